@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "core/rooms.hpp"
+
+namespace parvaz {
+
+// Shared state: what the screens tell each other during a run. None of it is saved.
+struct MenuState {
+  std::optional<Room> level_select_room;  // the level list that started the battle, to return to after it
+  bool stting_open = false;               // a settings panel is open; the buttons beneath it do not act
+  int ui_intro_timer = 0;                 // frames since the main menu opened, up to 60; drives its slide-in
+  bool cite_creat_cite = false;           // a base-mode button has been made; its video buttons may show
+  int ads_show_number = 1;                // counts the coin adverts; picks the network, and ends them above 5
+};
+
+}  // namespace parvaz
