@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "engine/color.hpp"
+#include "engine/geometry.hpp"
+#include "engine/gfx/image.hpp"
+
+namespace parvaz {
+
+class Canvas;
+class Fonts;
+class SpriteCatalog;
+
+struct RenderStatistics {
+  int draw_calls = 0;
+  int triangles = 0;
+  int pages_in_memory = 0;
+  std::size_t page_bytes = 0;
+};
+
+// Owns everything on the graphics device and draws frames into a framebuffer of its own. The GL context
+// (see GlWindow) must be current for as long as it lives.
+//
+//   renderer.begin_frame(window.pixel_size());
+//   world.draw(renderer.view(whole_window, camera));
+//   renderer.finish_frame();
+//   renderer.present();
+//   window.swap();
+class Renderer {
+ public:
+  Renderer(SpriteCatalog& sprites, Fonts& fonts);
+  ~Renderer();
+
+  void begin_frame(PixelSize size, Color background = black);
+  // From now on `visible` fills `viewport`, which is in pixels from the top left; nothing is drawn outside
+  // it.
+  Canvas& view(const Rect& viewport, const Rect& visible);
+  void finish_frame();
+
+  // These three take the last finished frame.
+  void present();
+  Image read_pixels();
+  bool save_png(const std::string& file);
+  const RenderStatistics& statistics() const { return last_frame; }
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts;
+  RenderStatistics last_frame;
+};
+
+}  // namespace parvaz

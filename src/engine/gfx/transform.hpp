@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/geometry.hpp"
+
+namespace parvaz {
+
+// A factor for each axis, written `2`, `{-1, 1}` or as a Vec2. A negative factor mirrors.
+struct Scale {
+  constexpr Scale(double both = 1) : x(both), y(both) {}
+  constexpr Scale(double across, double down) : x(across), y(down) {}
+  constexpr Scale(Vec2 factors) : x(factors.x), y(factors.y) {}
+  friend constexpr bool operator==(Scale, Scale) = default;
+
+  double x;
+  double y;
+};
+
+// Where a local frame lies: scaled, then turned counterclockwise, then moved so that its origin is `at`.
+struct Transform {
+  Vec2 at;
+  Scale scale;
+  double angle = 0;
+};
+
+// A transform in the form that composes: the images of the two axes and of the origin.
+struct Affine {
+  Vec2 x_axis{1, 0};
+  Vec2 y_axis{0, 1};
+  Vec2 origin;
+
+  static Affine of(const Transform& transform);
+  // The upright map that lays `from` over `to`.
+  static Affine fitting(const Rect& from, const Rect& to);
+
+  constexpr Vec2 vector(Vec2 v) const { return x_axis * v.x + y_axis * v.y; }
+  constexpr Vec2 point(Vec2 p) const { return origin + vector(p); }
+  constexpr double determinant() const { return x_axis.x * y_axis.y - x_axis.y * y_axis.x; }
+  constexpr bool upright() const { return x_axis.y == 0 && y_axis.x == 0; }
+  // How much longer lengths become, on average over the directions.
+  double magnification() const { return std::sqrt(std::abs(determinant())); }
+  Rect bounds(const Rect& box) const;
+  Affine inverse() const;
+
+  // `inner` first, then `outer`.
+  friend constexpr Affine operator*(const Affine& outer, const Affine& inner) {
+    return {outer.vector(inner.x_axis), outer.vector(inner.y_axis), outer.point(inner.origin)};
+  }
+};
+
+}  // namespace parvaz
