@@ -1,0 +1,38 @@
+// Whole-file reading and writing. Failures are values; nothing here throws.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace parvaz {
+
+enum class WriteStep { create, write, sync, rename };
+
+// Asked before each step of a write; true makes that step fail. For tests.
+using WriteFault = std::function<bool(WriteStep)>;
+
+bool file_exists(const std::string& path);
+std::optional<std::string> read_file(const std::string& path);
+
+// Replaces a file whole (temporary file, sync, rename), making its folder if need be. After a failure or
+// a crash the path holds the old contents or the new, never a mix. Only the user may read the file.
+bool replace_file(const std::string& path, std::string_view bytes, const WriteFault& fault = {});
+
+// A fresh folder that is deleted, with all it holds, together with this object.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory();
+  ~TemporaryDirectory();
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+  const std::string& path() const { return folder; }
+  std::string file(std::string_view name) const { return folder + '/' + std::string(name); }
+
+ private:
+  std::string folder;
+};
+
+}  // namespace parvaz
