@@ -109,7 +109,7 @@ class Input {
     double notches = 0;
     std::string text;
   };
-  // What is known of a real finger, whether or not its gesture has been taken.
+  // What is known of a finger, whether or not its gesture has been taken.
   struct Finger {
     bool down = false;
     bool changed = false;  // went down or up in this step
@@ -139,14 +139,16 @@ class Input {
   void age_state();
   bool must_wait(const Event& event) const;
   void apply(const Event& event);
-  void apply_touch(const Event& event);
+  void move_finger(std::size_t id, Vec2 at);
+  void set_finger(std::size_t id, bool down, Vec2 at);
   void apply_key(Key key, bool down);
   void append_typed(std::string_view text);
-  void recognise_gestures();
+  void recognise_pinch();
+  void recognise_tap_and_drag();
 
   std::vector<Event> events;
   Touches all_touches{};
-  std::array<Finger, real_touch_count> fingers{};
+  std::array<Finger, real_touch_count + virtual_touch_count> fingers{};
   std::bitset<virtual_touch_count> virtual_renewed;
   std::optional<std::size_t> dragging_finger;
   Gestures gestures;

@@ -1,0 +1,245 @@
+#include "engine/audio/mixer.hpp"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <list>
+#include <map>
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/sound_file.hpp"
+#include "engine/log.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr double stream_from_seconds = 8;
+constexpr std::size_t stream_buffer_samples = 16384;
+constexpr double max_gain = 8;
+// The device runs a little behind the game. A voice this near its start is played from the start, and one this
+// near its end is left to ring out.
+constexpr double slack_seconds = 0.12;
+constexpr std::chrono::milliseconds longest_nap{25};
+
+void fill_buffer(ALuint buffer, const SoundDecoder& decoder, std::span<const std::int16_t> samples) {
+  alBufferData(buffer, decoder.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(samples.size_bytes()), decoder.rate());
+}
+
+ALint source_value(ALuint source, ALenum what) {
+  ALint value = 0;
+  alGetSourcei(source, what, &value);
+  return value;
+}
+
+// A long sound, decoded a little ahead of the source that plays it.
+class Stream {
+ public:
+  Stream(const MixedVoice& voice, double from_seconds) : decoder(voice.file->path), loop(voice.loop) {
+    decoder.seek(from_seconds);
+    alGenBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
+    spare.assign(buffers.begin(), buffers.end());
+  }
+  ~Stream() { alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data()); }
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+
+  // True when the source has something left to play.
+  bool feed(ALuint source) {
+    for (ALint played = source_value(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
+      alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
+    }
+    std::array<std::int16_t, stream_buffer_samples> samples;
+    while (!spare.empty()) {
+      std::size_t count = decoder.read(samples);
+      if (count == 0 && loop) {
+        decoder.seek(0);
+        count = decoder.read(samples);
+      }
+      if (count == 0) break;
+      fill_buffer(spare.back(), decoder, std::span(samples).first(count));
+      alSourceQueueBuffers(source, 1, &spare.back());
+      spare.pop_back();
+    }
+    return spare.size() < buffers.size();
+  }
+
+ private:
+  SoundDecoder decoder;
+  bool loop;
+  std::array<ALuint, 4> buffers{};
+  std::vector<ALuint> spare;
+};
+
+// One OpenAL source, following one voice.
+class Channel {
+ public:
+  // Streams the sound when `buffer` is 0.
+  Channel(const MixedVoice& first, ALuint buffer) : voice(first) {
+    const double from_seconds = voice.position > slack_seconds ? voice.position : 0;
+    alGenSources(1, &source);
+    alSourcef(source, AL_MAX_GAIN, max_gain);
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // stereo goes to the speakers as it was mixed
+    if (buffer == 0) {
+      stream = std::make_unique<Stream>(voice, from_seconds);
+    } else {
+      alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+      alSourcei(source, AL_LOOPING, voice.loop);
+      alSourcef(source, AL_SEC_OFFSET, static_cast<float>(from_seconds));
+    }
+  }
+  ~Channel() { alDeleteSources(1, &source); }
+  Channel(const Channel&) = delete;
+  Channel& operator=(const Channel&) = delete;
+
+  std::uint64_t id() const { return voice.id; }
+
+  void follow(const MixedVoice& latest) {
+    voice = latest;
+    alSourcef(source, AL_GAIN, static_cast<float>(std::min(voice.gain, max_gain)));
+    alSourcef(source, AL_PITCH, static_cast<float>(voice.pitch));
+    const bool stream_has_more = stream && stream->feed(source);
+    const ALint state = source_value(source, AL_SOURCE_STATE);
+    if (voice.paused) {
+      if (state == AL_PLAYING) alSourcePause(source);
+    } else if (state == AL_INITIAL || state == AL_PAUSED || (state == AL_STOPPED && stream_has_more)) {
+      alSourcePlay(source);
+    }
+  }
+
+  // Asked once the voice is gone: it ran out rather than being stopped, and its tail is still sounding.
+  bool ringing_out() const {
+    return !voice.loop && voice.file->seconds - voice.position <= slack_seconds * voice.pitch &&
+           source_value(source, AL_SOURCE_STATE) == AL_PLAYING;
+  }
+
+ private:
+  MixedVoice voice;
+  ALuint source = 0;
+  std::unique_ptr<Stream> stream;
+};
+
+}  // namespace
+
+struct Mixer::Output {
+  explicit Output(Target target) {
+    const bool loopback = target == Target::loopback;
+    device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+    if (loopback) {
+      attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT, ALC_FREQUENCY, Audio::loopback_rate});
+    }
+    attributes.push_back(0);
+    if (device) context = alcCreateContext(device, attributes.data());
+    if (!context) log_warning("[audio] no sound device; the game stays silent");
+  }
+
+  ~Output() {
+    if (make_current()) {
+      channels.clear();
+      for (const auto& decoded : buffers) alDeleteBuffers(1, &decoded.second);
+      alcSetThreadContext(nullptr);
+      alcDestroyContext(context);
+    }
+    if (device) alcCloseDevice(device);
+  }
+
+  // Per thread, not per process: two games in one process each have their own context.
+  bool make_current() const { return context && alcSetThreadContext(context); }
+
+  // 0 for a sound that is streamed.
+  ALuint buffer_of(const SoundFile& file) {
+    if (file.seconds >= stream_from_seconds) return 0;
+    ALuint& buffer = buffers[&file];
+    if (buffer == 0) {
+      SoundDecoder decoder(file.path);
+      if (!decoder.is_open()) log_warning("[audio] cannot decode {}", file.path);
+      std::vector<std::int16_t> samples(decoder.total_samples());
+      samples.resize(decoder.read(samples));
+      alGenBuffers(1, &buffer);
+      fill_buffer(buffer, decoder, samples);
+    }
+    return buffer;
+  }
+
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  std::map<const SoundFile*, ALuint> buffers;
+  std::list<Channel> channels;
+};
+
+Mixer::Mixer(Target target) : output(std::make_unique<Output>(target)) {}
+
+Mixer::~Mixer() = default;
+
+void Mixer::follow(std::span<const MixedVoice> voices) {
+  if (!output->make_current()) return;
+  auto& channels = output->channels;
+  channels.remove_if([&](const Channel& channel) {
+    return std::ranges::find(voices, channel.id(), &MixedVoice::id) == voices.end() && !channel.ringing_out();
+  });
+  for (const MixedVoice& voice : voices) {
+    const auto found = std::ranges::find(channels, voice.id, &Channel::id);
+    Channel& channel = found != channels.end() ? *found : channels.emplace_back(voice, output->buffer_of(*voice.file));
+    channel.follow(voice);
+  }
+}
+
+void Mixer::preload(const SoundFile& file) {
+  if (output->make_current()) output->buffer_of(file);
+}
+
+void Mixer::render(std::span<float> samples) {
+  if (output->context) {
+    alcRenderSamplesSOFT(output->device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+  }
+}
+
+MixerThread::MixerThread() : thread([this] { run(); }) {}
+
+MixerThread::~MixerThread() {
+  {
+    const std::lock_guard lock(mutex);
+    stopping = true;
+  }
+  changed.notify_one();
+  thread.join();
+}
+
+void MixerThread::publish(std::span<const MixedVoice> voices) {
+  const std::lock_guard lock(mutex);
+  latest.assign(voices.begin(), voices.end());
+  changed.notify_one();
+}
+
+void MixerThread::preload(const SoundFile& file) {
+  const std::lock_guard lock(mutex);
+  to_preload.push_back(&file);
+}
+
+void MixerThread::run() {
+  Mixer mixer(Mixer::Target::speakers);
+  std::vector<MixedVoice> voices;
+  std::unique_lock lock(mutex);
+  while (!stopping) {
+    voices = latest;
+    const SoundFile* next_preload = nullptr;  // one a round, so that new voices never wait long
+    if (!to_preload.empty()) {
+      next_preload = to_preload.back();
+      to_preload.pop_back();
+    }
+    lock.unlock();
+    mixer.follow(voices);
+    if (next_preload) mixer.preload(*next_preload);
+    lock.lock();
+    if (!stopping) changed.wait_for(lock, longest_nap);
+  }
+}
+
+}  // namespace parvaz
