@@ -77,7 +77,8 @@ struct Audio::State {
 
   bool make_room(double priority) {
     if (voices.size() < max_voices) return true;
-    const auto weakest = std::ranges::min_element(voices, {}, [](const auto& voice) { return voice.options.priority; });
+    const auto weakest =
+        std::ranges::min_element(voices, {}, [](const auto& voice) { return voice.options.priority; });
     if (weakest->options.priority > priority) return false;
     voices.erase(weakest);
     return true;
@@ -125,7 +126,8 @@ Voice Audio::play(SoundName name, PlayOptions options) {
   options.gain = usable_gain(options.gain);
   options.pitch = usable_pitch(options.pitch);
   const Voice handle{++state->voices_started};
-  state->voices.push_back({.handle = handle, .sound = &sound, .options = options, .target_gain = options.gain});
+  state->voices.push_back(
+      {.handle = handle, .sound = &sound, .options = options, .target_gain = options.gain});
   return handle;
 }
 
@@ -155,7 +157,8 @@ void Audio::set_gain(Voice voice, double gain, double fade_seconds) {
   if (!playing) return;
   playing->target_gain = usable_gain(gain);
   if (fade_seconds > 0) {
-    playing->fade_per_step = std::abs(playing->target_gain - playing->options.gain) * seconds_per_frame / fade_seconds;
+    playing->fade_per_step =
+        std::abs(playing->target_gain - playing->options.gain) * seconds_per_frame / fade_seconds;
   } else {
     playing->options.gain = playing->target_gain;
   }

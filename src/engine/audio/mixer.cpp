@@ -21,8 +21,8 @@ namespace {
 constexpr double stream_from_seconds = 8;
 constexpr std::size_t stream_buffer_samples = 16384;
 constexpr double max_gain = 8;
-// The device runs a little behind the game. A voice this near its start is played from the start, and one this
-// near its end is left to ring out.
+// The device runs a little behind the game. A voice this near its start is played from the start, and one
+// this near its end is left to ring out.
 constexpr double slack_seconds = 0.12;
 constexpr std::chrono::milliseconds longest_nap{25};
 
@@ -186,7 +186,8 @@ void Mixer::follow(std::span<const MixedVoice> voices) {
   });
   for (const MixedVoice& voice : voices) {
     const auto found = std::ranges::find(channels, voice.id, &Channel::id);
-    Channel& channel = found != channels.end() ? *found : channels.emplace_back(voice, output->buffer_of(*voice.file));
+    Channel& channel =
+        found != channels.end() ? *found : channels.emplace_back(voice, output->buffer_of(*voice.file));
     channel.follow(voice);
   }
 }

@@ -48,8 +48,8 @@ class Mixer {
   std::unique_ptr<Output> output;
 };
 
-// The speakers' mixer on a thread of its own: opening the device and decoding never hold up a frame, and music
-// plays on through a slow one.
+// The speakers' mixer on a thread of its own: opening the device and decoding never hold up a frame, and
+// music plays on through a slow one.
 class MixerThread {
  public:
   MixerThread();

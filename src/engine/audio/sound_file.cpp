@@ -28,7 +28,8 @@ std::string read_range(std::ifstream& file, std::streamoff from, std::streamoff 
 std::uint64_t number_after(std::string_view bytes, std::size_t mark, std::size_t offset, std::size_t size) {
   if (mark == std::string_view::npos || mark + offset + size > bytes.size()) return 0;
   std::uint64_t number = 0;
-  for (std::size_t i = size; i-- > 0;) number = number << 8 | static_cast<unsigned char>(bytes[mark + offset + i]);
+  for (std::size_t i = size; i-- > 0;)
+    number = number << 8 | static_cast<unsigned char>(bytes[mark + offset + i]);
   return number;
 }
 
@@ -43,7 +44,8 @@ std::optional<double> sound_file_seconds(const std::string& path) {
   const std::string tail = read_range(file, size - tail_size, tail_size);
 
   const auto rate = number_after(head, head.find(first_header_mark), header_rate_at, 4);
-  const auto frames = static_cast<std::int64_t>(number_after(tail, tail.rfind(page_mark), page_position_at, 8));
+  const auto frames =
+      static_cast<std::int64_t>(number_after(tail, tail.rfind(page_mark), page_position_at, 8));
   if (rate == 0 || frames <= 0) return std::nullopt;
   return static_cast<double>(frames) / static_cast<double>(rate);
 }
@@ -58,7 +60,8 @@ SoundDecoder::SoundDecoder(const std::string& path)
 
 std::size_t SoundDecoder::total_samples() const {
   if (!vorbis) return 0;
-  return std::size_t{stb_vorbis_stream_length_in_samples(vorbis.get())} * static_cast<std::size_t>(channel_count);
+  return std::size_t{stb_vorbis_stream_length_in_samples(vorbis.get())} *
+         static_cast<std::size_t>(channel_count);
 }
 
 void SoundDecoder::seek(double seconds) {

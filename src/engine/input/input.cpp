@@ -3,9 +3,9 @@
 namespace parvaz {
 namespace {
 
-constexpr double tap_slop = 24;           // GUI units that a finger may stray and still tap
-constexpr double min_pinch_spread = 4;    // GUI units; closer fingers give no usable scale
-constexpr std::size_t max_typed = 1024;   // bytes
+constexpr double tap_slop = 24;          // GUI units that a finger may stray and still tap
+constexpr double min_pinch_spread = 4;   // GUI units; closer fingers give no usable scale
+constexpr std::size_t max_typed = 1024;  // bytes
 
 bool continues_character(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;

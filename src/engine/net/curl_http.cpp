@@ -40,7 +40,8 @@ class Transfer {
     } else {
       curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
       curl_easy_setopt(handle, CURLOPT_MAXREDIRS, max_redirects);
-      curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, query.url.starts_with("http:") ? "http,https" : "https");
+      curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
+                       query.url.starts_with("http:") ? "http,https" : "https");
     }
   }
   ~Transfer() { curl_easy_cleanup(handle); }
@@ -50,7 +51,8 @@ class Transfer {
   HttpAnswer finish(CURLcode result) {
     if (result != CURLE_OK) {
       // Never the address: its query may hold an id or a code.
-      log_warning("[http] request failed: {}", result == CURLE_WRITE_ERROR ? "the answer is too large" : curl_easy_strerror(result));
+      log_warning("[http] request failed: {}",
+                  result == CURLE_WRITE_ERROR ? "the answer is too large" : curl_easy_strerror(result));
       return {};
     }
     long status = 0;

@@ -55,7 +55,8 @@ HttpRequest Http::download(std::string url, std::string path, HttpCallback on_an
 
 HttpRequest Http::send(HttpQuery query, HttpCallback on_answer) {
   HttpRequest request;
-  request.ticket = std::make_shared<HttpRequest::Ticket>(HttpRequest::Ticket{++last_id, std::move(on_answer)});
+  request.ticket =
+      std::make_shared<HttpRequest::Ticket>(HttpRequest::Ticket{++last_id, std::move(on_answer)});
   open.push_back(request.ticket);
   start(last_id, std::move(query));
   return request;

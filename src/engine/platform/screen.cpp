@@ -9,7 +9,8 @@ void Screen::resize(int pixel_width, int pixel_height) {
   const double height = window_height;
 
   gui = {std::max(smallest_gui.x, std::round(width * smallest_gui.y / height)), smallest_gui.y};
-  const double shown_height = gui.x > smallest_gui.x ? height : std::clamp(std::round(width * gui.y / gui.x), 1.0, height);
+  const double shown_height =
+      gui.x > smallest_gui.x ? height : std::clamp(std::round(width * gui.y / gui.x), 1.0, height);
   port = Rect::at({0, std::floor((height - shown_height) / 2)}, {width, shown_height});
 }
 
