@@ -1,0 +1,92 @@
+#include "core/text/strings.hpp"
+
+#include <bit>
+#include <cmath>
+
+namespace parvaz {
+namespace {
+
+constexpr char32_t replacement_character = 0xFFFD;
+
+// Takes one character off the front of a text that is not empty.
+char32_t take_character(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  const int bytes = std::countl_one(lead);
+  if (bytes == 0) return lead;
+  if (bytes == 1 || bytes > 4) return replacement_character;
+
+  char32_t character = lead & (0x7F >> bytes);
+  for (int i = 1; i < bytes; ++i) {
+    if (text.empty() || (text.front() & 0xC0) != 0x80) return replacement_character;
+    character = character << 6 | (text.front() & 0x3F);
+    text.remove_prefix(1);
+  }
+  return character;
+}
+
+}  // namespace
+
+std::u32string code_points(std::string_view text) {
+  std::u32string characters;
+  while (!text.empty()) characters += take_character(text);
+  return characters;
+}
+
+std::string utf8(std::u32string_view characters) {
+  std::string text;
+  for (const char32_t character : characters) {
+    const int trailing = (character > 0x7F) + (character > 0x7FF) + (character > 0xFFFF);
+    const unsigned marker = trailing == 0 ? 0 : 0xFF80 >> trailing;
+    text += static_cast<char>(marker | character >> 6 * trailing);
+    for (int i = trailing - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
+  }
+  return text;
+}
+
+std::vector<std::string_view> split(std::string_view text, std::string_view separators) {
+  std::vector<std::string_view> pieces;
+  while (true) {
+    const std::size_t end = text.find_first_of(separators);
+    pieces.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) return pieces;
+    text.remove_prefix(end + 1);
+  }
+}
+
+bool sc_standard(std::string_view text) {
+  constexpr std::string_view allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.- ";
+  return text.find_first_not_of(allowed) == std::string_view::npos;
+}
+
+std::string sc_utf8(std::string_view text) {
+  std::string numbers;
+  for (const char32_t character : code_points(text)) numbers += std::to_string(std::uint32_t{character}) + '-';
+  return numbers;
+}
+
+std::string two_digits(std::int64_t value) {
+  return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string grouped_number(std::int64_t value) {
+  std::string text = std::to_string(value);
+  const std::size_t first_digit = value < 0 ? 1 : 0;
+  for (std::size_t end = text.size(); end > first_digit + 3; end -= 3) text.insert(end - 3, 1, ',');
+  return text;
+}
+
+std::string ratio_text(std::int64_t value, std::int64_t whole) {
+  return std::to_string(value) + " / " + std::to_string(whole);
+}
+
+std::string percent_text(double share) {
+  return std::to_string(std::lround(share * 100)) + '%';
+}
+
+std::string clock_text(std::int64_t seconds) {
+  seconds = std::max<std::int64_t>(seconds, 0);
+  return std::to_string(seconds / 60) + ':' + two_digits(seconds % 60);
+}
+
+}  // namespace parvaz

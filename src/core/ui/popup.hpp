@@ -1,0 +1,93 @@
+// Windows that open over a screen and keep every touch to themselves.
+#pragma once
+
+#include <optional>
+
+#include "core/ui/icons.hpp"
+#include "core/ui/text.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/modal_input.hpp"
+
+namespace parvaz {
+
+// Whether a popup is open, and its fade. While it is open everyone else finds the input idle, and the touch
+// that opens or closes it is seen by nobody afterwards, so its release never reaches a button beneath.
+//
+//   popup.step();
+//   if (popup.is_open() && (pressed_in(popup.touch(), close_box) || popup.back_pressed())) popup.close();
+class Popup {
+ public:
+  // `rate` is the share of the remaining way that the fade covers in a frame.
+  explicit Popup(Input& source, double rate = 0.28) : input(source), fade_rate(rate) {}
+
+  void open();
+  void close() { modal.reset(); }
+  void step();
+
+  bool is_open() const { return modal.has_value(); }
+  // Also true while it fades out.
+  bool visible() const { return is_open() || fade > 0; }
+  double opacity() const { return fade; }
+
+  // Idle unless this is the popup in front.
+  Touch touch() const;
+  bool back_pressed() const;
+  // For everything else: until the end of the scope the input answers as usual. It must be open.
+  ModalInput::Reading read() const { return modal->read(); }
+
+ private:
+  Input& input;
+  double fade_rate;
+  double fade = 0;
+  std::optional<ModalInput> modal;
+};
+
+struct PopupStyle {
+  Color accent = Palette::gold;
+  double dim = 0.72;        // of the screen behind
+  double rise = 0;          // units from below that it comes up as it fades in
+  double start_scale = 0.92;
+};
+
+// Dims the screen and draws the popup's panel. What is drawn while the scope lasts fades and moves with it.
+class [[nodiscard]] PopupFrame {
+ public:
+  PopupFrame(Canvas& canvas, const Rect& panel, double opacity, const PopupStyle& style = {});
+
+ private:
+  DrawScope<Shapes::Pen> fade;
+  DrawScope<Shapes::Pen> motion;
+};
+
+struct PopupMessage {
+  Label title;
+  Label text;
+  Symbol symbol = Symbol::none;  // above the title
+  bool coin = false;             // a large coin in its place
+  // With a button, any press closes the popup; without, a press on its close box or outside it.
+  Label button;
+  Vec2 size{660, 380};
+  Color accent = Palette::gold;
+  Align align = Align::centre;
+};
+
+// A popup that tells the player something, centred on the GUI. The Back key closes it too.
+class MessagePopup {
+ public:
+  explicit MessagePopup(Input& input) : popup(input) {}
+
+  void show(PopupMessage content);
+  // True in the step in which the player closes it.
+  bool step(const Rect& gui);
+  void draw(Canvas& canvas, const Rect& gui) const;
+
+  bool is_open() const { return popup.is_open(); }
+  const PopupMessage& message() const { return shown; }
+
+ private:
+  Popup popup;
+  PopupMessage shown;
+  Paragraph body;
+};
+
+}  // namespace parvaz
