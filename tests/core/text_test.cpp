@@ -41,7 +41,8 @@ TEST(PersianText, JoinsEveryThreeLettersAsFriBidiDoes) {
 }
 
 TEST(PersianText, OrdersSentencesAsFriBidiDoes) {
-  constexpr std::u32string_view between_words[] = {U" ", U" 1200 ", U" ۷۷ ", U" Pilot one ", U"\u200C", U"؟ "};
+  constexpr std::u32string_view between_words[] = {U" ",           U" 1200 ", U" ۷۷ ",
+                                                   U" Pilot one ", U"\u200C", U"؟ "};
   Random random{7};
   const auto word = [&] {
     std::u32string letters;
@@ -85,8 +86,11 @@ TEST(Label, ShapesEachLineAloneAndKeepsTheirOrder) {
 
 TEST(Label, WrapsWithTheFirstWordsOnTheTopLine) {
   const auto characters = [](std::string_view line) { return static_cast<double>(code_points(line).size()); };
-  const Label text{"ابتدا مرحله قبل را تمام کنید#هواپیماهای‌جنگنده نو"};
-  const std::string expected = Label{"ابتدا مرحله#قبل را تمام#کنید#هواپیماهای‌جنگنده#نو"}.visual();
+  const Label text{
+      "ابتدا مرحله قبل را تمام کنید#هواپیماهای‌جنگنده نو"};
+  const std::string expected =
+      Label{"ابتدا مرحله#قبل را تمام#کنید#هواپیماهای‌جنگنده#نو"}
+          .visual();
   EXPECT_EQ(text.wrapped(11, characters).visual(), expected);
   EXPECT_EQ(text.wrapped(5, characters).wrapped(11, characters).visual(), expected);
 }

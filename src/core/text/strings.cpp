@@ -61,7 +61,8 @@ bool sc_standard(std::string_view text) {
 
 std::string sc_utf8(std::string_view text) {
   std::string numbers;
-  for (const char32_t character : code_points(text)) numbers += std::to_string(std::uint32_t{character}) + '-';
+  for (const char32_t character : code_points(text))
+    numbers += std::to_string(std::uint32_t{character}) + '-';
   return numbers;
 }
 

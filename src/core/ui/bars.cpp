@@ -51,7 +51,8 @@ void ui_seg_bar(Shapes& shapes, const Rect& box, double share, const SegmentStyl
   draw_segments(shapes, box, share * style.count, style);
 }
 
-void ui_draw_segments(Shapes& shapes, const Rect& box, double value, double max, const Paint& fill, Color empty) {
+void ui_draw_segments(Shapes& shapes, const Rect& box, double value, double max, const Paint& fill,
+                      Color empty) {
   constexpr int count = 10;
   const int full = max > 0 ? static_cast<int>(std::lround(clamp01(value / max) * count)) : 0;
   ui_draw_bar_segments(shapes, box, count, full, 0, fill, empty, 3);
@@ -60,15 +61,17 @@ void ui_draw_segments(Shapes& shapes, const Rect& box, double value, double max,
 void ui_draw_bar_segments(Shapes& shapes, const Rect& box, int count, int full, double partial,
                           const Paint& fill, Color empty, double gap) {
   constexpr double least_part = 0.08;
-  draw_segments(shapes, box, full + (partial > least_part ? clamp01(partial) : 0),
-                {.count = count, .gap = gap, .fill = fill, .empty = empty, .track = no_color, .corner_radius = 3});
+  draw_segments(
+      shapes, box, full + (partial > least_part ? clamp01(partial) : 0),
+      {.count = count, .gap = gap, .fill = fill, .empty = empty, .track = no_color, .corner_radius = 3});
 }
 
 void scr_health_ring(Shapes& shapes, Vec2 centre, double radius, double thickness, const RingSweep& sweep,
                      Color color) {
   if (sweep.share <= 0) return;
   const double end = sweep.start + sweep.span * clamp01(sweep.share);
-  shapes.arc(centre, radius + thickness / 2, thickness, std::min(sweep.start, end), std::max(sweep.start, end), color);
+  shapes.arc(centre, radius + thickness / 2, thickness, std::min(sweep.start, end),
+             std::max(sweep.start, end), color);
 }
 
 void ui_slider(Shapes& shapes, const Rect& track, double share, bool dragging) {
@@ -87,8 +90,9 @@ void ui_toggle(Shapes& shapes, const Rect& box, bool on) {
             .highlight = 0});
   const double side = box.height() - 12;
   const double x = on ? box.right - box.height() / 2 : box.left + box.height() / 2;
-  draw_knob(shapes, Rect::around({x, box.centre().y}, {side, side}),
-            on ? Paint::vertical(white, Palette::text_soft) : Paint::vertical(Palette::steel, Palette::unlit));
+  draw_knob(
+      shapes, Rect::around({x, box.centre().y}, {side, side}),
+      on ? Paint::vertical(white, Palette::text_soft) : Paint::vertical(Palette::steel, Palette::unlit));
 }
 
 void ui_ticks(Shapes& shapes, const Rect& box, Color color) {

@@ -29,7 +29,8 @@ struct SegmentStyle {
 // Equal segments filled from the left, the last one partly.
 void ui_seg_bar(Shapes& shapes, const Rect& box, double share, const SegmentStyle& style = {});
 // Ten rounded segments, of which the nearest whole number is filled.
-void ui_draw_segments(Shapes& shapes, const Rect& box, double value, double max, const Paint& fill, Color empty);
+void ui_draw_segments(Shapes& shapes, const Rect& box, double value, double max, const Paint& fill,
+                      Color empty);
 // `full` of `count` rounded segments, and `partial` of the next one.
 void ui_draw_bar_segments(Shapes& shapes, const Rect& box, int count, int full, double partial,
                           const Paint& fill, Color empty, double gap);

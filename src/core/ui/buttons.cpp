@@ -37,7 +37,8 @@ void draw_caption(Canvas& canvas, const Rect& box, const Label& label, const But
   Rect room{box.left + margin, box.top, box.right - margin, box.bottom};
   if (style.symbol != Symbol::none) {
     const double x = label.empty() ? box.centre().x : room.left + symbol_size * 0.6;
-    ui_symbol(canvas, style.symbol, {x, box.centre().y}, symbol_size, style.colors.symbol, style.symbol_angle);
+    ui_symbol(canvas, style.symbol, {x, box.centre().y}, symbol_size, style.colors.symbol,
+              style.symbol_angle);
     room.left += symbol_size * 1.4;
   }
   ui_text(canvas, label, room.centre(),
@@ -75,7 +76,8 @@ bool released_in(const Touch& touch, const Rect& box) {
 }
 
 std::optional<int> box_at(std::span<const Rect> boxes, Vec2 point, double margin) {
-  const auto found = std::ranges::find_if(boxes, [&](const Rect& box) { return box.grown(margin).contains(point); });
+  const auto found =
+      std::ranges::find_if(boxes, [&](const Rect& box) { return box.grown(margin).contains(point); });
   return found == boxes.end() ? std::nullopt : std::optional{static_cast<int>(found - boxes.begin())};
 }
 

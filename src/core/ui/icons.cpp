@@ -14,7 +14,8 @@ constexpr double symbol_side = 100;
 std::array<Vec2, 10> star_points(Vec2 centre, double radius, double inner_share) {
   std::array<Vec2, 10> points;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    points[i] = centre + polar(i % 2 == 0 ? radius : radius * inner_share, 90 + 36.0 * static_cast<double>(i));
+    points[i] =
+        centre + polar(i % 2 == 0 ? radius : radius * inner_share, 90 + 36.0 * static_cast<double>(i));
   }
   return points;
 }
@@ -36,8 +37,18 @@ void lock(Shapes& s, Color color) {
 void trophy(Shapes& s, Color color) {
   s.arc({-27, -23}, 17, 7, 90, 280, color);
   s.arc({27, -23}, 17, 7, -100, 90, color);
-  s.polygon({{-30, -48}, {30, -48}, {28, -14}, {20, 3}, {6, 13}, {6, 29}, {20, 35}, {-20, 35}, {-6, 29}, {-6, 13},
-             {-20, 3}, {-28, -14}},
+  s.polygon({{-30, -48},
+             {30, -48},
+             {28, -14},
+             {20, 3},
+             {6, 13},
+             {6, 29},
+             {20, 35},
+             {-20, 35},
+             {-6, 29},
+             {-6, 13},
+             {-20, 3},
+             {-28, -14}},
             color);
   s.rounded_rect({-28, 37, 28, 48}, 3, color);
   ui_star(s, {0, -21}, 16, cut_out(color).faded(0.6));
@@ -45,8 +56,17 @@ void trophy(Shapes& s, Color color) {
 
 // Seen from above.
 void jet(Shapes& s, Color color) {
-  constexpr std::array<Vec2, 11> port_side{{{36, -4.5}, {18, -7}, {8, -12}, {-16, -40}, {-25, -40}, {-21, -10},
-                                            {-31, -9}, {-44, -22}, {-50, -22}, {-46, -6}, {-48, -4}}};
+  constexpr std::array<Vec2, 11> port_side{{{36, -4.5},
+                                            {18, -7},
+                                            {8, -12},
+                                            {-16, -40},
+                                            {-25, -40},
+                                            {-21, -10},
+                                            {-31, -9},
+                                            {-44, -22},
+                                            {-50, -22},
+                                            {-46, -6},
+                                            {-48, -4}}};
   std::array<Vec2, 2 * port_side.size() + 1> outline{Vec2{52, 0}};
   for (std::size_t i = 0; i < port_side.size(); ++i) {
     outline[1 + i] = port_side[i];
@@ -58,16 +78,37 @@ void jet(Shapes& s, Color color) {
 void swords(Shapes& s, Color color) {
   for (const double lean : {45.0, -45.0}) {
     const auto leaning = s.transformed({.angle = lean});
-    s.polygon({{0, -66}, {7, -54}, {7, 28}, {20, 28}, {20, 37}, {4.5, 37}, {4.5, 60}, {-4.5, 60}, {-4.5, 37},
-               {-20, 37}, {-20, 28}, {-7, 28}, {-7, -54}},
+    s.polygon({{0, -66},
+               {7, -54},
+               {7, 28},
+               {20, 28},
+               {20, 37},
+               {4.5, 37},
+               {4.5, 60},
+               {-4.5, 60},
+               {-4.5, 37},
+               {-20, 37},
+               {-20, 28},
+               {-7, 28},
+               {-7, -54}},
               color);
   }
 }
 
 void plus(Shapes& s, double reach, Color color) {
   constexpr double half = 9;
-  s.polygon({{-half, -reach}, {half, -reach}, {half, -half}, {reach, -half}, {reach, half}, {half, half},
-             {half, reach}, {-half, reach}, {-half, half}, {-reach, half}, {-reach, -half}, {-half, -half}},
+  s.polygon({{-half, -reach},
+             {half, -reach},
+             {half, -half},
+             {reach, -half},
+             {reach, half},
+             {half, half},
+             {half, reach},
+             {-half, reach},
+             {-half, half},
+             {-reach, half},
+             {-reach, -half},
+             {-half, -half}},
             color);
 }
 
@@ -82,9 +123,7 @@ void draw_symbol(Shapes& s, Symbol symbol, Color color) {
     case Symbol::chevrons:
       ui_chevron(s, {-4, 0}, 34, 0, 15, color);
       return ui_chevron(s, {36, 0}, 34, 0, 15, color);
-    case Symbol::clock:
-      s.ring({}, 44, 10, color);
-      return s.polyline({{0, -28}, {0, 2}, {21, 14}}, 9, color);
+    case Symbol::clock: s.ring({}, 44, 10, color); return s.polyline({{0, -28}, {0, 2}, {21, 14}}, 9, color);
     case Symbol::cross: {
       const auto turned = s.transformed({.angle = 45});
       return plus(s, 56, color);
@@ -99,8 +138,17 @@ void draw_symbol(Shapes& s, Symbol symbol, Color color) {
       }
       return;
     case Symbol::home:
-      return s.polygon({{0, -46}, {52, 2}, {36, 2}, {36, 44}, {11, 44}, {11, 14}, {-11, 14}, {-11, 44}, {-36, 44},
-                        {-36, 2}, {-52, 2}},
+      return s.polygon({{0, -46},
+                        {52, 2},
+                        {36, 2},
+                        {36, 44},
+                        {11, 44},
+                        {11, 14},
+                        {-11, 14},
+                        {-11, 44},
+                        {-36, 44},
+                        {-36, 2},
+                        {-52, 2}},
                        color);
     case Symbol::info:
       s.ring({}, 45, 8, color);
@@ -112,20 +160,26 @@ void draw_symbol(Shapes& s, Symbol symbol, Color color) {
     case Symbol::pause:
       s.rounded_rect({-40, -46, -11, 46}, 9, color);
       return s.rounded_rect({11, -46, 40, 46}, 9, color);
-    case Symbol::person:
-      s.disc({0, -24}, 23, color);
-      return s.pie({0, 46}, 42, 0, 180, color);
+    case Symbol::person: s.disc({0, -24}, 23, color); return s.pie({0, 46}, 42, 0, 180, color);
     case Symbol::play: return s.triangle({-32, -46}, {46, 0}, {-32, 46}, color);
     case Symbol::plus: return plus(s, 46, color);
     case Symbol::retry:
       s.arc({0, 4}, 36, 14, 75, 365, color);
       return s.triangle({1, -52}, {40, -24}, {0, -7}, color);
-    case Symbol::search:
-      s.ring({-10, -10}, 31, 12, color);
-      return s.line({15, 15}, {44, 44}, 16, color);
+    case Symbol::search: s.ring({-10, -10}, 31, 12, color); return s.line({15, 15}, {44, 44}, 16, color);
     case Symbol::shield:
-      return s.polygon({{0, -50}, {20, -40}, {42, -36}, {41, 2}, {32, 24}, {18, 39}, {0, 50}, {-18, 39}, {-32, 24},
-                        {-41, 2}, {-42, -36}, {-20, -40}},
+      return s.polygon({{0, -50},
+                        {20, -40},
+                        {42, -36},
+                        {41, 2},
+                        {32, 24},
+                        {18, 39},
+                        {0, 50},
+                        {-18, 39},
+                        {-32, 24},
+                        {-41, 2},
+                        {-42, -36},
+                        {-20, -40}},
                        color);
     case Symbol::star: return ui_star(s, {0, 4}, 52, color);
     case Symbol::swords: return swords(s, color);

@@ -16,7 +16,8 @@ void ui_picture_fit(Canvas& canvas, SpriteName sprite, const Rect& box, const Sp
   canvas.sprite_stretched(sprite, Rect::around(box.centre(), *size * scale), fill);
 }
 
-void ui_picture_cover(Canvas& canvas, SpriteName sprite, const Rect& box, const SpriteFill& fill, double zoom) {
+void ui_picture_cover(Canvas& canvas, SpriteName sprite, const Rect& box, const SpriteFill& fill,
+                      double zoom) {
   const auto size = ui_sprite_size(canvas, sprite);
   if (!size || box.width() <= 0 || box.height() <= 0) return;
   const double scale = std::max(box.width() / size->x, box.height() / size->y) * zoom;

@@ -122,7 +122,8 @@ void ui_sheen(Shapes& shapes, const Rect& box, double phase, double width, doubl
   for (const double start : {centre - half, centre}) {
     const double left = std::max(start, box.left);
     const double right = std::min(start + half, box.right);
-    if (left < right) ui_fade_h(shapes, {left, box.top, right, box.bottom}, white, strength(left), strength(right));
+    if (left < right)
+      ui_fade_h(shapes, {left, box.top, right, box.bottom}, white, strength(left), strength(right));
   }
 }
 
@@ -148,7 +149,8 @@ void ui_panel(Shapes& shapes, const Rect& box, Color accent) {
 }
 
 void ui_block(Shapes& shapes, const Rect& box, Color edge) {
-  ui_plate(shapes, box, {.cut = 12, .face = Palette::block_face, .edge = edge, .edge_width = 1.5, .highlight = 0});
+  ui_plate(shapes, box,
+           {.cut = 12, .face = Palette::block_face, .edge = edge, .edge_width = 1.5, .highlight = 0});
 }
 
 void ui_control_plate(Shapes& shapes, Vec2 centre, double radius, const ControlPlateStyle& style) {
@@ -160,7 +162,8 @@ void ui_control_plate(Shapes& shapes, Vec2 centre, double radius, const ControlP
 }
 
 void ui_control_veil(Shapes& shapes, Vec2 centre, double radius, Color color) {
-  ui_oct(shapes, Rect::around(centre, Vec2{2, 2} * radius), radius * control_cut / control_frame.right, color);
+  ui_oct(shapes, Rect::around(centre, Vec2{2, 2} * radius), radius * control_cut / control_frame.right,
+         color);
 }
 
 }  // namespace parvaz

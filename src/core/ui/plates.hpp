@@ -8,7 +8,8 @@
 
 namespace parvaz {
 
-// The eight corners, clockwise from the left end of the top edge. The cut is limited to half the shorter side.
+// The eight corners, clockwise from the left end of the top edge. The cut is limited to half the shorter
+// side.
 std::array<Vec2, 8> octagon(const Rect& box, double cut);
 
 void ui_oct(Shapes& shapes, const Rect& box, double cut, const Paint& paint);

@@ -76,8 +76,8 @@ bool MessagePopup::step(const Rect& gui) {
   popup.step();
   const MessageLayout layout = lay_out(shown, gui);
   const Touch touch = popup.touch();
-  const bool on_exit =
-      !shown.button.empty() || layout.close_box.contains(touch.position) || !layout.panel.contains(touch.position);
+  const bool on_exit = !shown.button.empty() || layout.close_box.contains(touch.position) ||
+                       !layout.panel.contains(touch.position);
   if (!(touch.pressed && on_exit) && !popup.back_pressed()) return false;
   popup.close();
   return true;
@@ -92,10 +92,16 @@ void MessagePopup::draw(Canvas& canvas, const Rect& gui) const {
   if (shown.coin) ui_coin(canvas, layout.emblem, 44);
   ui_symbol(canvas, shown.symbol, layout.emblem, 76, shown.accent);
   ui_text(canvas, shown.title, layout.title,
-          {.size = font_sample_3, .color = Palette::gold, .align = shown.align, .max_width = layout.panel.width() - 150});
-  ui_rule(canvas, {layout.panel.centre().x, layout.title.y + 42}, layout.body.width(), Palette::gold.faded(0.8));
+          {.size = font_sample_3,
+           .color = Palette::gold,
+           .align = shown.align,
+           .max_width = layout.panel.width() - 150});
+  ui_rule(canvas, {layout.panel.centre().x, layout.title.y + 42}, layout.body.width(),
+          Palette::gold.faded(0.8));
   body.draw(canvas, layout.body,
-            {.align = shown.align, .anchor = shown.align == Align::centre ? Anchor::middle : Anchor::top, .bold = false});
+            {.align = shown.align,
+             .anchor = shown.align == Align::centre ? Anchor::middle : Anchor::top,
+             .bold = false});
   if (shown.button.empty()) {
     ui_close_btn(canvas, layout.close_box);
   } else {

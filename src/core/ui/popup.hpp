@@ -44,8 +44,8 @@ class Popup {
 
 struct PopupStyle {
   Color accent = Palette::gold;
-  double dim = 0.72;        // of the screen behind
-  double rise = 0;          // units from below that it comes up as it fades in
+  double dim = 0.72;  // of the screen behind
+  double rise = 0;    // units from below that it comes up as it fades in
   double start_scale = 0.92;
 };
 

@@ -17,7 +17,8 @@ void Scroller::step(const Input& input, const Rect& view_box, double content_len
   length = content_length;
   follow_touch(input);
   if (!drag) {
-    if (const auto mouse = input.hover(); !mouse || view.contains(*mouse)) target += input.wheel() * wheel_notch;
+    if (const auto mouse = input.hover(); !mouse || view.contains(*mouse))
+      target += input.wheel() * wheel_notch;
     target += velocity;
     velocity *= tuning.friction;
     if (std::abs(velocity) < slowest_fling) velocity = 0;

@@ -36,7 +36,8 @@ void ui_text(Canvas& canvas, const Label& label, Vec2 at, const TextStyle& style
 
 Vec2 ui_text_size(const Fonts& fonts, const Label& label, const TextStyle& style) {
   const auto breaks = static_cast<double>(std::ranges::count(label.visual(), '\n'));
-  const Vec2 size{fonts.width(label.visual(), style.size, style.bold), style.size * (1 + breaks * style.line_spacing)};
+  const Vec2 size{fonts.width(label.visual(), style.size, style.bold),
+                  style.size * (1 + breaks * style.line_spacing)};
   return style.max_width > 0 && size.x > style.max_width ? size * (style.max_width / size.x) : size;
 }
 
@@ -57,7 +58,8 @@ void ui_title(Canvas& canvas, const Label& label, Vec2 centre, double size, doub
   const double clearance = ui_text_width(canvas, label, style) / 2 + 36;
   for (const double side : {-1, 1}) {
     const Vec2 start = centre + Vec2{side * clearance, size * 0.06};
-    canvas.shaded_line({start, Palette::gold}, {start + Vec2{side * rule_length, 0}, Palette::gold.faded(0)}, 2.5);
+    canvas.shaded_line({start, Palette::gold}, {start + Vec2{side * rule_length, 0}, Palette::gold.faded(0)},
+                       2.5);
     ui_symbol(canvas, Symbol::diamond, start, 14, Palette::gold);
   }
 }
@@ -70,7 +72,8 @@ void ui_pair(Canvas& canvas, const Label& caption, const Label& value, Vec2 at, 
   const double caption_start = ui_text_width(canvas, value, part) + style.size / 3;
   const double width = caption_start + ui_text_width(canvas, caption, part);
   const double scale = style.max_width > 0 ? std::min(1.0, style.max_width / width) : 1;
-  const auto frame = canvas.transformed({.at = at - Vec2{width * scale * share(style.align), 0}, .scale = scale});
+  const auto frame =
+      canvas.transformed({.at = at - Vec2{width * scale * share(style.align), 0}, .scale = scale});
   ui_text(canvas, caption, {caption_start, 0}, part);
   part.color = value_color;
   ui_text(canvas, value, {}, part);
@@ -94,7 +97,8 @@ void Paragraph::draw(Canvas& canvas, Vec2 at, double width, TextStyle style) con
 }
 
 void Paragraph::draw(Canvas& canvas, const Rect& box, TextStyle style) const {
-  draw_lines(canvas, box.top_left() + box.size() * Vec2{share(style.align), share(style.anchor)}, box.size(), style);
+  draw_lines(canvas, box.top_left() + box.size() * Vec2{share(style.align), share(style.anchor)}, box.size(),
+             style);
 }
 
 double Paragraph::height(const Fonts& fonts, double width, const TextStyle& style) const {
