@@ -52,6 +52,11 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The box with two opposite corners at the given points.
+constexpr Rect box_between(Vec2 a, Vec2 b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 constexpr double radians(double angle) {
   return angle * std::numbers::pi / 180;
 }

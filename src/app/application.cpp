@@ -1,0 +1,33 @@
+#include "app/application.hpp"
+
+#include "app/game_registry.hpp"
+#include "core/rooms.hpp"
+#include "core/save_loader.hpp"
+#include "engine/game_setup.hpp"
+#include "engine/platform/build_settings.hpp"
+#include "engine/platform/paths.hpp"
+#include "engine/world/world.hpp"
+
+namespace parvaz {
+namespace {
+
+GameSetup setup_for(const LaunchOptions& options) {
+  return {.assets_directory = assets_directory(),
+          .data_directory = options.data_directory,
+          .save_key = std::string{build_settings().save_key},
+          .seed = options.seed,
+          .utc = options.utc,
+          .audio = options.headless ? AudioOutput::none : AudioOutput::device,
+          .device = {.headless = options.headless}};
+}
+
+}  // namespace
+
+Application::Application(const LaunchOptions& options)
+    : registry(make_registry()), game(registry, setup_for(options)) {
+  load_saves(game);
+  game.world.go_to(Room::room831);
+  game.world.finish_frame();
+}
+
+}  // namespace parvaz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/game.hpp"
+#include "engine/world/registry.hpp"
+
+namespace parvaz {
+
+struct LaunchOptions {
+  std::string data_directory;
+  std::uint64_t seed = 1;
+  std::int64_t utc = 0;
+  // No sound device and no browser, and every answer of the server comes a fixed number of frames after its
+  // request, so that runs repeat.
+  bool headless = true;
+  bool offline = false;  // no server at all
+};
+
+// The whole of Parvaz, wired together and standing in its first room. The window and the developers' tool
+// both start from here.
+class Application {
+  Registry registry;
+
+ public:
+  explicit Application(const LaunchOptions& options);
+
+  Game game;
+};
+
+}  // namespace parvaz

@@ -1,0 +1,79 @@
+// parvaz-dev: the real game without a window, for developers and checks.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "dev/check.hpp"
+#include "dev/driver.hpp"
+#include "dev/script.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr int bad_usage = 2;
+
+void add_seed_and_saves(CLI::App& command, DriverOptions& options) {
+  command.add_option("--seed", options.seed, "Seed of the game's random numbers");
+  command.add_option("--saves", options.saves, "Folder of the saves; a fresh temporary one if not given");
+}
+
+PixelSize parse_size(const std::string& text) {
+  PixelSize size;
+  char extra = 0;
+  if (std::sscanf(text.c_str(), "%4dx%4d%c", &size.width, &size.height, &extra) != 2 ||
+      std::min(size.width, size.height) < 1) {
+    throw CLI::ValidationError{"--size", "expected WIDTHxHEIGHT"};
+  }
+  return size;
+}
+
+int run(const DriverOptions& options, const std::string& script) {
+  std::ifstream file;
+  if (script != "-") file.open(script);
+  if (script != "-" && !file) {
+    std::cerr << "cannot read " << script << '\n';
+    return bad_usage;
+  }
+  Driver driver{options};
+  return static_cast<int>(run_script(driver, file.is_open() ? file : std::cin, std::cout, std::cerr));
+}
+
+int check() {
+  const std::vector<std::string> problems = check_game();
+  for (const std::string& problem : problems) std::cerr << problem << '\n';
+  std::cout << problems.size() << " problems\n";
+  return problems.empty() ? 0 : 1;
+}
+
+int run_command_line(int argc, char** argv) {
+  CLI::App app{"Runs Parvaz without a window", "parvaz-dev"};
+  app.require_subcommand(1);
+  DriverOptions options;
+  int exit_code = 0;
+
+  std::string script;
+  CLI::App& run_command = *app.add_subcommand("run", "Run a script");
+  add_seed_and_saves(run_command, options);
+  run_command.add_option_function<std::string>(
+      "--size", [&](const std::string& text) { options.size = parse_size(text); }, "Window size, as WxH");
+  run_command.add_flag("--offline", options.offline, "Leave the local server out");
+  run_command.add_option("script", script, "A file, or - for standard input")->required();
+  run_command.callback([&] { exit_code = run(options, script); });
+
+  app.add_subcommand("check", "Load every room and asset")->callback([&] { exit_code = check(); });
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : bad_usage;
+  }
+  return exit_code;
+}
+
+}  // namespace
+}  // namespace parvaz
+
+int main(int argc, char** argv) {
+  return parvaz::run_command_line(argc, argv);
+}
