@@ -45,7 +45,8 @@ int bar_figure(double share) {
 
 std::array<JetValues, jet_count> aircraft_registry() {
   std::array<JetValues, jet_count> jets;
-  for (std::size_t id = 0; id < jets.size(); ++id) jets[id] = {.owned = id == 0, .levels = {fresh_weapon_levels[id]}};
+  for (std::size_t id = 0; id < jets.size(); ++id)
+    jets[id] = {.owned = id == 0, .levels = {fresh_weapon_levels[id]}};
   return jets;
 }
 

@@ -31,7 +31,8 @@ void load_milestones(Game& game) {
 
 void save_milestone(Game& game, int Milestones::*counter) {
   for (const MilestoneFile& file : files) {
-    if (file.counter == counter) save_single_value(game, file.name, file.key, game.state<Milestones>().*counter);
+    if (file.counter == counter)
+      save_single_value(game, file.name, file.key, game.state<Milestones>().*counter);
   }
 }
 

@@ -20,10 +20,10 @@ constexpr std::string_view difficulty_file = "hardd.dat";
 constexpr std::string_view difficulty_key = "hard";
 
 // Older versions numbered the files of the first sixteen levels without a rule.
-constexpr std::string_view first_older_files[]{
-    "457_F5.dat",  "457_F7.dat",  "457_F9.dat",    "457_F12.dat", "457_F14.dat", "457_F16.dat",
-    "457_F15.dat", "457_F17.dat", "457_F19_9.dat", "457_F21.dat", "457_F23.dat", "457_F25.dat",
-    "457_F26.dat", "457_F29.dat", "457_F30.dat",   "457_F32.dat"};
+constexpr std::string_view first_older_files[]{"457_F5.dat",    "457_F7.dat",  "457_F9.dat",  "457_F12.dat",
+                                               "457_F14.dat",   "457_F16.dat", "457_F15.dat", "457_F17.dat",
+                                               "457_F19_9.dat", "457_F21.dat", "457_F23.dat", "457_F25.dat",
+                                               "457_F26.dat",   "457_F29.dat", "457_F30.dat", "457_F32.dat"};
 
 std::string older_level_file(int number) {
   if (number <= std::ssize(first_older_files)) return std::string{first_older_files[number - 1]};

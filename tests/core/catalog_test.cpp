@@ -14,9 +14,9 @@ TEST(JetCatalog, BaseCostsAreExactButForTheKnownCellsThatFloorOneLower) {
   constexpr int multiplier_percent[jet_count]{80,  100, 115, 125, 138, 148, 165,
                                               178, 188, 205, 220, 238, 260, 280};
   const std::set<std::string> one_lower{
-      "mrj radar", "mrj raket",  "mrj terbar", "mrj khosh",  "mrj fire",  "su24 joon",  "su24 raket",
+      "mrj radar",   "mrj raket",  "mrj terbar", "mrj khosh",  "mrj fire",  "su24 joon",  "su24 raket",
       "su24 terbar", "su24 multi", "su24 fire",  "su24 flare", "f15 radar", "f15 bomb",   "f15 raket",
-      "f15 terbar", "f15 hdaet",  "f15 khosh",  "f15 fire",   "f35 raket", "f35 terbar", "f35 fire"};
+      "f15 terbar",  "f15 hdaet",  "f15 khosh",  "f15 fire",   "f35 raket", "f35 terbar", "f35 fire"};
   for (const JetConfig& jet : jet_get_catalog()) {
     for (const JetWeapon& weapon : jet.weapons) {
       const std::string cell = std::string{jet.stat_suffix} + " " + std::string{weapon.meta().name};
