@@ -29,8 +29,7 @@ if(NOT PARVAZ_SERVER_ADDRESS STREQUAL "")
 endif()
 
 # An installed game finds its assets by the way from its own folder, so the whole tree can be moved.
-set(installed_assets "${CMAKE_INSTALL_DATADIR}/parvaz/assets")
-file(RELATIVE_PATH assets_from_program "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/parvaz/assets")
+file(RELATIVE_PATH assets_from_program "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/parvaz")
 
 set(build_settings_source "${PROJECT_BINARY_DIR}/generated/build_settings.cpp")
 configure_file(src/engine/platform/build_settings.cpp.in "${build_settings_source}" @ONLY)

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/modal_input.hpp"
-
 namespace parvaz {
 
 class Canvas;
@@ -31,7 +29,8 @@ class Dialogs {
   // Gets the entered text, or nothing when the player cancels.
   using TextCallback = std::function<void(std::optional<std::string>)>;
 
-  explicit Dialogs(const Screen& game_screen) : screen(game_screen) {}
+  explicit Dialogs(const Screen& game_screen);
+  ~Dialogs();
 
   // The game hands in its script and the label of the message box's button.
   void set_language(Shaper text_shaper, std::string ok_label);
@@ -57,13 +56,13 @@ class Dialogs {
   };
   struct Showing;
 
-  void close(Input& input, bool accepted);
+  void close(bool accepted);
 
   const Screen& screen;
   Shaper shaper = [](std::string_view text) { return std::string(text); };
   std::string message_ok_label = "OK";
   std::vector<Dialog> waiting;       // the first one is shown
-  std::shared_ptr<Showing> showing;  // its state, from its first update
+  std::unique_ptr<Showing> showing;  // its state, from its first update
 };
 
 }  // namespace parvaz

@@ -8,7 +8,7 @@ namespace parvaz {
 std::string user_data_directory();
 
 // The baked assets, found from the running program: "assets" beside it in a build tree, else the installed
-// share/parvaz/assets.
+// share/parvaz.
 std::string assets_directory();
 
 }  // namespace parvaz
