@@ -1,0 +1,38 @@
+"""The five landscapes, each a texture group of its own. src/ground/terrain/ puts the pieces together."""
+
+import ground
+from family import Family, svg
+from vista import Band, Row
+from vista_land import cirrus, cumulus
+from vista_landscapes import LIGHTS, bands
+
+BAND_DENSITIES = (0.8, 1, 1.2, 1.3, 1.4)  # haze hides the softness of the far ones
+CLOUDS = ((cumulus, 560, 170), (cumulus, 420, 105), (cumulus, 300, 80), (cumulus, 520, 85), (cirrus, 620, 90), (cirrus, 560, 60))
+
+
+def clouds(name, light):
+    for index, (painter, width, height) in enumerate(CLOUDS):
+        row = Row(f"{name}-cloud{index}", light)
+        painter(row, width, height)
+        yield svg(700, 230, row.markup(), -350, -205)
+
+
+def landscape(family, name, light):
+    def sprite(part, frames, **keys):
+        family.sprite(f"{name}_{part}", frames, group=name, origin=[0, 0], **keys)
+
+    for index, (band, density) in enumerate(zip(bands(name), BAND_DENSITIES)):
+        sprite(f"band{index}", svg(band.width, band.height + Band.SKIRT, band.markup(), 0, -band.height), density=density, tile="x")
+    sprite("cloud", list(clouds(name, light)), density=0.8)
+    sprite("ground", svg(ground.GROUND_WIDTH, ground.GROUND_DEPTH + Band.SKIRT + 10, ground.ground(name, light), 0, -10), density=1.4, tile="x")
+    sprite("scatter", [svg(100, 50, body, -50, -40) for body in ground.scatter(name, light)], density=2)
+    sprite("prop", [svg(160, 160, body, -80, -150) for body in ground.props(name, light)], density=1.6)
+    sprite("water", svg(ground.WATER_WIDTH, ground.WATER_DEPTH, ground.water(name, light)), density=1.2, tile="x")
+    sprite("surf", svg(ground.WATER_WIDTH, 20, ground.surf(name, light), 0, -8), density=1.5, tile="x")
+    for shape, corners in ground.MOUNTAINS.items():
+        sprite(shape, svg(1040, 540, ground.mountain(name, light, shape), -520, -500), density=1.1, mask=corners)
+
+
+with Family() as landscapes:
+    for landscape_name, landscape_light in LIGHTS.items():
+        landscape(landscapes, landscape_name, landscape_light)

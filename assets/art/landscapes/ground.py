@@ -1,0 +1,225 @@
+"""What is at hand in a landscape: the ground, the things scattered on it, the mountains one can hit, and the water."""
+
+from dataclasses import dataclass
+from functools import partial
+
+import vista_buildings as built
+from vista import Band, Row, blend
+from vista_land import boulder, carve
+from vista_plants import bush, conifer, palm, poplar, tree, tuft
+
+GROUND_WIDTH = 1400
+GROUND_DEPTH = 230
+WATER_WIDTH = 900
+WATER_DEPTH = 150
+
+# Convex outlines that are also the masks, from the west foot over the summit to the east foot. They stand on y = 0.
+MOUNTAINS = {
+    "peak": [(-350, 40), (-215, -195), (-85, -395), (0, -480), (95, -380), (225, -190), (360, 40)],
+    "massif": [(-480, 40), (-345, -150), (-190, -305), (-40, -360), (170, -300), (335, -155), (490, 40)],
+}
+
+
+@dataclass(frozen=True)
+class Soil:
+    edge: str
+    colors: tuple  # from the edge toward the viewer
+    rock: str
+    leaf: str
+    tufts: int
+    water: tuple  # from the surface toward the viewer
+    road: bool = False
+    snow: float = 0
+
+
+SOILS = {
+    "desert": Soil("#FFE6B0", ("#E2A862", "#C4844A", "#96593A", "#683C30"), "#C4825A", "#A09A50", 16, ("#6CC0CC", "#2E8CB0", "#184A7C")),
+    "coast": Soil("#FFF8DC", ("#F0D89C", "#D6B478", "#A88858", "#746048"), "#B4A088", "#74A84C", 44, ("#44C0D0", "#1C88BC", "#10467E")),
+    "highlands": Soil("#D8EC84", ("#7CAC48", "#54883E", "#386438", "#264634"), "#9A9C9C", "#7CB04C", 210, ("#78B8D0", "#347CA8", "#1A4070"), snow=0.27),
+    "port": Soil("#FFF0D8", ("#A09490", "#847878", "#5E5662", "#403C4E"), "#A08C84", "#949858", 36, ("#C8949C", "#6A6490", "#2C3460"), road=True),
+    "city": Soil("#FFF4EC", ("#6C9478", "#507C68", "#3A5E58", "#2A424C"), "#9C98A8", "#68A074", 130, ("#8C80B8", "#48508E", "#1E2858"), road=True, snow=0.2),
+}
+
+
+def ground(name, light):
+    """The strip that is laid along the terrain: its lit edge is y = 0, and its last line is of one colour."""
+    soil = SOILS[name]
+    band = Band(f"{name}-ground", light, GROUND_WIDTH, 0)
+    band.floor = Row(name, light).lit(soil.colors[-1])
+    with band.row(0) as row:
+        colors = [row.lit(color) for color in soil.colors]
+        row.box(0, -GROUND_DEPTH, GROUND_WIDTH + 1, GROUND_DEPTH + 30, row.gradient((0, colors[0], 1), (0.2, colors[1], 1), (0.52, colors[2], 1), (0.88, colors[3], 1)))
+    with band.row(0) as row, row.at(0, -GROUND_DEPTH):
+        _folds(row, soil)
+    with band.row(0) as row, row.at(0, -GROUND_DEPTH):
+        _litter(row, soil)
+    with band.row(0) as row, row.at(0, -GROUND_DEPTH):
+        (_road if soil.road else _verge)(row, soil)
+    return f'<g transform="translate(0 {GROUND_DEPTH})">{band.markup()}</g>'
+
+
+def _folds(row, soil):
+    """Low swells of the land that grow as they come nearer, each with a lit crest and a shadow behind it."""
+    for near in sorted(row.between(0.06, 0.85) for _ in range(46)):
+        x, y, half, rise = row.between(0, GROUND_WIDTH), near * GROUND_DEPTH, 50 + 230 * near * row.between(0.6, 1.2), 3 + 15 * near
+        crest = f"M{x - half:.1f} {y:.1f}C{x - half * 0.4:.1f} {y:.1f} {x - half * 0.3:.1f} {y - rise:.1f} {x:.1f} {y - rise:.1f}S{x + half * 0.5:.1f} {y:.1f} {x + half:.1f} {y:.1f}"
+        row.path(f"{crest}Q{x:.1f} {y - rise * 3.6:.1f} {x - half:.1f} {y:.1f}Z", row.gradient((0, row.shaded(soil.colors[3]), 0), (1, row.shaded(soil.colors[3]), 0.24)))
+        row.path(f"{crest}Q{x:.1f} {y + rise * 2:.1f} {x - half:.1f} {y:.1f}Z", row.gradient((0, row.lit(soil.colors[0]), 0.5 - near * 0.4), (1, row.lit(soil.colors[0]), 0)))
+
+
+def _litter(row, soil):
+    for _ in range(1500):
+        near = row.between(0, 1) ** 1.4
+        color = row.lit(soil.edge) if row.chance(0.4) else row.shaded(soil.colors[3])
+        row.oval(row.between(0, GROUND_WIDTH), 4 + near * 205, row.between(0.8, 3) * (1 + near), 0.5 + near * 0.8, color, row.between(0.1, 0.34) * (1 - near * 0.6))
+    for near in sorted(row.between(0.05, 0.85) for _ in range(54)):
+        boulder(row, row.between(0, GROUND_WIDTH), near * GROUND_DEPTH, row.between(1.4, 3.4) * (1 + near * 1.6), blend(soil.rock, soil.colors[3], near * 0.8))
+    for near in sorted(row.between(0.05, 0.88) for _ in range(soil.tufts)):
+        tuft(row, row.between(0, GROUND_WIDTH), near * GROUND_DEPTH, row.between(4, 8) * (1 + near * 1.6), blend(soil.leaf, soil.colors[3], near * 0.8))
+
+
+def _verge(row, soil):
+    wave = row.swell(GROUND_WIDTH, ((7, 1.2), (23, 0.9), (61, 0.6)))
+    for depth, color in ((10, blend(soil.edge, soil.colors[0], 0.7)), (4, soil.edge)):
+        row.polygon([(0, 0), (GROUND_WIDTH + 1, 0)] + [(min(x, GROUND_WIDTH + 1), depth + wave(x + depth * 40) * depth / 4) for x in range(GROUND_WIDTH + 4, -1, -4)], row.lit(color))
+    row.box(0, -1, GROUND_WIDTH + 1, 1.2, row.shaded(soil.colors[1]))
+    for x in row.spread(GROUND_WIDTH, soil.tufts // 3, 1):
+        tuft(row, x, 2, row.between(4, 8), soil.leaf)
+
+
+def _road(row, soil):
+    width = GROUND_WIDTH + 1
+    row.box(0, 36, width, 9, row.gradient((0, "#141428", 0.4), (1, "#141428", 0)))
+    row.box(0, -1, width, 33, row.gradient(row.lit("#8A8C98"), row.lit("#5C6070")))
+    row.box(0, 0, width, 2.6, row.lit(soil.edge))
+    for x in row.spread(GROUND_WIDTH, 26):
+        row.oval(x, row.between(7, 27), row.between(14, 60), row.between(0.6, 1.6), "#20202E", 0.14)
+    for x in range(0, GROUND_WIDTH, 70):
+        row.box(x, 15, 34, 2, row.lit("#F4ECD8"), 0.75)
+    for index, x in enumerate(range(0, GROUND_WIDTH, 35)):
+        kerb = "#E4DCD4" if index % 2 else "#8C8C98"
+        row.box(x, 31, 35.4, 7, row.half_lit(kerb))
+        row.box(x, 31, 35.4, 2.2, row.lit(kerb))
+
+
+def _rocks(row, soil):
+    for x, y, size in ((-6, -2, 21), (18, 1, 12), (-24, 2, 8)):
+        boulder(row, x, y, size * row.between(0.85, 1.1), blend(soil.rock, soil.colors[2], 0.35))
+    tuft(row, 3, 4, 13, blend(soil.leaf, soil.colors[2], 0.3))
+
+
+def _thicket(row, soil):
+    row.oval(8, 1, 34, 4.5, "#1A1428", 0.25)
+    for x, height in ((-7, 24), (15, 15)):
+        bush(row, x, 1, height, blend(soil.leaf, soil.colors[2], 0.25))
+
+
+def _grass(row, soil):
+    row.oval(4, 1, 24, 3, "#1A1428", 0.2)
+    for x in (-12, 11, 0):
+        tuft(row, x, 1, row.between(14, 25), blend(soil.leaf, soil.colors[2], 0.15))
+
+
+def scatter(name, light):
+    """Things that lie on the ground, in front of its edge."""
+    return [_painted(f"{name}-scatter{index}", light, 0, painter, SOILS[name]) for index, painter in enumerate((_rocks, _thicket, _grass) * 2)]
+
+
+def _plant(plant, *heights, **style):
+    def paint(row, soil):
+        for index, height in enumerate(heights):
+            plant(row, (index - (len(heights) - 1) / 2) * 30, 0, height, **style)
+        bush(row, 10, 1, 12, soil.leaf)
+    return paint
+
+
+def _structure(painter, scale):
+    def paint(row, _):
+        with row.at(0, 0, scale):
+            painter(row)
+    return paint
+
+
+def _signpost(row):
+    row.stroke("M-9 4V-34M9 4V-34", row.shaded(built.STEEL), 1.6)
+    row.box(-16, -44, 32, 17, row.lit("#F0F0F0"))
+    row.box(-14.8, -42.8, 29.6, 14.6, row.lit("#2E7C64"))
+    row.stroke("M9 -35.5H-9l4 -3.5m-4 3.5l4 3.5", row.lit("#F0F0F0"), 1.6)
+
+
+_lamp = _structure(built.street_lamp, 1.6)
+PROPS = {
+    "desert": (_plant(palm, 118), _plant(palm, 88, 124), _rocks, _thicket),
+    "coast": (_plant(palm, 126, leaf="#4E9E4A"), _plant(palm, 120, 84, leaf="#4E9E4A"), _rocks, _thicket),
+    "highlands": (_plant(conifer, 128, 90), _plant(tree, 92), _plant(poplar, 104, 126), _rocks),
+    "port": (_lamp, _structure(built.pylon, 1.7), _structure(_signpost, 1.2), _thicket),
+    "city": (_lamp, _plant(tree, 88, leaf="#68A074"), _plant(poplar, 112, 92, leaf="#508C6C"), _structure(_signpost, 1.2)),
+}
+
+
+def props(name, light):
+    """Things that stand on the ground's edge, behind the battle."""
+    return [_painted(f"{name}-prop{index}", light, 0.04, painter, SOILS[name]) for index, painter in enumerate(PROPS[name])]
+
+
+def mountain(name, light, shape):
+    return _painted(f"{name}-{shape}", light, 0, partial(_mountain, corners=MOUNTAINS[shape]), SOILS[name])
+
+
+def _mountain(row, soil, corners):
+    def skyline(points):
+        return [point for start, end in zip(points, points[1:]) for point in row.jagged(start, end, 0.085, 3)[:-1]] + [points[-1]]
+
+    west, east = skyline(corners[3::-1]), skyline(corners[3:])
+    shape, rock = west[::-1] + east, blend(soil.rock, "#40384A", 0.16)
+    (left, foot), right, top = west[-1], east[-1][0], west[0][1]
+    row.line(shape, blend(row.shaded(rock), "#1C2535", 0.6), 3)
+    carve(row, west, east, rock, soil.snow)
+    with row.inside(shape):
+        for _ in range(150):
+            x, y, size = row.between(left, right), row.between(top * (0.95 - soil.snow), 0), row.between(8, 30)
+            ledge = row.jagged((x, y), (x + size, y + size * (0.4 if x > 0 else -0.4)), 0.25, 2)
+            row.polygon(ledge + [(x + size * 0.55, y + size * 0.55)], row.shaded(blend(rock, "#201828", 0.4)), 0.26)
+            row.line(ledge, row.lit(blend(rock, "#FFFFFF", 0.4)), 1.1, 0.45 if x < 0 else 0.16)
+        row.box(left, -170, right - left, 170 + foot, row.gradient((0, row.half_lit(soil.colors[1]), 0), (0.8, row.half_lit(soil.colors[1]), 0.8)))
+    for up in sorted((row.between(0, 1) ** 2 for _ in range(70)), reverse=True):
+        x, y = row.between(left, right) * (0.88 - up * 0.3), 4 - up * 130
+        if row.chance(0.4):
+            boulder(row, x, y, row.between(5, 20) * (1 - up * 0.6), rock)
+        elif soil.snow:
+            conifer(row, x, y, row.between(30, 52) * (1 - up * 0.5))
+        else:
+            bush(row, x, y, row.between(6, 14) * (1 - up * 0.5), soil.leaf)
+
+
+def water(name, light):
+    """The body of the water, from its surface at y = 0 down to a last line of one colour."""
+    colors = SOILS[name].water
+    row = Row(f"{name}-water", light)
+    row.box(-2, 0, WATER_WIDTH + 4, WATER_DEPTH + 2, row.gradient((0, colors[0], 1), (0.35, colors[1], 1), (0.95, colors[2], 1)))
+    for _ in range(420):
+        near, x = row.between(0, 1) ** 1.5, row.between(0, WATER_WIDTH)
+        y, half, rise = 5 + near * 128, row.between(8, 22) * (1 + near * 1.8), 1.4 + near * 4
+        bright = row.chance(0.5)
+        color, opacity = (blend(colors[0], light.cloud[0], 0.6), row.between(0.15, 0.6)) if bright else (colors[2], row.between(0.15, 0.35))
+        for shift in (-WATER_WIDTH, 0, WATER_WIDTH):
+            row.path(f"M{x + shift - half:.1f} {y:.1f}q{half * 0.6:.1f} 0 {half:.1f} {-rise:.1f}q{half * 0.4:.1f} {rise:.1f} {half:.1f} {rise:.1f}q{-half:.1f} {rise * 0.5:.1f} {-half * 2:.1f} 0Z",
+                     color, opacity * (1 - near * 0.75))
+    return row.markup()
+
+
+def surf(name, light):
+    """The crests along the water's surface."""
+    row = Row(f"{name}-surf", light)
+    color = SOILS[name].water[0]
+    wave = row.swell(WATER_WIDTH, ((9, 1.6), (17, 1.3), (38, 0.7)))
+    crest = [(x, wave(x) - 2) for x in range(-6, WATER_WIDTH + 7, 3)]
+    row.polygon(crest + [(WATER_WIDTH + 6, 12), (-6, 12)], row.gradient((0.4, color, 1), (1, color, 0)))
+    row.polygon(crest + [(x, y + 1.2 + max(0, -y - 1.5) * 1.1) for x, y in crest[::-1]], light.cloud[0], 0.9)
+    return row.markup()
+
+
+def _painted(name, light, distance, painter, soil):
+    row = Row(name, light, distance)
+    painter(row, soil)
+    return row.markup()
