@@ -1,8 +1,9 @@
 """The five landscapes, each a texture group of its own. src/ground/terrain/ puts the pieces together."""
 
 import ground
+import vista_airfield as airfield
 from family import Family, svg
-from vista import Band, Row
+from vista import Band, painted
 from vista_land import cirrus, cumulus
 from vista_landscapes import LIGHTS, bands
 
@@ -12,9 +13,7 @@ CLOUDS = ((cumulus, 560, 170), (cumulus, 420, 105), (cumulus, 300, 80), (cumulus
 
 def clouds(name, light):
     for index, (painter, width, height) in enumerate(CLOUDS):
-        row = Row(f"{name}-cloud{index}", light)
-        painter(row, width, height)
-        yield svg(700, 230, row.markup(), -350, -205)
+        yield svg(700, 230, painted(f"{name}-cloud{index}", light, 0, painter, width, height), -350, -205)
 
 
 def landscape(family, name, light):
@@ -29,6 +28,8 @@ def landscape(family, name, light):
     sprite("prop", [svg(160, 160, body, -80, -150) for body in ground.props(name, light)], density=1.6)
     sprite("water", svg(ground.WATER_WIDTH, ground.WATER_DEPTH, ground.water(name, light)), density=1.2, tile="x")
     sprite("surf", svg(ground.WATER_WIDTH, 20, ground.surf(name, light), 0, -8), density=1.5, tile="x")
+    sprite("runway", svg(airfield.LENGTH + 220, 70, painted(f"{name}-runway", light, 0, airfield.runway), -100, -22), density=1.6)
+    sprite("airfield", svg(airfield.LENGTH + 600, 290, painted(f"{name}-airfield", light, 0.05, airfield.buildings), -360, -255), density=1.4)
     for shape, corners in ground.MOUNTAINS.items():
         sprite(shape, svg(1040, 540, ground.mountain(name, light, shape), -520, -500), density=1.1, mask=corners)
 

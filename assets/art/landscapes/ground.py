@@ -1,10 +1,9 @@
 """What is at hand in a landscape: the ground, the things scattered on it, the mountains one can hit, and the water."""
 
 from dataclasses import dataclass
-from functools import partial
 
 import vista_buildings as built
-from vista import Band, Row, blend
+from vista import Band, Row, blend, painted
 from vista_land import boulder, carve
 from vista_plants import bush, conifer, palm, poplar, tree, tuft
 
@@ -15,8 +14,8 @@ WATER_DEPTH = 150
 
 # Convex outlines that are also the masks, from the west foot over the summit to the east foot. They stand on y = 0.
 MOUNTAINS = {
-    "peak": [(-350, 40), (-215, -195), (-85, -395), (0, -480), (95, -380), (225, -190), (360, 40)],
-    "massif": [(-480, 40), (-345, -150), (-190, -305), (-40, -360), (170, -300), (335, -155), (490, 40)],
+    "peak": [(-370, 40), (-215, -195), (-90, -372), (0, -480), (95, -365), (222, -185), (370, 40)],
+    "massif": [(-470, 40), (-325, -135), (-175, -290), (-40, -360), (170, -280), (320, -135), (480, 40)],
 }
 
 
@@ -60,7 +59,7 @@ def ground(name, light):
 
 def _folds(row, soil):
     """Low swells of the land that grow as they come nearer, each with a lit crest and a shadow behind it."""
-    for near in sorted(row.between(0.06, 0.85) for _ in range(46)):
+    for near in sorted(row.between(0.06, 0.85) for _ in range(24)):
         x, y, half, rise = row.between(0, GROUND_WIDTH), near * GROUND_DEPTH, 50 + 230 * near * row.between(0.6, 1.2), 3 + 15 * near
         crest = f"M{x - half:.1f} {y:.1f}C{x - half * 0.4:.1f} {y:.1f} {x - half * 0.3:.1f} {y - rise:.1f} {x:.1f} {y - rise:.1f}S{x + half * 0.5:.1f} {y:.1f} {x + half:.1f} {y:.1f}"
         row.path(f"{crest}Q{x:.1f} {y - rise * 3.6:.1f} {x - half:.1f} {y:.1f}Z", row.gradient((0, row.shaded(soil.colors[3]), 0), (1, row.shaded(soil.colors[3]), 0.24)))
@@ -122,7 +121,7 @@ def _grass(row, soil):
 
 def scatter(name, light):
     """Things that lie on the ground, in front of its edge."""
-    return [_painted(f"{name}-scatter{index}", light, 0, painter, SOILS[name]) for index, painter in enumerate((_rocks, _thicket, _grass) * 2)]
+    return [painted(f"{name}-scatter{index}", light, 0, painter, SOILS[name]) for index, painter in enumerate((_rocks, _thicket, _grass) * 2)]
 
 
 def _plant(plant, *heights, **style):
@@ -159,31 +158,34 @@ PROPS = {
 
 def props(name, light):
     """Things that stand on the ground's edge, behind the battle."""
-    return [_painted(f"{name}-prop{index}", light, 0.04, painter, SOILS[name]) for index, painter in enumerate(PROPS[name])]
+    return [painted(f"{name}-prop{index}", light, 0.04, painter, SOILS[name]) for index, painter in enumerate(PROPS[name])]
 
 
 def mountain(name, light, shape):
-    return _painted(f"{name}-{shape}", light, 0, partial(_mountain, corners=MOUNTAINS[shape]), SOILS[name])
+    return painted(f"{name}-{shape}", light, 0, _mountain, SOILS[name], MOUNTAINS[shape])
 
 
 def _mountain(row, soil, corners):
+    """One great crag on the mask's outline, with lesser ones shouldering up against it."""
     def skyline(points):
-        return [point for start, end in zip(points, points[1:]) for point in row.jagged(start, end, 0.085, 3)[:-1]] + [points[-1]]
+        return [point for start, end in zip(points, points[1:]) for point in row.jagged(start, end, 0.13, 3)[:-1]] + [points[-1]]
 
-    west, east = skyline(corners[3::-1]), skyline(corners[3:])
-    shape, rock = west[::-1] + east, blend(soil.rock, "#40384A", 0.16)
-    (left, foot), right, top = west[-1], east[-1][0], west[0][1]
-    row.line(shape, blend(row.shaded(rock), "#1C2535", 0.6), 3)
-    carve(row, west, east, rock, soil.snow)
-    with row.inside(shape):
-        for _ in range(150):
-            x, y, size = row.between(left, right), row.between(top * (0.95 - soil.snow), 0), row.between(8, 30)
-            ledge = row.jagged((x, y), (x + size, y + size * (0.4 if x > 0 else -0.4)), 0.25, 2)
-            row.polygon(ledge + [(x + size * 0.55, y + size * 0.55)], row.shaded(blend(rock, "#201828", 0.4)), 0.26)
-            row.line(ledge, row.lit(blend(rock, "#FFFFFF", 0.4)), 1.1, 0.45 if x < 0 else 0.16)
-        row.box(left, -170, right - left, 170 + foot, row.gradient((0, row.half_lit(soil.colors[1]), 0), (0.8, row.half_lit(soil.colors[1]), 0.8)))
-    for up in sorted((row.between(0, 1) ** 2 for _ in range(70)), reverse=True):
-        x, y = row.between(left, right) * (0.88 - up * 0.3), 4 - up * 130
+    def crag(west, east, rock, snow=0):
+        shape = west[::-1] + east
+        row.line(shape, blend(row.shaded(rock), "#1C2535", 0.6), 2.6)
+        carve(row, west, east, rock, snow)
+        with row.inside(shape):
+            row.box(left, -190, right - left, 190 + foot, row.gradient((0, row.half_lit(soil.colors[1]), 0), (0.85, row.half_lit(soil.colors[1]), 0.6)))
+
+    (left, foot), top, right = corners[0], corners[3][1], corners[-1][0]
+    rock = blend(soil.rock, "#40384A", 0.12)
+    crag(skyline(corners[3::-1]), skyline(corners[3:]), rock, soil.snow)
+    for across, rise in ((0.36, 0.66), (-0.44, 0.6), (0.08, 0.42), (0.7, 0.3), (-0.72, 0.26)):
+        x, y = right * across, top * rise
+        flanks = [skyline([(x, y), (x + side * -y * 0.36, y * 0.5), (max(left - 25, min(right + 25, x + side * -y * 1.05)), foot)]) for side in (-1, 1)]
+        crag(*flanks, blend(rock, soil.colors[0], (0.7 - rise) * 0.6))
+    for up in sorted((row.between(0, 1) ** 2 for _ in range(46)), reverse=True):
+        x, y = row.between(left, right) * (0.88 - up * 0.3), 4 - up * 70
         if row.chance(0.4):
             boulder(row, x, y, row.between(5, 20) * (1 - up * 0.6), rock)
         elif soil.snow:
@@ -216,10 +218,4 @@ def surf(name, light):
     crest = [(x, wave(x) - 2) for x in range(-6, WATER_WIDTH + 7, 3)]
     row.polygon(crest + [(WATER_WIDTH + 6, 12), (-6, 12)], row.gradient((0.4, color, 1), (1, color, 0)))
     row.polygon(crest + [(x, y + 1.2 + max(0, -y - 1.5) * 1.1) for x, y in crest[::-1]], light.cloud[0], 0.9)
-    return row.markup()
-
-
-def _painted(name, light, distance, painter, soil):
-    row = Row(name, light, distance)
-    painter(row, soil)
     return row.markup()

@@ -158,6 +158,13 @@ class Row:
         return f"{self.name}-{self.ids}"
 
 
+def painted(name, light, distance, painter, *arguments):
+    """The markup of one painter's work on a row of its own."""
+    row = Row(name, light, distance)
+    painter(row, *arguments)
+    return row.markup()
+
+
 class Band:
     """A strip that repeats after `width`. It reaches `height` above y = 0 and ends `SKIRT` below it in the one colour `floor`, so that
     its last line can be stretched down to meet the next band however far apart the two drift."""
@@ -190,7 +197,9 @@ class Band:
         hem = _stops([(0, self.floor, 0), (0.85, self.floor, 1)])
         parts.append(f'<linearGradient id="{self.name}-hem" x2="0" y2="1">{hem}</linearGradient>'
                      f'<rect x="-8" width="{self.width + 16}" height="{self.SKIRT + 1}" fill="url(#{self.name}-hem)"/>')
-        return f'<rect x="-8" y="-1" width="{self.width + 16}" height="{self.SKIRT + 2}" fill="{self.floor}"/>' + "\n".join(parts)
+        rise = _stops([(0, self.floor, 0), (0.5, self.floor, 1)])
+        return (f'<linearGradient id="{self.name}-rise" x2="0" y2="1">{rise}</linearGradient>'
+                f'<rect x="-8" y="{-self.SKIRT}" width="{self.width + 16}" height="{self.SKIRT * 2 + 1}" fill="url(#{self.name}-rise)"/>' + "\n".join(parts))
 
     def _mist(self, row, start, opacity):
         stops = _stops([(0, self.floor, 0), (0.55, self.floor, opacity * 0.38), (1, self.floor, opacity)])

@@ -13,7 +13,7 @@ def block(row, width, height, color, side=0.24, left=None, base=0):
     """A box with its front in the sun and its right side in shadow. Returns the front's left edge and width."""
     left = -width / 2 if left is None else left
     front = width * (1 - side)
-    below = 12 if base == 0 else 0
+    below = 4 if base == 0 else 0
     row.box(left, base - height, width, height + below, row.shaded(color))
     row.box(left, base - height, front, height + below, row.gradient(row.lit(color), blend(row.lit(color), row.shaded(color), 0.3)))
     row.box(left - 0.6, base - height - 1, front + 0.6, 1.6, row.lit(blend(color, "#FFFFFF", 0.45)))

@@ -109,12 +109,13 @@ def dunes(row, width, count, heights, sand):
     for x in row.spread(width, count):
         h = row.between(*heights)
         back, face = h * row.between(4.5, 7), h * row.between(3, 4.2)
-        lee = f"C{x + face * 0.25:.1f} {-h * 0.8:.1f} {x + face * 0.5:.1f} {-h * 0.1:.1f} {x + face * 1.3:.1f} {FOOT}"
-        windward = f"M{x - back * 1.3:.1f} {FOOT}C{x - back * 0.6:.1f} {-h * 0.1:.1f} {x - back * 0.3:.1f} {-h * 0.98:.1f} {x:.1f} {-h:.1f}"
+        lee = f"C{x + face * 0.35:.1f} {-h * 0.92:.1f} {x + face * 0.6:.1f} {-h * 0.2:.1f} {x + face * 1.5:.1f} {FOOT}"
+        windward = f"M{x - back * 1.3:.1f} {FOOT}C{x - back * 0.6:.1f} {-h * 0.1:.1f} {x - back * 0.25:.1f} {-h * 0.85:.1f} {x:.1f} {-h:.1f}"
         row.path(windward + lee + "Z", row.gradient(row.lit(blend(sand, "#FFF2D0", 0.35)), row.lit(sand)))
-        crest = (f"H{x + h * 0.2:.1f}C{x + h * 1.6:.1f} {-h * 0.05:.1f} {x - h * 0.2:.1f} {-h * 0.3:.1f} {x - h * 0.25:.1f} {-h * 0.58:.1f}"
-                 f"Q{x - h * 0.3:.1f} {-h * 0.8:.1f} {x:.1f} {-h:.1f}")
-        row.path(f"M{x:.1f} {-h:.1f}{lee}{crest}Z", row.gradient((0, row.shaded(sand), 0.85), (1, row.shaded(sand), 0.3)))
+        crest = (f"H{x - h * 1.8:.1f}C{x - h * 0.6:.1f} {-h * 0.05:.1f} {x + h * 0.7:.1f} {-h * 0.3:.1f} {x + h * 0.5:.1f} {-h * 0.6:.1f}"
+                 f"Q{x + h * 0.35:.1f} {-h * 0.82:.1f} {x:.1f} {-h:.1f}")
+        shadow = blend(row.shaded(sand), row.lit("#D88850"), 0.45)
+        row.path(f"M{x:.1f} {-h:.1f}{lee}{crest}Z", row.gradient((0, shadow, 0.85), (1, shadow, 0.3)))
 
 
 def hills(row, width, level, waves, color):
@@ -161,13 +162,14 @@ def cumulus(row, width, height):
     lit, middle, under = row.light.cloud
     heap = row.between(-0.15, 0.15)
     puffs = []
-    for _ in range(int(width / 7)):
+    for _ in range(int(width / 5)):
         along = row.between(-0.46, 0.46)
         reach = height * (0.16 + 0.84 * math.exp(-((along - heap) / 0.21) ** 2))
         radius = reach * row.between(0.16, 0.34) + 3
         puffs.append((along * width, -radius * 0.45 - row.between(0, 1) * (reach - radius * 1.45), radius))
     with row.blurred(1.1, fray=height * 0.15):
         with row.inside(f"M{-width} {-height * 2}H{width}V2H{-width}Z"):
+            row.path(f"M{-width * 0.45:.1f} 2Q{heap * width:.1f} {-height * 0.75:.1f} {width * 0.45:.1f} 2Z", blend(under, middle, 0.5))
             for x, y, radius in sorted(puffs, key=lambda puff: puff[1]):
                 high = min(1, -y / height * 1.9 + 0.16 - x / width * 0.35)
                 crown, base = blend(middle, lit, max(0, min(1, high + 0.4))), blend(under, blend(middle, lit, 0.5), max(0, high))
@@ -178,8 +180,8 @@ def cumulus(row, width, height):
 def cirrus(row, width, height):
     """Thin streaks of cloud, centred on x = 0."""
     lit, middle, _ = row.light.cloud
-    with row.blurred(7, 1.3, fray=10):
+    with row.blurred(12, 1.8, fray=7):
         for _ in range(16):
             y = row.between(0.1, 0.9)
-            row.oval((y - 0.5 + row.between(-0.35, 0.35)) * width * 0.34, -height * y, width * row.between(0.08, 0.22), row.between(1.5, 6),
-                     lit if row.chance(0.7) else middle, row.between(0.3, 0.7))
+            row.oval((y - 0.5 + row.between(-0.35, 0.35)) * width * 0.34, -height * y, width * row.between(0.08, 0.22), row.between(1.5, 7),
+                     lit if row.chance(0.7) else middle, row.between(0.15, 0.45))

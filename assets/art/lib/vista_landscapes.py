@@ -81,9 +81,9 @@ def coast(far, cliffs, bay, spit, near):
         for x, height in ((500, 170), (760, 120), (250, 95), (2300, 210), (2620, 150), (2020, 110), (3400, 70)):
             peak(row, x, height, 2.4, "#8CA090")
     with far.row(0.6) as row:
-        sea(row, far.width, 14, ("#A8DAEE", "#6CBADE", far.floor), 200)
+        sea(row, far.width, 24, ("#A8DAEE", "#6CBADE", far.floor), 200)
         for x in (1400, 3750):
-            place(row, built.freighter, x, -9, 0.36)
+            place(row, built.freighter, x, -19, 0.36)
 
     cliffs.floor = "#48AAD6"
     with cliffs.row(0.42) as row:
