@@ -9,11 +9,10 @@
 
 namespace parvaz {
 
-class Batcher;
 class Fonts;
+class GlTexture;
 class SpriteCatalog;
 struct DrawResources;
-struct Sprite;
 struct SpriteFrame;
 
 // A frame number, whole or not: it is rounded down and wraps round the sprite's frames.
@@ -105,19 +104,19 @@ class Canvas final : public Shapes {
 
  private:
   friend class Renderer;
-  struct Texturing;
 
   void look_at(const Rect& viewport, const Rect& view);
   void take(const Tessellation& shape) override;
-  void draw_tessellation(const Tessellation& shape, const Affine& to_pixels, Color tint);
+  void lay_out(const Tessellation& shape, const Affine& to_pixels, Color tint);
+  void draw_quad(const GlTexture& texture, const Rect& texels, const Rect& box, const Affine& to_pixels, Color color,
+                 bool silhouette = false);
   void draw_frame(const SpriteFrame& frame, const Rect& part, const Affine& to_pixels, Color color,
                   bool silhouette = false);
-  void draw_glyphs(std::string_view utf8, const Affine& to_pixels, const TextOptions& options, Color color);
+  void draw_line_of_text(std::string_view line, Affine to_pixels, bool bold, Color color, Vec2 nudge);
   void draw_cached(std::uint64_t key, const Rect& box, const void* painter, void (*paint)(const void*));
 
   DrawResources& resources;
-  Rect clip;                             // in pixels
-  const Texturing* texturing = nullptr;  // set while a shape is filled with a picture
+  Rect clip;  // whole pixels
 };
 
 }  // namespace parvaz

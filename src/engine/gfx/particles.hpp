@@ -60,7 +60,7 @@ class Particles {
   // The two systems that hold the one-call effects. The lower one lies just behind the units, in front of
   // the landscape.
   static constexpr double depth_above = -900;
-  static constexpr double depth_below = 95;
+  static constexpr double depth_below = 400;
   // A system that holds this many particles takes no more.
   static constexpr int system_capacity = 8000;
 
@@ -124,7 +124,9 @@ class Particles {
   std::uint32_t intern(const ParticleType& type);
   void emit(System& system, const Emitter& emitter, Vec2 at, int count);
   void advance(System& system);
+  void emit_trails(System& system);
   void run_emitters(System& system);
+  void draw_particle(Canvas& canvas, const Particle& particle) const;
 
   Random random;
   std::vector<System> slots;

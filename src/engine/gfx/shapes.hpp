@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <vector>
 
 #include "engine/color.hpp"
 #include "engine/geometry.hpp"
+#include "engine/gfx/tessellation.hpp"
 #include "engine/gfx/transform.hpp"
 
 namespace parvaz {
@@ -29,11 +29,6 @@ struct Paint {
   constexpr Paint(Color first, Color last, Gradient kind) : from(first), to(last), gradient(kind) {}
 };
 
-struct ColoredPoint {
-  Vec2 at;
-  Color color;
-};
-
 // An argument that takes a braced list as well as an array or a vector.
 template <class T>
 struct ListOf : std::span<const T> {
@@ -53,20 +48,6 @@ class [[nodiscard]] DrawScope {
  private:
   State& target;
   State saved;
-};
-
-// Triangles whose smooth edges are not yet laid out, since those are one pixel wide at any scale.
-struct Tessellation {
-  struct Corner {
-    Vec2 at;
-    Color color;
-    Vec2 outward;         // the edge's normal, lengthened at a mitre; zero away from a smooth edge
-    double depth = 0;     // how far the shape reaches inward from this edge before its middle
-    bool fringe = false;  // the transparent twin of a corner on the edge
-  };
-
-  std::vector<Corner> corners;
-  std::vector<std::uint32_t> indices;
 };
 
 // The vocabulary of shapes, shared by the Canvas, which draws them at once, and the Mesh, which keeps them.
@@ -131,14 +112,12 @@ class Shapes {
   void trace(ListOf<Vec2> points);
   void trace_arc(Vec2 centre, Vec2 radii, double from_angle, double to_angle);
   void trace_rounded(const Rect& box, double radius);
-  void paint_path(const Paint& paint);
   void fill_path(const Paint& paint);
-  void stroke_path(double width, bool closed, const Paint* paint);
+  void stroke_path(double width, bool closed, const Paint& paint);
   void finish_shape();
 
   // Working space, kept so that a steady frame allocates nothing.
   std::vector<ColoredPoint> path;
-  std::vector<std::uint32_t> uncut;
   Tessellation scratch;
 };
 

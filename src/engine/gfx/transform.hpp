@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/geometry.hpp"
 
 namespace parvaz {
@@ -46,5 +48,30 @@ struct Affine {
     return {outer.vector(inner.x_axis), outer.vector(inner.y_axis), outer.point(inner.origin)};
   }
 };
+
+// What two boxes share; its width or height is not positive when that is nothing.
+constexpr Rect common_part(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+constexpr bool has_area(const Rect& box) {
+  return box.width() > 0 && box.height() > 0;
+}
+
+// The box round the points that `position` finds in the items, of which there must be some.
+template <class Items, class Position>
+constexpr Rect box_round(const Items& items, Position position) {
+  Rect box = Rect::at(position(*std::begin(items)), {});
+  for (const auto& item : items) {
+    const Vec2 p = position(item);
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+  }
+  return box;
+}
+
+// Clockwise from the top left.
+constexpr std::array<Vec2, 4> box_corners(const Rect& box) {
+  return {{{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
+}
 
 }  // namespace parvaz

@@ -1,0 +1,126 @@
+// The canvas's scopes, shapes and off-screen images. Sprites and text have files of their own.
+#include "engine/gfx/canvas.hpp"
+
+#include "engine/gfx/gl/draw_resources.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr int max_cached_side = 4096;  // pixels
+
+std::array<std::uint8_t, 4> vertex_color(Color color, double opacity, bool additive) {
+  const auto share = [](double value) { return value > 0 ? std::min(value, 1.0) : 0.0; };
+  const double alpha = share(color.a) * opacity;
+  const auto byte = [&](double channel) { return static_cast<std::uint8_t>(share(channel) * alpha * 255 + 0.5); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+}
+
+Rect whole_pixels(const Rect& box) {
+  return {std::round(box.left), std::round(box.top), std::round(box.right), std::round(box.bottom)};
+}
+
+}  // namespace
+
+Canvas::Canvas(DrawResources& draw_resources) : resources(draw_resources) {}
+
+void Canvas::mesh(const Mesh& mesh, const Transform& transform, Color tint) {
+  lay_out(mesh.tessellation(), pen.transform * Affine::of(transform), tint);
+  resources.batcher.add(nullptr, clip, resources.shape_vertices, mesh.tessellation().indices);
+}
+
+DrawScope<Shapes::Pen> Canvas::additive(bool on) {
+  return {pen, {pen.transform, pen.opacity, on}};
+}
+
+DrawScope<Rect> Canvas::clipped(const Rect& box) {
+  return {clip, common_part(clip, whole_pixels(has_area(box) ? pen.transform.bounds(box) : Rect{}))};
+}
+
+Rect Canvas::visible() const {
+  return has_area(clip) ? pen.transform.inverse().bounds(clip) : Rect{};
+}
+
+const SpriteCatalog& Canvas::sprites() const {
+  return resources.sprites;
+}
+
+const Fonts& Canvas::fonts() const {
+  return resources.fonts;
+}
+
+void Canvas::look_at(const Rect& viewport, const Rect& view) {
+  pen = {Affine::fitting(view, viewport)};
+  clip = common_part(resources.batcher.target().texture().box(), whole_pixels(viewport));
+}
+
+void Canvas::take(const Tessellation& shape) {
+  lay_out(shape, pen.transform, white);
+  resources.batcher.add(nullptr, clip, resources.shape_vertices, shape.indices);
+}
+
+// Fills `shape_vertices`. A smooth edge fades over the pixel that straddles it; a shape thinner than a pixel
+// stays a pixel wide and grows fainter instead.
+void Canvas::lay_out(const Tessellation& shape, const Affine& to_pixels, Color tint) {
+  resources.shape_vertices.clear();
+  if (pen.opacity * tint.a <= 0) return;
+  for (const Tessellation::Corner& local : shape.corners) {
+    const Tessellation::Corner corner = local.under(to_pixels);
+    const double inset = corner.outward == Vec2{} ? 0.5 : std::min(corner.depth, 0.5);
+    const Vec2 at = corner.at + corner.outward * (corner.fringe ? 1 - inset : -inset);
+    GlVertex vertex{.x = static_cast<float>(at.x), .y = static_cast<float>(at.y), .untextured = 1};
+    if (!corner.fringe) {
+      const Color own = corner.color;
+      const Color color{own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a};
+      vertex.color = vertex_color(color, pen.opacity * 2 * inset, pen.additive);
+    }
+    resources.shape_vertices.push_back(vertex);
+  }
+}
+
+void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect& box, const Affine& to_pixels,
+                       Color color, bool silhouette) {
+  static constexpr std::array<std::uint32_t, 6> two_triangles{0, 1, 2, 0, 2, 3};
+  const auto packed = vertex_color(color, pen.opacity, pen.additive);
+  if (packed == decltype(packed){}) return;
+  const auto places = box_corners(box);
+  const auto sources = box_corners(texels);
+  std::array<GlVertex, 4> vertices;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vec2 at = to_pixels.point(places[i]);
+    vertices[i] = {.x = static_cast<float>(at.x),
+                   .y = static_cast<float>(at.y),
+                   .u = static_cast<float>(sources[i].x / texture.size().width),
+                   .v = static_cast<float>(sources[i].y / texture.size().height),
+                   .color = packed,
+                   .silhouette = silhouette};
+  }
+  resources.batcher.add(&texture, clip, vertices, two_triangles);
+}
+
+void Canvas::draw_cached(std::uint64_t key, const Rect& box, const void* painter, void (*paint)(const void*)) {
+  if (!has_area(box) || !(pixels_per_unit() > 0)) return;
+  const auto side = [this](double units) {
+    return static_cast<int>(std::clamp<double>(std::ceil(units * pixels_per_unit() - 1e-3), 1, max_cached_side));
+  };
+  const PixelSize size{side(box.width()), side(box.height())};
+  DrawResources::CachedImage& image = resources.images[key];
+  image.unused_frames = 0;
+
+  if (!image.target || image.target->texture().size() != size) {
+    Batcher& batcher = resources.batcher;
+    const RenderTarget& screen = batcher.target();
+    batcher.flush();  // it may hold the image that is about to go
+    image.target = std::make_unique<RenderTarget>(size);
+    image.target->clear(black.faded(0));
+    batcher.set_target(*image.target);
+    const DrawScope kept_pen(pen, pen);
+    const DrawScope kept_clip(clip, clip);
+    look_at(image.target->texture().box(), box);
+    paint(painter);
+    batcher.set_target(screen);
+  }
+  const GlTexture& texture = image.target->texture();
+  draw_quad(texture, texture.box(), box, pen.transform, white);
+}
+
+}  // namespace parvaz

@@ -1,0 +1,97 @@
+#include "engine/gfx/gl/batcher.hpp"
+
+#include <utility>
+
+#include "engine/gfx/transform.hpp"
+
+namespace parvaz {
+namespace {
+
+// A shape that spans more pixels than this is worth a draw call with the shader that samples nothing.
+constexpr double large_shape_area = 80'000;
+
+}  // namespace
+
+void Batcher::set_target(const RenderTarget& next) {
+  flush();
+  current_target = &next;
+}
+
+void Batcher::add(const GlTexture* texture, const Rect& clip, std::span<const GlVertex> corners,
+                  std::span<const std::uint32_t> triangles) {
+  if (corners.empty()) return;
+  const Rect bounds = box_round(corners, [](const GlVertex& corner) { return Vec2{corner.x, corner.y}; });
+  if (!has_area(common_part(bounds, clip))) return;
+
+  const std::uint32_t batch = place(texture, clip, bounds);
+  const auto count = static_cast<std::uint32_t>(triangles.size());
+  if (runs.empty() || runs.back().batch != batch) runs.push_back({batch});
+  runs.back().index_count += count;
+  batches[batch].index_count += count;
+
+  const auto first = static_cast<std::uint32_t>(vertices.size());
+  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  for (const std::uint32_t index : triangles) indices.push_back(first + index);
+}
+
+void Batcher::flush() {
+  if (batches.empty()) return;
+  std::uint32_t total = 0;
+  for (DrawBatch& batch : batches) {
+    batch.first_index = total;
+    total += std::exchange(batch.index_count, 0);
+  }
+  indices_by_batch.resize(total);
+  auto source = indices.begin();
+  for (const Run& run : runs) {
+    DrawBatch& batch = batches[run.batch];
+    std::copy_n(source, run.index_count, indices_by_batch.begin() + batch.first_index + batch.index_count);
+    batch.index_count += run.index_count;
+    source += run.index_count;
+  }
+
+  pipeline.draw(*current_target, vertices, indices_by_batch, batches);
+  counts.draw_calls += static_cast<int>(batches.size());
+  counts.triangles += static_cast<int>(total / 3);
+  vertices.clear();
+  indices.clear();
+  runs.clear();
+  batches.clear();
+  latest_batch = {};
+}
+
+Batcher::Counts Batcher::take_counts() {
+  return std::exchange(counts, {});
+}
+
+std::uint32_t Batcher::place(const GlTexture* texture, const Rect& clip, const Rect& bounds) {
+  const Rect shown = common_part(bounds, clip);
+  const auto [width, height] = current_target->texture().size();
+  const int left = static_cast<int>(shown.left) * grid_columns / width;
+  const int right = std::min(static_cast<int>(shown.right) * grid_columns / width + 1, grid_columns);
+  const int top = static_cast<int>(shown.top) * grid_rows / height;
+  const int bottom = std::min(static_cast<int>(shown.bottom) * grid_rows / height + 1, grid_rows);
+
+  std::uint32_t earliest = 0;
+  for (int row = top; row < bottom; ++row) {
+    for (int column = left; column < right; ++column) earliest = std::max(earliest, latest_batch[row][column]);
+  }
+  const std::uint32_t batch = join_batch(earliest, texture, clip, bounds);
+  for (int row = top; row < bottom; ++row) {
+    std::fill(latest_batch[row].begin() + left, latest_batch[row].begin() + right, batch);
+  }
+  return batch;
+}
+
+std::uint32_t Batcher::join_batch(std::uint32_t earliest, const GlTexture* texture, const Rect& clip, const Rect& bounds) {
+  const Rect shown = common_part(bounds, clip);
+  const bool suits_any_texture = !texture && shown.width() * shown.height() < large_shape_area;
+  for (std::uint32_t i = earliest; i < batches.size(); ++i) {
+    const bool clips_alike = common_part(bounds, batches[i].clip) == shown;
+    if (clips_alike && (suits_any_texture || batches[i].texture == texture)) return i;
+  }
+  batches.push_back({texture, clip});
+  return static_cast<std::uint32_t>(batches.size() - 1);
+}
+
+}  // namespace parvaz

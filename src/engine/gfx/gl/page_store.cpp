@@ -1,0 +1,126 @@
+#include "engine/gfx/gl/page_store.hpp"
+
+#include <malloc.h>
+
+#include "engine/gfx/sprite_catalog.hpp"
+#include "engine/log.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr std::size_t mip_levels = 3;  // as many as the padding between frames allows
+constexpr std::size_t mebibyte = 1 << 20;
+
+// A page that no room since has drawn goes after this many frames, or at once when over the first budget.
+constexpr std::int64_t earlier_room_frames = 120;
+constexpr std::size_t earlier_room_budget = 24 * mebibyte;
+// A page of this room goes only when over the second budget, and after this long unseen.
+constexpr std::int64_t idle_frames = 180;
+constexpr std::size_t room_budget = 96 * mebibyte;
+
+std::vector<Image> decode(const TexturePage& page) {
+  std::vector<Image> levels;
+  std::optional<Image> image = page.picture ? *page.picture : load_image(page.file);
+  if (!image) return levels;
+  levels.push_back(std::move(*image));
+  while (levels.size() < mip_levels && std::max(levels.back().width, levels.back().height) > 1) {
+    levels.push_back(levels.back().halved());
+  }
+  return levels;
+}
+
+// The allocator would otherwise keep the many megabytes that a page passes through.
+void return_freed_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
+void PageStore::begin_frame() {
+  ++frame;
+  slots.resize(catalog.pages().size());
+  for (std::size_t page = 0; page < slots.size(); ++page) {
+    Slot& slot = slots[page];
+    if (slot.picture && slot.picture != catalog.pages()[page].picture) slot = {};
+  }
+  release_earlier_rooms(earlier_room_frames);
+  fetch_ahead();
+}
+
+const GlTexture* PageStore::texture(int page) {
+  const auto index = static_cast<std::size_t>(page);
+  if (index >= slots.size()) return nullptr;
+  Slot& slot = slots[index];
+  if (!slot.texture && !slot.unreadable) {
+    make_room();
+    upload(index, fetch.valid() && fetched_page == index ? fetch.get() : decode(catalog.pages()[index]));
+  }
+  slot.used_in_frame = frame;
+  slot.used_in_scene = catalog.scene();
+  return slot.texture.get();
+}
+
+int PageStore::count() const {
+  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const Slot& slot) { return !!slot.texture; }));
+}
+
+std::size_t PageStore::bytes() const {
+  std::size_t pixels = 0;
+  for (const Slot& slot : slots) {
+    if (slot.texture) pixels += static_cast<std::size_t>(slot.texture->size().width) * slot.texture->size().height;
+  }
+  return pixels * Image::channels * 21 / 16;  // with the mip levels
+}
+
+bool PageStore::wanted(std::size_t page) const {
+  return catalog.pages()[page].wanted_until_scene >= catalog.scene();
+}
+
+void PageStore::fetch_ahead() {
+  if (fetch.valid()) {
+    if (fetch.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    upload(fetched_page, fetch.get());
+  }
+  for (std::size_t page = 0; page < slots.size(); ++page) {
+    const TexturePage& source = catalog.pages()[page];
+    if (!wanted(page) || slots[page].texture || slots[page].unreadable || source.picture) continue;
+    make_room();
+    fetched_page = page;
+    fetch = std::async(std::launch::async, decode, source);
+    return;
+  }
+}
+
+void PageStore::upload(std::size_t page, MipLevels levels) {
+  Slot& slot = slots[page];
+  slot = {nullptr, catalog.pages()[page].picture, levels.empty(), frame, catalog.scene()};
+  if (slot.unreadable) return log_warning("[gfx] cannot read {}", catalog.pages()[page].file);
+  const auto size_of = [](const Image& image) { return PixelSize{image.width, image.height}; };
+  const int level_count = static_cast<int>(levels.size());
+  slot.texture = std::make_unique<GlTexture>(size_of(levels[0]), GlTexture::Format::color, level_count);
+  for (int level = 0; level < level_count; ++level) {
+    slot.texture->write(0, 0, size_of(levels[level]), levels[level].bytes, level);
+  }
+  levels.clear();
+  return_freed_memory();
+}
+
+void PageStore::make_room() {
+  if (bytes() > earlier_room_budget) release_earlier_rooms(0);
+  for (std::size_t page = 0; page < slots.size() && bytes() > room_budget; ++page) {
+    if (!wanted(page) && frame - slots[page].used_in_frame > idle_frames) slots[page].texture.reset();
+  }
+}
+
+void PageStore::release_earlier_rooms(std::int64_t unseen_frames) {
+  for (std::size_t page = 0; page < slots.size(); ++page) {
+    Slot& slot = slots[page];
+    if (!wanted(page) && slot.used_in_scene != catalog.scene() && frame - slot.used_in_frame > unseen_frames) {
+      slot.texture.reset();
+    }
+  }
+}
+
+}  // namespace parvaz

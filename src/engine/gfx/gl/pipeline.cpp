@@ -1,0 +1,129 @@
+#include "engine/gfx/gl/pipeline.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "engine/log.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr const char* vertex_source = R"(#version 300 es
+uniform vec2 target_size;
+layout(location = 0) in vec4 position_and_uv;
+layout(location = 1) in vec4 vertex_color;
+layout(location = 2) in vec2 vertex_mode;
+out vec2 uv;
+out vec4 color;
+flat out vec2 mode;
+void main() {
+  gl_Position = vec4(position_and_uv.xy / target_size * 2.0 - 1.0, 0.0, 1.0);
+  uv = position_and_uv.zw;
+  color = vertex_color;
+  mode = vertex_mode;
+})";
+
+constexpr const char* plain_source = R"(#version 300 es
+precision highp float;
+in vec4 color;
+out vec4 result;
+void main() {
+  result = color;
+})";
+
+// The bias picks the mip level that is finer than the screen, never the one that would have to be enlarged.
+constexpr const char* textured_source = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D page;
+in vec2 uv;
+in vec4 color;
+flat in vec2 mode;
+out vec4 result;
+void main() {
+  vec4 texel = texture(page, uv, -0.4);
+  result = color * max(texel, max(mode.x, texel.a * mode.y));
+})";
+
+void attach_shader(GLuint program, GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+// GL takes offsets into a buffer in the guise of pointers.
+const void* buffer_offset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
+}
+
+void declare_attribute(GLuint location, int count, GLenum type, bool normalised, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, normalised, sizeof(GlVertex), buffer_offset(offset));
+}
+
+}  // namespace
+
+GlPipeline::GlPipeline() : plain(link(plain_source)), textured(link(textured_source)) {
+  glGenVertexArrays(1, &vertex_array);
+  glGenBuffers(1, &vertex_buffer);
+  glGenBuffers(1, &index_buffer);
+  glBindVertexArray(vertex_array);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer);
+  declare_attribute(0, 4, GL_FLOAT, false, offsetof(GlVertex, x));
+  declare_attribute(1, 4, GL_UNSIGNED_BYTE, true, offsetof(GlVertex, color));
+  declare_attribute(2, 2, GL_UNSIGNED_BYTE, false, offsetof(GlVertex, untextured));
+  glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlPipeline::~GlPipeline() {
+  glDeleteBuffers(1, &index_buffer);
+  glDeleteBuffers(1, &vertex_buffer);
+  glDeleteVertexArrays(1, &vertex_array);
+  glDeleteProgram(textured.name);
+  glDeleteProgram(plain.name);
+}
+
+void GlPipeline::draw(const RenderTarget& target, std::span<const GlVertex> vertices,
+                      std::span<const std::uint32_t> indices, std::span<const DrawBatch> batches) {
+  target.bind();
+  glBindVertexArray(vertex_array);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+
+  const auto [width, height] = target.texture().size();
+  glEnable(GL_SCISSOR_TEST);
+  for (const DrawBatch& batch : batches) {
+    const Program& program = batch.texture ? textured : plain;
+    glUseProgram(program.name);
+    glUniform2f(program.target_size, static_cast<float>(width), static_cast<float>(height));
+    if (batch.texture) glBindTexture(GL_TEXTURE_2D, batch.texture->id());
+    glScissor(static_cast<int>(batch.clip.left), static_cast<int>(batch.clip.top), static_cast<int>(batch.clip.width()),
+              static_cast<int>(batch.clip.height()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
+                   buffer_offset(batch.first_index * sizeof(std::uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+GlPipeline::Program GlPipeline::link(const char* fragment_source) {
+  const GLuint program = glCreateProgram();
+  attach_shader(program, GL_VERTEX_SHADER, vertex_source);
+  attach_shader(program, GL_FRAGMENT_SHADER, fragment_source);
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked == GL_FALSE) {
+    std::array<char, 1024> report{};
+    glGetProgramInfoLog(program, report.size(), nullptr, report.data());
+    log_warning("[gfx] a shader does not link: {}", report.data());
+  }
+  return {program, glGetUniformLocation(program, "target_size")};
+}
+
+}  // namespace parvaz

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/color.hpp"
+#include "engine/geometry.hpp"
+#include "engine/gfx/image.hpp"
+
+namespace parvaz {
+
+// Pixels on the graphics device, top row first, with premultiplied alpha.
+class GlTexture {
+ public:
+  enum class Format { color, coverage };  // coverage is a byte a pixel, and reads as white of that opacity
+
+  explicit GlTexture(PixelSize size, Format pixel_format = Format::color, int mip_levels = 1);
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+  ~GlTexture();
+
+  void write(int x, int y, PixelSize size, std::span<const std::uint8_t> pixels, int mip_level = 0);
+
+  unsigned id() const { return name; }
+  PixelSize size() const { return extent; }
+  Rect box() const { return {0, 0, 1.0 * extent.width, 1.0 * extent.height}; }
+
+ private:
+  unsigned name = 0;
+  PixelSize extent;
+  Format format;
+};
+
+// A texture that can be drawn into.
+class RenderTarget {
+ public:
+  explicit RenderTarget(PixelSize size);
+  RenderTarget(const RenderTarget&) = delete;
+  RenderTarget& operator=(const RenderTarget&) = delete;
+  ~RenderTarget();
+
+  const GlTexture& texture() const { return pixels; }
+  void bind() const;
+  void clear(Color color);
+  Image read() const;
+  void copy_to_window() const;
+
+ private:
+  GlTexture pixels;
+  unsigned framebuffer = 0;
+};
+
+}  // namespace parvaz

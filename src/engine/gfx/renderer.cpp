@@ -1,0 +1,62 @@
+#include "engine/gfx/renderer.hpp"
+
+#include "engine/gfx/canvas.hpp"
+#include "engine/gfx/gl/draw_resources.hpp"
+
+namespace parvaz {
+namespace {
+
+// An off-screen image that has not been drawn for this many frames is released.
+constexpr int cached_image_frames = 120;
+
+}  // namespace
+
+struct Renderer::Parts {
+  Parts(SpriteCatalog& sprites, Fonts& fonts) : resources(sprites, fonts) {}
+
+  DrawResources resources;
+  Canvas canvas{resources};
+  std::unique_ptr<RenderTarget> frame = std::make_unique<RenderTarget>(PixelSize{1, 1});
+};
+
+Renderer::Renderer(SpriteCatalog& sprites, Fonts& fonts) : parts(std::make_unique<Parts>(sprites, fonts)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::begin_frame(PixelSize size, Color background) {
+  DrawResources& resources = parts->resources;
+  resources.batcher.flush();
+  size = {std::max(size.width, 1), std::max(size.height, 1)};
+  if (parts->frame->texture().size() != size) parts->frame = std::make_unique<RenderTarget>(size);
+
+  for (auto& [key, image] : resources.images) ++image.unused_frames;
+  std::erase_if(resources.images, [](const auto& entry) { return entry.second.unused_frames > cached_image_frames; });
+  resources.pages.begin_frame();
+  resources.batcher.set_target(*parts->frame);
+  parts->frame->clear({background.r, background.g, background.b, 1});
+}
+
+Canvas& Renderer::view(const Rect& viewport, const Rect& visible) {
+  parts->canvas.look_at(viewport, visible);
+  return parts->canvas;
+}
+
+void Renderer::finish_frame() {
+  DrawResources& resources = parts->resources;
+  resources.batcher.flush();
+  const Batcher::Counts counts = resources.batcher.take_counts();
+  last_frame = {counts.draw_calls, counts.triangles, resources.pages.count(), resources.pages.bytes()};
+}
+
+void Renderer::present() {
+  parts->frame->copy_to_window();
+}
+
+Image Renderer::read_pixels() {
+  return parts->frame->read();
+}
+
+bool Renderer::save_png(const std::string& file) {
+  return read_pixels().save_png(file);
+}
+
+}  // namespace parvaz
