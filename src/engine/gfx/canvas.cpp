@@ -11,7 +11,9 @@ constexpr int max_cached_side = 4096;  // pixels
 std::array<std::uint8_t, 4> vertex_color(Color color, double opacity, bool additive) {
   const auto share = [](double value) { return value > 0 ? std::min(value, 1.0) : 0.0; };
   const double alpha = share(color.a) * opacity;
-  const auto byte = [&](double channel) { return static_cast<std::uint8_t>(share(channel) * alpha * 255 + 0.5); };
+  const auto byte = [&](double channel) {
+    return static_cast<std::uint8_t>(share(channel) * alpha * 255 + 0.5);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 
@@ -97,10 +99,12 @@ void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect&
   resources.batcher.add(&texture, clip, vertices, two_triangles);
 }
 
-void Canvas::draw_cached(std::uint64_t key, const Rect& box, const void* painter, void (*paint)(const void*)) {
+void Canvas::draw_cached(std::uint64_t key, const Rect& box, const void* painter,
+                         void (*paint)(const void*)) {
   if (!has_area(box) || !(pixels_per_unit() > 0)) return;
   const auto side = [this](double units) {
-    return static_cast<int>(std::clamp<double>(std::ceil(units * pixels_per_unit() - 1e-3), 1, max_cached_side));
+    return static_cast<int>(
+        std::clamp<double>(std::ceil(units * pixels_per_unit() - 1e-3), 1, max_cached_side));
   };
   const PixelSize size{side(box.width()), side(box.height())};
   DrawResources::CachedImage& image = resources.images[key];

@@ -108,8 +108,8 @@ class Canvas final : public Shapes {
   void look_at(const Rect& viewport, const Rect& view);
   void take(const Tessellation& shape) override;
   void lay_out(const Tessellation& shape, const Affine& to_pixels, Color tint);
-  void draw_quad(const GlTexture& texture, const Rect& texels, const Rect& box, const Affine& to_pixels, Color color,
-                 bool silhouette = false);
+  void draw_quad(const GlTexture& texture, const Rect& texels, const Rect& box, const Affine& to_pixels,
+                 Color color, bool silhouette = false);
   void draw_frame(const SpriteFrame& frame, const Rect& part, const Affine& to_pixels, Color color,
                   bool silhouette = false);
   void draw_line_of_text(std::string_view line, Affine to_pixels, bool bold, Color color, Vec2 nudge);

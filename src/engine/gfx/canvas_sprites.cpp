@@ -26,9 +26,10 @@ void Canvas::sprite(SpriteName name, Vec2 at, const SpriteOptions& options) {
   const Affine to_pixels = pen.transform * Affine::of({at, options.scale, options.angle});
   if (options.outline > 0) {
     const Color line_color = options.outline_color.faded(options.color.a);
-    for_each_outline_copy(options.outline * to_pixels.magnification(), line_color, [&](Vec2 nudge, Color color) {
-      draw_frame(*frame, frame->box, Affine{.origin = nudge} * to_pixels, color, true);
-    });
+    for_each_outline_copy(options.outline * to_pixels.magnification(), line_color,
+                          [&](Vec2 nudge, Color color) {
+                            draw_frame(*frame, frame->box, Affine{.origin = nudge} * to_pixels, color, true);
+                          });
   }
   draw_frame(*frame, frame->box, to_pixels, options.color);
 }
@@ -73,14 +74,17 @@ void Canvas::sprite_in_disc(SpriteName name, Vec2 centre, double radius, const S
   std::array<ColoredPoint, disc_segments> rim;
   for (int i = 0; i < disc_segments; ++i) {
     const Vec2 p = middle + polar(reach, 360.0 * i / disc_segments);
-    rim[i] = {{std::clamp(p.x, frame->box.left, frame->box.right), std::clamp(p.y, frame->box.top, frame->box.bottom)}, white};
+    rim[i] = {{std::clamp(p.x, frame->box.left, frame->box.right),
+               std::clamp(p.y, frame->box.top, frame->box.bottom)},
+              white};
   }
   Tessellation& shape = resources.picture_shape;
   shape.make_sector(rim);
 
   const double scale = radius / reach;
   const Affine to_pixels = pen.transform * Affine::of({centre - middle * scale, scale});
-  const Affine to_uv = Affine::fitting(texture->box(), {0, 0, 1, 1}) * Affine::fitting(frame->box, frame->texels) * to_pixels.inverse();
+  const Affine to_uv = Affine::fitting(texture->box(), {0, 0, 1, 1}) *
+                       Affine::fitting(frame->box, frame->texels) * to_pixels.inverse();
   lay_out(shape, to_pixels, fill.color);
   for (GlVertex& vertex : resources.shape_vertices) {
     const Vec2 uv = to_uv.point({vertex.x, vertex.y});
@@ -90,7 +94,8 @@ void Canvas::sprite_in_disc(SpriteName name, Vec2 centre, double radius, const S
 }
 
 // Draws what lies within `part` of the frame. What is out of sight does not even load its page.
-void Canvas::draw_frame(const SpriteFrame& frame, const Rect& part, const Affine& to_pixels, Color color, bool silhouette) {
+void Canvas::draw_frame(const SpriteFrame& frame, const Rect& part, const Affine& to_pixels, Color color,
+                        bool silhouette) {
   const Rect box = common_part(frame.box, part);
   if (!has_area(box) || !to_pixels.bounds(box).overlaps(clip)) return;
   const GlTexture* texture = resources.pages.texture(frame.page);

@@ -15,7 +15,8 @@ namespace parvaz {
 namespace {
 
 // Where the distributions put the Noto fonts.
-constexpr std::array font_folders{"/usr/share/fonts/truetype/noto/", "/usr/share/fonts/noto/", "/usr/share/fonts/google-noto/"};
+constexpr std::array font_folders{"/usr/share/fonts/truetype/noto/", "/usr/share/fonts/noto/",
+                                  "/usr/share/fonts/google-noto/"};
 
 // Regular and bold. A code point is taken from the first family that has it.
 constexpr std::array<std::array<const char*, 2>, 5> font_files{{
@@ -30,8 +31,8 @@ constexpr char32_t replacement_character = 0xFFFD;
 
 // Controls, joiners and direction marks, for which some fonts carry a visible sign.
 bool is_invisible(char32_t code) {
-  return code < 0x20 || code == 0x061C || (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
-         (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
+  return code < 0x20 || code == 0x061C || (code >= 0x200B && code <= 0x200F) ||
+         (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
 }
 
 }  // namespace
@@ -118,7 +119,10 @@ Fonts::GlyphBitmap Fonts::rasterise(char32_t code, bool bold, double em_pixels) 
     return {};
   }
   const FT_GlyphSlotRec& slot = *glyph.face->glyph;
-  return {slot.bitmap.pitch, static_cast<int>(slot.bitmap.rows), slot.bitmap_left, slot.bitmap_top,
+  return {slot.bitmap.pitch,
+          static_cast<int>(slot.bitmap.rows),
+          slot.bitmap_left,
+          slot.bitmap_top,
           {slot.bitmap.buffer, static_cast<std::size_t>(slot.bitmap.pitch) * slot.bitmap.rows}};
 }
 

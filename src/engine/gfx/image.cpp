@@ -33,7 +33,8 @@ Color Image::color_at(int x, int y) const {
 
 void Image::premultiply() {
   for (std::size_t i = 0; i < bytes.size(); i += channels) {
-    for (std::size_t c = 0; c < 3; ++c) bytes[i + c] = static_cast<std::uint8_t>((bytes[i + c] * bytes[i + 3] + 127) / 255);
+    for (std::size_t c = 0; c < 3; ++c)
+      bytes[i + c] = static_cast<std::uint8_t>((bytes[i + c] * bytes[i + 3] + 127) / 255);
   }
 }
 
@@ -46,7 +47,8 @@ Image Image::halved() const {
     const std::uint8_t* lower = pixel(0, std::min(2 * y + 1, height - 1));
     for (int x = 0; x < half.width; ++x) {
       for (int c = 2 * x * channels; c < (2 * x + 1) * channels; ++c) {
-        *out++ = static_cast<std::uint8_t>((upper[c] + upper[c + beside] + lower[c] + lower[c + beside] + 2) / 4);
+        *out++ =
+            static_cast<std::uint8_t>((upper[c] + upper[c + beside] + lower[c] + lower[c + beside] + 2) / 4);
       }
     }
   }
@@ -54,7 +56,8 @@ Image Image::halved() const {
 }
 
 bool Image::save_png(const std::string& file) const {
-  return !bytes.empty() && stbi_write_png(file.c_str(), width, height, channels, bytes.data(), width * channels) != 0;
+  return !bytes.empty() &&
+         stbi_write_png(file.c_str(), width, height, channels, bytes.data(), width * channels) != 0;
 }
 
 std::optional<Image> load_image(const std::string& file) {
@@ -65,9 +68,11 @@ std::optional<Image> load_image(const std::string& file) {
   if (!stbi_info_from_file(stream.get(), &image.width, &image.height, nullptr)) return std::nullopt;
   if (std::max(image.width, image.height) > max_image_side) return std::nullopt;
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_file(stream.get(), &image.width, &image.height, nullptr, Image::channels), stbi_image_free);
+      stbi_load_from_file(stream.get(), &image.width, &image.height, nullptr, Image::channels),
+      stbi_image_free);
   if (!pixels) return std::nullopt;
-  image.bytes.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(image.width) * image.height * Image::channels);
+  image.bytes.assign(pixels.get(),
+                     pixels.get() + static_cast<std::size_t>(image.width) * image.height * Image::channels);
   return image;
 }
 

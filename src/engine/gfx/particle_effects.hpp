@@ -9,6 +9,7 @@ namespace parvaz {
 ParticlePreset effect_parts(Effect kind);
 
 // One of those emitters, brought to a place, a size and a colour.
-Emitter fitted_effect_part(Effect kind, Emitter part, Vec2 at, double size, Color color, const Rect& weather_area);
+Emitter fitted_effect_part(Effect kind, Emitter part, Vec2 at, double size, Color color,
+                           const Rect& weather_area);
 
 }  // namespace parvaz

@@ -147,7 +147,8 @@ void Particles::burst(ParticleSystem system, const ParticleType& type, Vec2 at, 
 }
 
 void Particles::burst(ParticleSystem system, const Emitter& emitter, Vec2 at) {
-  if (System* found = find(system)) emit(*found, emitter, at, emitter.burst != 0 ? emitter.burst : emitter.stream);
+  if (System* found = find(system))
+    emit(*found, emitter, at, emitter.burst != 0 ? emitter.burst : emitter.stream);
 }
 
 void Particles::burst(ParticleSystem system, ParticlePreset preset, Vec2 at) {
@@ -242,9 +243,11 @@ void Particles::unlist(ParticleSystem system) {
 }
 
 std::uint32_t Particles::intern(const ParticleType& type) {
-  auto entry = std::find_if(types.begin(), types.end(), [&](const TypeInUse& known) { return known.type == type; });
+  auto entry =
+      std::find_if(types.begin(), types.end(), [&](const TypeInUse& known) { return known.type == type; });
   if (entry == types.end()) {
-    entry = std::find_if(types.begin(), types.end(), [](const TypeInUse& known) { return known.particles == 0; });
+    entry =
+        std::find_if(types.begin(), types.end(), [](const TypeInUse& known) { return known.particles == 0; });
     if (entry == types.end()) entry = types.emplace(entry);
     *entry = {type, 0, polar(type.gravity, type.gravity_direction)};
   }
@@ -314,19 +317,24 @@ void Particles::draw_particle(Canvas& canvas, const Particle& particle) const {
   const double size = particle.size + swing(type.size, size_period, particle.age, particle.luck);
   if (size <= 0) return;
   const double progress = static_cast<double>(particle.age) / particle.life;
-  const Color color = type.mixed_with ? mix(type.colors[0], *type.mixed_with, particle.luck) : over_life(type.colors, progress);
-  const double angle = particle.orientation + swing(type.orientation, orientation_period, particle.age, particle.luck) +
+  const Color color = type.mixed_with ? mix(type.colors[0], *type.mixed_with, particle.luck)
+                                      : over_life(type.colors, progress);
+  const double angle = particle.orientation +
+                       swing(type.orientation, orientation_period, particle.age, particle.luck) +
                        (type.follows_direction ? heading_to({}, particle.heading) : 0);
 
   double frame = type.animation == ParticleAnimation::looping ? particle.age : 0;
   if (type.random_frame || type.animation == ParticleAnimation::over_life) {
-    const double share = (type.random_frame ? particle.luck : 0) + (type.animation == ParticleAnimation::over_life ? progress : 0);
+    const double share = (type.random_frame ? particle.luck : 0) +
+                         (type.animation == ParticleAnimation::over_life ? progress : 0);
     frame += share * canvas.sprites().get(type.sprite).frame_count;
   }
 
   const auto blend = canvas.additive(type.additive);
   canvas.sprite(type.sprite, particle.at,
-                {.frame = frame, .scale = {size * type.scale.x, size * type.scale.y}, .angle = angle,
+                {.frame = frame,
+                 .scale = {size * type.scale.x, size * type.scale.y},
+                 .angle = angle,
                  .color = color.faded(over_life(type.alphas, progress))});
 }
 

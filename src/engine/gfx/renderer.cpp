@@ -29,7 +29,8 @@ void Renderer::begin_frame(PixelSize size, Color background) {
   if (parts->frame->texture().size() != size) parts->frame = std::make_unique<RenderTarget>(size);
 
   for (auto& [key, image] : resources.images) ++image.unused_frames;
-  std::erase_if(resources.images, [](const auto& entry) { return entry.second.unused_frames > cached_image_frames; });
+  std::erase_if(resources.images,
+                [](const auto& entry) { return entry.second.unused_frames > cached_image_frames; });
   resources.pages.begin_frame();
   resources.batcher.set_target(*parts->frame);
   parts->frame->clear({background.r, background.g, background.b, 1});

@@ -135,7 +135,8 @@ void Shapes::ring(Vec2 centre, double radius, double width, const Paint& paint) 
   ellipse_outline(centre, {radius, radius}, width, paint);
 }
 
-void Shapes::arc(Vec2 centre, double radius, double width, double from_angle, double to_angle, const Paint& paint) {
+void Shapes::arc(Vec2 centre, double radius, double width, double from_angle, double to_angle,
+                 const Paint& paint) {
   if (std::abs(to_angle - from_angle) >= 360) return ring(centre, radius, width, paint);
   trace_arc(centre, {radius, radius}, from_angle, to_angle);
   stroke_path(width, false, paint);
@@ -152,7 +153,8 @@ void Shapes::pie(Vec2 centre, double radius, double from_angle, double to_angle,
 }
 
 void Shapes::glow(Vec2 centre, double radius, Color color) {
-  const auto spokes = static_cast<std::uint32_t>(segments(radius / 8, 360));  // its faint rim hides the chords
+  const auto spokes =
+      static_cast<std::uint32_t>(segments(radius / 8, 360));  // its faint rim hides the chords
   scratch.clear();
   for (std::uint32_t spoke = 0; spoke < spokes; ++spoke) {
     const Vec2 reach = polar(radius, 360.0 * spoke / spokes);
@@ -224,7 +226,8 @@ void Shapes::stroke_path(double width, bool closed, const Paint& paint) {
   if (closed) close(path);
   scratch.make_stroke(path, width, closed);
   if (paint.gradient == Paint::Gradient::radial) {
-    for (std::size_t i = 0; i < scratch.corners.size(); ++i) scratch.corners[i].color = i % 4 < 2 ? paint.to : paint.from;
+    for (std::size_t i = 0; i < scratch.corners.size(); ++i)
+      scratch.corners[i].color = i % 4 < 2 ? paint.to : paint.from;
   } else {
     apply(paint, scratch.corners);
   }

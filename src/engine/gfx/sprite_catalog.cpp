@@ -30,7 +30,9 @@ void set_mask(Sprite& sprite, std::vector<Vec2> mask) {
 
 // A row is [page, x, y, width, height, offset x, offset y], in texels.
 SpriteFrame read_frame(const json& row, const Sprite& sprite, double density, int first_page) {
-  const auto pair_at = [&row](std::size_t i) { return Vec2{row.at(i).get<double>(), row.at(i + 1).get<double>()}; };
+  const auto pair_at = [&row](std::size_t i) {
+    return Vec2{row.at(i).get<double>(), row.at(i + 1).get<double>()};
+  };
   Rect box = Rect::at(pair_at(5) / density - sprite.origin, pair_at(3) / density);
   // The picture was rounded to whole texels; copies laid side by side must still meet.
   const Rect whole = sprite.box();
@@ -42,7 +44,8 @@ SpriteFrame read_frame(const json& row, const Sprite& sprite, double density, in
 Sprite read_sprite(const json& entry, int first_page) {
   Sprite sprite{.size = read_point(entry.at("size")), .origin = read_point(entry.at("origin"))};
   const double density = entry.value("density", 1.0);
-  for (const json& row : entry.at("frames")) sprite.frames.push_back(read_frame(row, sprite, density, first_page));
+  for (const json& row : entry.at("frames"))
+    sprite.frames.push_back(read_frame(row, sprite, density, first_page));
   sprite.frame_count = static_cast<int>(sprite.frames.size());
   std::vector<Vec2> mask;
   if (entry.contains("mask")) {
@@ -99,7 +102,8 @@ const Sprite* SpriteCatalog::load_picture(std::string_view name, const std::stri
   while (std::max(image->width, image->height) > max_picture_side) image = image->halved();
 
   Sprite& sprite = add(name);
-  const bool has_own_page = sprite.frame_count == 1 && has_area(sprite.frames[0].texels) && page_list[sprite.frames[0].page].picture;
+  const bool has_own_page = sprite.frame_count == 1 && has_area(sprite.frames[0].texels) &&
+                            page_list[sprite.frames[0].page].picture;
   const int page = has_own_page ? sprite.frames[0].page : static_cast<int>(page_list.size());
   if (!has_own_page) page_list.emplace_back();
   replace_keeping_name(sprite, {.size = box.size(), .frame_count = 1, .frames = {{page, extent(), box}}});
@@ -140,7 +144,8 @@ double SpriteCatalog::group_progress(std::string_view group) const {
 }
 
 void SpriteCatalog::update() {
-  for (GroupRequest& request : requests) request.steps_done = std::min(request.steps_done + 1, request.steps_needed);
+  for (GroupRequest& request : requests)
+    request.steps_done = std::min(request.steps_done + 1, request.steps_needed);
 }
 
 void SpriteCatalog::read_index(const std::string& folder, const std::string& file) {

@@ -42,7 +42,8 @@ bool is_convex(Path outline) {
   const double side = winding(outline);
   const std::size_t count = outline.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (turn(outline[i].at, outline[(i + 1) % count].at, outline[(i + 2) % count].at) * side < -1e-9) return false;
+    if (turn(outline[i].at, outline[(i + 1) % count].at, outline[(i + 2) % count].at) * side < -1e-9)
+      return false;
   }
   return true;
 }
@@ -79,7 +80,8 @@ void Tessellation::make_fan(const ColoredPoint& centre, Path outline) {
   if (!start_outline(outline)) return;
   const std::size_t hub = corners.size();
   corners.push_back({centre.at, centre.color});
-  for (std::size_t i = 0; i < outline.size(); ++i) add_triangle(hub, solid(i), solid((i + 1) % outline.size()));
+  for (std::size_t i = 0; i < outline.size(); ++i)
+    add_triangle(hub, solid(i), solid((i + 1) % outline.size()));
 }
 
 void Tessellation::make_band(Path outline) {
@@ -104,14 +106,17 @@ void Tessellation::make_stroke(Path path, double width, bool closed) {
     const Vec2 across = mitre(starts ? outgoing : incoming, ends ? incoming : outgoing) * side;
     const Vec2 cap = starts ? -outgoing : ends ? incoming : Vec2{};
     const auto [at, color] = path[i];
-    for (const bool fringe : {true, false}) corners.push_back({at + across * half, color, cap + across, half, fringe});
-    for (const bool fringe : {false, true}) corners.push_back({at - across * half, color, cap - across, half, fringe});
+    for (const bool fringe : {true, false})
+      corners.push_back({at + across * half, color, cap + across, half, fringe});
+    for (const bool fringe : {false, true})
+      corners.push_back({at - across * half, color, cap - across, half, fringe});
 
     const std::size_t here = 4 * i;
     const std::size_t next = 4 * ((i + 1) % count);
     if (starts || ends) add_quad(here, here + 1, here + 2, here + 3);
     if (ends) break;
-    for (std::size_t lane = 0; lane < 3; ++lane) add_quad(here + lane, next + lane, next + lane + 1, here + lane + 1);
+    for (std::size_t lane = 0; lane < 3; ++lane)
+      add_quad(here + lane, next + lane, next + lane + 1, here + lane + 1);
   }
 }
 
@@ -134,14 +139,16 @@ bool Tessellation::start_outline(Path outline) {
   if (!(std::abs(area) > 0)) return false;
   double perimeter = 0;
   for (std::size_t i = 0; i < count; ++i) perimeter += distance(outline[i].at, outline[(i + 1) % count].at);
-  const double depth = std::abs(area) / perimeter;  // half the thickness, for the thin shapes where it matters
+  const double depth =
+      std::abs(area) / perimeter;  // half the thickness, for the thin shapes where it matters
 
   Vec2 incoming = unit_along(outline.back().at, outline.front().at);
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t next = (i + 1) % count;
     const Vec2 outgoing = unit_along(outline[i].at, outline[next].at);
     const Vec2 outward = mitre(incoming, outgoing) * sign(area);
-    for (const bool fringe : {false, true}) corners.push_back({outline[i].at, outline[i].color, outward, depth, fringe});
+    for (const bool fringe : {false, true})
+      corners.push_back({outline[i].at, outline[i].color, outward, depth, fringe});
     add_quad(solid(i), solid(i) + 1, solid(next) + 1, solid(next));
     incoming = outgoing;
   }

@@ -14,8 +14,8 @@ struct ColoredPoint {
   Color color;
 };
 
-// Triangles with smooth edges. Along such an edge every corner has a transparent twin, and the two are drawn a
-// pixel apart; since that pixel is measured only when drawing, a tessellation is good at any scale.
+// Triangles with smooth edges. Along such an edge every corner has a transparent twin, and the two are drawn
+// a pixel apart; since that pixel is measured only when drawing, a tessellation is good at any scale.
 class Tessellation {
  public:
   struct Corner {

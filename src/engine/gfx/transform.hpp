@@ -64,7 +64,8 @@ constexpr Rect box_round(const Items& items, Position position) {
   Rect box = Rect::at(position(*std::begin(items)), {});
   for (const auto& item : items) {
     const Vec2 p = position(item);
-    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+           std::max(box.bottom, p.y)};
   }
   return box;
 }

@@ -74,7 +74,8 @@ std::uint32_t Batcher::place(const GlTexture* texture, const Rect& clip, const R
 
   std::uint32_t earliest = 0;
   for (int row = top; row < bottom; ++row) {
-    for (int column = left; column < right; ++column) earliest = std::max(earliest, latest_batch[row][column]);
+    for (int column = left; column < right; ++column)
+      earliest = std::max(earliest, latest_batch[row][column]);
   }
   const std::uint32_t batch = join_batch(earliest, texture, clip, bounds);
   for (int row = top; row < bottom; ++row) {
@@ -83,7 +84,8 @@ std::uint32_t Batcher::place(const GlTexture* texture, const Rect& clip, const R
   return batch;
 }
 
-std::uint32_t Batcher::join_batch(std::uint32_t earliest, const GlTexture* texture, const Rect& clip, const Rect& bounds) {
+std::uint32_t Batcher::join_batch(std::uint32_t earliest, const GlTexture* texture, const Rect& clip,
+                                  const Rect& bounds) {
   const Rect shown = common_part(bounds, clip);
   const bool suits_any_texture = !texture && shown.width() * shown.height() < large_shape_area;
   for (std::uint32_t i = earliest; i < batches.size(); ++i) {

@@ -41,7 +41,8 @@ class Batcher {
   };
 
   std::uint32_t place(const GlTexture* texture, const Rect& clip, const Rect& bounds);
-  std::uint32_t join_batch(std::uint32_t earliest, const GlTexture* texture, const Rect& clip, const Rect& bounds);
+  std::uint32_t join_batch(std::uint32_t earliest, const GlTexture* texture, const Rect& clip,
+                           const Rect& bounds);
 
   GlPipeline pipeline;
   const RenderTarget* current_target = nullptr;

@@ -29,7 +29,8 @@ double GlyphAtlas::raster_size(double em_pixels) {
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t code, bool bold, double em_pixels) {
-  const std::uint64_t key = static_cast<std::uint64_t>(em_pixels * 64) << 33 | std::uint64_t{bold} << 32 | code;
+  const std::uint64_t key =
+      static_cast<std::uint64_t>(em_pixels * 64) << 33 | std::uint64_t{bold} << 32 | code;
   if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
   if (glyphs.size() >= max_glyphs) start_afresh();
   const Glyph made = rasterise(code, bold, em_pixels);
@@ -43,7 +44,8 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(char32_t code, bool bold, double em_pixe
 
   padded.assign(static_cast<std::size_t>(cell.width) * cell.height, 0);
   for (int row = 0; row < bitmap.height; ++row) {
-    std::copy_n(bitmap.coverage.begin() + row * bitmap.width, bitmap.width, padded.begin() + (row + margin) * cell.width + margin);
+    std::copy_n(bitmap.coverage.begin() + row * bitmap.width, bitmap.width,
+                padded.begin() + (row + margin) * cell.width + margin);
   }
   Shelf& shelf = shelf_for(cell);
   sheet.write(shelf.filled, shelf.top, cell, padded);
@@ -51,7 +53,8 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(char32_t code, bool bold, double em_pixe
   const Rect texels = Rect::at({1.0 * shelf.filled, 1.0 * shelf.top}, size);
   shelf.filled += cell.width;
   // Half of the margin is drawn; the filter reaches into the other half, and no further.
-  return {texels.grown(-0.5), Rect::at({1.0 * bitmap.left - margin, -1.0 * bitmap.top - margin}, size).grown(-0.5)};
+  return {texels.grown(-0.5),
+          Rect::at({1.0 * bitmap.left - margin, -1.0 * bitmap.top - margin}, size).grown(-0.5)};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::shelf_for(PixelSize cell) {

@@ -63,13 +63,15 @@ const GlTexture* PageStore::texture(int page) {
 }
 
 int PageStore::count() const {
-  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const Slot& slot) { return !!slot.texture; }));
+  return static_cast<int>(
+      std::count_if(slots.begin(), slots.end(), [](const Slot& slot) { return !!slot.texture; }));
 }
 
 std::size_t PageStore::bytes() const {
   std::size_t pixels = 0;
   for (const Slot& slot : slots) {
-    if (slot.texture) pixels += static_cast<std::size_t>(slot.texture->size().width) * slot.texture->size().height;
+    if (slot.texture)
+      pixels += static_cast<std::size_t>(slot.texture->size().width) * slot.texture->size().height;
   }
   return pixels * Image::channels * 21 / 16;  // with the mip levels
 }
@@ -117,7 +119,8 @@ void PageStore::make_room() {
 void PageStore::release_earlier_rooms(std::int64_t unseen_frames) {
   for (std::size_t page = 0; page < slots.size(); ++page) {
     Slot& slot = slots[page];
-    if (!wanted(page) && slot.used_in_scene != catalog.scene() && frame - slot.used_in_frame > unseen_frames) {
+    if (!wanted(page) && slot.used_in_scene != catalog.scene() &&
+        frame - slot.used_in_frame > unseen_frames) {
       slot.texture.reset();
     }
   }

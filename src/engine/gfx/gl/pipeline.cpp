@@ -93,8 +93,10 @@ void GlPipeline::draw(const RenderTarget& target, std::span<const GlVertex> vert
   target.bind();
   glBindVertexArray(vertex_array);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+               GL_STREAM_DRAW);
 
   const auto [width, height] = target.texture().size();
   glEnable(GL_SCISSOR_TEST);
@@ -103,8 +105,8 @@ void GlPipeline::draw(const RenderTarget& target, std::span<const GlVertex> vert
     glUseProgram(program.name);
     glUniform2f(program.target_size, static_cast<float>(width), static_cast<float>(height));
     if (batch.texture) glBindTexture(GL_TEXTURE_2D, batch.texture->id());
-    glScissor(static_cast<int>(batch.clip.left), static_cast<int>(batch.clip.top), static_cast<int>(batch.clip.width()),
-              static_cast<int>(batch.clip.height()));
+    glScissor(static_cast<int>(batch.clip.left), static_cast<int>(batch.clip.top),
+              static_cast<int>(batch.clip.width()), static_cast<int>(batch.clip.height()));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
                    buffer_offset(batch.first_index * sizeof(std::uint32_t)));
   }

@@ -34,8 +34,8 @@ class GlPipeline {
   GlPipeline& operator=(const GlPipeline&) = delete;
   ~GlPipeline();
 
-  void draw(const RenderTarget& target, std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices,
-            std::span<const DrawBatch> batches);
+  void draw(const RenderTarget& target, std::span<const GlVertex> vertices,
+            std::span<const std::uint32_t> indices, std::span<const DrawBatch> batches);
 
  private:
   struct Program {

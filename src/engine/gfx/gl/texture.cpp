@@ -4,12 +4,15 @@
 
 namespace parvaz {
 
-GlTexture::GlTexture(PixelSize size, Format pixel_format, int mip_levels) : extent(size), format(pixel_format) {
+GlTexture::GlTexture(PixelSize size, Format pixel_format, int mip_levels)
+    : extent(size), format(pixel_format) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  glTexStorage2D(GL_TEXTURE_2D, mip_levels, format == Format::color ? GL_RGBA8 : GL_R8, size.width, size.height);
+  glTexStorage2D(GL_TEXTURE_2D, mip_levels, format == Format::color ? GL_RGBA8 : GL_R8, size.width,
+                 size.height);
   // Blending two mip levels would double the cost of every pixel in software.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip_levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mip_levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -27,8 +30,8 @@ GlTexture::~GlTexture() {
 void GlTexture::write(int x, int y, PixelSize size, std::span<const std::uint8_t> pixels, int mip_level) {
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, mip_level, x, y, size.width, size.height, format == Format::color ? GL_RGBA : GL_RED,
-                  GL_UNSIGNED_BYTE, pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, mip_level, x, y, size.width, size.height,
+                  format == Format::color ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 RenderTarget::RenderTarget(PixelSize size) : pixels(size) {
