@@ -1,12 +1,14 @@
 #include "app/game_registry.hpp"
 
 #include "core/kinds.hpp"
+#include "core/register_core.hpp"
 #include "core/rooms.hpp"
 
 namespace parvaz {
 
 Registry make_registry() {
   Registry registry{kind_names(), kind_parents(), room_names()};
+  register_core(registry);
   return registry;
 }
 

@@ -41,7 +41,12 @@ const Files small_files{
      {{"Damage_su_24", 0.}, {"Damage_su_25", 100.}, {"Damage_su_26", 100.}, {"Targets", "Buildings"}}},
     {"457_qsu30.dat", {{"Damage_su_24", 3000.}, {"Damage_su_25", -10.}, {"Targets", "Buildings"}}},
     {"457_F4.dat",
-     {{"sound_v", 1.}, {"music_v", 1.}, {"sound_v_x", 540.}, {"music_v_x", 540.}, {"target", 0.}, {"zoom", 1.}}},
+     {{"sound_v", 1.},
+      {"music_v", 1.},
+      {"sound_v_x", 540.},
+      {"music_v_x", 540.},
+      {"target", 0.},
+      {"zoom", 1.}}},
 };
 
 class Saves : public testing::Test {
@@ -103,8 +108,9 @@ TEST_F(Saves, AFirstRunWritesEveryFileWithItsDefaults) {
 
   const SaveRecord aircraft = file(aircraft_file);
   EXPECT_EQ(aircraft.entries().size(), 196);
-  const std::map<std::string, int> samples{{"f7_level", 1}, {"f5_level", 0},  {"f7_terbar", 40}, {"f7_joon", 25},
-                                           {"f7_radar", 1}, {"su24_bomb", 7}, {"f35_hdaet", 8},  {"f35_flare", 0}};
+  const std::map<std::string, int> samples{{"f7_level", 1},  {"f5_level", 0}, {"f7_terbar", 40},
+                                           {"f7_joon", 25},  {"f7_radar", 1}, {"su24_bomb", 7},
+                                           {"f35_hdaet", 8}, {"f35_flare", 0}};
   for (const auto& [key, value] : samples) EXPECT_EQ(aircraft.whole(key, -1), value) << key;
 
   const SaveRecord levels = file(levels_file);
@@ -139,9 +145,10 @@ TEST_F(Saves, WhatWasSavedIsThereInTheNextRun) {
   EXPECT_EQ(state<Profile>().profile_name, "عقاب");
   EXPECT_EQ(state<Profile>().profile_name2, "ffffffff");
   EXPECT_EQ(state<Profile>().owned_avatars, (std::vector{0, 31}));
-  EXPECT_EQ(file("457_qsu30.dat"),
-            (SaveRecord{
-                {"Damage_su_24", 1250.}, {"Damage_su_25", 7.}, {"Damage1_star", 3.}, {"Targets", "Buildings"}}));
+  EXPECT_EQ(
+      file("457_qsu30.dat"),
+      (SaveRecord{
+          {"Damage_su_24", 1250.}, {"Damage_su_25", 7.}, {"Damage1_star", 3.}, {"Targets", "Buildings"}}));
 }
 
 TEST_F(Saves, TheLoaderRunsOncePerRun) {
@@ -197,9 +204,9 @@ TEST_F(Saves, MissingKeysAndTextsGiveDefaultsAndValuesAreKeptInRange) {
 }
 
 TEST_F(Saves, TheJetsOfAnOlderVersionMigrate) {
-  const SaveRecord tomcat{{"Damage_su_24", 1.}, {"Damage1", 11.}, {"Damage2", 12.}, {"Damage3", 13.},
-                          {"Damage4", 114.},    {"joon", 99.},    {"Damage5", 8.},  {"Damage6", 6.},
-                          {"FlareLvl", 9.}};
+  const SaveRecord tomcat{{"Damage_su_24", 1.}, {"Damage1", 11.},  {"Damage2", 12.},
+                          {"Damage3", 13.},     {"Damage4", 114.}, {"joon", 99.},
+                          {"Damage5", 8.},      {"Damage6", 6.},   {"FlareLvl", 9.}};
   restart_on_older_save({{"457_qf14.dat", tomcat}});
   EXPECT_EQ(state<Fleet>().jets, aircraft_registry()) << "not an older save without its sign";
 
@@ -221,7 +228,8 @@ TEST_F(Saves, TheLevelsOfAnOlderVersionMigrate) {
 
   const Progress& progress = state<Progress>();
   auto expected = fresh_levels();
-  for (const int number : {1, 9, 16, 17, 77}) expected[number - 1] = {{3, 2, 1}, 6, level_unlock_code(number)};
+  for (const int number : {1, 9, 16, 17, 77})
+    expected[number - 1] = {{3, 2, 1}, 6, level_unlock_code(number)};
   EXPECT_EQ(progress.levels, expected);
   EXPECT_EQ(progress.havaneroz(1).stars, LevelStars{3});
   EXPECT_EQ(progress.havaneroz(10), (LevelRecord{{3, 2, 1}, 6, level_unlock_code(10)}));
@@ -231,7 +239,8 @@ TEST_F(Saves, TheLevelsOfAnOlderVersionMigrate) {
 }
 
 TEST_F(Saves, LevelsWithStarsGetTheirMarkerAndAHigherTotalStays) {
-  restart_with({{levels_file, {{"L1_esy", 2.}, {"L3_lock", 5.}, {"H4_vh", 1.}}}, {"pos23.dat", {{"pos23", 50.}}}});
+  restart_with(
+      {{levels_file, {{"L1_esy", 2.}, {"L3_lock", 5.}, {"H4_vh", 1.}}}, {"pos23.dat", {{"pos23", 50.}}}});
   const SaveRecord levels = file(levels_file);
   EXPECT_EQ(levels.whole("L1_lock"), level_unlock_code(1));
   EXPECT_EQ(levels.whole("H4_lock"), level_unlock_code(4));

@@ -1,0 +1,15 @@
+#include "core/register_core.hpp"
+
+#include "core/kinds.hpp"
+#include "core/menu_music.hpp"
+#include "engine/world/registry.hpp"
+
+namespace parvaz {
+
+void register_core(Registry& registry) {
+  registry.add<MenuMusic>(Kind::sound_playe);
+  // The save loader's object has nothing left to do: `load_saves` runs before the first room.
+  registry.add<Instance>(Kind::room_look);
+}
+
+}  // namespace parvaz
