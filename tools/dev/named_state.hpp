@@ -59,5 +59,6 @@ std::optional<double> parse_number(std::string_view text);
 // Each floor's names are listed in names/<floor>.cpp.
 void name_engine_state(NamedState& names);
 void name_core_state(NamedState& names);
+void name_battle_state(NamedState& names);
 
 }  // namespace parvaz
