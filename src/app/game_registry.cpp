@@ -3,12 +3,14 @@
 #include "core/kinds.hpp"
 #include "core/register_core.hpp"
 #include "core/rooms.hpp"
+#include "weapons/register_weapons.hpp"
 
 namespace parvaz {
 
 Registry make_registry() {
   Registry registry{kind_names(), kind_parents(), room_names()};
   register_core(registry);
+  register_weapons(registry);
   return registry;
 }
 

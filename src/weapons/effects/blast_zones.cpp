@@ -1,0 +1,76 @@
+#include "weapons/effects/blast_zones.hpp"
+
+#include "battle/health.hpp"
+#include "core/kinds.hpp"
+#include "engine/game.hpp"
+#include "engine/world/registry.hpp"
+#include "engine/world/world.hpp"
+#include "weapons/register_weapons.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr Rect zone_mask = Rect::around({}, {100, 100});
+constexpr int zone_frames = 10;
+constexpr int long_zone_frames = 20;
+
+// Health taken in each frame of contact.
+constexpr double vehicle_damage = 5;
+constexpr double helicopter_damage = 2;
+constexpr double jet_damage = 0.25;
+
+constexpr double ring_first_scale = 0.3;
+constexpr double ring_growth = 0.4;  // a frame
+constexpr double ring_fade = 0.01;   // a frame
+constexpr double ring_depth = 160;   // behind the ground, so that only its upper half shows there
+
+// The unseen, short-lived area of a blast. Most targets take their damage from it by their own contact rules.
+class BlastZone : public Instance {
+ public:
+  BlastZone(const Spawn& spawn, int frames) : Instance(spawn) {
+    visible = false;
+    set_mask(zone_mask);
+    life.start(frames);
+  }
+
+ private:
+  Timer life{*this, [this] { destroy(); }};
+};
+
+// `ex5_obj`: the zone that explosions leave, which hurts vehicles and the player's aircraft itself.
+class HarmfulBlastZone final : public BlastZone {
+ public:
+  explicit HarmfulBlastZone(const Spawn& spawn) : BlastZone(spawn, zone_frames) {
+    on_contact(Kind::abrams_obj1, [](Instance& vehicle) { hurt(vehicle, vehicle_damage); });
+    on_contact(Kind::hilecopter_obj, [](Instance& helicopter) { hurt(helicopter, helicopter_damage); });
+    on_contact(Kind::obj_airplane, [](Instance& jet) { hurt(jet, jet_damage); });
+  }
+};
+
+}  // namespace
+
+ShockRing::ShockRing(const Spawn& spawn, double last_scale) : Instance(spawn), final_scale(last_scale) {
+  sprite = "shock_ring"_sprite;
+  scale = {ring_first_scale, ring_first_scale};
+  depth = ring_depth;
+}
+
+void ShockRing::on_step() {
+  scale += {ring_growth, ring_growth};
+  alpha -= ring_fade;
+  if (scale.x > final_scale - 0.1 + 1e-9) destroy();
+}
+
+void register_blast_zones(Registry& registry) {
+  registry.add<HarmfulBlastZone>(Kind::ex5_obj);
+  registry.add<BlastZone>(Kind::ex5_obj2, long_zone_frames);
+  for (const Kind variant : {Kind::ex5_obj3, Kind::ex5_obj4, Kind::ex5_obj5, Kind::ex5_obj6}) {
+    registry.add<BlastZone>(variant, zone_frames);
+  }
+  for (const Kind ring :
+       {Kind::moj_obj, Kind::moj_obj2, Kind::moj_obj3, Kind::moj_obj4, Kind::moj_obj5, Kind::moj_obj6}) {
+    registry.add<ShockRing>(ring);
+  }
+}
+
+}  // namespace parvaz
