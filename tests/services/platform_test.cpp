@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/dialog_view.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/storage/files.hpp"
+
+namespace parvaz {
+namespace {
+
+TEST(Screen, AWideWindowShowsMoreAndANarrowOneIsLetterboxed) {
+  const Screen wide(1200, 540);
+  EXPECT_EQ(wide.gui_size(), (Vec2{2400, 1080}));
+  EXPECT_EQ(wide.viewport(), (Rect{0, 0, 1200, 540}));
+
+  const Screen narrow(960, 720);
+  EXPECT_EQ(narrow.gui_size(), (Vec2{1920, 1080}));
+  EXPECT_EQ(narrow.viewport(), (Rect{0, 90, 960, 630}));
+  EXPECT_EQ(narrow.to_gui({960, 630}), (Vec2{1920, 1080}));
+  EXPECT_EQ(narrow.to_pixels({0, 0}), (Vec2{0, 90}));
+  EXPECT_GT(Screen(0, 0).pixels_per_unit(), 0);
+}
+
+TEST(Device, KeepsItsIdAndOpensOnlyWebAddresses) {
+  const TemporaryDirectory here, elsewhere;
+  Device device(here.path());
+  EXPECT_EQ(Device(here.path()).id(), device.id());
+  EXPECT_NE(Device(elsewhere.path()).id(), device.id());
+
+  for (const char* address : {"file:///etc/passwd", "--help", "https://", "http://a b", "javascript:1", ""}) {
+    EXPECT_FALSE(device.open_address(address)) << address;
+  }
+  EXPECT_TRUE(device.open_address("https://example.org/?a=1&b=2"));
+  EXPECT_EQ(device.opened_addresses().size(), 1U);
+}
+
+class DialogsTest : public testing::Test {
+ protected:
+  // The game beneath must see nothing in any of these steps.
+  void step() {
+    input.begin_frame();
+    dialogs.update(input);
+    EXPECT_FALSE(input.touch().held || input.touch().released || input.tap() || input.pressed(Key::back));
+  }
+
+  void click(const Rect& button) {
+    input.touch_down(0, button.centre());
+    input.touch_up(0, button.centre());
+    step();
+    step();
+  }
+
+  void ask() {
+    dialogs.ask_text({"code?", "yes", "no"}, [this](auto text) { answers += text.value_or("cancelled") + ';'; });
+    step();
+  }
+
+  Input input;
+  Screen screen;
+  Dialogs dialogs{screen};
+  const DialogLayout layout{screen.gui_size(), true};
+  std::string answers;
+};
+
+TEST_F(DialogsTest, TextIsAcceptedByButtonOrEnterAndTheFieldBeneathGetsItsTextBack) {
+  input.set_typed_text("beneath");
+  ask();
+  input.type("one");
+  click(layout.ok);
+  ask();
+  input.type("two");
+  input.key_down(Key::enter);
+  step();
+  ask();
+  input.type("three");
+  click(*layout.cancel);
+
+  EXPECT_EQ(answers, "one;two;cancelled;");
+  EXPECT_EQ(input.typed_text(), "beneath");
+  EXPECT_FALSE(input.keyboard());
+}
+
+TEST_F(DialogsTest, MessagesShowInTurnAndOneKeyStrokeClosesOne) {
+  dialogs.show_message("first", [this] { answers += "closed"; });
+  dialogs.show_message("second");
+  step();
+  input.key_down(Key::back);
+  step();
+  step();
+  EXPECT_EQ(answers, "closed");
+  EXPECT_EQ(dialogs.shown_text(), "second");
+}
+
+}  // namespace
+}  // namespace parvaz

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <semaphore>
+
+#include "engine/storage/digest.hpp"
+#include "engine/storage/save_store.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr WriteStep write_steps[] = {WriteStep::create, WriteStep::write, WriteStep::sync, WriteStep::rename};
+
+class SaveStoreTest : public testing::Test {
+ protected:
+  SaveStore open() const { return {folder.path(), "key"}; }
+  auto file_count() const { return std::distance(std::filesystem::directory_iterator(folder.path()), {}); }
+
+  TemporaryDirectory folder;
+  const SaveRecord old_record{{"coins", 1.0}, {"name", "old"}};
+  const SaveRecord new_record{{"coins", 2.0}, {"name", std::string(100'000, 'n')}};
+};
+
+TEST_F(SaveStoreTest, ValuesComeBackExactlyAndAreNotStoredInTheClear) {
+  SaveRecord record;
+  record.set("third", 1.0 / 3).set("huge", 1e300).set("on", true).set("", "");
+  record.set("name", "خلبان pilot").set("raw", std::string_view("3:\0\xFF", 4));
+  open().write("a.dat", record);
+  open().write("empty.dat", {});
+
+  EXPECT_EQ(open().read("a.dat"), record);
+  EXPECT_EQ(open().read("empty.dat"), SaveRecord());
+  EXPECT_EQ(read_file(folder.file("a.dat"))->find("pilot"), std::string::npos);
+  EXPECT_EQ(record.whole("name", 7), 7);
+  EXPECT_EQ(record.text("third", "none"), "none");
+  EXPECT_EQ(record.whole("huge"), std::numeric_limits<int>::max());
+}
+
+TEST_F(SaveStoreTest, QueuedWritesAreSeenByReadsAndCoalesce) {
+  std::binary_semaphore began(0), go_on(0);
+  std::atomic<int> writes = 0;
+  SaveStore store = open();
+  store.inject_fault([&](WriteStep step) {
+    if (step == WriteStep::create && ++writes == 1) {
+      began.release();
+      go_on.acquire();
+    }
+    return false;
+  });
+  store.write("a.dat", old_record);
+  began.acquire();
+  for (int coins = 1; coins <= 50; ++coins) store.write("a.dat", SaveRecord().set("coins", coins));
+  store.write("b.dat", old_record);
+  store.remove("b.dat");
+  EXPECT_EQ(store.read("a.dat")->whole("coins"), 50);
+  EXPECT_TRUE(store.exists("a.dat"));
+  EXPECT_FALSE(store.exists("b.dat"));
+
+  go_on.release();
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(open().read("a.dat")->whole("coins"), 50);
+}
+
+TEST_F(SaveStoreTest, AFailureAtAnyStepKeepsTheOldFileUntilARetrySucceeds) {
+  for (const WriteStep failing : write_steps) {
+    open().write("a.dat", old_record);
+    SaveStore store = open();
+    store.inject_fault([failing](WriteStep step) { return step == failing; });
+    store.write("a.dat", new_record);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(open().read("a.dat"), old_record);
+    EXPECT_EQ(store.read("a.dat"), new_record);
+    EXPECT_EQ(file_count(), 1);
+
+    store.inject_fault({});
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(open().read("a.dat"), new_record);
+  }
+}
+
+TEST_F(SaveStoreTest, AKilledProcessLeavesTheOldOrTheNewContents) {
+  const auto kill_writer = [&](const WriteFault& fault, int after_microseconds) {
+    open().write("a.dat", old_record);
+    const pid_t child = fork();
+    if (child == 0) {
+      SaveStore store = open();
+      store.inject_fault(fault);
+      for (int round = 0;; ++round) {
+        store.write("a.dat", round % 2 == 0 ? new_record : old_record);
+        store.flush();
+      }
+    }
+    if (!fault) {
+      usleep(after_microseconds);
+      kill(child, SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    return open().read("a.dat");
+  };
+  for (const WriteStep fatal : write_steps) {
+    EXPECT_EQ(kill_writer([fatal](WriteStep step) { return step == fatal && raise(SIGKILL); }, 0), old_record);
+  }
+  for (int round = 1; round <= 20; ++round) {
+    const auto found = kill_writer({}, round * 900);
+    EXPECT_TRUE(found == old_record || found == new_record);
+  }
+}
+
+TEST_F(SaveStoreTest, TruncatedAlteredEmptyAndForeignFilesAreUnreadable) {
+  open().write("a.dat", old_record);
+  const std::string good = *read_file(folder.file("a.dat"));
+  EXPECT_FALSE(SaveStore(folder.path(), "another key").read("a.dat"));
+  replace_file(folder.file("b.dat"), good);
+  EXPECT_FALSE(open().read("b.dat"));
+
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    std::string altered = good;
+    altered[at] ^= 1;
+    for (const std::string& bytes : {altered, good.substr(0, at)}) {
+      replace_file(folder.file("a.dat"), bytes);
+      EXPECT_FALSE(open().read("a.dat")) << "at byte " << at;
+    }
+  }
+  EXPECT_TRUE(open().exists("a.dat"));
+}
+
+TEST_F(SaveStoreTest, EveryUnreadableFileIsKeptAside) {
+  for (const char* damage : {"first", "second"}) {
+    replace_file(folder.file("a.dat"), damage);
+    open().write("a.dat", old_record);
+  }
+  open().write("a.dat", new_record);
+  EXPECT_EQ(read_file(folder.file("a.dat.unreadable")), "first");
+  EXPECT_EQ(read_file(folder.file("a.dat.unreadable2")), "second");
+  EXPECT_EQ(open().read("a.dat"), new_record);
+  EXPECT_EQ(file_count(), 3);
+}
+
+TEST(Digest, MatchesThePublishedVectors) {
+  EXPECT_EQ(md5_hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(sha1_hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(sha256_hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(hmac_sha256_hex("Jefe", "what do ya want for nothing?"),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+}  // namespace
+}  // namespace parvaz
