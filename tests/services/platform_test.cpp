@@ -3,6 +3,7 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/dialog_view.hpp"
+#include "engine/platform/frame_pacer.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/storage/files.hpp"
 
@@ -20,6 +21,16 @@ TEST(Screen, AWideWindowShowsMoreAndANarrowOneIsLetterboxed) {
   EXPECT_EQ(narrow.to_gui({960, 630}), (Vec2{1920, 1080}));
   EXPECT_EQ(narrow.to_pixels({0, 0}), (Vec2{0, 90}));
   EXPECT_GT(Screen(0, 0).pixels_per_unit(), 0);
+}
+
+TEST(FramePacer, GivesSixtyStepsASecondAtAnyRateAndForgivesAStall) {
+  for (const int drawings_per_second : {7, 30, 60, 144}) {
+    FramePacer pacer;
+    int steps = 0;
+    for (int i = 0; i < 10 * drawings_per_second; ++i) steps += pacer.steps_for(1.0 / drawings_per_second);
+    EXPECT_NEAR(steps, 600, 1) << drawings_per_second;
+    EXPECT_LE(pacer.steps_for(3600), 16);
+  }
 }
 
 TEST(Device, KeepsItsIdAndOpensOnlyWebAddresses) {
