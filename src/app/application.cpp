@@ -3,8 +3,10 @@
 #include "app/game_registry.hpp"
 #include "core/rooms.hpp"
 #include "core/save_loader.hpp"
+#include "core/text/persian.hpp"
 #include "engine/game_setup.hpp"
 #include "engine/platform/build_settings.hpp"
+#include "engine/platform/dialogs.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/world/world.hpp"
 
@@ -25,6 +27,7 @@ GameSetup setup_for(const LaunchOptions& options) {
 
 Application::Application(const LaunchOptions& options)
     : registry(make_registry()), game(registry, setup_for(options)) {
+  game.dialogs.set_language(persian_text, "باشه");
   load_saves(game);
   game.world.go_to(Room::room831);
   game.world.finish_frame();

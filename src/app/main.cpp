@@ -1,13 +1,28 @@
+#include <cstdlib>
 #include <ctime>
 #include <random>
 
 #include "app/application.hpp"
+#include "engine/gfx/gl_window.hpp"
+#include "engine/log.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/platform/window_loop.hpp"
 
 int main() {
   using namespace parvaz;
+  const auto [window, error] = GlWindow::open({.title = "Parvaz"});
+  if (!window) {
+    log_warning("[window] {}", error);
+    return EXIT_FAILURE;
+  }
+
   Application application{{.data_directory = user_data_directory(),
                            .seed = std::random_device{}(),
                            .utc = std::time(nullptr),
                            .headless = false}};
+  WindowLoop loop(*window, application.game);
+  loop.set_icon("window_icon"_sprite);
+  log_info("[window] running with the assets in {} and the saves in {}", assets_directory(),
+           user_data_directory());
+  loop.run();
 }

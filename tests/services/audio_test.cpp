@@ -9,7 +9,8 @@
 namespace parvaz {
 namespace {
 
-// Sine waves of 440 Hz: half a second in mono, and nine seconds in stereo, which is long enough to be streamed.
+// Sine waves of 440 Hz: half a second in mono, and nine seconds in stereo, which is long enough to be
+// streamed.
 constexpr SoundName tone{"tone"};
 constexpr SoundName long_tone{"long_tone"};
 

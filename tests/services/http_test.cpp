@@ -15,7 +15,9 @@ using namespace std::chrono_literals;
 class Listening {
  public:
   explicit Listening(httplib::Server& served)
-      : port(served.bind_to_any_port("127.0.0.1")), server(served), thread([this] { server.listen_after_bind(); }) {
+      : port(served.bind_to_any_port("127.0.0.1")),
+        server(served),
+        thread([this] { server.listen_after_bind(); }) {
     while (!server.is_running()) std::this_thread::yield();
   }
   ~Listening() {
@@ -43,12 +45,15 @@ class CurlHttpTest : public testing::Test {
     listening.emplace(server);
   }
 
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(listening->port) + path; }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(listening->port) + path;
+  }
 
   static HttpAnswer answer_to(HttpQuery query, HttpLimits limits = {}) {
     CurlHttp http(limits);
     HttpAnswer result;
-    const HttpRequest request = http.send(std::move(query), [&](const HttpAnswer& answer) { result = answer; });
+    const HttpRequest request =
+        http.send(std::move(query), [&](const HttpAnswer& answer) { result = answer; });
     for (; request.pending(); http.poll()) std::this_thread::sleep_for(1ms);
     return result;
   }
@@ -75,12 +80,14 @@ TEST_F(CurlHttpTest, TimeOutSizeCapRefusalAndOtherSchemesAreTransportFailures) {
 }
 
 TEST_F(CurlHttpTest, ASelfSignedCertificateIsRefused) {
-  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free);
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+      EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free);
   const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   X509_set_pubkey(certificate.get(), key.get());
   X509_sign(certificate.get(), key.get(), nullptr);
@@ -141,7 +148,8 @@ TEST(Url, OnlyThisMachineIsLoopback) {
   for (const char* address : {"http://localhost", "http://127.0.0.1:80/a", "https://[::1]:8/"}) {
     EXPECT_TRUE(is_loopback_address(address)) << address;
   }
-  for (const char* address : {"http://127.0.0.1.example.org", "http://localhost:1@example.org", "localhost"}) {
+  for (const char* address :
+       {"http://127.0.0.1.example.org", "http://localhost:1@example.org", "localhost"}) {
     EXPECT_FALSE(is_loopback_address(address)) << address;
   }
 }

@@ -63,7 +63,8 @@ class DialogsTest : public testing::Test {
   }
 
   void ask() {
-    dialogs.ask_text({"code?", "yes", "no"}, [this](auto text) { answers += text.value_or("cancelled") + ';'; });
+    dialogs.ask_text({"code?", "yes", "no"},
+                     [this](auto text) { answers += text.value_or("cancelled") + ';'; });
     step();
   }
 

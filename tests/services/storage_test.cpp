@@ -103,7 +103,8 @@ TEST_F(SaveStoreTest, AKilledProcessLeavesTheOldOrTheNewContents) {
     return open().read("a.dat");
   };
   for (const WriteStep fatal : write_steps) {
-    EXPECT_EQ(kill_writer([fatal](WriteStep step) { return step == fatal && raise(SIGKILL); }, 0), old_record);
+    EXPECT_EQ(kill_writer([fatal](WriteStep step) { return step == fatal && raise(SIGKILL); }, 0),
+              old_record);
   }
   for (int round = 1; round <= 20; ++round) {
     const auto found = kill_writer({}, round * 900);

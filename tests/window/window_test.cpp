@@ -28,7 +28,8 @@ constexpr int patience_seconds = 90;
 
 template <class Condition>
 bool eventually(Condition condition) {
-  for (const auto deadline = std::time(nullptr) + patience_seconds; std::time(nullptr) < deadline; usleep(5000)) {
+  for (const auto deadline = std::time(nullptr) + patience_seconds; std::time(nullptr) < deadline;
+       usleep(5000)) {
     if (condition()) return true;
   }
   return false;
@@ -65,7 +66,8 @@ class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string number;
-    ASSERT_TRUE(eventually([&] { return (number = read_file(folder.file("display")).value_or("")).ends_with('\n'); }));
+    ASSERT_TRUE(eventually(
+        [&] { return (number = read_file(folder.file("display")).value_or("")).ends_with('\n'); }));
     setenv("DISPLAY", fmt::format(":{}", std::stoi(number)).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
@@ -77,13 +79,15 @@ class WindowTest : public testing::Test {
 
   // The command that starts the game from another folder, with a home of its own.
   std::string game_command(std::string_view environment, std::string_view program = GAME_PROGRAM) const {
-    return fmt::format("env -C / {} ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null XDG_DATA_HOME='{}' '{}' 2>'{}'",
-                       environment, folder.path(), program, folder.file("log"));
+    return fmt::format(
+        "env -C / {} ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null XDG_DATA_HOME='{}' '{}' 2>'{}'",
+        environment, folder.path(), program, folder.file("log"));
   }
   std::string game_log() const { return read_file(folder.file("log")).value_or(""); }
 
   TemporaryDirectory folder;
-  Process x_server{fmt::format("Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset >'{}'", folder.file("display"))};
+  Process x_server{fmt::format("Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset >'{}'",
+                               folder.file("display"))};
 };
 
 TEST_F(WindowTest, TakesClicksKeysAndTextAndFollowsAResize) {
@@ -92,7 +96,9 @@ TEST_F(WindowTest, TakesClicksKeysAndTextAndFollowsAResize) {
   Application application({.data_directory = folder.path(), .offline = true});
   Game& game = application.game;
   WindowLoop loop(*window, game);
-  const auto run_until = [&](auto condition) { return eventually([&] { return loop.run_frame(), condition(); }); };
+  const auto run_until = [&](auto condition) {
+    return eventually([&] { return loop.run_frame(), condition(); });
+  };
 
   ASSERT_EQ(xdotool("search --sync --name probe windowmove 0 0 windowsize 960 720 windowfocus"), 0);
   ASSERT_TRUE(run_until([&] { return game.screen.viewport() == Rect{0, 90, 960, 630}; }));
@@ -106,10 +112,12 @@ TEST_F(WindowTest, TakesClicksKeysAndTextAndFollowsAResize) {
       });
     };
     xdotool("mousemove 240 190 mousedown 1 keydown w keydown Escape");
-    ASSERT_TRUE(sees([](const Input& in) { return in.touch().held && in.held(Key::w) && in.held(Key::back); }));
+    ASSERT_TRUE(
+        sees([](const Input& in) { return in.touch().held && in.held(Key::w) && in.held(Key::back); }));
     EXPECT_TRUE(sees([](const Input& in) { return distance(in.touch().position, {480, 200}) < 1; }));
     xdotool("mouseup 1 keyup w keyup Escape");
-    ASSERT_TRUE(sees([](const Input& in) { return !in.touch().held && !in.held(Key::w) && !in.held(Key::back); }));
+    ASSERT_TRUE(
+        sees([](const Input& in) { return !in.touch().held && !in.held(Key::w) && !in.held(Key::back); }));
   }
 
   std::optional<std::string> answer;
@@ -123,9 +131,11 @@ TEST_F(WindowTest, TakesClicksKeysAndTextAndFollowsAResize) {
 }
 
 TEST_F(WindowTest, TheInstalledGameFindsItsAssetsAndEndsCleanly) {
-  ASSERT_EQ(Process(fmt::format("{} --prefix '{}' >/dev/null", INSTALL_COMMAND, folder.file("usr"))).wait(), 0);
+  ASSERT_EQ(Process(fmt::format("{} --prefix '{}' >/dev/null", INSTALL_COMMAND, folder.file("usr"))).wait(),
+            0);
   Process game(game_command("", folder.file("usr/bin/parvaz")));
-  ASSERT_TRUE(eventually([&] { return game_log().find("[window] running") != std::string::npos; })) << game_log();
+  ASSERT_TRUE(eventually([&] { return game_log().find("[window] running") != std::string::npos; }))
+      << game_log();
   EXPECT_EQ(xdotool("search --class parvaz"), 0);
   EXPECT_EQ(game.terminate(), 0) << game_log();
   EXPECT_NE(game_log().find("usr/share/parvaz"), std::string::npos) << game_log();

@@ -12,7 +12,8 @@ namespace {
 
 static_assert(static_cast<int>(Key::digit0) == SDL_SCANCODE_0 &&
               static_cast<int>(Key::right_bracket) == SDL_SCANCODE_RIGHTBRACKET &&
-              static_cast<int>(Key::slash) == SDL_SCANCODE_SLASH && static_cast<int>(Key::up) == SDL_SCANCODE_UP &&
+              static_cast<int>(Key::slash) == SDL_SCANCODE_SLASH &&
+              static_cast<int>(Key::up) == SDL_SCANCODE_UP &&
               static_cast<int>(Key::right_alt) == SDL_SCANCODE_RALT);
 
 std::optional<Key> key_at(SDL_Scancode scancode) {
@@ -108,12 +109,14 @@ void WindowEvents::handle_finger(const SDL_Event& event) {
 }
 
 Vec2 WindowEvents::to_gui(Vec2 share_of_window) const {
-  return game.screen.to_gui({share_of_window.x * game.screen.width(), share_of_window.y * game.screen.height()});
+  return game.screen.to_gui(
+      {share_of_window.x * game.screen.width(), share_of_window.y * game.screen.height()});
 }
 
 Vec2 WindowEvents::mouse_to_gui(int x, int y) const {
   const PixelSize points = window.point_size();
-  return to_gui({static_cast<double>(x) / std::max(points.width, 1), static_cast<double>(y) / std::max(points.height, 1)});
+  return to_gui({static_cast<double>(x) / std::max(points.width, 1),
+                 static_cast<double>(y) / std::max(points.height, 1)});
 }
 
 }  // namespace parvaz

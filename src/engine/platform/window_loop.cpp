@@ -29,10 +29,12 @@ Image cut_out(const Image& page, const Rect& texels) {
   Image part({static_cast<int>(texels.width()), static_cast<int>(texels.height())});
   for (int y = 0; y < part.height; ++y) {
     for (int x = 0; x < part.width; ++x) {
-      const std::uint8_t* from = page.pixel(static_cast<int>(texels.left) + x, static_cast<int>(texels.top) + y);
+      const std::uint8_t* from =
+          page.pixel(static_cast<int>(texels.left) + x, static_cast<int>(texels.top) + y);
       std::uint8_t* to = part.pixel(x, y);
       const int alpha = to[3] = from[3];
-      for (int c = 0; c < 3 && alpha > 0; ++c) to[c] = static_cast<std::uint8_t>(std::min(from[c] * 255 / alpha, 255));
+      for (int c = 0; c < 3 && alpha > 0; ++c)
+        to[c] = static_cast<std::uint8_t>(std::min(from[c] * 255 / alpha, 255));
     }
   }
   return part;
@@ -41,7 +43,11 @@ Image cut_out(const Image& page, const Rect& texels) {
 }  // namespace
 
 WindowLoop::WindowLoop(GlWindow& game_window, Game& running_game)
-    : window(game_window), game(running_game), events(window, game), frame(game), paced_until(steady_seconds()) {}
+    : window(game_window),
+      game(running_game),
+      events(window, game),
+      frame(game),
+      paced_until(steady_seconds()) {}
 
 void WindowLoop::set_icon(SpriteName name) {
   const Sprite* sprite = game.sprites.find(name);

@@ -7,8 +7,8 @@
 
 namespace parvaz {
 
-// Runs a game in a window, in real time: sixty steps a second whatever the display's rate. A slow machine drops
-// drawings, not steps. This is the only place that looks at the wall clock.
+// Runs a game in a window, in real time: sixty steps a second whatever the display's rate. A slow machine
+// drops drawings, not steps. This is the only place that looks at the wall clock.
 class WindowLoop {
  public:
   WindowLoop(GlWindow& game_window, Game& running_game);
