@@ -1,0 +1,118 @@
+#include "core/startup/startup.hpp"
+
+#include "core/kinds.hpp"
+#include "core/rooms.hpp"
+#include "core/startup/loading_picture.hpp"
+#include "core/startup/loading_sequence.hpp"
+#include "core/ui/overlays.hpp"
+#include "engine/game.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/world/world.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
+#include "engine/world/registry.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr double above_everything = -15999;
+
+// Stands in the first room, opens the account and moves on to the loading room.
+class Launcher final : public Instance {
+ public:
+  Launcher(const Spawn& spawn, const std::function<void(Game&)>& open_account) : Instance(spawn) {
+    open_account(game);
+    game.sprites.prefetch(logo_sprite);
+    leave.start(16);
+  }
+
+ private:
+  Timer leave{*this, [this] { world.go_to(Room::room41); }};
+};
+
+// Fetches the first texture groups one after another, giving up on any that takes too long.
+class GroupLoader {
+ public:
+  void step(SpriteCatalog& sprites) {
+    if (current == std::size(ld_tex_groups)) return;
+    if (pause > 0) {
+      --pause;
+      return;
+    }
+    if (waited++ == 0) sprites.request_group(ld_tex_groups[current]);
+    if (sprites.group_progress(ld_tex_groups[current]) < 1 && waited <= ld_tex_max) return;
+    ++current;
+    waited = 0;
+    pause = pause_between_groups;
+  }
+
+  double progress() const {
+    return (static_cast<double>(current) + (waited > 0 ? share_while_loading : 0)) / std::size(ld_tex_groups);
+  }
+
+ private:
+  static constexpr std::string_view ld_tex_groups[]{"ui_first_m", "share_ui"};
+  static constexpr int ld_tex_max = 8 * frames_per_second;
+  static constexpr int pause_between_groups = 2;  // frames
+  static constexpr double share_while_loading = 0.4;
+
+  std::size_t current = 0;
+  int waited = 0;
+  int pause = 0;
+};
+
+// The logo and the loading bar. It outlives its room, to cover the main menu's first frames.
+class LoadingScreen final : public Instance {
+ public:
+  explicit LoadingScreen(const Spawn& spawn) : Instance(spawn), own_room(world.room()) {
+    persistent = true;
+    depth = above_everything;
+    std::vector backdrops{"back_sp_1"_sprite, "back_sp_2"_sprite, "back_sp_3"_sprite};
+    std::erase_if(backdrops, [this](SpriteName name) { return !game.sprites.find(name); });
+    if (backdrops.empty()) return;
+    backdrop = random.pick(backdrops);
+    game.sprites.prefetch(backdrop);
+  }
+
+ private:
+  using Phase = LoadingSequence::Phase;
+
+  void on_step() override {
+    groups.step(game.sprites);
+    if (sequence.phase() == Phase::leaving) world.go_to(Room::room4);
+    sequence.step({.pressed = game.input.touch().pressed,
+                   .loaded = groups.progress(),
+                   .in_new_room = world.room() != own_room});
+    if (sequence.phase() == Phase::over) destroy();
+  }
+
+  void draw_gui(Canvas& canvas) const override {
+    draw_loading_picture(canvas, game.screen.gui_bounds(), sequence, backdrop);
+  }
+
+  Room own_room;
+  SpriteName backdrop;
+  GroupLoader groups;
+  LoadingSequence sequence;
+};
+
+// What a button puts up just before it changes the room.
+class LoadingOverlay final : public Instance {
+ public:
+  explicit LoadingOverlay(const Spawn& spawn) : Instance(spawn) { depth = above_everything; }
+
+ private:
+  void draw_gui(Canvas& canvas) const override {
+    ui_loading_overlay(canvas, static_cast<double>(game.clock.frame()), 0.92);
+  }
+};
+
+}  // namespace
+
+void register_startup(Registry& registry, const std::function<void(Game&)>& open_account) {
+  registry.add<Launcher>(Kind::logo_sp1, open_account);
+  registry.add<LoadingScreen>(Kind::load_obj_splash);
+  registry.add<LoadingOverlay>(Kind::load_plase);
+}
+
+}  // namespace parvaz
