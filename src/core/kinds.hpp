@@ -12,7 +12,7 @@ namespace parvaz {
 // clang-format off
 #define PARVAZ_KINDS(X) \
   /* Start-up, widgets, sound */ \
-  X(logo_sp1) X(load_obj_splash) X(load_obj) X(load_plase) X(room_look) X(sound_playe) X(scr_health_ring) \
+  X(logo_sp1) X(load_obj_splash) X(load_obj) X(load_plase) X(room_look) X(sound_playe) X(list_scrool_p) \
   X(light_object_buy) X(line_move_ui) X(line_move_ui2) X(coin_draw_butt1_2) X(obj_toast) \
   /* The player's aircraft and cockpit */ \
   X(obj_airplane) X(obj_airplane1) X(hilecopter_obj) X(homan_mohamat_hil) X(ammunitions) X(hommm) \

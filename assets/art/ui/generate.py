@@ -1,0 +1,134 @@
+"""The icons that many screens share, and the glints that decorate the menus.
+
+Icons are 96 units square. The pale ones are meant to be tinted.
+"""
+
+import math
+
+from family import Family, svg
+
+OUTLINE = 'stroke="#141A26" stroke-width="3" stroke-linejoin="round"'
+
+METALS = {
+    "gold": ("#FFF2BE", "#FFC84A", "#B97A12"),
+    "silver": ("#FFFFFF", "#DDE3EC", "#9AA6B8"),
+    "blue": ("#8CC8FF", "#3E8CE0", "#1A4C96"),
+    "red": ("#FF8A78", "#DC4640", "#8E2024"),
+}
+
+SHIELD = "M48 5 Q64 15 83 16 V46 Q83 76 48 92 Q13 76 13 46 V16 Q32 15 48 5Z"
+
+
+def icon(body):
+    gradients = "".join(
+        f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{top}"/>'
+        f'<stop offset=".5" stop-color="{middle}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>'
+        for name, (top, middle, bottom) in METALS.items()
+    )
+    return svg(96, 96, f"<defs>{gradients}</defs>{body}")
+
+
+def solid(path, metal):
+    return f'<path d="{path}" fill="url(#{metal})" {OUTLINE}/>'
+
+
+def stroke(path, metal, width):
+    """A thick line of metal with the dark outline round it."""
+    line = f'd="{path}" fill="none" stroke-linecap="round" stroke-linejoin="round"'
+    return f'<path {line} stroke="#141A26" stroke-width="{width + 6}"/><path {line} stroke="url(#{metal})" stroke-width="{width}"/>'
+
+
+def disc(x, y, radius, metal):
+    return f'<circle cx="{x}" cy="{y}" r="{radius}" fill="url(#{metal})" {OUTLINE}/>'
+
+
+def star(x, y, radius, metal, outline=OUTLINE):
+    """A five-pointed star with one side of every point in shade."""
+    points = []
+    for i in range(10):
+        reach = radius * (0.5 if i % 2 else 1)
+        angle = math.radians(36 * i)
+        points.append(f"{x + reach * math.sin(angle):.1f} {y - reach * math.cos(angle):.1f}")
+    facets = "".join(f"M{x} {y}L{points[i]}L{points[i + 1]}Z" for i in range(0, 10, 2))
+    return (f'<path d="M{"L".join(points)}Z" fill="url(#{metal})" {outline}/>'
+            f'<path d="{facets}" fill="#402000" opacity=".16"/>')
+
+
+def lock():
+    return (stroke("M31 46 V29 A17 17 0 0 1 65 29 V46", "silver", 9)
+            + f'<rect x="16" y="42" width="64" height="48" rx="9" fill="url(#silver)" {OUTLINE}/>'
+            + '<path d="M48 54 a7.5 7.5 0 0 1 4 14 l2 11 h-12 l2 -11 a7.5 7.5 0 0 1 4 -14Z" fill="#141A26"/>')
+
+
+def coin():
+    return (disc(48, 48, 44, "gold")
+            + '<circle cx="48" cy="48" r="33" fill="#D99A22" stroke="#96640A" stroke-width="3"/>'
+            + star(48, 49, 25, "gold", 'stroke="#96640A" stroke-width="1.5"'))
+
+
+def info():
+    return disc(48, 48, 43, "blue") + '<circle cx="48" cy="27" r="7" fill="#fff"/><path d="M37 40 H54 V68 H60 V75 H37 V68 H43 V47 H37Z" fill="#fff"/>'
+
+
+def cart():
+    return (stroke("M8 15 H20 L31 66 H78", "silver", 6) + solid("M23 25 H90 L81 56 H30Z", "silver")
+            + '<path d="M42 31 L45 50 M57 31 V50 M72 31 L69 50" stroke="#141A26" stroke-width="3" opacity=".5"/>'
+            + disc(38, 82, 8, "silver") + disc(72, 82, 8, "silver"))
+
+
+def trophy():
+    return (stroke("M27 19 H11 Q10 44 33 48 M69 19 H85 Q86 44 63 48", "gold", 5)
+            + solid("M42 56 H54 V68 L64 78 H32 L42 68Z", "gold")
+            + solid("M24 8 H72 V28 Q72 54 48 62 Q24 54 24 28Z", "gold")
+            + f'<rect x="25" y="77" width="46" height="14" rx="3" fill="#46526A" {OUTLINE}/>'
+            + '<rect x="37" y="81" width="22" height="6" fill="#FFC84A"/>'
+            + '<path d="M31 14 V28 Q31 42 38 49" fill="none" stroke="#fff" stroke-width="3" opacity=".6"/>'
+            + star(49, 31, 13, "silver", 'stroke="#96640A"'))
+
+
+def score():
+    ticks = "M48 7 V24 M48 72 V89 M7 48 H24 M72 48 H89"
+    return (disc(48, 48, 36, "red") + '<circle cx="48" cy="48" r="21" fill="none" stroke="#F4F6FA" stroke-width="9"/>'
+            + stroke(ticks, "silver", 4) + disc(48, 48, 8, "gold"))
+
+
+def courage():
+    return (solid("M18 5 H40 L58 42 H38Z", "red") + solid("M78 5 H56 L38 42 H58Z", "red")
+            + '<path d="M67 7 L50 41" stroke="#F4F6FA" stroke-width="5"/>'
+            + disc(48, 63, 29, "gold") + '<circle cx="48" cy="63" r="22" fill="#A82C2C"/>'
+            + star(48, 64, 20, "gold", ""))
+
+
+def defense():
+    return (solid(SHIELD, "silver")
+            + f'<path d="{SHIELD}" fill="url(#blue)" transform="translate(48 48) scale(.78) translate(-48 -48)"/>'
+            + star(48, 47, 19, "silver", ""))
+
+
+def glint(width, height, body):
+    soft = ('<radialGradient id="soft"><stop stop-color="#fff"/><stop offset=".25" stop-color="#FFE28C" stop-opacity=".8"/>'
+            '<stop offset="1" stop-color="#ECAA28" stop-opacity="0"/></radialGradient>')
+    return svg(width, height, f'<defs>{soft}</defs><g fill="url(#soft)">{body}</g>')
+
+
+ICONS = {
+    "spr_icon_lock": lock(),
+    "spr_icon_check": stroke("M16 51 L38 73 L81 24", "silver", 14),
+    "spr_icon_star": star(48, 52, 46, "gold"),
+    "spr_icon_rarity": star(48, 52, 46, "silver"),
+    "spr_icon_price": coin(),
+    "spr_icon_info": info(),
+    "spr_icon_cart": cart(),
+    "spr_icon_trophy": trophy(),
+    "spr_icon_cup": trophy(),
+    "spr_icon_score": score(),
+    "spr_icon_courage": courage(),
+    "spr_icon_defense": defense(),
+}
+
+with Family(group="share_ui", density=1.5) as family:
+    for name, body in ICONS.items():
+        family.sprite(name, icon(body))
+    family.sprite("menu_light", glint(64, 64, '<circle cx="32" cy="32" r="18"/><ellipse cx="32" cy="32" rx="32" ry="2.5"/>'
+                                              '<ellipse cx="32" cy="32" rx="2.5" ry="24"/>'))
+    family.sprite("menu_streak", glint(96, 12, '<ellipse cx="48" cy="6" rx="48" ry="5"/>'))
