@@ -3,12 +3,16 @@
 #include "core/kinds.hpp"
 #include "core/register_core.hpp"
 #include "core/rooms.hpp"
+#include "core/startup/startup.hpp"
+#include "core/ui/decorations.hpp"
 #include "weapons/register_weapons.hpp"
 
 namespace parvaz {
 
 Registry make_registry() {
   Registry registry{kind_names(), kind_parents(), room_names()};
+  register_startup(registry, [](Game&) {});
+  register_decorations(registry);
   register_core(registry);
   register_weapons(registry);
   return registry;

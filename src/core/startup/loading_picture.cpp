@@ -52,7 +52,8 @@ void draw_fill(Canvas& canvas, double shown, int age) {
   canvas.rect(fill, Paint::vertical(Palette::gold_light.faded(0.95), rgb(0xD88E14).faded(0.95)));
 
   const double band = fill.left + std::fmod(age * sheen_speed, fill.width() + 2 * sheen_width) - sheen_width;
-  const Rect sheen{std::max(band, fill.left), fill.top, std::min(band + sheen_width, fill.right), fill.bottom};
+  const Rect sheen{std::max(band, fill.left), fill.top, std::min(band + sheen_width, fill.right),
+                   fill.bottom};
   if (sheen.width() > 0) canvas.rect(sheen, white.faded(0.22));
   canvas.rect({std::max(fill.left, fill.right - 3), fill.top, fill.right, fill.bottom}, white.faded(0.9));
 }
@@ -74,7 +75,8 @@ void draw_progress(Canvas& canvas, const Rect& gui, const LoadingSequence& seque
 
 }  // namespace
 
-void draw_loading_picture(Canvas& canvas, const Rect& gui, const LoadingSequence& sequence, SpriteName backdrop) {
+void draw_loading_picture(Canvas& canvas, const Rect& gui, const LoadingSequence& sequence,
+                          SpriteName backdrop) {
   if (sequence.phase() == LoadingSequence::Phase::splash) {
     draw_splash(canvas, gui, sequence.splash_progress());
   } else if (sequence.shows_picture()) {

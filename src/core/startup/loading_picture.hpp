@@ -11,6 +11,7 @@ class LoadingSequence;
 inline constexpr SpriteName logo_sprite = "sprite533"_sprite;
 
 // Draws the loading screen as the sequence has it now: the logo, or the backdrop with the progress bar.
-void draw_loading_picture(Canvas& canvas, const Rect& gui, const LoadingSequence& sequence, SpriteName backdrop);
+void draw_loading_picture(Canvas& canvas, const Rect& gui, const LoadingSequence& sequence,
+                          SpriteName backdrop);
 
 }  // namespace parvaz

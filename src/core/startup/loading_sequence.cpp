@@ -11,7 +11,7 @@ constexpr int ld_splash_in = 30;
 constexpr int ld_splash_hold = 75;
 constexpr int ld_splash_out = 30;
 constexpr int picture_fade_in = 20;
-constexpr int ld_min_t = 100;                        // the bar fills no faster than this
+constexpr int ld_min_t = 100;                       // the bar fills no faster than this
 constexpr int ld_timeout = 25 * frames_per_second;  // from creation; after it, loading counts as done
 constexpr int full_bar_hold = 15;
 constexpr int ld_enter_hold = 20;  // the picture still covers the new room
@@ -48,8 +48,8 @@ bool LoadingSequence::shows_picture() const {
 void LoadingSequence::step_splash(bool pressed) {
   ++splash_frames;
   if (pressed && splash_frames > ld_splash_in) splash_frames = std::max(splash_frames, splash_fade_out_start);
-  black_sheet =
-      1 - ui_ramp(splash_frames, 0, ld_splash_in) + ui_ramp(splash_frames, splash_fade_out_start, ld_splash_out);
+  black_sheet = 1 - ui_ramp(splash_frames, 0, ld_splash_in) +
+                ui_ramp(splash_frames, splash_fade_out_start, ld_splash_out);
   if (splash_frames >= splash_length) current = Phase::loading;
 }
 
@@ -66,7 +66,8 @@ void LoadingSequence::step_bar(double loaded) {
 
 void LoadingSequence::step_hand_over() {
   ++new_room_frames;
-  black_sheet = ui_ramp(new_room_frames, ld_enter_hold, ld_cut_t) - ui_ramp(new_room_frames, darkest_frame, ld_cut_t);
+  black_sheet =
+      ui_ramp(new_room_frames, ld_enter_hold, ld_cut_t) - ui_ramp(new_room_frames, darkest_frame, ld_cut_t);
   if (new_room_frames > darkest_frame + ld_cut_t) current = Phase::over;
 }
 

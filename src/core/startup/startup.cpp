@@ -6,11 +6,11 @@
 #include "core/startup/loading_sequence.hpp"
 #include "core/ui/overlays.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
-#include "engine/world/world.hpp"
-#include "engine/gfx/sprite_catalog.hpp"
 #include "engine/world/registry.hpp"
+#include "engine/world/world.hpp"
 
 namespace parvaz {
 namespace {

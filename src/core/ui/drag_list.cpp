@@ -5,15 +5,15 @@
 #include "core/kinds.hpp"
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
-#include "engine/gfx/sprite_catalog.hpp"
 
 namespace parvaz {
 namespace {
 
-constexpr double drag_threshold = 10;  // pixels from the press
-constexpr int settle_frames = 5;       // for which `tekan` outlasts the touch
+constexpr double drag_threshold = 10;         // pixels from the press
+constexpr int settle_frames = 5;              // for which `tekan` outlasts the touch
 constexpr double friction_setting_rate = 30;  // frames a second for which the friction setting is given
 constexpr SoundName rail_sound = "rail_sound"_sound;
 
@@ -31,7 +31,8 @@ class DragList final : public Instance {
     for (Instance* item : members) {
       if (!item) continue;
       items.emplace_back(item);
-      const Rect picture = item->sprite ? game.sprites.get(item->sprite).box() : item->box().moved(-item->position);
+      const Rect picture =
+          item->sprite ? game.sprites.get(item->sprite).box() : item->box().moved(-item->position);
       const Vec2 stretch = item->sprite ? item->scale : Vec2{1, 1};
       for (const Vec2 corner : {picture.top_left(), picture.top_left() + picture.size()}) {
         const double edge = dot(item->position + corner * stretch, axis);

@@ -2,9 +2,9 @@
 
 #include "core/ui/plates.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/canvas.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
-#include "engine/gfx/canvas.hpp"
 
 namespace parvaz {
 namespace {
