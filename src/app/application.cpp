@@ -9,26 +9,34 @@
 #include "engine/platform/dialogs.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/world/world.hpp"
+#include "online/account.hpp"
+#include "online/coin_ledger.hpp"
 
 namespace parvaz {
 namespace {
 
-GameSetup setup_for(const LaunchOptions& options) {
+GameSetup setup_for(const LaunchOptions& options, const ServerConnection& connection) {
   return {.assets_directory = assets_directory(),
           .data_directory = options.data_directory,
           .save_key = std::string{build_settings().save_key},
           .seed = options.seed,
           .utc = options.utc,
           .audio = options.headless ? AudioOutput::none : AudioOutput::device,
-          .device = {.headless = options.headless}};
+          .device = {.headless = options.headless, .online = connection.known_connectivity()},
+          .http = connection.make_transport(options)};
 }
 
 }  // namespace
 
 Application::Application(const LaunchOptions& options)
-    : registry(make_registry()), game(registry, setup_for(options)) {
+    : registry(make_registry()),
+      connection(options, [this] { return game.clock.utc(); }),
+      game(registry, setup_for(options, connection)) {
   game.dialogs.set_language(persian_text, "باشه");
   load_saves(game);
+  game.state<ServerAccess>() = connection.access();
+  sync_load_local_auth(game);
+  coin_ledger_init(game);
   game.world.go_to(Room::room831);
   game.world.finish_frame();
 }

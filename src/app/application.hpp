@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "app/server_connection.hpp"
+#include "app/test_server.hpp"
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 
@@ -16,12 +19,14 @@ struct LaunchOptions {
   // request, so that runs repeat.
   bool headless = true;
   bool offline = false;  // no server at all
+  std::optional<TestServer> test_server;
 };
 
 // The whole of Parvaz, wired together and standing in its first room. The window and the developers' tool
 // both start from here.
 class Application {
   Registry registry;
+  ServerConnection connection;
 
  public:
   explicit Application(const LaunchOptions& options);

@@ -5,6 +5,7 @@
 #include "core/rooms.hpp"
 #include "core/startup/startup.hpp"
 #include "core/ui/decorations.hpp"
+#include "online/online.hpp"
 #include "weapons/register_weapons.hpp"
 
 namespace parvaz {
@@ -14,6 +15,7 @@ Registry make_registry() {
   register_startup(registry, [](Game&) {});
   register_decorations(registry);
   register_core(registry);
+  register_online(registry);
   register_weapons(registry);
   return registry;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ class Game;
 
 struct CoinEvent {
   std::string id;  // the server counts each id once per account
-  std::int64_t delta = 0;
+  int delta = 0;
   std::string reason;  // "level_win_reward", "buy_jet_3"...
   std::int64_t ts = 0;
 };
@@ -23,13 +24,14 @@ struct CoinEvent {
 struct CoinLedger {
   bool opened = false;
   std::string coin_install_id;
-  std::int64_t coin_event_counter = 0;
+  int coin_event_counter = 0;
   std::vector<CoinEvent> coin_event_queue;  // oldest first
 
   // The battle purse: kill coins that are in `coin1` already, but neither saved nor queued.
-  std::int64_t coin_battle_pending = 0;
+  int coin_battle_pending = 0;
   // The base editor's credit for the pieces on its board, which is in `coin1` while the editor is open.
-  std::int64_t coin_edit_bonus = 0;
+  int coin_edit_bonus = 0;
+  std::optional<int> temp_co;  // the balance when the editor was opened
 };
 
 // Reads the ledger's files, and names the installation on its first run. The functions below do this
@@ -37,14 +39,14 @@ struct CoinLedger {
 void coin_ledger_init(Game& game);
 
 // Both ignore an amount of 0 or less. Spending is refused, changing nothing, when the balance is short.
-void coin_earn(Game& game, std::int64_t amount, std::string_view reason);
-[[nodiscard]] bool coin_spend(Game& game, std::int64_t amount, std::string_view reason);
+void coin_earn(Game& game, int amount, std::string_view reason);
+[[nodiscard]] bool coin_spend(Game& game, int amount, std::string_view reason);
 
 // Records a change that the caller has made to `coin1` itself.
-void coin_event_push(Game& game, std::int64_t delta, std::string_view reason);
+void coin_event_push(Game& game, int delta, std::string_view reason);
 
 // Pays for a kill without touching a file; the commit turns the purse into one "battle" event.
-void coin_battle_add(Game& game, std::int64_t amount);
+void coin_battle_add(Game& game, int amount);
 void coin_battle_commit(Game& game);
 
 // Takes back the base editor's credit.
@@ -62,9 +64,9 @@ void coin_queue_clear_synced(Game& game, std::span<const std::string> ids);
 void coin_queue_reset(Game& game);
 
 // `coin1` becomes the server's balance plus what the server does not know of yet, and never less than 0.
-void coin_adopt_balance(Game& game, std::int64_t server_balance);
+void coin_adopt_balance(Game& game, int server_balance);
 
 // Queues the coins that this device owned before it had an account.
-void coin_legacy_import(Game& game, std::int64_t server_balance);
+void coin_legacy_import(Game& game, int server_balance);
 
 }  // namespace parvaz

@@ -28,8 +28,11 @@ Driver::Driver(DriverOptions driver_options) : options(std::move(driver_options)
 Driver::~Driver() = default;
 
 void Driver::launch(std::int64_t utc) {
-  application = std::make_unique<Application>(LaunchOptions{
-      .data_directory = options.saves, .seed = options.seed, .utc = utc, .offline = options.offline});
+  application = std::make_unique<Application>(LaunchOptions{.data_directory = options.saves,
+                                                            .seed = options.seed,
+                                                            .utc = utc,
+                                                            .offline = options.offline,
+                                                            .test_server = options.test_server});
   resize(options.size);
 }
 

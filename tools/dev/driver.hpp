@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/test_server.hpp"
 #include "engine/game.hpp"
 #include "engine/geometry.hpp"
 #include "engine/gfx/image.hpp"
@@ -23,6 +25,7 @@ struct DriverOptions {
   std::string saves;  // a fresh temporary directory if empty
   PixelSize size{1920, 1080};
   bool offline = false;
+  std::optional<TestServer> test_server;  // in place of a server of its own
 };
 
 // Runs the real game without a window and works it as a player would. Scripts, tests and benchmarks share it.

@@ -30,6 +30,8 @@ std::string url_encode(std::string_view text) {
   for (const char c : text) {
     if (is_unreserved(c)) {
       encoded += c;
+    } else if (c == ' ') {
+      encoded += '+';
     } else {
       encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }

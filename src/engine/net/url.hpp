@@ -10,7 +10,8 @@ namespace parvaz {
 // Named values, in the order in which they are sent.
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-// Keeps ASCII letters, digits and "-_.~"; every other byte becomes "%" and two capital hexadecimal digits.
+// Keeps ASCII letters, digits and "-_.~"; a space becomes "+", and every other byte "%" and two capital
+// hexadecimal digits.
 std::string url_encode(std::string_view text);
 // "a=1&b=2": a form body or a query string.
 std::string form_encode(const FormFields& fields);

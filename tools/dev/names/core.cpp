@@ -53,7 +53,6 @@ void name_all(NamedState& names, Fleet& fleet) {
 }
 
 void name_all(NamedState& names, Wallet& wallet) {
-  names.add("coin1", wallet.coin1);
   names.add("coin2", wallet.coin2);
   names.add("fuel", wallet.fuel);
   names.add("fuel_max", wallet.fuel_max);

@@ -1,0 +1,33 @@
+// A balance is the exact sum of its events, whatever their order. It can therefore dip below zero, when
+// two devices spend the same coins; the game shows that as 0.
+#include "server/actions/actions.hpp"
+
+namespace parvaz {
+
+std::int64_t coin_balance(ServerCall& call) {
+  return call.db.number("SELECT coins FROM accounts WHERE id = ?", call.account);
+}
+
+void count_coin_event(ServerCall& call, std::string_view id, std::int64_t delta, std::string_view reason) {
+  if (call.db.run("INSERT OR IGNORE INTO coin_events VALUES (?, ?, ?, ?, ?)", call.account, id, delta, reason,
+                  call.now)) {
+    call.db.run("UPDATE accounts SET coins = max(-?1, min(?1, coins + ?2)) WHERE id = ?3",
+                largest_field_number, delta, call.account);
+  }
+}
+
+bool coin_event_counted(ServerCall& call, std::string_view id) {
+  return call.db.number("SELECT 1 FROM coin_events WHERE account = ? AND id = ?", call.account, id) != 0;
+}
+
+std::size_t count_sent_coin_events(ServerCall& call) {
+  const nlohmann::json events = call.form.array("coin_events");
+  for (const nlohmann::json& event : events) {
+    count_coin_event(call, identifier_member(event, "id"),
+                     number_member(event, "delta", -largest_field_number),
+                     identifier_member(event, "reason"));
+  }
+  return events.size();
+}
+
+}  // namespace parvaz

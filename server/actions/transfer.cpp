@@ -1,0 +1,81 @@
+// Taking an account to another device: by a short-lived link code, or by a recovery pass.
+#include "engine/storage/digest.hpp"
+#include "server/access.hpp"
+#include "server/actions/actions.hpp"
+#include "server/secrets.hpp"
+
+namespace parvaz {
+namespace {
+
+using nlohmann::json;
+
+constexpr int link_code_digits = 6;
+constexpr int link_code_seconds = 600;
+constexpr int wrong_guesses_allowed = 5;  // by one device, and at one account, within the window
+constexpr int guess_window_seconds = 600;
+constexpr std::size_t shortest_pass = 6;
+constexpr std::size_t longest_pass = 256;
+
+// Hands the calling device the account named in the request, if `proves(account)`.
+template <class Proof>
+json take_over_account(ServerCall& call, Proof proves) {
+  const std::int64_t account =
+      call.db.number("SELECT id FROM accounts WHERE code = ?", call.form.text("account_code"));
+
+  call.db.run("DELETE FROM wrong_guesses WHERE ts <= ?", call.now - guess_window_seconds);
+  if (call.db.number("SELECT count(*) FROM wrong_guesses WHERE device = ?1 OR (account = ?2 AND ?2 != 0)",
+                     call.device, account) >= wrong_guesses_allowed) {
+    throw Refusal{"too_many_attempts"};
+  }
+  if (!proves(account)) {
+    call.db.run("INSERT INTO wrong_guesses VALUES (?, ?, ?)", call.device, account, call.now);
+    return failure("invalid_code");
+  }
+
+  call.account = account;
+  json state = full_account_state(call);
+  state["auth_token"] = issue_token(call, account);
+  return state;
+}
+
+}  // namespace
+
+json serve_link_request(ServerCall& call) {
+  const std::string code = random_text("0123456789", link_code_digits);
+  call.db.run("INSERT OR REPLACE INTO link_codes VALUES (?, ?, ?, NULL)", call.account, sha256_hex(code),
+              call.now + link_code_seconds);
+  SqlRows row = call.db.query("SELECT code FROM accounts WHERE id = ?", call.account);
+  row.next();
+  return success({{"account_code", row.text(0)}, {"link_code", code}, {"expires_in", link_code_seconds}});
+}
+
+// A code serves one device, which may ask again in case our answer was lost.
+json serve_link_confirm(ServerCall& call) {
+  const std::string hash = sha256_hex(call.form.text("link_code"));
+  return take_over_account(call, [&](std::int64_t account) {
+    return call.db.run(
+        "UPDATE link_codes SET used_by = ?1"
+        " WHERE account = ?2 AND hash = ?3 AND expires_at > ?4 AND coalesce(used_by, ?1) = ?1",
+        call.device, account, hash, call.now);
+  });
+}
+
+json serve_recovery_set(ServerCall& call) {
+  const std::string& pass = call.form.text("pass");
+  if (pass.size() < shortest_pass) throw Refusal{"too_short"};
+  if (pass.size() > longest_pass) throw Refusal{"too_long"};
+  const std::string salt = random_secret();
+  call.db.run("INSERT OR REPLACE INTO recovery_passes VALUES (?, ?, ?)", call.account, salt,
+              pass_hash(pass, salt));
+  return success();
+}
+
+json serve_recover(ServerCall& call) {
+  const std::string& pass = call.form.text("pass");
+  return take_over_account(call, [&](std::int64_t account) {
+    SqlRows row = call.db.query("SELECT salt, hash FROM recovery_passes WHERE account = ?", account);
+    return row.next() && secrets_equal(pass_hash(pass, row.text(0)), row.text(1));
+  });
+}
+
+}  // namespace parvaz

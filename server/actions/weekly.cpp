@@ -1,0 +1,67 @@
+// The weekly challenge: each account's best endless score of a week, and the prizes of finished weeks.
+#include <fmt/core.h>
+
+#include "server/access.hpp"
+#include "server/actions/actions.hpp"
+
+namespace parvaz {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t seconds_per_week = 7 * 24 * 3600;
+// Weeks begin on Saturday at midnight in Tehran; this is the first such moment of 1970.
+constexpr std::int64_t first_week_start = 2 * 24 * 3600 - (3 * 3600 + 30 * 60);
+
+std::int64_t week_of(std::int64_t utc) {
+  return (utc - first_week_start) / seconds_per_week;
+}
+
+// Of equal scores the earlier one ranks higher.
+std::int64_t prize_of_week(ServerCall& call, std::int64_t week) {
+  const std::int64_t rank = call.db.number(
+      "SELECT count(*) FROM weekly_scores AS own JOIN weekly_scores AS other USING (week)"
+      " WHERE week = ? AND own.account = ?"
+      " AND (-other.score, other.ts, other.account) <= (-own.score, own.ts, own.account)",
+      week, call.account);
+  return call.db.number("SELECT coin_amount FROM weekly_rewards WHERE ? BETWEEN rank_from AND rank_to", rank);
+}
+
+// Pays each finished week once, whichever of the two claims asks first, and returns the sum.
+std::int64_t pay_prizes(ServerCall& call) {
+  std::int64_t total = 0;
+  while (const std::int64_t week =
+             call.db.number("SELECT week FROM weekly_scores WHERE account = ? AND NOT claimed AND week < ?",
+                            call.account, week_of(call.now))) {
+    const std::int64_t prize = prize_of_week(call, week);
+    count_coin_event(call, fmt::format("weekly:{}", week), prize, "weekly_prize");
+    call.db.run("UPDATE weekly_scores SET claimed = 1 WHERE account = ? AND week = ?", call.account, week);
+    total += prize;
+  }
+  return total;
+}
+
+}  // namespace
+
+json serve_weekly_submit(ServerCall& call) {
+  call.db.run(
+      "INSERT INTO weekly_scores (week, account, score, ts) VALUES (?, ?, ?, ?)"
+      " ON CONFLICT DO UPDATE SET score = excluded.score, ts = excluded.ts WHERE excluded.score > score",
+      week_of(call.now), call.account, call.form.number("score", 1), call.now);
+  return success();
+}
+
+json serve_weekly_claim(ServerCall& call) {
+  const std::int64_t total = pay_prizes(call);
+  return {{"status", "ok"}, {"total_coin", total}, {"coins", coin_balance(call)}};
+}
+
+// Anyone can ask in a device's name, so this only pays the account what it is due, and keeps its balance
+// back.
+json serve_weekly_claim_reward(ServerCall& call) {
+  call.account = account_of_device(call);
+  const bool banned = call.db.number("SELECT 1 FROM bans WHERE account = ?", call.account) != 0;
+  return {{"status", "ok"}, {"total_coin", banned ? 0 : pay_prizes(call)}};
+}
+
+}  // namespace parvaz

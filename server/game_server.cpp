@@ -1,0 +1,114 @@
+#include "server/game_server.hpp"
+
+#include <fmt/core.h>
+
+#include <ctime>
+
+#include "engine/log.hpp"
+#include "server/access.hpp"
+#include "server/actions/actions.hpp"
+#include "server/schema.hpp"
+
+namespace parvaz {
+namespace {
+
+using nlohmann::json;
+
+enum class Gate {
+  unsigned_get,   // an older endpoint below /game/, which knows the device id alone
+  signature,      // a signed post below /game/api/
+  token,          // ... with the token of an account
+  good_standing,  // ... that is not banned
+};
+
+struct Route {
+  std::string_view action;
+  Gate gate;
+  json (*serve)(ServerCall&);
+};
+
+constexpr Route routes[] = {
+    {"register", Gate::signature, serve_register},
+    // A banned player has to get through the restore to reach the sync that tells of the ban.
+    {"restore", Gate::token, serve_restore},
+    {"rename", Gate::good_standing, serve_rename},
+    {"sync", Gate::good_standing, serve_sync},
+    {"update", Gate::good_standing, serve_update},
+    {"backup", Gate::good_standing, serve_backup},
+    {"link_request", Gate::good_standing, serve_link_request},
+    {"link_confirm", Gate::signature, serve_link_confirm},
+    {"recovery_set", Gate::good_standing, serve_recovery_set},
+    {"recover", Gate::signature, serve_recover},
+    {"fuel_status", Gate::good_standing, serve_fuel_status},
+    {"battle_start", Gate::good_standing, serve_battle_start},
+    {"fuel_buy", Gate::good_standing, serve_fuel_buy},
+    {"grants_pull", Gate::good_standing, serve_grants_pull},
+    {"grants_ack", Gate::good_standing, serve_grants_ack},
+    {"banner_get", Gate::good_standing, serve_banner_get},
+    {"weekly_submit", Gate::good_standing, serve_weekly_submit},
+    {"weekly_claim", Gate::good_standing, serve_weekly_claim},
+    {"weekly_claim_reward", Gate::unsigned_get, serve_weekly_claim_reward},
+    {"base_get", Gate::good_standing, serve_base_get},
+    {"user_medal", Gate::good_standing, serve_user_medal},
+};
+
+const Route& find_route(std::string_view path, bool posted) {
+  for (const Route& route : routes) {
+    if (posted == (route.gate == Gate::unsigned_get)) continue;
+    if (path == fmt::format("/game/{}{}.php", posted ? "api/" : "", route.action)) return route;
+  }
+  throw Refusal{"unknown_action"};
+}
+
+json pass_gate_and_serve(const Route& route, ServerCall& call, std::string_view signing_key) {
+  if (route.gate >= Gate::signature) check_envelope(call, route.action, signing_key);
+  if (route.gate >= Gate::token) call.account = account_of_token(call);
+  if (route.gate >= Gate::good_standing) {
+    if (SqlRows ban = call.db.query("SELECT reason FROM bans WHERE account = ?", call.account); ban.next()) {
+      json answer = failure("banned");
+      answer["reason"] = ban.text(0);
+      return answer;
+    }
+  }
+  return route.serve(call);
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerSettings server_settings)
+    : settings(std::move(server_settings)), db(settings.database_file, settings.durable) {
+  if (!settings.utc) settings.utc = [] { return std::time(nullptr); };
+  upgrade_schema(db);
+}
+
+std::string GameServer::get(std::string_view target) {
+  const std::size_t mark = target.find('?');
+  return serve(target.substr(0, mark), false, mark == target.npos ? "" : target.substr(mark + 1));
+}
+
+std::string GameServer::post(std::string_view target, std::string_view form_body) {
+  return serve(target, true, form_body);
+}
+
+std::string GameServer::serve(std::string_view path, bool posted, std::string_view encoded_fields) {
+  try {
+    if (encoded_fields.size() > largest_request_body) throw Refusal{"too_large"};
+    const Route& route = find_route(path, posted);
+    const RequestForm form(encoded_fields);
+
+    const std::lock_guard lock(one_at_a_time);
+    SqlTransaction transaction(db);
+    ServerCall call{db, form, settings.utc(), identifier(form.text("device_id"))};
+    const json answer = pass_gate_and_serve(route, call, settings.signing_key);
+    transaction.commit();
+    // An operator's rows need not be valid UTF-8.
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+  } catch (const Refusal& refusal) {
+    return failure(refusal.message).dump();
+  } catch (const std::exception& error) {
+    log_warning("[server] {}", error.what());
+    return failure("server_error").dump();
+  }
+}
+
+}  // namespace parvaz

@@ -1,0 +1,123 @@
+#include "server/schema.hpp"
+
+#include <array>
+
+#include "server/database.hpp"
+
+namespace parvaz {
+namespace {
+
+// Step N takes a database from version N to N + 1. A released step never changes: add another.
+// All times are UTC seconds.
+constexpr std::array steps{Sql{R"sql(
+CREATE TABLE accounts (
+  id        INTEGER PRIMARY KEY AUTOINCREMENT,
+  code      TEXT NOT NULL UNIQUE,
+  name      TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  coins     INTEGER NOT NULL DEFAULT 0,
+  synced    INTEGER NOT NULL DEFAULT 0,
+  avatar_id INTEGER NOT NULL DEFAULT 0,
+  jet_id    INTEGER NOT NULL DEFAULT 0,
+  score     INTEGER NOT NULL DEFAULT 0,
+  minutes   INTEGER NOT NULL DEFAULT 0,  -- the rank badge's frame, under the name it has on the wire
+  backup    TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX accounts_by_name ON accounts (name);
+
+CREATE TABLE devices (id TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts);
+CREATE TABLE tokens (
+  id      INTEGER PRIMARY KEY AUTOINCREMENT,
+  hash    TEXT NOT NULL UNIQUE,
+  device  TEXT NOT NULL,
+  account INTEGER NOT NULL REFERENCES accounts,
+  used    INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX tokens_by_device ON tokens (device);
+CREATE TABLE nonces (device TEXT, nonce TEXT, ts INTEGER NOT NULL, PRIMARY KEY (device, nonce)) WITHOUT ROWID;
+CREATE INDEX nonces_by_age ON nonces (ts);
+
+CREATE TABLE coin_events (
+  account INTEGER REFERENCES accounts,
+  id      TEXT,
+  delta   INTEGER NOT NULL,
+  reason  TEXT NOT NULL,
+  ts      INTEGER NOT NULL,
+  PRIMARY KEY (account, id)
+) WITHOUT ROWID;
+CREATE TABLE levels (
+  account INTEGER REFERENCES accounts,
+  n       INTEGER,
+  esy     INTEGER NOT NULL,
+  hard    INTEGER NOT NULL,
+  vhard   INTEGER NOT NULL,
+  PRIMARY KEY (account, n)
+) WITHOUT ROWID;
+
+CREATE TABLE link_codes (
+  account    INTEGER PRIMARY KEY REFERENCES accounts,
+  hash       TEXT NOT NULL,
+  expires_at INTEGER NOT NULL,
+  used_by    TEXT
+);
+CREATE TABLE recovery_passes (account INTEGER PRIMARY KEY REFERENCES accounts, salt TEXT NOT NULL, hash TEXT NOT NULL);
+CREATE TABLE wrong_guesses (device TEXT NOT NULL, account INTEGER NOT NULL, ts INTEGER NOT NULL);
+
+CREATE TABLE fuel (account INTEGER PRIMARY KEY REFERENCES accounts, amount INTEGER NOT NULL, since INTEGER NOT NULL);
+
+CREATE TABLE weekly_scores (
+  week    INTEGER,
+  account INTEGER REFERENCES accounts,
+  score   INTEGER NOT NULL,
+  ts      INTEGER NOT NULL,
+  claimed INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (week, account)
+) WITHOUT ROWID;
+CREATE INDEX weekly_scores_by_account ON weekly_scores (account, claimed);
+CREATE TABLE weekly_rewards (rank_from INTEGER NOT NULL, rank_to INTEGER NOT NULL, coin_amount INTEGER NOT NULL);
+INSERT INTO weekly_rewards VALUES (1, 1, 3000), (2, 2, 2000), (3, 3, 1000), (4, 10, 500), (11, 50, 200);
+
+CREATE TABLE bases (
+  account       INTEGER PRIMARY KEY REFERENCES accounts,
+  city_info     TEXT NOT NULL DEFAULT '',
+  level_city    INTEGER NOT NULL DEFAULT 1,
+  defense_medal INTEGER NOT NULL DEFAULT 0,
+  courage_medal INTEGER NOT NULL DEFAULT 0,
+  template_id   INTEGER NOT NULL DEFAULT 0,
+  air_score     INTEGER NOT NULL DEFAULT 0,
+  wins          INTEGER NOT NULL DEFAULT 0,
+  losses        INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE grants (
+  id      INTEGER PRIMARY KEY AUTOINCREMENT,
+  account INTEGER NOT NULL REFERENCES accounts,
+  type    TEXT NOT NULL,
+  sfx     TEXT NOT NULL,
+  key     TEXT NOT NULL DEFAULT '',
+  level   INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE banners (
+  id               INTEGER PRIMARY KEY AUTOINCREMENT,
+  hash             TEXT NOT NULL,
+  ext              TEXT NOT NULL,
+  url              TEXT NOT NULL,
+  show_every_hours INTEGER NOT NULL DEFAULT 24,
+  action_type      TEXT NOT NULL DEFAULT '',
+  action_value     TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE bans (account INTEGER PRIMARY KEY REFERENCES accounts, reason TEXT NOT NULL DEFAULT '');
+
+PRAGMA user_version = 1;
+)sql"}};
+
+}  // namespace
+
+void upgrade_schema(Database& db) {
+  SqlTransaction transaction(db);
+  const auto version = static_cast<std::size_t>(db.number("PRAGMA user_version"));
+  if (version > steps.size()) throw DatabaseError("the database was written by a newer version");
+  for (std::size_t step = version; step < steps.size(); ++step) db.run_script(steps[step]);
+  transaction.commit();
+}
+
+}  // namespace parvaz

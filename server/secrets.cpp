@@ -1,0 +1,53 @@
+#include "server/secrets.hpp"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+#include <array>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/storage/digest.hpp"
+#include "engine/storage/files.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr int secret_length = 49;
+constexpr int pass_hash_rounds = 200'000;
+
+}  // namespace
+
+std::string random_text(std::string_view alphabet, int length) {
+  const std::size_t even_limit = 256 - 256 % alphabet.size();
+  std::string text;
+  while (std::ssize(text) < length) {
+    for (const unsigned char byte : random_bytes(length - text.size())) {
+      if (byte < even_limit) text += alphabet[byte % alphabet.size()];
+    }
+  }
+  return text;
+}
+
+std::string random_secret() {
+  return random_text("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_", secret_length);
+}
+
+std::string pass_hash(std::string_view pass, std::string_view salt) {
+  std::array<unsigned char, 32> digest{};
+  if (!PKCS5_PBKDF2_HMAC(pass.data(), static_cast<int>(pass.size()),
+                         reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                         pass_hash_rounds, EVP_sha256(), static_cast<int>(digest.size()), digest.data())) {
+    throw std::runtime_error("cannot hash a pass");
+  }
+  return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string load_or_make_key(const std::string& path) {
+  if (!file_exists(path)) replace_file(path, random_secret() + '\n');
+  std::string key;
+  if (!(std::ifstream(path) >> key)) throw std::runtime_error("cannot read a signing key from " + path);
+  return key;
+}
+
+}  // namespace parvaz

@@ -1,0 +1,13 @@
+#include "online/online.hpp"
+
+#include "core/kinds.hpp"
+#include "engine/world/registry.hpp"
+#include "online/network_manager.hpp"
+
+namespace parvaz {
+
+void register_online(Registry& registry) {
+  registry.add<NetworkManager>(Kind::obj_net_manager);
+}
+
+}  // namespace parvaz

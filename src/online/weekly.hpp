@@ -1,0 +1,23 @@
+// The weekly challenge: endless-battle scores go up, and the prizes of finished weeks come down.
+#pragma once
+
+#include "engine/net/http.hpp"
+
+namespace parvaz {
+
+class Game;
+
+// Shared state.
+struct WeeklyChallenge {
+  bool weekly_claim_done = false;  // the server has accepted a claim in this run
+  HttpRequest claim_request;
+  HttpRequest submit_request;
+};
+
+// Collects what the server has awarded; it follows every sync until one claim is accepted.
+void weekly_claim_request(Game& game);
+
+// A score offered while offline, without an account or while another is on its way is dropped.
+void weekly_submit_score(Game& game, double score);
+
+}  // namespace parvaz

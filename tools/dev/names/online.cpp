@@ -1,0 +1,39 @@
+#include <algorithm>
+#include <tuple>
+
+#include "core/wallet.hpp"
+#include "dev/named_state.hpp"
+#include "engine/game.hpp"
+#include "online/account.hpp"
+#include "online/coin_ledger.hpp"
+#include "online/fuel.hpp"
+#include "online/live_operations.hpp"
+#include "online/sync.hpp"
+
+namespace parvaz {
+
+void name_online_state(NamedState& names) {
+  Game& game = names.game;
+  Wallet& wallet = game.state<Wallet>();
+  CoinLedger& ledger = game.state<CoinLedger>();
+
+  // Set through the ledger, or the next sync would take the change back.
+  names.add_number(
+      "coin1", [&] { return wallet.coin1; },
+      [&](double coins) {
+        const int gain = static_cast<int>(std::clamp<double>(coins, 0, largest_number)) - wallet.coin1;
+        coin_earn(game, gain, "developer");
+        std::ignore = coin_spend(game, -gain, "developer");
+      });
+  names.add_number("coin_events", [&] { return static_cast<double>(ledger.coin_event_queue.size()); });
+  names.add_number("coin_battle_pending", [&] { return ledger.coin_battle_pending; });
+
+  names.add_number("registered", [&] { return game.state<Account>().registered(); });
+  names.add_number("restore_pending", [&] { return game.state<Account>().restore_pending; });
+  names.add_number("net_synced_once", [&] { return game.state<AccountSync>().net_synced_once; });
+  names.add_number("sync_in_progress", [&] { return game.state<AccountSync>().sync_in_progress(); });
+  names.add_number("fuel_known", [&] { return game.state<AccountFuel>().fuel_known; });
+  names.add_number("player_banned", [&] { return game.state<LiveOperations>().player_banned; });
+}
+
+}  // namespace parvaz
