@@ -28,6 +28,7 @@ std::string digest_of(std::span<const SpriteRecipe> group) {
     add(sprite.group);
     add(sprite.settings);
     for (const FrameRecipe& frame : sprite.frames) add(frame.source.text);
+    if (sprite.model) add(sprite.model->source.text);
   }
   return g_checksum_get_string(checksum.get());
 }

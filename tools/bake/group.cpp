@@ -7,7 +7,7 @@
 
 #include "bake/atlas.hpp"
 #include "bake/masks.hpp"
-#include "bake/svg.hpp"
+#include "bake/model_drawing.hpp"
 
 namespace parvaz {
 namespace {
@@ -47,17 +47,21 @@ void check_sizes(const SpriteRecipe& sprite, const std::vector<ArtPicture>& fram
 
 // Every frame of every sprite.
 std::vector<std::vector<ArtPicture>> draw_frames(std::span<const SpriteRecipe> sprites) {
-  std::vector<std::vector<ArtPicture>> pictures;
+  std::vector<std::vector<ArtPicture>> pictures(sprites.size());
+  std::vector<std::optional<ModelArtist>> artists(sprites.size());
   std::vector<std::pair<std::size_t, std::size_t>> jobs;
-  for (const SpriteRecipe& sprite : sprites) {
-    for (std::size_t frame = 0; frame < sprite.frames.size(); ++frame)
-      jobs.emplace_back(pictures.size(), frame);
-    pictures.emplace_back(sprite.frames.size());
+  for (std::size_t number = 0; number < sprites.size(); ++number) {
+    const SpriteRecipe& sprite = sprites[number];
+    if (sprite.model) artists[number].emplace(sprite);
+    pictures[number].resize(sprite.model ? sprite.model->poses.size() : sprite.frames.size());
+    for (std::size_t frame = 0; frame < pictures[number].size(); ++frame) jobs.emplace_back(number, frame);
   }
   in_parallel(jobs.size(), [&](std::size_t job) {
-    const auto [sprite, frame] = jobs[job];
-    const FrameRecipe& recipe = sprites[sprite].frames[frame];
-    pictures[sprite][frame] = draw_svg(recipe.source, sprites[sprite].density, recipe.hidden);
+    const auto [number, frame] = jobs[job];
+    const SpriteRecipe& sprite = sprites[number];
+    pictures[number][frame] =
+        sprite.model ? artists[number]->draw(sprite.model->poses[frame])
+                     : draw_svg(sprite.frames[frame].source, sprite.density, sprite.frames[frame].hidden);
   });
   return pictures;
 }

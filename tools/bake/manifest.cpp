@@ -13,7 +13,8 @@ namespace parvaz {
 namespace {
 
 constexpr std::string_view known_keys[] = {"svg",  "frames", "layers",  "hide",  "values", "origin",
-                                           "mask", "group",  "density", "scale", "tile"};
+                                           "mask", "group",  "density", "scale", "tile",   "model",
+                                           "view", "zoom",   "outline", "poses"};
 
 template <typename Meaning>
 using Words = std::initializer_list<std::pair<std::string_view, Meaning>>;
@@ -41,7 +42,11 @@ class SpriteReader {
       std::tie(sprite.tiles_across, sprite.tiles_down) = word<std::pair<bool, bool>>(
           "tile", *tile, {{"x", {true, false}}, {"y", {false, true}}, {"xy", {true, true}}});
     }
-    read_frames();
+    if (keys.contains("model")) {
+      read_model();
+    } else {
+      read_frames();
+    }
     return std::move(sprite);
   }
 
@@ -191,6 +196,36 @@ class SpriteReader {
       const auto row = [frame](const auto& rows) { return rows[frame % rows.size()]; };
       sprite.frames.push_back({folders.load(row(names), sprite.manifest, row(values)), row(hidden)});
     }
+  }
+
+  ModelPose pose_of(const toml::node& node) const {
+    if (!node.is_table()) fail("poses", "wants a list of tables");
+    ModelPose pose;
+    for (const auto& [key, value] : *node.as_table()) {
+      if (key == "roll") {
+        pose.roll = number(key, value);
+      } else if (key == "yaw") {
+        pose.yaw = number(key, value);
+      } else if (key == "hide") {
+        pose.hidden = texts(key, value);
+      } else {
+        fail(key, "is no key of a pose");
+      }
+    }
+    return pose;
+  }
+
+  void read_model() {
+    if (!keys.contains("view") || !keys.contains("poses")) fail("model", "needs view and poses");
+    const auto& view = list("view", keys.at("view"));
+    if (view.size() != 4) fail("view", "wants [left, top, width, height]");
+    const auto figure = [&](int index) { return number("view", view[index]); };
+    sprite.model = {folders.load(text("model", keys.at("model")), sprite.manifest),
+                    {figure(0), figure(1), figure(2), figure(3)},
+                    positive("zoom"),
+                    positive("outline")};
+    for (const auto& pose : list("poses", keys.at("poses"))) sprite.model->poses.push_back(pose_of(pose));
+    if (sprite.model->poses.empty()) fail("poses", "is empty");
   }
 
   const ArtFolders& folders;

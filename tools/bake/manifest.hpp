@@ -14,6 +14,20 @@ struct FrameRecipe {
   std::vector<std::string> hidden;  // ids
 };
 
+struct ModelPose {
+  double roll = 0, yaw = 0;         // degrees
+  std::vector<std::string> hidden;  // ids
+};
+
+// The frames of a sprite as views of one model.
+struct ModelRecipe {
+  ArtSource source;
+  ArtBox view;         // round the model's origin
+  double zoom = 1;     // units per unit of the model
+  double outline = 1;  // units
+  std::vector<ModelPose> poses;
+};
+
 enum class MaskRule { bounds, hull, full, polygon };
 
 // All that a manifest says about one sprite (see assets/art/README.md), with its sources loaded.
@@ -23,6 +37,7 @@ struct SpriteRecipe {
   FilePath manifest;
   std::string settings;  // its keys as text, defaults included: what the cache compares
   std::vector<FrameRecipe> frames;
+  std::optional<ModelRecipe> model;  // in place of frames
 
   ArtPoint anchor{0.5, 0.5};       // the origin as a share of the size,
   std::optional<ArtPoint> origin;  // unless it is given outright

@@ -1,0 +1,87 @@
+"""The jets: for each of ours a flight sprite and a hangar preview, and the enemy's fighters."""
+
+import math
+
+import aircraft
+from airframe import Airframe
+from family import Family
+from livery import GOLD_GLASS, Livery, enemy_livery
+
+AZURE, TEAL, AMBER, ICE = "#1f7ae0", "#12b0b8", "#f2b01e", "#58d0f4"
+
+# Shape, flight sprite, hangar preview, length in units, livery.
+FLEET = [
+    (aircraft.f7, "f7_b1_sp", "f7_m", 330, Livery("#b9c5d0", AZURE, radome="#2f6f86")),
+    (aircraft.f5, "f5_b1_sp", "f5_m", 335, Livery("#aebdcb", AMBER, ("#6f89a6", "#8ba2ba"), radome="#2c3444")),
+    (aircraft.mirage, "miraj_b1_sp", "mj_m", 340, Livery("#b4c3d1", AZURE, ("#5f83ad",))),
+    (aircraft.f4, "f4_b1_sp", "f4_m", 355, Livery("#9fadb9", AMBER, ("#667a8e", "#7f92a3"), radome="#262d3a")),
+    (aircraft.su24, "su24_b1_sp", "su24_m", 365, Livery("#8e9eb0", TEAL, ("#71839a",), radome="#e4e8ea")),
+    (aircraft.mig29, "mig29_b1_sp", "mig29_m", 345, Livery("#b0c0c8", TEAL, ("#6c95a6",))),
+    (aircraft.f14, "f14_b1_sp", "f14_m", 360, Livery("#b7c2cc", AMBER, ("#7c9cbc", "#93a3b3"), radome="#d9dcd8")),
+    (aircraft.j10, "j10_b1_sp", "j10_m", 345, Livery("#a9b9c9", ICE, radome="#55647a")),
+    (aircraft.f16, "f16_b1_sp", "f16_m", 340, Livery("#a5b3c1", AZURE, ("#74869b",), radome="#66748a", glass=GOLD_GLASS)),
+    (aircraft.f15, "f15_b1_sp", "f15_m", 360, Livery("#94a6ba", AMBER, ("#6a7f99",), radome="#7d8b9c")),
+    (aircraft.su35, "su35_b1_sp", "su35_m", 365, Livery("#aecbe2", "#1c4fa0", ("#4f82bb", "#7fa9d2"), True, "#dfe5ea")),
+    (aircraft.j20, "j20_b1_sp", "j20_m", 365, Livery("#76859a", ICE, ("#5b6980",), True, "#909dae", GOLD_GLASS)),
+    (aircraft.su57, "pakfa_b1_sp", "Su57_M", 360, Livery("#bccad8", AZURE, ("#3f5a80", "#6e8aac"), True, "#8798ac")),
+    (aircraft.f35, "f35_b1_sp", "f35_m", 340, Livery("#6f7b8c", AMBER, radome="#8792a1", glass=GOLD_GLASS)),
+]
+ENEMIES = [
+    (aircraft.mig23, "mig23_sp", enemy_livery()),
+    (aircraft.mig25, "mig23_sp1", enemy_livery("#8d8f55", ("#c2ab76", "#5f6638"))),
+]
+ENEMY_LENGTH = 132  # units; enemies are drawn at scale 1
+
+# A pose's roll is the angle, in degrees, from which we look down on the aircraft.
+LEVEL = 20
+PARKED = 9
+BANK = 11
+WHEELS = 44  # units from the origin down to the runway, the same for every jet
+
+
+def flying(roll):
+    return {"roll": round(roll, 2), "hide": ["gear"]}
+
+
+def flight_poses():
+    """Frame 0 stands on its wheels, 1 to 20 are the turn and 16 to 39 the idle sway, which rests on 39.
+
+    A jet that changes its facing is mirrored top to bottom at once, so frame 1 is the mirror image of level flight: upside
+    down. It rolls upright showing its back, slows so that the frames it shares with the sway are gentle, and swings a
+    little past level before it settles.
+    """
+    def easing(share):
+        return 0.72 * (1 + math.cos(math.pi * share)) / 2 + 0.28 * (1 - share)
+
+    turn = [LEVEL + (180 - 2 * LEVEL) * easing(frame / 19) for frame in range(19)]
+    sway = [LEVEL - BANK * math.sin(math.pi * (frame / 19) ** 0.8) ** 1.3 for frame in range(19)]
+    return [{"roll": PARKED}, *map(flying, [*turn, *sway, LEVEL])]
+
+
+def build(shape, livery, length):
+    jet = Airframe(livery, seed=sum(map(ord, shape.__name__)))
+    nose, main, track = shape(jet)
+    parked = math.radians(PARKED)
+    jet.gear(nose, main, track, ground=(track * math.sin(parked) - WHEELS * 100 / length) / math.cos(parked))
+    return jet.model.text()
+
+
+def outline_mask(length, bottom):
+    """Round the fuselage and the root of the fin, and down to `bottom`."""
+    corners = [(0.5, 0), (0.27, -0.065), (-0.44, -0.11), (-0.49, 0.03)]
+    return [[round(x * length, 1), round(y * length, 1)] for x, y in corners] + [[-length // 7, bottom], [length // 5, bottom]]
+
+
+with Family() as family:
+    for shape, flight, preview, length, livery in FLEET:
+        model = family.write(f"{shape.__name__}.model", build(shape, livery, length))
+        family.declare(flight, model=model, group=flight, zoom=length / 100, outline=1.9, scale=0.4, poses=flight_poses(),
+                       view=[-length / 2 - 9, -145, length + 18, 290], mask=outline_mask(length, WHEELS))
+        family.declare(preview, model=model, group=preview, zoom=4.6, outline=1.15, density=2.5,
+                       poses=[{"roll": 17, "yaw": 23}], view=[-264, -132, 500, 222])
+
+    for shape, name, livery in ENEMIES:
+        model = family.write(f"{shape.__name__}.model", build(shape, livery, 350))
+        rocking = [flying(LEVEL + 16 * (1 - math.cos(math.tau * frame / 30))) for frame in range(30)]
+        family.declare(name, model=model, group="enemy_fighters", zoom=ENEMY_LENGTH / 100, outline=0.75, density=2.5,
+                       poses=rocking, view=[-70, -44, 140, 88], mask=outline_mask(ENEMY_LENGTH, 10))

@@ -1,0 +1,74 @@
+"""How an aircraft is painted: colours, camouflage and our invented markings."""
+
+import math
+import random
+from dataclasses import dataclass
+
+from model import line, polygon
+
+WHITE = "#f4efe6"
+INK = "#1c2535"
+
+# Canopy tints, as ramps (see model.py).
+BLUE_GLASS = ("#10284a", "#10284a", "#10284a", "#10284a", "#0c2450", "#0f3c80", "#1668bc", "#38a8ec", "#b0ecff")
+GOLD_GLASS = ("#2e1c10", "#2e1c10", "#2e1c10", "#2e1c10", "#301806", "#60300a", "#a86010", "#eca828", "#ffeaa0")
+
+
+@dataclass(frozen=True)
+class Livery:
+    base: str
+    accent: str
+    camouflage: tuple = ()  # the colours of the patches
+    angular: bool = False  # splinters in place of blots
+    radome: str = "#4a5568"
+    glass: tuple = BLUE_GLASS
+    hostile: bool = False
+
+    def patches(self, seed, low, high):
+        """Camouflage for the whole length of an aircraft, between two heights or distances from its centre line."""
+        chance = random.Random(seed)
+        shapes = []
+        for row in range(math.ceil((high - low) / 11) + 1):
+            for column in range(6 * bool(self.camouflage)):
+                x = 22 + 16 * column + 8 * (row % 2) + chance.uniform(-3, 3)
+                y = low + 11 * row + chance.uniform(-2, 2)
+                shapes.append(self._patch(chance, x, y, self.camouflage[(row + column) % len(self.camouflage)]))
+        return shapes
+
+    def _patch(self, chance, x, y, color):
+        count = 7 if self.angular else 10
+        corners = []
+        for i in range(count):
+            reach = chance.uniform(3, 9)
+            along, across = reach * math.cos(math.tau * i / count), reach * math.sin(math.tau * i / count)
+            corners.append((x + along + 0.5 * across, y + 0.9 * across))
+        if not self.angular:
+            for _ in range(3):  # cutting corners rounds them
+                corners = [(a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share)
+                           for a, b in zip(corners, corners[1:] + corners[:1]) for share in (0.25, 0.75)]
+        return polygon(corners, fill=color)
+
+    def emblem(self, x, y, radius):
+        """Ours is a white swift on a blue disc, the enemy's a black lozenge on a red one."""
+        def scaled(*corners):
+            return [(x + radius * dx, y + radius * dy) for dx, dy in corners]
+
+        if self.hostile:
+            return (polygon(scaled((-1.2, 0), (0, 1), (1.2, 0), (0, -1)), fill=self.accent, stroke=WHITE, stroke_width=radius / 6)
+                    + polygon(scaled((-0.5, 0), (0, 0.42), (0.5, 0), (0, -0.42)), fill=INK))
+        return (f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{radius:.2f}" fill="#1f5fb8" stroke="{WHITE}" stroke-width="{radius / 4:.2f}"/>'
+                + polygon(scaled((-0.68, 0), (0.5, 0.58), (0.12, 0), (0.5, -0.58)), fill=WHITE))
+
+
+def hatch(x, y, width, height):
+    """An access panel."""
+    corners = [(x, y), (x + width, y), (x + width, y + height), (x, y + height)]
+    return polygon(corners, fill=INK, fill_opacity=0.07, stroke=INK, stroke_opacity=0.36, stroke_width=0.16)
+
+
+def louvres(x, y, count, height):
+    return "".join(line([(x + 0.55 * i, y), (x + 0.55 * i + 0.3, y + height)], opacity=0.55, width=0.24) for i in range(count))
+
+
+def enemy_livery(base="#c9b07c", camouflage=("#77783f", "#8f6b42")):
+    return Livery(base, "#d2342a", camouflage, radome="#3d3a34", hostile=True)
