@@ -7,6 +7,8 @@ namespace parvaz {
 namespace {
 
 constexpr int max_cached_side = 4096;  // pixels
+// Up to this many texels to a pixel, a picture needs no mip level.
+constexpr double max_direct_shrinking = 1.9;
 
 std::array<std::uint8_t, 4> vertex_color(Color color, double opacity, bool additive) {
   const auto share = [](double value) { return value > 0 ? std::min(value, 1.0) : 0.0; };
@@ -27,7 +29,7 @@ Canvas::Canvas(DrawResources& draw_resources) : resources(draw_resources) {}
 
 void Canvas::mesh(const Mesh& mesh, const Transform& transform, Color tint) {
   lay_out(mesh.tessellation(), pen.transform * Affine::of(transform), tint);
-  resources.batcher.add(nullptr, clip, resources.shape_vertices, mesh.tessellation().indices);
+  resources.batcher.add({}, clip, resources.shape_vertices, mesh.tessellation().indices);
 }
 
 DrawScope<Shapes::Pen> Canvas::additive(bool on) {
@@ -57,7 +59,7 @@ void Canvas::look_at(const Rect& viewport, const Rect& view) {
 
 void Canvas::take(const Tessellation& shape) {
   lay_out(shape, pen.transform, white);
-  resources.batcher.add(nullptr, clip, resources.shape_vertices, shape.indices);
+  resources.batcher.add({}, clip, resources.shape_vertices, shape.indices);
 }
 
 // Fills `shape_vertices`. A smooth edge fades over the pixel that straddles it; a shape thinner than a pixel
@@ -96,7 +98,10 @@ void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect&
                    .color = packed,
                    .silhouette = silhouette};
   }
-  resources.batcher.add(&texture, clip, vertices, two_triangles);
+  const double pixel_area = std::abs(to_pixels.determinant() * box.width() * box.height());
+  const bool finest_level =
+      texels.width() * texels.height() < max_direct_shrinking * max_direct_shrinking * pixel_area;
+  resources.batcher.add({&texture, finest_level && !silhouette}, clip, vertices, two_triangles);
 }
 
 void Canvas::draw_cached(std::uint64_t key, const Rect& box, const void* painter,

@@ -7,7 +7,6 @@ using Corner = Tessellation::Corner;
 
 // Curves are cut into chords that stray no further than this, in pixels.
 constexpr double curve_tolerance = 0.1;
-constexpr double min_circle_segments = 20;
 constexpr double max_circle_segments = 160;
 // Points nearer than this are one point.
 constexpr double same_point = 1e-6;
@@ -237,6 +236,10 @@ void Shapes::stroke_path(double width, bool closed, const Paint& paint) {
 void Shapes::finish_shape() {
   if (!scratch.indices.empty()) take(scratch);
   path.clear();
+}
+
+Mesh::Mesh() {
+  min_circle_segments = 32;  // it may be drawn much enlarged
 }
 
 void Mesh::clear() {

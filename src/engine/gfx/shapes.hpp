@@ -106,6 +106,7 @@ class Shapes {
   virtual void take(const Tessellation& shape) = 0;
 
   Pen pen;
+  double min_circle_segments = 16;
 
  private:
   int segments(double radius, double sweep) const;
@@ -125,6 +126,8 @@ class Shapes {
 // It needs no graphics device, so it can be built in a constructor.
 class Mesh final : public Shapes {
  public:
+  Mesh();
+
   const Tessellation& tessellation() const { return recorded; }
   bool empty() const { return recorded.indices.empty(); }
   void clear();

@@ -7,8 +7,8 @@
 namespace parvaz {
 namespace {
 
-// A shape that spans more pixels than this is worth a draw call with the shader that samples nothing.
-constexpr double large_shape_area = 80'000;
+// A drawing that spans more pixels than this is worth a draw call with the cheapest shader that suits it.
+constexpr double large_area = 40'000;
 
 }  // namespace
 
@@ -17,13 +17,13 @@ void Batcher::set_target(const RenderTarget& next) {
   current_target = &next;
 }
 
-void Batcher::add(const GlTexture* texture, const Rect& clip, std::span<const GlVertex> corners,
+void Batcher::add(Material material, const Rect& clip, std::span<const GlVertex> corners,
                   std::span<const std::uint32_t> triangles) {
   if (corners.empty()) return;
   const Rect bounds = box_round(corners, [](const GlVertex& corner) { return Vec2{corner.x, corner.y}; });
   if (!has_area(common_part(bounds, clip))) return;
 
-  const std::uint32_t batch = place(texture, clip, bounds);
+  const std::uint32_t batch = place(material, clip, bounds);
   const auto count = static_cast<std::uint32_t>(triangles.size());
   if (runs.empty() || runs.back().batch != batch) runs.push_back({batch});
   runs.back().index_count += count;
@@ -64,7 +64,7 @@ Batcher::Counts Batcher::take_counts() {
   return std::exchange(counts, {});
 }
 
-std::uint32_t Batcher::place(const GlTexture* texture, const Rect& clip, const Rect& bounds) {
+std::uint32_t Batcher::place(Material material, const Rect& clip, const Rect& bounds) {
   const Rect shown = common_part(bounds, clip);
   const auto [width, height] = current_target->texture().size();
   const int left = static_cast<int>(shown.left) * grid_columns / width;
@@ -77,22 +77,25 @@ std::uint32_t Batcher::place(const GlTexture* texture, const Rect& clip, const R
     for (int column = left; column < right; ++column)
       earliest = std::max(earliest, latest_batch[row][column]);
   }
-  const std::uint32_t batch = join_batch(earliest, texture, clip, bounds);
+  const std::uint32_t batch = join_batch(earliest, material, clip, bounds);
   for (int row = top; row < bottom; ++row) {
     std::fill(latest_batch[row].begin() + left, latest_batch[row].begin() + right, batch);
   }
   return batch;
 }
 
-std::uint32_t Batcher::join_batch(std::uint32_t earliest, const GlTexture* texture, const Rect& clip,
+std::uint32_t Batcher::join_batch(std::uint32_t earliest, Material material, const Rect& clip,
                                   const Rect& bounds) {
   const Rect shown = common_part(bounds, clip);
-  const bool suits_any_texture = !texture && shown.width() * shown.height() < large_shape_area;
+  const bool small = shown.width() * shown.height() < large_area;
   for (std::uint32_t i = earliest; i < batches.size(); ++i) {
+    const Material& offered = batches[i].material;
+    const bool will_do = !offered.direct && (!material.texture || offered.texture == material.texture);
     const bool clips_alike = common_part(bounds, batches[i].clip) == shown;
-    if (clips_alike && (suits_any_texture || batches[i].texture == texture)) return i;
+    if (clips_alike && (offered == material || (small && will_do))) return i;
   }
-  batches.push_back({texture, clip});
+  if (small) material.direct = false;  // so that others can join
+  batches.push_back({material, clip});
   return static_cast<std::uint32_t>(batches.size() - 1);
 }
 

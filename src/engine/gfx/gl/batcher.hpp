@@ -19,7 +19,7 @@ class Batcher {
   const RenderTarget& target() const { return *current_target; }
 
   // Triangles with indices that count from the first of these vertices. No texture means untextured vertices.
-  void add(const GlTexture* texture, const Rect& clip, std::span<const GlVertex> corners,
+  void add(Material material, const Rect& clip, std::span<const GlVertex> corners,
            std::span<const std::uint32_t> triangles);
   void flush();
 
@@ -40,9 +40,8 @@ class Batcher {
     std::uint32_t index_count = 0;
   };
 
-  std::uint32_t place(const GlTexture* texture, const Rect& clip, const Rect& bounds);
-  std::uint32_t join_batch(std::uint32_t earliest, const GlTexture* texture, const Rect& clip,
-                           const Rect& bounds);
+  std::uint32_t place(Material material, const Rect& clip, const Rect& bounds);
+  std::uint32_t join_batch(std::uint32_t earliest, Material material, const Rect& clip, const Rect& bounds);
 
   GlPipeline pipeline;
   const RenderTarget* current_target = nullptr;

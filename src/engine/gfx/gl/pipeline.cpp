@@ -32,6 +32,16 @@ void main() {
   result = color;
 })";
 
+constexpr const char* direct_source = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D page;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() {
+  result = color * texture(page, uv);
+})";
+
 // The bias picks the mip level that is finer than the screen, never the one that would have to be enlarged.
 constexpr const char* textured_source = R"(#version 300 es
 precision highp float;
@@ -53,6 +63,16 @@ void attach_shader(GLuint program, GLenum stage, const char* source) {
   glDeleteShader(shader);
 }
 
+GLuint make_sampler(GLint minifying_filter) {
+  GLuint sampler = 0;
+  glGenSamplers(1, &sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minifying_filter);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return sampler;
+}
+
 // GL takes offsets into a buffer in the guise of pointers.
 const void* buffer_offset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
@@ -65,7 +85,13 @@ void declare_attribute(GLuint location, int count, GLenum type, bool normalised,
 
 }  // namespace
 
-GlPipeline::GlPipeline() : plain(link(plain_source)), textured(link(textured_source)) {
+GlPipeline::GlPipeline()
+    : plain(link(plain_source)),
+      direct(link(direct_source)),
+      textured(link(textured_source)),
+      direct_sampler(make_sampler(GL_LINEAR)),
+      // Blending two mip levels would double the cost of every pixel in software.
+      mip_sampler(make_sampler(GL_LINEAR_MIPMAP_NEAREST)) {
   glGenVertexArrays(1, &vertex_array);
   glGenBuffers(1, &vertex_buffer);
   glGenBuffers(1, &index_buffer);
@@ -84,8 +110,8 @@ GlPipeline::~GlPipeline() {
   glDeleteBuffers(1, &index_buffer);
   glDeleteBuffers(1, &vertex_buffer);
   glDeleteVertexArrays(1, &vertex_array);
-  glDeleteProgram(textured.name);
-  glDeleteProgram(plain.name);
+  for (const GLuint sampler : {direct_sampler, mip_sampler}) glDeleteSamplers(1, &sampler);
+  for (const Program& program : {plain, direct, textured}) glDeleteProgram(program.name);
 }
 
 void GlPipeline::draw(const RenderTarget& target, std::span<const GlVertex> vertices,
@@ -101,10 +127,12 @@ void GlPipeline::draw(const RenderTarget& target, std::span<const GlVertex> vert
   const auto [width, height] = target.texture().size();
   glEnable(GL_SCISSOR_TEST);
   for (const DrawBatch& batch : batches) {
-    const Program& program = batch.texture ? textured : plain;
+    const Material& material = batch.material;
+    const Program& program = !material.texture ? plain : material.direct ? direct : textured;
     glUseProgram(program.name);
     glUniform2f(program.target_size, static_cast<float>(width), static_cast<float>(height));
-    if (batch.texture) glBindTexture(GL_TEXTURE_2D, batch.texture->id());
+    glBindTexture(GL_TEXTURE_2D, material.texture ? material.texture->id() : 0);
+    glBindSampler(0, material.direct ? direct_sampler : mip_sampler);
     glScissor(static_cast<int>(batch.clip.left), static_cast<int>(batch.clip.top),
               static_cast<int>(batch.clip.width()), static_cast<int>(batch.clip.height()));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,

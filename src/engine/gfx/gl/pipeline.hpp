@@ -18,9 +18,19 @@ struct GlVertex {
   std::uint8_t silhouette = 0;          // 1: take only the texture's alpha
 };
 
+// What triangles are filled from.
+struct Material {
+  const GlTexture* texture = nullptr;
+  // The texture's finest level times the vertex colour, and nothing else: much the cheapest way to fill a
+  // large area in software.
+  bool direct = false;
+
+  friend bool operator==(const Material&, const Material&) = default;
+};
+
 // One draw call's worth of triangles.
 struct DrawBatch {
-  const GlTexture* texture = nullptr;
+  Material material;
   Rect clip;  // whole pixels
   std::uint32_t first_index = 0;
   std::uint32_t index_count = 0;
@@ -46,7 +56,10 @@ class GlPipeline {
   static Program link(const char* fragment_source);
 
   Program plain;
+  Program direct;
   Program textured;
+  unsigned direct_sampler = 0;
+  unsigned mip_sampler = 0;
   unsigned vertex_array = 0;
   unsigned vertex_buffer = 0;
   unsigned index_buffer = 0;

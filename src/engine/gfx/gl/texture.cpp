@@ -1,21 +1,36 @@
 #include "engine/gfx/gl/texture.hpp"
 
 #include <GLES3/gl3.h>
+// The extensions' constants build on the header above.
+#include <GLES2/gl2ext.h>
+
+#include <string_view>
+#include <utility>
 
 namespace parvaz {
+namespace {
 
-GlTexture::GlTexture(PixelSize size, Format pixel_format, int mip_levels)
-    : extent(size), format(pixel_format) {
+// Mesa's software renderer has a path more than twice as fast for pixels stored blue first.
+GLenum color_layout() {
+  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos ? GL_BGRA_EXT : GL_RGBA;
+}
+
+}  // namespace
+
+GlTexture::GlTexture(PixelSize size, Format format, int mip_levels)
+    : extent(size), layout(format == Format::color ? color_layout() : GL_RED) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  glTexStorage2D(GL_TEXTURE_2D, mip_levels, format == Format::color ? GL_RGBA8 : GL_R8, size.width,
-                 size.height);
-  // Blending two mip levels would double the cost of every pixel in software.
+  // The pipeline's samplers do the filtering; this only tells the driver which levels to make room for.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mip_levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                  mip_levels > 1 ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mip_levels - 1);
+  for (int level = 0; level < mip_levels; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, layout == GL_RED ? GL_R8 : static_cast<GLint>(layout),
+                 std::max(1, size.width >> level), std::max(1, size.height >> level), 0, layout,
+                 GL_UNSIGNED_BYTE, nullptr);
+  }
   if (format == Format::coverage) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -27,11 +42,14 @@ GlTexture::~GlTexture() {
   glDeleteTextures(1, &name);
 }
 
-void GlTexture::write(int x, int y, PixelSize size, std::span<const std::uint8_t> pixels, int mip_level) {
+void GlTexture::write(int x, int y, PixelSize size, std::span<std::uint8_t> pixels, int mip_level) {
+  if (layout == GL_BGRA_EXT) {
+    for (std::size_t i = 0; i < pixels.size(); i += Image::channels) std::swap(pixels[i], pixels[i + 2]);
+  }
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, mip_level, x, y, size.width, size.height,
-                  format == Format::color ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, mip_level, x, y, size.width, size.height, layout, GL_UNSIGNED_BYTE,
+                  pixels.data());
 }
 
 RenderTarget::RenderTarget(PixelSize size) : pixels(size) {

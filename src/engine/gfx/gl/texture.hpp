@@ -14,12 +14,13 @@ class GlTexture {
  public:
   enum class Format { color, coverage };  // coverage is a byte a pixel, and reads as white of that opacity
 
-  explicit GlTexture(PixelSize size, Format pixel_format = Format::color, int mip_levels = 1);
+  explicit GlTexture(PixelSize size, Format format = Format::color, int mip_levels = 1);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture();
 
-  void write(int x, int y, PixelSize size, std::span<const std::uint8_t> pixels, int mip_level = 0);
+  // May reorder the channels of `pixels` on the way.
+  void write(int x, int y, PixelSize size, std::span<std::uint8_t> pixels, int mip_level = 0);
 
   unsigned id() const { return name; }
   PixelSize size() const { return extent; }
@@ -28,7 +29,7 @@ class GlTexture {
  private:
   unsigned name = 0;
   PixelSize extent;
-  Format format;
+  unsigned layout;  // GL's name for the order of channels
 };
 
 // A texture that can be drawn into.

@@ -1,0 +1,321 @@
+// These draw on a real, windowless GL context and read the pixels back.
+#include "engine/gfx/canvas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+#include "engine/gfx/fonts.hpp"
+#include "engine/gfx/gl_window.hpp"
+#include "engine/gfx/particles.hpp"
+#include "engine/gfx/renderer.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
+#include "tests/engine/gfx/test_sheet.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr SpriteName halves{"halves"};
+constexpr SpriteName blinker{"blinker"};
+constexpr SpriteName blue{"blue"};
+constexpr Rect screen{0, 0, 400, 300};
+constexpr double pi = std::numbers::pi;
+
+using Drawing = std::function<void(Canvas&)>;
+
+struct Sample {
+  int x;
+  int y;
+  Color color;
+};
+
+class CanvasTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(opened.window) << opened.error;
+    renderer.emplace(sprites, fonts);
+  }
+
+  void draw(const Drawing& drawing, const Rect& view = screen) {
+    renderer->begin_frame({400, 300});
+    drawing(renderer->view(screen, view));
+    renderer->finish_frame();
+    picture = renderer->read_pixels();
+  }
+
+  void expect(std::initializer_list<Sample> samples) const {
+    for (const auto& [x, y, color] : samples) {
+      const Color seen = picture.color_at(x, y);
+      EXPECT_LT(
+          std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)}),
+          0.03)
+          << "at " << x << ", " << y << ": " << seen.r << ' ' << seen.g << ' ' << seen.b;
+    }
+  }
+
+  // How much red there is, in whole pixels, and the box round it.
+  struct Ink {
+    double area = 0;
+    Rect box{screen.right, screen.bottom, 0, 0};
+  };
+  Ink ink() const {
+    Ink found;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const double red = picture.color_at(x, y).r;
+        found.area += red;
+        if (red < 0.25) continue;
+        const Rect& box = found.box;
+        found.box = {std::min<double>(box.left, x), std::min<double>(box.top, y),
+                     std::max(box.right, x + 1.0), std::max(box.bottom, y + 1.0)};
+      }
+    }
+    return found;
+  }
+
+  int pages_in_memory() const { return renderer->statistics().pages_in_memory; }
+
+  TestSheet sheet;
+  SpriteCatalog sprites{sheet.folder.path()};
+  Fonts fonts;
+  GlWindow::Opened opened = GlWindow::open_offscreen();
+  std::optional<Renderer> renderer;
+  Image picture;
+};
+
+TEST_F(CanvasTest, ShapesCoverTheirAreaOnceWhetherDrawnOrFrozen) {
+  constexpr Color half = white.faded(0.5);  // so that overlaps show
+  constexpr Vec2 at{150.3, 140.6};
+  const std::vector<Vec2> notched{{20, 20}, {120, 20}, {120, 120}, {70, 40}, {20, 120}};
+  const std::vector<std::pair<double, std::function<void(Shapes&)>>> cases{
+      {50.5 * 20,
+       [&](Shapes& s) {
+         s.rect({60.5, 30.2, 10, 10.2}, half);
+       }},
+      {300 * 4,
+       [&](Shapes& s) {
+         s.rect_outline({20, 20, 120, 70}, 4, half);
+       }},
+      {6000 - 400 * (4 - pi),
+       [&](Shapes& s) {
+         s.rounded_rect({20, 20, 120, 80}, 20, half);
+       }},
+      {6000, [&](Shapes& s) { s.polygon(notched, half); }},
+      {6000, [&](Shapes& s) { s.polygon(std::vector(notched.rbegin(), notched.rend()), half); }},
+      {pi * 1600, [&](Shapes& s) { s.disc(at, 40, Paint::radial(half, half)); }},
+      {pi * 1200, [&](Shapes& s) { s.pie(at, 40, 10, 280, half); }},
+      {pi * 100 * 6, [&](Shapes& s) { s.ring(at, 50, 6, half); }},
+      {pi * 25 * 6, [&](Shapes& s) { s.arc(at, 50, 6, 90, 0, half); }},
+      {200 * 0.25,
+       [&](Shapes& s) {
+         s.line({10, 10}, {170, 130}, 0.25, half);
+       }},
+      {2000,
+       [&](Shapes& s) {
+         s.strip({{{10, 10}, half},
+                  {{10, 30}, half},
+                  {{60, 40}, half},
+                  {{60, 60}, half},
+                  {{110, 10}, half},
+                  {{110, 30}, half}});
+       }},
+      {0, [&](Shapes& s) { s.pie(at, 40, 30, 30, half); }},
+      {0, [&](Shapes& s) { s.line(at, at, 5, half); }},
+      {0, [&](Shapes& s) { s.polygon({}, half); }},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const double area = cases[i].first;
+    draw(cases[i].second);
+    EXPECT_NEAR(2 * ink().area, area, area * 0.025) << "case " << i;
+    Mesh mesh;
+    cases[i].second(mesh);
+    draw([&](Canvas& canvas) { canvas.mesh(mesh, {.at = {390, 0}, .scale = {-1.5, 1.5}}); });
+    EXPECT_NEAR(2 * ink().area, area * 2.25, area * 0.06) << "frozen case " << i;
+  }
+}
+
+TEST_F(CanvasTest, EdgesAreOnePixelWideAtAnyScale) {
+  Mesh mesh;
+  mesh.rect({1, 1, 2.005, 2}, white);
+  draw([&](Canvas& canvas) { canvas.mesh(mesh); }, {0, 0, 4, 3});
+  expect(
+      {{99, 150, black}, {100, 150, white}, {199, 150, white}, {200, 150, rgb(0x808080)}, {201, 150, black}});
+}
+
+TEST_F(CanvasTest, SpritesHonourOriginTrimFrameAndTransform) {
+  draw([](Canvas& canvas) {
+    canvas.sprite(blinker, {10, 10});
+    canvas.sprite(blinker, {30, 10}, {.frame = 4.9});
+    canvas.sprite(blinker, {50, 10}, {.frame = -1});
+    canvas.sprite(halves, {100, 50}, {.angle = 90});
+    canvas.sprite(halves, {200, 50}, {.scale = {-2, 1}, .color = white.faded(0.5)});
+    canvas.sprite(blue, {300, 50}, {.outline = 3, .outline_color = pure_red});
+    canvas.sprite(SpriteName{"lost"}, {100, 100});
+  });
+  expect({{9, 10, black},
+          {10, 10, pure_red},
+          {17, 17, pure_red},
+          {18, 17, black},
+          {33, 13, pure_green},
+          {53, 13, black}});
+  expect({{100, 40, pure_green}, {100, 60, pure_red}, {172, 50, rgb(0x008000)}, {228, 50, rgb(0x800000)}});
+  expect({{296, 58, black}, {298, 58, pure_red}, {301, 58, pure_blue}, {105, 105, black}});
+}
+
+TEST_F(CanvasTest, SpritesFillBoxesTilesAndDiscs) {
+  draw([](Canvas& canvas) {
+    canvas.sprite_stretched(halves, {0, 0, 400, 120});
+    canvas.sprite_part(halves, {18, 0, 32, 16}, {0, 130, 50, 150});
+    canvas.sprite_repeated(halves, {-1000, 0, -960, 20}, {10, 160, 105, 190});
+    canvas.sprite_in_disc(halves, {300, 220}, 50);
+  });
+  expect({{0, 0, pure_red},
+          {190, 60, pure_red},
+          {210, 60, pure_green},
+          {399, 119, pure_green},
+          {399, 120, black},
+          {1, 140, pure_green}});
+  expect({{9, 170, black},
+          {12, 170, pure_red},
+          {39, 170, pure_green},
+          {40, 180, pure_red},
+          {104, 189, pure_green},
+          {105, 170, black}});
+  expect({{255, 220, pure_red}, {345, 220, pure_green}, {260, 180, black}});
+}
+
+TEST_F(CanvasTest, ScopesNestAndEnd) {
+  draw([](Canvas& canvas) {
+    canvas.rect({0, 0, 400, 20}, pure_blue);
+    {
+      const auto moved = canvas.transformed({.at = {100, 0}, .scale = 2});
+      const auto outer = canvas.clipped({0, 0, 50, 50});
+      const auto inner = canvas.clipped({25, 0, 100, 100});
+      const auto faint = canvas.faded(0.5);
+      const auto light = canvas.additive();
+      EXPECT_EQ(canvas.visible(), (Rect{25, 0, 50, 50}));
+      canvas.rect(screen.grown(100), pure_red);
+    }
+    canvas.rect({0, 0, 10, 10}, pure_green);
+  });
+  expect({{149, 10, pure_blue},
+          {150, 10, rgb(0x8000FF)},
+          {199, 99, rgb(0x800000)},
+          {200, 99, black},
+          {199, 100, black},
+          {5, 5, pure_green}});
+}
+
+TEST_F(CanvasTest, BatchesMergeOnlyWhereOrderCannotShow) {
+  draw([](Canvas& canvas) {
+    for (double x = 20; x < 380; x += 60) {
+      canvas.sprite(halves, {x, 20});
+      canvas.sprite(blue, {x, 20});
+      canvas.disc({x, 60}, 5, white);
+    }
+  });
+  EXPECT_EQ(renderer->statistics().draw_calls, 2);
+  draw([](Canvas& canvas) {
+    canvas.sprite(halves, {20, 20});
+    canvas.sprite(blue, {20, 20});
+    canvas.sprite(blinker, {26, 26});
+    canvas.rect({30, 30, 40, 40}, white);
+  });
+  expect({{30, 15, pure_green}, {22, 22, pure_blue}, {27, 27, pure_red}, {32, 32, white}});
+}
+
+TEST_F(CanvasTest, AnOffScreenImageIsPaintedOncePerSizeAndFadesWhole) {
+  int paintings = 0;
+  const Drawing drawing = [&](Canvas& canvas) {
+    const auto faint = canvas.faded(0.5);
+    canvas.cached(7, {100, 100, 200, 200}, [&] {
+      ++paintings;
+      canvas.rect({100, 100, 200, 150}, pure_red);
+      canvas.rect({150, 100, 200, 150}, pure_green);
+    });
+  };
+  draw(drawing);
+  draw(drawing);
+  EXPECT_EQ(paintings, 1);
+  expect({{120, 120, rgb(0x800000)}, {170, 120, rgb(0x008000)}, {170, 170, black}});
+  draw(drawing, {0, 0, 200, 150});
+  EXPECT_EQ(paintings, 2);
+}
+
+TEST_F(CanvasTest, TextLiesWhereItIsMeasuredAndShrinksToFit) {
+  draw([](Canvas& canvas) {
+    canvas.text("HHH", {300, 200}, {.size = 100, .align = Align::right, .anchor = Anchor::baseline});
+  });
+  EXPECT_NEAR(ink().box.height(), 100 * Fonts::capital_height, 1.5);
+  EXPECT_NEAR(ink().box.centre().x, 300 - fonts.width("HHH", 100) / 2, 1.5);
+  EXPECT_EQ(ink().box.bottom, 200);
+  draw([](Canvas& canvas) {
+    canvas.text("HHHHHH\nH", screen.centre(),
+                {.size = 100, .align = Align::centre, .anchor = Anchor::middle, .max_width = 120});
+  });
+  EXPECT_NEAR(ink().box.width(), 115, 4);
+  EXPECT_LT(distance(ink().box.centre(), screen.centre()), 3);
+}
+
+TEST_F(CanvasTest, TextSurvivesAGlyphCacheThatOverflowsMidFrame) {
+  const Drawing label = [](Canvas& canvas) {
+    canvas.text("\uFEAF\uFE8D\uFEED\uFEAE\uFB58", {20, 20}, {.size = 60});
+  };
+  draw(label);
+  const Image before = picture;
+  draw([&](Canvas& canvas) {
+    label(canvas);
+    for (double size = 150; size < 340; size += 5)
+      canvas.text("ABCDEFGHJKMNOPQRSUVWXYZ", {200, 200}, {.size = size, .color = black});
+  });
+  EXPECT_TRUE(picture.bytes == before.bytes);
+  draw(label);
+  EXPECT_TRUE(picture.bytes == before.bytes);
+}
+
+TEST_F(CanvasTest, PagesAreFetchedAheadAndReleasedAfterTheirRoom) {
+  const Drawing nothing = [](Canvas& canvas) { canvas.sprite(halves, {-100, 0}); };
+  sprites.prefetch(blue);
+  for (int tries = 0; tries < 5000 && pages_in_memory() == 0; ++tries) {
+    draw(nothing);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(pages_in_memory(), 1);
+  draw([](Canvas& canvas) { canvas.sprite(halves, {50, 50}); });
+  for (const int expected : {2, 1, 0}) {
+    for (int frame = 0; frame < 130; ++frame) draw(nothing);
+    EXPECT_EQ(pages_in_memory(), expected);
+    sprites.begin_scene();
+  }
+}
+
+TEST_F(CanvasTest, ALoadedPictureIsDrawnAndCanBeReplaced) {
+  for (const auto& [file, color] :
+       {std::pair{"sprites/0.png", pure_red}, std::pair{"sprites/1.png", pure_blue}}) {
+    const Sprite* banner = sprites.load_picture("banner", sheet.folder.file(file));
+    ASSERT_TRUE(banner);
+    draw([banner](Canvas& canvas) { canvas.sprite(banner->name, {10, 10}); });
+    expect({{12, 12, color}, {9, 12, black}});
+  }
+  EXPECT_EQ(pages_in_memory(), 1);
+}
+
+TEST_F(CanvasTest, ParticlesMoveFallAndChangeColourRelativeToTheirSystem) {
+  Particles particles(1);
+  const ParticleSystem system = particles.create({.position = {100, 100}});
+  particles.burst(system,
+                  ParticleType{.sprite = blinker,
+                               .speed = {5},
+                               .gravity = 1,
+                               .colors = {white, rgb(0x800000), black},
+                               .life = {20}},
+                  {20, 0});
+  for (int frame = 0; frame < 10; ++frame) particles.update();
+  draw([&](Canvas& canvas) { particles.draw(canvas, system); });
+  EXPECT_EQ(ink().box, Rect::at({170, 155}, {8, 8}));
+  expect({{174, 159, rgb(0x800000)}});
+}
+
+}  // namespace
+}  // namespace parvaz
