@@ -84,6 +84,19 @@ TEST(Label, ShapesEachLineAloneAndKeepsTheirOrder) {
   EXPECT_EQ(Label::single_line("a#b\nc").visual(), "a#b c");
 }
 
+TEST(Label, PlacesPunctuationAsFriBidiDoes) {
+  for (const char* text : {"فصل ۱: طوفان صحرا", "ورود به «نبرد یک به یک».", "کد اکانت (مثلاً PLR-83920)",
+                           "امتیاز کم است. 20 ستاره (از 77) مانده!", "جنگنده (F-14)، آماده...", "بخش «سروان»؛ بعد"}) {
+    EXPECT_EQ(Label{text}.visual(), utf8(shaped_by_fribidi(code_points(text))));
+  }
+}
+
+TEST(Label, KeepsSignsAndInnerBracketsWithTheirNumberOrName) {
+  for (const std::string whole : {"+20", "-5", "50%", "F-4 (E)"}) {
+    EXPECT_EQ(Label{"با " + whole}.visual(), whole + ' ' + persian_text("با"));
+  }
+}
+
 TEST(Label, WrapsWithTheFirstWordsOnTheTopLine) {
   const auto characters = [](std::string_view line) { return static_cast<double>(code_points(line).size()); };
   const Label text{

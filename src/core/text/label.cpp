@@ -1,6 +1,7 @@
 #include "core/text/label.hpp"
 
 #include "core/text/persian.hpp"
+#include "core/text/punctuation.hpp"
 #include "core/text/strings.hpp"
 
 namespace parvaz {
@@ -10,7 +11,7 @@ constexpr std::string_view line_breaks = "#\n";
 
 std::string shape(std::string_view line) {
   const bool ascii = std::ranges::all_of(line, [](char byte) { return (byte & 0x80) == 0; });
-  return ascii ? std::string{line} : persian_text(line);
+  return ascii ? std::string{line} : with_punctuation_in_place(persian_text(line));
 }
 
 }  // namespace
