@@ -4,7 +4,6 @@
 #include "core/register_core.hpp"
 #include "core/rooms.hpp"
 #include "core/startup/startup.hpp"
-#include "core/ui/decorations.hpp"
 #include "online/online.hpp"
 #include "weapons/register_weapons.hpp"
 
@@ -13,7 +12,6 @@ namespace parvaz {
 Registry make_registry() {
   Registry registry{kind_names(), kind_parents(), room_names()};
   register_startup(registry, [](Game&) {});
-  register_decorations(registry);
   register_core(registry);
   register_online(registry);
   register_weapons(registry);

@@ -23,8 +23,8 @@ std::u32string mirrored(std::u32string_view marks) {
 }
 
 // The marks before and after the run's left-to-right core change places. A sign, a percent sign and a
-// bracket opened inside belong to the core.
-std::u32string turned(std::u32string_view run) {
+// bracket opened inside belong to the core; but a dash that joins it to a Persian word is no sign.
+std::u32string turned(std::u32string_view run, bool joined_to_word) {
   std::size_t start = 0;
   while (start < run.size() && !is_letter_or_digit(run[start])) ++start;
   if (start == run.size()) return mirrored(run);
@@ -32,7 +32,7 @@ std::u32string turned(std::u32string_view run) {
   while (!is_letter_or_digit(run[end - 1])) --end;
 
   const bool open_bracket = run.substr(start, end - start).find(U'(') != run.npos;
-  if (start > 0 && (run[start - 1] == U'+' || run[start - 1] == U'-')) --start;
+  if (start > (joined_to_word ? 1U : 0U) && (run[start - 1] == U'+' || run[start - 1] == U'-')) --start;
   if (end < run.size() && (run[end] == U'%' || (run[end] == U')' && open_bracket))) ++end;
   return mirrored(run.substr(end)).append(run.substr(start, end - start)) + mirrored(run.substr(0, start));
 }
@@ -48,7 +48,8 @@ std::string with_punctuation_in_place(std::string_view shaped_line) {
     start = std::find_if(start, line.end(), [](char32_t c) { return c != U' ' && !is_persian_character(c); });
     auto end = std::find_if(start, line.end(), is_persian_character);
     while (end != start && end[-1] == U' ') --end;
-    start = std::ranges::copy(turned({start, end}), start).out;
+    const bool joined_to_word = end != line.end() && *end != U' ';
+    start = std::ranges::copy(turned({start, end}, joined_to_word), start).out;
   }
   return utf8(line);
 }
