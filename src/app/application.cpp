@@ -3,7 +3,7 @@
 #include "app/game_registry.hpp"
 #include "core/rooms.hpp"
 #include "core/save_loader.hpp"
-#include "core/text/persian.hpp"
+#include "core/text/label.hpp"
 #include "engine/game_setup.hpp"
 #include "engine/platform/build_settings.hpp"
 #include "engine/platform/dialogs.hpp"
@@ -32,7 +32,7 @@ Application::Application(const LaunchOptions& options)
     : registry(make_registry()),
       connection(options, [this] { return game.clock.utc(); }),
       game(registry, setup_for(options, connection)) {
-  game.dialogs.set_language(persian_text, "باشه");
+  game.dialogs.set_language([](std::string_view line) { return Label::single_line(line).visual(); }, "باشه");
   load_saves(game);
   game.state<ServerAccess>() = connection.access();
   sync_load_local_auth(game);

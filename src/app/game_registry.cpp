@@ -3,7 +3,6 @@
 #include "core/kinds.hpp"
 #include "core/register_core.hpp"
 #include "core/rooms.hpp"
-#include "core/startup/startup.hpp"
 #include "online/online.hpp"
 #include "weapons/register_weapons.hpp"
 
@@ -11,7 +10,6 @@ namespace parvaz {
 
 Registry make_registry() {
   Registry registry{kind_names(), kind_parents(), room_names()};
-  register_startup(registry, [](Game&) {});
   register_core(registry);
   register_online(registry);
   register_weapons(registry);

@@ -2,6 +2,7 @@
 
 #include "core/kinds.hpp"
 #include "core/menu_music.hpp"
+#include "core/startup/startup.hpp"
 #include "core/ui/decorations.hpp"
 #include "engine/world/registry.hpp"
 
@@ -9,6 +10,7 @@ namespace parvaz {
 
 void register_core(Registry& registry) {
   registry.add<MenuMusic>(Kind::sound_playe);
+  register_startup(registry);
   register_decorations(registry);
   // The save loader's object has nothing left to do: `load_saves` runs before the first room.
   registry.add<Instance>(Kind::room_look);

@@ -17,11 +17,10 @@ namespace {
 
 constexpr double above_everything = -15999;
 
-// Stands in the first room, opens the account and moves on to the loading room.
+// Stands in the first room, fetches the logo and moves on to the loading room.
 class Launcher final : public Instance {
  public:
-  Launcher(const Spawn& spawn, const std::function<void(Game&)>& open_account) : Instance(spawn) {
-    open_account(game);
+  explicit Launcher(const Spawn& spawn) : Instance(spawn) {
     game.sprites.prefetch(logo_sprite);
     leave.start(16);
   }
@@ -109,8 +108,8 @@ class LoadingOverlay final : public Instance {
 
 }  // namespace
 
-void register_startup(Registry& registry, const std::function<void(Game&)>& open_account) {
-  registry.add<Launcher>(Kind::logo_sp1, open_account);
+void register_startup(Registry& registry) {
+  registry.add<Launcher>(Kind::logo_sp1);
   registry.add<LoadingScreen>(Kind::load_obj_splash);
   registry.add<LoadingOverlay>(Kind::load_plase);
 }

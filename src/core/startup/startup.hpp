@@ -1,15 +1,11 @@
-// From launch to the main menu: `room831` opens the account, `room41` shows the logo and the loading bar,
-// and the loading screen hands over to `room4`.
+// From launch to the main menu: `room831` is black for a moment, `room41` shows the logo and the loading
+// bar, and the loading screen hands over to `room4`. Saves, account and ledger are open before all this.
 #pragma once
-
-#include <functional>
 
 namespace parvaz {
 
-class Game;
 class Registry;
 
-// `open_account` runs once, in the first room: it loads the stored account and opens the coin ledger.
-void register_startup(Registry& registry, const std::function<void(Game&)>& open_account);
+void register_startup(Registry& registry);
 
 }  // namespace parvaz

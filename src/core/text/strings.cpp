@@ -1,35 +1,14 @@
 #include "core/text/strings.hpp"
 
-#include <bit>
 #include <cmath>
 
+#include "engine/gfx/fonts.hpp"
+
 namespace parvaz {
-namespace {
-
-constexpr char32_t replacement_character = 0xFFFD;
-
-// Takes one character off the front of a text that is not empty.
-char32_t take_character(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  const int bytes = std::countl_one(lead);
-  if (bytes == 0) return lead;
-  if (bytes == 1 || bytes > 4) return replacement_character;
-
-  char32_t character = lead & (0x7F >> bytes);
-  for (int i = 1; i < bytes; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return replacement_character;
-    character = character << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
-  return character;
-}
-
-}  // namespace
 
 std::u32string code_points(std::string_view text) {
   std::u32string characters;
-  while (!text.empty()) characters += take_character(text);
+  while (!text.empty()) characters += take_code_point(text);
   return characters;
 }
 
