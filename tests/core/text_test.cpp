@@ -85,8 +85,9 @@ TEST(Label, ShapesEachLineAloneAndKeepsTheirOrder) {
 }
 
 TEST(Label, PlacesPunctuationAsFriBidiDoes) {
-  for (const char* text : {"فصل ۱: طوفان صحرا", "ورود به «نبرد یک به یک».", "کد اکانت (مثلا PLR-83920)", "میگ-۲۱؛ ساده",
-                           "امتیاز کم است. 20 ستاره (از 77) مانده!", "جنگنده (F-14)، آماده...", "بخش «سروان»؛ بعد"}) {
+  for (const char* text :
+       {"فصل ۱: طوفان صحرا", "ورود به «نبرد یک به یک».", "کد اکانت (مثلا PLR-83920)", "میگ-۲۱؛ ساده",
+        "امتیاز کم است. 20 ستاره (از 77) مانده!", "جنگنده (F-14)، آماده...", "بخش «سروان»؛ بعد"}) {
     EXPECT_EQ(Label{text}.visual(), utf8(shaped_by_fribidi(code_points(text))));
   }
 }

@@ -41,7 +41,9 @@ class Widgets : public GameTest {
     (game.input.*event)(0, at);
     step();
   }
-  void show_back_button(std::optional<Room> target) { world.create<BackScreen>(Kind::load_plase, {}, target); }
+  void show_back_button(std::optional<Room> target) {
+    world.create<BackScreen>(Kind::load_plase, {}, target);
+  }
 
   std::vector<Room>& history = game.state<RoomHistory>().room_history;
 };
@@ -103,7 +105,8 @@ TEST_F(Widgets, APictureButtonIgnoresATouchOlderThanItself) {
 }
 
 TEST_F(Widgets, ADragListFollowsPastTenPixelsThenFlingsAsFarAsItsLimit) {
-  const std::array items{&spawn(Kind::light_object_buy, {100, 50}), &spawn(Kind::light_object_buy, {400, 50})};
+  const std::array items{&spawn(Kind::light_object_buy, {100, 50}),
+                         &spawn(Kind::light_object_buy, {400, 50})};
   const double half_width = 32;
   scroolable_horizontal_list_create(game, 0, 700, 5, items);
   const bool& tekan = game.state<DragListState>().tekan;
