@@ -3,6 +3,9 @@
 #include "core/kinds.hpp"
 #include "core/register_core.hpp"
 #include "core/rooms.hpp"
+#include "core/startup/startup.hpp"
+#include "core/ui/decorations.hpp"
+#include "ground/register_ground.hpp"
 #include "online/online.hpp"
 #include "weapons/register_weapons.hpp"
 
@@ -13,6 +16,7 @@ Registry make_registry() {
   register_core(registry);
   register_online(registry);
   register_weapons(registry);
+  register_ground(registry);
   return registry;
 }
 

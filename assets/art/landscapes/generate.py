@@ -30,6 +30,8 @@ def landscape(family, name, light):
     sprite("surf", svg(ground.WATER_WIDTH, 20, ground.surf(name, light), 0, -8), density=1.5, tile="x")
     sprite("runway", svg(airfield.LENGTH + 220, 70, painted(f"{name}-runway", light, 0, airfield.runway), -100, -22), density=1.6)
     sprite("airfield", svg(airfield.LENGTH + 600, 290, painted(f"{name}-airfield", light, 0.05, airfield.buildings), -360, -255), density=1.4)
+    if ground.SOILS[name].road:
+        sprite("quay", svg(80, 280, painted(f"{name}-quay", light, 0, ground.quay), -36, -20), density=1.5)
     for shape, corners in ground.MOUNTAINS.items():
         sprite(shape, svg(1040, 540, ground.mountain(name, light, shape), -520, -500), density=1.1, mask=corners)
 

@@ -219,3 +219,16 @@ def surf(name, light):
     row.polygon(crest + [(WATER_WIDTH + 6, 12), (-6, 12)], row.gradient((0.4, color, 1), (1, color, 0)))
     row.polygon(crest + [(x, y + 1.2 + max(0, -y - 1.5) * 1.1) for x, y in crest[::-1]], light.cloud[0], 0.9)
     return row.markup()
+
+
+def quay(row):
+    """The wall that ends the land at x = 0, with the water to its right."""
+    stone = "#C4BCB8"
+    row.box(12, 14, 26, 246, row.gradient((0, "#101830", 0.45), (1, "#101830", 0), across=True))
+    row.box(-26, 0, 44, 260, row.gradient(row.lit(stone), row.half_lit(stone), row.shaded("#787488")))
+    row.box(8, 0, 10, 260, "#141428", 0.35)
+    row.stroke("".join(f"M-26 {y}h44M{-14 + y % 44 * 0.6:.0f} {y}v22" for y in range(8, 250, 22)), "#141428", 0.9, 0.35)
+    row.box(-30, -2, 52, 9, row.gradient(row.lit("#FFF4E8"), row.half_lit(stone)))
+    row.path("M-8 -2v-9h-3v-4h16v4h-3v9Z", row.rounded("#566074"))
+    for y in (26, 70, 114):
+        row.oval(19, y, 5, 11, row.shaded("#3A3E4C"))

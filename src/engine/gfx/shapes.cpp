@@ -173,6 +173,10 @@ DrawScope<Shapes::Pen> Shapes::transformed(const Transform& transform) {
   return {pen, {pen.transform * Affine::of(transform), pen.opacity, pen.additive}};
 }
 
+DrawScope<Shapes::Pen> Shapes::sheared(double slope) {
+  return {pen, {pen.transform * Affine{.x_axis = {1, slope}}, pen.opacity, pen.additive}};
+}
+
 DrawScope<Shapes::Pen> Shapes::faded(double opacity) {
   return {pen, {pen.transform, pen.opacity * clamp01(opacity), pen.additive}};
 }

@@ -92,6 +92,8 @@ class Shapes {
     bool additive = false;
   };
   DrawScope<Pen> transformed(const Transform& transform);
+  // Everything drops by `slope` for each unit to the right of x = 0.
+  DrawScope<Pen> sheared(double slope);
   DrawScope<Pen> faded(double opacity);
 
  protected:

@@ -33,6 +33,10 @@ struct Placement {
   Vec2 scale{1, 1};
   double angle = 0;
   Property properties;  // its whole table, which also tells its line and whether it gave a `y`
+
+  // For templates. Both take effect once the instance has been created.
+  std::optional<Rect> mask;
+  bool rests = false;  // it is lifted until its mask reaches no lower than `at`
 };
 
 // All that it takes to open a room.

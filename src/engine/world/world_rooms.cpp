@@ -15,6 +15,15 @@ Vec2 view_size_for(double height, const Screen& screen) {
   return {height * screen.gui_size().x / screen.gui_size().y, height};
 }
 
+void place(World& world, const Placement& placement) {
+  Instance* instance =
+      world.spawn(placement.kind, placement.at,
+                  {placement.depth, placement.scale, placement.angle, &placement.properties});
+  if (!instance) return;
+  if (placement.mask) instance->set_mask(*placement.mask);
+  if (placement.rests) instance->position.y -= std::max(0.0, instance->box().bottom - placement.at.y);
+}
+
 }  // namespace
 
 std::string_view World::room_name() const {
@@ -60,10 +69,7 @@ void World::open(Room room, RoomPlan room_plan) {
   view = Rect::around(plan->view_size / 2, default_view_size());
   view_shake = {};
 
-  for (const Placement& placement : plan->placements) {
-    spawn(placement.kind, placement.at,
-          {placement.depth, placement.scale, placement.angle, &placement.properties});
-  }
+  for (const Placement& placement : plan->placements) place(*this, placement);
   for (Instance& instance : all()) instance.on_room_start();
 }
 

@@ -1,0 +1,127 @@
+#include "ground/terrain/backdrop.hpp"
+
+#include "engine/game.hpp"
+#include "engine/gfx/canvas.hpp"
+#include "engine/world/world.hpp"
+#include "ground/terrain/landscape.hpp"
+#include "ground/terrain/strips.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr double behind_everything = 20777216;
+
+struct BandPlace {
+  double parallax;  // the share of the view's movement that it follows
+  double lift;      // pixels from the plain up to its origin, in low flight
+};
+constexpr std::array<BandPlace, 5> band_places{{{0.5, 165}, {0.4, 115}, {0.3, 70}, {0.2, 34}, {0.1, 6}}};
+
+// In low flight the view's top is this share of the way down the room.
+constexpr double low_flight_view_top = 0.39;
+
+// Pixels above the horizon at which the sky has each of its colours.
+constexpr std::array<double, 5> sky_heights{1500, 720, 400, 190, 0};
+constexpr Color outer_space = rgb(0x0C1A48);
+
+// A battle's mood tints the upper sky only: lower down it must match the haze painted into the bands.
+constexpr std::array<std::uint32_t, 19> moods{
+    0x2060C0, 0x1080D0, 0x00A0C8, 0x20A0A8, 0x4878A8, 0x687890, 0x8890A8, 0x5050C0, 0x7050B8, 0x9058A8,
+    0xB07098, 0x203078, 0x104888, 0x305068, 0x60A8F0, 0x88B8E0, 0x4090FF, 0x7080E0, 0xA098C0};
+constexpr std::array<double, 5> mood_strengths{0.3, 0.28, 0.16, 0.04, 0};
+
+constexpr double sun_across_view = 0.17;
+constexpr double halo_in_radii = 6;
+
+// Clouds lie in rows; the higher ones are nearer, so larger and faster.
+struct CloudRow {
+  double height;  // above the horizon
+  double parallax;
+  double scale;
+  double pitch;  // pixels from one cloud to the next
+  double drift;  // pixels a frame
+  double opacity;
+};
+constexpr CloudRow cloud_rows[] = {{230, 0.72, 0.55, 760, 0.04, 0.7},
+                                   {390, 0.62, 0.8, 1050, 0.08, 0.88},
+                                   {640, 0.54, 1.05, 1300, 0.12, 0.9},
+                                   {960, 0.5, 1.25, 1700, 0.16, 0.8}};
+constexpr double cloud_half_width = 350;
+
+}  // namespace
+
+Backdrop::Backdrop(const Spawn& spawn) : Instance(spawn), field(world.room_plan()) {
+  depth = behind_everything;
+  const auto& colors = field.landscape.sky;
+  sky = {mix(colors[0], outer_space, 0.45), colors[0], colors[1], colors[2], colors[3]};
+  const Color mood = rgb(game.cosmetic_random.pick(moods));
+  for (std::size_t i = 0; i < sky.size(); ++i) sky[i] = mix(sky[i], mood, mood_strengths[i]);
+
+  lowest_edge = field.water_level();
+  for (const Vec2 point : field.profile) lowest_edge = std::max(lowest_edge, field.plain - point.y);
+}
+
+void Backdrop::draw_begin(Canvas& canvas) const {
+  const Rect shown = canvas.visible().grown(2);
+  const double horizon = band_origin(0).y;
+  draw_sky(canvas, shown, horizon);
+  draw_clouds(canvas, shown, horizon);
+  draw_bands(canvas, shown);
+}
+
+Vec2 Backdrop::band_origin(std::size_t band) const {
+  const Vec2 travel = world.view.top_left() - Vec2{0, field.size.y * low_flight_view_top};
+  // Rooms of different widths open on different stretches of the landscape.
+  return Vec2{field.size.x, field.plain - band_places[band].lift} + travel * band_places[band].parallax;
+}
+
+void Backdrop::draw_sky(Canvas& canvas, const Rect& shown, double horizon) const {
+  const auto fill = [&](double top, double bottom, Color upper, Color lower) {
+    if (top >= bottom || top > shown.bottom || bottom < shown.top) return;
+    const ColoredPoint top_left{{shown.left, top}, upper};
+    const ColoredPoint bottom_right{{shown.right, bottom}, lower};
+    canvas.triangles({top_left,
+                      {{shown.right, top}, upper},
+                      bottom_right,
+                      top_left,
+                      bottom_right,
+                      {{shown.left, bottom}, lower}});
+  };
+  fill(shown.top, horizon - sky_heights[0], sky[0], sky[0]);
+  for (std::size_t i = 1; i < sky.size(); ++i) {
+    fill(horizon - sky_heights[i - 1], horizon - sky_heights[i], sky[i - 1], sky[i]);
+  }
+  fill(horizon, horizon + 4, sky.back(), sky.back());
+
+  const Landscape::Sun& sun = field.landscape.sun;
+  const Vec2 centre{mix(world.view.left, world.view.right, sun_across_view), horizon - sun.elevation};
+  canvas.glow(centre, sun.radius * halo_in_radii, sun.color.faded(0.55));
+  canvas.glow(centre, sun.radius * 2.2, sun.color);
+  canvas.disc(centre, sun.radius, mix(sun.color, white, 0.6));
+}
+
+void Backdrop::draw_clouds(Canvas& canvas, const Rect& shown, double horizon) const {
+  for (const CloudRow& row : cloud_rows) {
+    const double shift = world.view.left * row.parallax + age * row.drift;
+    const double reach = cloud_half_width * row.scale * 1.2;
+    const auto seed = static_cast<std::uint64_t>(row.height + field.size.x);
+    for_each_spot(shown.left - shift - reach, shown.right - shift + reach, row.pitch, seed,
+                  [&](double x, Random& dice) {
+                    const Vec2 at{x + shift, horizon - row.height * dice.real(0.82, 1.22)};
+                    canvas.sprite(field.landscape.cloud, at,
+                                  {.frame = dice.whole(0, 59),
+                                   .scale = row.scale * dice.real(0.8, 1.2),
+                                   .color = white.faded(row.opacity)});
+                  });
+  }
+}
+
+void Backdrop::draw_bands(Canvas& canvas, const Rect& shown) const {
+  for (std::size_t band = 0; band < band_places.size(); ++band) {
+    const double hidden_from = band + 1 < band_places.size() ? band_origin(band + 1).y : lowest_edge;
+    draw_strip(canvas, field.landscape.bands[band], band_origin(band), shown.left, shown.right,
+               std::min(hidden_from, lowest_edge) + 4);
+  }
+}
+
+}  // namespace parvaz

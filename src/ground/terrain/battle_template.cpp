@@ -1,0 +1,131 @@
+#include "ground/terrain/battle_template.hpp"
+
+#include <utility>
+
+#include "core/kinds.hpp"
+#include "engine/world/registry.hpp"
+#include "engine/world/room_file.hpp"
+#include "ground/terrain/battle_room_rules.hpp"
+#include "ground/terrain/battlefield.hpp"
+#include "ground/terrain/depths.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr Vec2 default_view{1387, 780};
+
+// A tile is as wide as the slope allows, so that its box hugs the ground and vehicles can take its step.
+constexpr double widest_tile = 48;
+constexpr double narrowest_tile = 6;
+constexpr double highest_step = 3;
+constexpr double tiles_below_room = 160;
+
+constexpr double wheels_below_jet = 20;  // near enough for the gate, whatever the jet
+constexpr Vec2 gate_size{60, 300};
+constexpr Vec2 gate_from_runway{-350, -150 - wheels_below_jet};
+constexpr double parking_from_runway_west = 720;
+constexpr Vec2 aim_from_jet{-100, 0};
+constexpr double air_start_from_east = 700;
+constexpr double air_start_y = 400;
+
+// Side by side under the status display's top row: the missile's eye, then the two launcher alerts.
+constexpr std::size_t inset_views[] = {7, 4, 5};
+constexpr Rect first_inset_port = Rect::at({40, 170}, {260, 124});
+constexpr double inset_pitch = 272;
+constexpr double inset_zoom = 2;  // room pixels for each GUI unit
+
+void place(RoomPlan& plan, Kind kind, Vec2 at = {}) {
+  plan.placements.push_back({.kind = kind, .at = at});
+}
+
+void place_zone(RoomPlan& plan, Kind kind, const Rect& box) {
+  plan.placements.push_back({.kind = kind, .at = box.centre(), .mask = box.moved(-box.centre())});
+}
+
+void lay_tiles(RoomPlan& plan, const Battlefield& field) {
+  for (double west = -Battlefield::margin; west < field.size.x + Battlefield::margin;) {
+    const auto rise_to = [&](double x) { return std::abs(field.ground_at(x) - field.ground_at(west)); };
+    double width = widest_tile;
+    while (width > narrowest_tile && rise_to(west + width) > highest_step) width /= 2;
+    const Vec2 top{west + width / 2, std::round(field.ground_at(west + width / 2))};
+    plan.placements.push_back(
+        {.kind = Kind::t2_obj, .at = top, .scale = {width, field.size.y + tiles_below_room - top.y}});
+    west += width;
+  }
+}
+
+void place_terrain(RoomPlan& plan, const Battlefield& field) {
+  lay_tiles(plan, field);
+  for (const Property& mountain : plan.file["mountains"].items) {
+    const double x = mountain["x"].number();
+    plan.placements.push_back(
+        {.kind = Kind::ko10_obj, .at = {x, field.surface_at(x)}, .properties = mountain});
+  }
+  for (const Battlefield::Stretch& water : field.waters) {
+    const Rect body{water.west, field.water_level(), water.east, field.size.y + tiles_below_room};
+    place_zone(plan, Kind::water_obj, body);
+    place_zone(plan, Kind::water_obj971, body);
+  }
+  for (const Kind view : {Kind::ground_view, Kind::water_view, Kind::airfield_view}) place(plan, view);
+  if (field.runway) {
+    place_zone(plan, Kind::solite_air, *field.runway);
+    place_zone(plan, Kind::frod_obj, Rect::around(field.runway->top_left() + gate_from_runway, gate_size));
+  }
+}
+
+// The order is that of their steps: stick, aim point, jet. In any other the jet turns at half its rate.
+void place_player(RoomPlan& plan, const Battlefield& field, const Registry& registry) {
+  const std::string_view start = plan.file["start"].text("runway");
+  if (start == "none") return;
+  const bool parked = start == "runway" && field.runway;
+  const Vec2 jet =
+      parked ? field.runway->top_left() + Vec2{parking_from_runway_west, 0}
+             : plan.file["start_at"].point().value_or(Vec2{field.size.x - air_start_from_east, air_start_y});
+  const auto chosen = [&](std::string_view key, Kind usual) {
+    return registry.kind_named(plan.file[key].text()).value_or(usual);
+  };
+
+  place(plan, Kind::contrul_puy);
+  place(plan, Kind::obj_analog_stick);
+  if (parked) place(plan, chosen("take_off_button", Kind::contrul_fast1));
+  place(plan, Kind::target_jet, jet + aim_from_jet - Vec2{0, parked ? wheels_below_jet : 0});
+  if (start != "loader") plan.placements.push_back({.kind = Kind::obj_airplane, .at = jet, .rests = parked});
+  place(plan, chosen("camera", Kind::fllowe_mouse), jet);
+  place(plan, chosen("radar", Kind::o_radar));
+}
+
+void place_units(RoomPlan& plan, const Battlefield& field, std::vector<Placement> units) {
+  for (Placement& unit : units) {
+    if (unit.properties["x"] && !unit.properties["y"]) {
+      unit.at.y = std::round(field.surface_at(unit.at.x));
+      unit.rests = !field.is_water(unit.at.x);
+      unit.depth = unit.properties["depth"].number(ground_unit_depth);
+    }
+    plan.placements.push_back(std::move(unit));
+  }
+}
+
+void define_insets(RoomPlan& plan) {
+  Rect port = first_inset_port;
+  for (const std::size_t index : inset_views) {
+    plan.insets[index] = {.area = Rect::at({}, port.size() * inset_zoom), .port = port};
+    port = port.moved({inset_pitch, 0});
+  }
+}
+
+}  // namespace
+
+void complete_battle_room(RoomPlan& plan, const Registry& registry, const SpriteCatalog&) {
+  const Battlefield field{plan};
+  if (!check_battle_room(plan, field, registry)) return;
+  plan.view_size = plan.file["view"].point().value_or(default_view);
+  define_insets(plan);
+
+  std::vector<Placement> units = std::exchange(plan.placements, {});
+  place(plan, Kind::load_obj);
+  place_terrain(plan, field);
+  place_player(plan, field, registry);
+  place_units(plan, field, std::move(units));
+}
+
+}  // namespace parvaz
