@@ -1,5 +1,6 @@
 #include "app/game_registry.hpp"
 
+#include "battle/battle_reset.hpp"
 #include "core/kinds.hpp"
 #include "core/register_core.hpp"
 #include "core/rooms.hpp"
@@ -14,6 +15,7 @@ namespace parvaz {
 Registry make_registry() {
   Registry registry{kind_names(), kind_parents(), room_names()};
   register_core(registry);
+  register_battle_reset(registry);
   register_online(registry);
   register_weapons(registry);
   register_ground(registry);
