@@ -101,7 +101,8 @@ void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect&
   const double pixel_area = std::abs(to_pixels.determinant() * box.width() * box.height());
   const bool finest_level =
       texels.width() * texels.height() < max_direct_shrinking * max_direct_shrinking * pixel_area;
-  resources.batcher.add({&texture, finest_level && !silhouette}, clip, vertices, two_triangles);
+  const bool untinted = !silhouette && packed == vertex_color(white, 1, false);
+  resources.batcher.add({&texture, finest_level && untinted}, clip, vertices, two_triangles);
 }
 
 void Canvas::draw_cached(std::uint64_t key, const Rect& box, const void* painter,

@@ -12,10 +12,6 @@ constexpr double max_circle_segments = 160;
 constexpr double same_point = 1e-6;
 constexpr int glow_bands = 6;
 
-Rect ordered(const Rect& box) {
-  return box_round(box_corners(box), [](Vec2 corner) { return corner; });
-}
-
 void extend(std::vector<ColoredPoint>& path, const ColoredPoint& point) {
   if (path.empty() || distance(path.back().at, point.at) > same_point) path.push_back(point);
 }
@@ -203,7 +199,7 @@ void Shapes::trace_arc(Vec2 centre, Vec2 radii, double from_angle, double to_ang
 }
 
 void Shapes::trace_rounded(const Rect& box, double radius) {
-  const Rect outer = ordered(box);
+  const Rect outer = box_between(box.top_left(), {box.right, box.bottom});
   const double fitted = std::max(0.0, std::min({radius, outer.width() / 2, outer.height() / 2}));
   double angle = 180;
   for (const Vec2 centre : box_corners(outer.grown(-fitted))) {

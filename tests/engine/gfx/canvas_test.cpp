@@ -185,6 +185,19 @@ TEST_F(CanvasTest, SpritesFillBoxesTilesAndDiscs) {
   expect({{255, 220, pure_red}, {345, 220, pure_green}, {260, 180, black}});
 }
 
+// Large drawings take other shaders, and other paths through the driver, than small ones.
+TEST_F(CanvasTest, LargeDrawingsHaveTheSameColoursEverywhere) {
+  draw([](Canvas& canvas) {
+    canvas.sprite_stretched(blue, screen);
+    canvas.sprite_part(halves, {20, 2, 30, 14}, screen, {.color = white.faded(0.5)});
+    const auto light = canvas.additive();
+    canvas.rect(screen.grown(1), Paint::horizontal(black, pure_red));
+  });
+  for (int y = 5; y < picture.height; y += 48) {
+    for (int x = 5; x < picture.width; x += 48) expect({{x, y, {static_cast<float>(x) / 400, 0.5, 0.5}}});
+  }
+}
+
 TEST_F(CanvasTest, ScopesNestAndEnd) {
   draw([](Canvas& canvas) {
     canvas.rect({0, 0, 400, 20}, pure_blue);

@@ -32,14 +32,14 @@ void main() {
   result = color;
 })";
 
+// No tint here: the fast path of Mesa 22.3 mixes up the inputs of a shader that has two.
 constexpr const char* direct_source = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D page;
 in vec2 uv;
-in vec4 color;
 out vec4 result;
 void main() {
-  result = color * texture(page, uv);
+  result = texture(page, uv);
 })";
 
 // The bias picks the mip level that is finer than the screen, never the one that would have to be enlarged.

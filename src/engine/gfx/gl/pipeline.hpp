@@ -21,8 +21,7 @@ struct GlVertex {
 // What triangles are filled from.
 struct Material {
   const GlTexture* texture = nullptr;
-  // The texture's finest level times the vertex colour, and nothing else: much the cheapest way to fill a
-  // large area in software.
+  // The texture's finest level as it is, untinted: much the cheapest way to fill a large area in software.
   bool direct = false;
 
   friend bool operator==(const Material&, const Material&) = default;
