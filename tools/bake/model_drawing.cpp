@@ -7,14 +7,19 @@ namespace {
 
 constexpr int oversampling = 3;  // samples along a pixel's side
 
+// One for each sample of a pixel, spread evenly over a quarter of a disc.
+constexpr Triple scatters[oversampling * oversampling] = {{0.23F, 0.04F}, {0.19F, 0.36F}, {0.48F, 0.22F},
+                                                          {0.1F, 0.62F},  {0.5F, 0.5F},   {0.78F, 0.07F},
+                                                          {0.36F, 0.77F}, {0.8F, 0.45F},  {0.62F, 0.74F}};
+
 struct InkLine {
-  float width;  // as a share of the outline's
-  float opacity;
+  float width = 0;  // as a share of the outline's
+  float opacity = 0;
 };
 constexpr InkLine silhouette{1, 1};
 constexpr InkLine overlap{0.8F, 0.95F};  // where one part passes in front of another
 constexpr InkLine joint{0.55F, 0.7F};    // where two parts meet
-constexpr float overlap_depth = 0.016F;  // as a share of the model's radius
+constexpr float overlap_depth = 0.03F;   // as a share of the model's radius
 
 void dab(std::vector<float>& ink, RasterArea area, float centre_x, float centre_y, float radius,
          float opacity) {
@@ -71,14 +76,14 @@ ArtPicture ModelArtist::draw(const ModelPose& pose) const {
   glazed.draw(model, camera, parts_shown(pose, true));
   const std::vector<float> ink = ink_lines(glazed);
 
-  const auto sample = [&](int x, int y) {
+  const auto sample = [&](int x, int y, Triple scatter) {
     Wash wash;
     const ModelSample &behind = opaque.at(x, y), &front = glazed.at(x, y);
-    if (!behind.empty()) wash.cover(shader.color(behind, camera), 1);
+    if (!behind.empty()) wash.cover(shader.color(behind, camera, scatter), 1);
     if (front.face != behind.face) {
       // Glass is solid against the sky, whatever colour that will have.
       const float opacity = model.parts[model.faces[front.face].part].material.opacity;
-      wash.cover(shader.color(front, camera), behind.empty() ? 1 : opacity);
+      wash.cover(shader.color(front, camera, scatter), behind.empty() ? 1 : opacity);
     }
     wash.cover(navy_ink, ink[static_cast<std::size_t>(y) * area.width + x]);
     return wash;
@@ -87,7 +92,7 @@ ArtPicture ModelArtist::draw(const ModelPose& pose) const {
     for (int x = 0; x < area.width; x += oversampling) {
       Wash sum;
       for (int i = 0; i < oversampling * oversampling; ++i) {
-        const Wash wash = sample(x + i % oversampling, y + i / oversampling);
+        const Wash wash = sample(x + i % oversampling, y + i / oversampling, scatters[i]);
         sum = {sum.color + wash.color, sum.alpha + wash.alpha};
       }
       picture.raster.at((area.x + x) / oversampling, (area.y + y) / oversampling) = average(sum);
@@ -131,21 +136,26 @@ RasterArea ModelArtist::samples_covered(const ModelCamera& camera, const Raster&
 
 // How much ink lies on each sample of the view.
 std::vector<float> ModelArtist::ink_lines(const ModelView& view) const {
-  const auto line_between = [&](const ModelSample& a, const ModelSample& b) -> const InkLine* {
-    if (a.face == b.face) return nullptr;
-    if (a.empty() || b.empty()) return &silhouette;
+  const auto line_between = [&](const ModelSample& a, const ModelSample& b) -> InkLine {
+    if (a.face == b.face) return {};
+    if (a.empty() || b.empty()) return silhouette;
     const ModelPart &one = model.parts[model.faces[a.face].part],
                     &other = model.parts[model.faces[b.face].part];
-    if (&one == &other) return nullptr;
-    if (std::abs(a.depth - b.depth) > overlap_depth * model.radius) return &overlap;
-    return one.seam == other.seam ? nullptr : &joint;
+    if (&one == &other) return {};
+    // A line swells from a joint, or from nothing, as the parts draw apart.
+    const InkLine meeting = one.seam == other.seam ? InkLine{} : joint;
+    const float apart =
+        std::clamp(std::abs(a.depth - b.depth) / (overlap_depth * model.radius) - 0.4F, 0.F, 1.F);
+    return {std::lerp(meeting.width, overlap.width, apart),
+            std::lerp(meeting.opacity, overlap.opacity, apart)};
   };
   std::vector<float> ink(view.nearest.size());
   for (int y = 0; y + 1 < view.area.height; ++y) {
     for (int x = 0; x + 1 < view.area.width; ++x) {
       for (const auto& [across, down] : {std::pair(1, 0), std::pair(0, 1)}) {
-        if (const InkLine* line = line_between(view.at(x, y), view.at(x + across, y + down))) {
-          dab(ink, view.area, x + across / 2.F, y + down / 2.F, line->width * line_width / 2, line->opacity);
+        const InkLine line = line_between(view.at(x, y), view.at(x + across, y + down));
+        if (line.opacity > 0) {
+          dab(ink, view.area, x + across / 2.F, y + down / 2.F, line.width * line_width / 2, line.opacity);
         }
       }
     }

@@ -5,7 +5,7 @@
 namespace parvaz {
 namespace {
 
-constexpr int sky_samples = 768;  // along a side of the view from above
+constexpr int sky_samples = 1024;  // along a side of the view from above
 
 // Lengths are shares of the model's radius.
 constexpr float shadow_reach = 0.024F;
@@ -44,7 +44,7 @@ ModelShader::ModelShader(const SolidModel& solid)
   from_sky.draw(model, sky, opaque);
 }
 
-Triple ModelShader::color(const ModelSample& sample, const ModelCamera& camera) const {
+Triple ModelShader::color(const ModelSample& sample, const ModelCamera& camera, Triple scatter) const {
   const ModelFace& face = model.faces[sample.face];
   const auto [a, b, c] = face.corners;
   const auto between = [&, a = a, b = b, c = c](const std::vector<Triple>& values) {
@@ -59,7 +59,7 @@ Triple ModelShader::color(const ModelSample& sample, const ModelCamera& camera) 
   Triple result =
       hard_light(painted(part, point, normal), along(part.material.ramp, 0.5F + dot(normal, light) / 2));
 
-  const float shade = shadow(point, normal);
+  const float shade = shadow(point, normal, scatter);
   float highlight = saturated(dot(normal, unit(light + camera.toward * 0.75F)));
   for (int squarings = 0; squarings < 5; ++squarings) highlight *= highlight;
   result = blend(result, {1, 1, 1}, saturated(highlight * part.material.gloss * (1 - shade)));
@@ -86,18 +86,17 @@ Triple ModelShader::painted(const ModelPart& part, Triple point, Triple normal) 
 }
 
 // How much of the sky is hidden a little way off the surface. Undersides are left to the ramp.
-float ModelShader::shadow(Triple point, Triple normal) const {
-  constexpr ArtPoint taps[] = {{0.9, 0.1},    {0.3, 0.75},  {-0.5, 0.55}, {-0.9, -0.15},
-                               {-0.25, -0.7}, {0.55, -0.5}, {0.1, 0.25},  {-0.15, -0.25}};
+float ModelShader::shadow(Triple point, Triple normal, Triple scatter) const {
   const float reach = shadow_reach * model.radius;
   const Triple centre = sky.project(point + normal * reach);
+  const Triple across{-scatter.y, scatter.x, 0};
   float hidden = 0;
-  for (const ArtPoint tap : taps) {
-    const ModelSample& above = from_sky.at(static_cast<int>(centre.x + tap.x * reach * sky.scale),
-                                           static_cast<int>(centre.y + tap.y * reach * sky.scale));
-    hidden += saturated((above.depth - centre.z) / reach);
+  for (const Triple tap : {scatter, scatter * -1, across, across * -1}) {
+    const Triple place = centre + tap * (reach * sky.scale);
+    hidden += saturated((from_sky.at(static_cast<int>(place.x), static_cast<int>(place.y)).depth - centre.z) /
+                        reach);
   }
-  return hidden / std::size(taps) * saturated(1.3F + normal.z);
+  return hidden / 4 * saturated(1.3F + normal.z);
 }
 
 }  // namespace parvaz

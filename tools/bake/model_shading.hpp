@@ -14,11 +14,13 @@ class ModelShader {
  public:
   explicit ModelShader(const SolidModel& solid);
 
-  Triple color(const ModelSample& sample, const ModelCamera& camera) const;
+  // `scatter`, a level direction no longer than 1, should differ among the samples of a pixel: between them
+  // they then soften the shadows.
+  Triple color(const ModelSample& sample, const ModelCamera& camera, Triple scatter) const;
 
  private:
   Triple painted(const ModelPart& part, Triple point, Triple normal) const;
-  float shadow(Triple point, Triple normal) const;
+  float shadow(Triple point, Triple normal, Triple scatter) const;
 
   const SolidModel& model;
   ModelCamera sky;

@@ -20,6 +20,7 @@ def f7(jet):
     jet.ventral([(0, 72, 91), (3.6, 80, 90)], z=-3.6)
     jet.nozzle(93, 97.5, 3.5)
     jet.missile(17)
+    jet.aerial(40, 6.1)
     return 20, 60, 8
 
 
@@ -38,6 +39,7 @@ def f5(jet):
     jet.fin([(0, 71, 92), (17, 84, 89.5)], z=2.2)
     jet.nozzle(93, 100, 1.95, y=2, z=0.4)
     jet.tip_missile()
+    jet.aerial(50, 4.9)
     return 22, 64, 10
 
 
@@ -56,6 +58,7 @@ def mirage(jet):
     jet.nozzle(93, 100, 3.3, z=0.3)
     jet.tank(13, 30)
     jet.missile(23, 17)
+    jet.aerial(43, 5.5)
     return 26, 66, 10
 
 
@@ -68,12 +71,12 @@ def f4(jet):
     jet.body([(37, 1, 5.7, 1.8), (52, 1, 5.6, 1.9), (72, 1, 4.6, 1)])
     jet.intake([(29, -3.6, 2.4, 1.6, 4.9), (40, -4.3, 3.2, 2.6, 4.8), (60, -4.7, 2.6, 3, 3.9), (77, -4.7, 1, 2.9, 3)],
                rake=0.8, upper=2.7, lower=2.7)
-    jet.strake([(4, 38, 70), (20.3, 58, 73)], z=-3.2)
-    jet.wing([(0, 56.5, 73), (11, 69, 75.5)], y=20, z=-3.2, dihedral=15, thickness=1)
+    jet.wing([(4, 38, 70), (20, 56.5, 73), (20.2, 55.5, 73), (31, 68.5, 75.5)], z=-3.2, crank=(20, 11))
     jet.tailplane([(0.5, 85, 96), (15, 96.5, 100)], z=3, dihedral=-23)
     jet.fin([(0, 67, 97), (13, 91, 98)], z=3.8)
     jet.nozzle(77, 84, 2.8, y=3, z=-1.9)
-    jet.tank(0.5, 27, 1.6)
+    jet.missile(13, 21, 0.8)
+    jet.aerial(47, 5.4)
     return 18, 60, 11
 
 
@@ -93,6 +96,8 @@ def su24(jet):
     jet.nozzle(94, 99, 2.6, y=2.7)
     jet.bomb(11.5, 17, 1.4)
     jet.bomb(21)
+    jet.aerial(40, 4.7)
+    jet.aerial(28, -3.6)
     return 22, 60, 8
 
 
@@ -113,6 +118,8 @@ def mig29(jet):
     jet.nozzle(88, 96, 3.1, y=5.6, z=-0.7)
     jet.missile(19, 23, 0.8)
     jet.missile(27, 17)
+    jet.sensor(14.5, 0.6)
+    jet.aerial(42, 5.8)
     return 30, 61, 9.5
 
 
@@ -131,6 +138,7 @@ def f14(jet):
     jet.ventral([(0, 72, 87), (2.8, 77, 86)], z=-3.6, y=7.4, cant=8)
     jet.nozzle(89, 97, 3.1, y=7, z=-0.3)
     jet.missile(14.5, 21, 1.05)
+    jet.aerial(47, 5)
     return 20, 60, 11
 
 
@@ -149,6 +157,8 @@ def j10(jet):
     jet.nozzle(93, 100, 3.3, z=0.1)
     jet.tank(12, 25, 1.5)
     jet.missile(22, 18)
+    jet.sensor(15.5, 0.6)
+    jet.aerial(44, 5.7)
     return 34, 64, 7
 
 
@@ -168,6 +178,7 @@ def f16(jet):
     jet.nozzle(92, 99, 3.4)
     jet.tip_missile()
     jet.tank(13, 27, 1.6)
+    jet.aerial(44, 4.7)
     return 33, 61, 7
 
 
@@ -187,6 +198,8 @@ def f15(jet):
     jet.nozzle(88, 96, 3, y=3.3, z=-0.2)
     jet.missile(15, 20, 0.75)
     jet.missile(23, 17)
+    jet.aerial(45, 5.4)
+    jet.aerial(19, -3)
     return 24, 61, 7.5
 
 
@@ -208,13 +221,15 @@ def su35(jet):
     jet.tip_pod()
     jet.missile(17, 20, 0.75)
     jet.missile(25, 16)
+    jet.sensor(13.5, 0.6)
+    jet.aerial(36, 5.8)
     return 27, 60, 9.5
 
 
 def j20(jet):
     """A long chined dart: canards, a delta far aft and small fins leaning out."""
     jet.fuselage([(0, -0.3, -0.2, 0.05), (7, -2, 1.3, 2.2), (17, -3.1, 2.9, 3.4), (34, -3.6, 4.1, 4.4), (58, -3.7, 3.8, 7),
-                  (80, -3.2, 3, 6.6), (92, -2.4, 2.2, 5.4)], radome=11, upper=1.6, lower=1.7, waist=0.55)
+                  (80, -3.2, 3, 6.6), (92, -2.4, 2.2, 5.4)], radome=11, stealthy=True, upper=1.6, lower=1.7, waist=0.55)
     jet.canopy(13, 31, 2.8, 2.1, tail=0.5, seats=(0.46,), frames=(0.74,))
     jet.body([(30, 1, 4.6, 1.6), (46, 1, 4.5, 2.2), (76, 1, 3.1, 1)])
     jet.intake([(28, -3.4, 1.7, 1.9, 5), (40, -3.7, 2.2, 2.6, 5.2), (66, -3.6, 2.4, 3, 4.6), (92, -2.8, 2.4, 2.7, 2.9)],
@@ -232,7 +247,7 @@ def j20(jet):
 def su57(jet):
     """Flat and wide like a ray, with small canted fins and a long sting."""
     jet.fuselage([(0, -0.7, -0.6, 0.05), (7, -2.1, 1.2, 2.3), (17, -2.4, 3, 3.4), (32, -1.8, 4.5, 4.4), (54, -1.5, 3.4, 6),
-                  (78, -1.1, 2, 3.6), (94, -0.6, 1.2, 1.6), (100, 0, 0.5, 0.4)], radome=11, upper=1.7, lower=1.6)
+                  (78, -1.1, 2, 3.6), (94, -0.6, 1.2, 1.6), (100, 0, 0.5, 0.4)], radome=11, stealthy=True, upper=1.7, lower=1.6)
     jet.canopy(14, 31, 2.7, 2.1, tail=0.6, seats=(0.48,), frames=(0.28,))
     jet.body([(30, 1, 5.1, 1.6), (44, 1, 4.4, 2), (66, 1, 2.8, 1)])
     jet.strake([(2, 25, 86), (6, 30, 86), (11, 36, 86), (13.5, 49, 86)], z=0.7, thickness=2.4)
@@ -242,13 +257,15 @@ def su57(jet):
     jet.tailplane([(10, 80, 97), (14, 82.5, 98), (25, 93.5, 96.5)], z=0.3)
     jet.fin([(0, 69, 88), (13, 82, 87)], z=1.4, y=10.4, cant=26)
     jet.nozzle(86, 94, 2.9, y=6.8, z=-0.2)
+    jet.sensor(13.5, 0.6)
     return 26, 62, 11
 
 
 def f35(jet):
     """Short and deep, with one big nozzle between tail booms, and intakes whose lips sweep forwards."""
     jet.fuselage([(0, -0.5, -0.4, 0.05), (7, -2.6, 1.6, 2.6), (17, -3.9, 3.3, 4), (36, -5, 5.4, 5.4), (58, -5.2, 5.5, 8),
-                  (76, -4.6, 4.6, 6.6), (87, -3.9, 3.9, 4.2)], radome=10, upper=1.8, lower=2, waist=0.55)
+                  (76, -4.6, 4.6, 6.6), (87, -3.9, 3.9, 4.2)], radome=10, stealthy=True,
+                 upper=1.8, lower=2, waist=0.55)
     jet.canopy(12, 33, 3.3, 2.7, tail=0.5, seats=(0.5,), frames=(0.26,))
     jet.body([(32, 1, 5.7, 2), (46, 1, 6.1, 3), (74, 1, 4.7, 1.5)])
     jet.intake([(30, -4, 2, 2.2, 6.2), (42, -5.2, 3.2, 3.3, 6.6), (64, -5, 3.3, 3.4, 6.4), (84, -1.6, 2.2, 2, 6)],

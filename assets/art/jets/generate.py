@@ -7,24 +7,24 @@ from airframe import Airframe
 from family import Family
 from livery import GOLD_GLASS, Livery, enemy_livery
 
-AZURE, TEAL, AMBER, ICE = "#1f7ae0", "#12b0b8", "#f2b01e", "#58d0f4"
+AZURE, TEAL, AMBER, ICE = "#1f7ae0", "#12b0b8", "#ffb21a", "#58d0f4"
 
 # Shape, flight sprite, hangar preview, length in units, livery.
 FLEET = [
-    (aircraft.f7, "f7_b1_sp", "f7_m", 330, Livery("#b9c5d0", AZURE, radome="#2f6f86")),
-    (aircraft.f5, "f5_b1_sp", "f5_m", 335, Livery("#aebdcb", AMBER, ("#6f89a6", "#8ba2ba"), radome="#2c3444")),
-    (aircraft.mirage, "miraj_b1_sp", "mj_m", 340, Livery("#b4c3d1", AZURE, ("#5f83ad",))),
-    (aircraft.f4, "f4_b1_sp", "f4_m", 355, Livery("#9fadb9", AMBER, ("#667a8e", "#7f92a3"), radome="#262d3a")),
-    (aircraft.su24, "su24_b1_sp", "su24_m", 365, Livery("#8e9eb0", TEAL, ("#71839a",), radome="#e4e8ea")),
-    (aircraft.mig29, "mig29_b1_sp", "mig29_m", 345, Livery("#b0c0c8", TEAL, ("#6c95a6",))),
-    (aircraft.f14, "f14_b1_sp", "f14_m", 360, Livery("#b7c2cc", AMBER, ("#7c9cbc", "#93a3b3"), radome="#d9dcd8")),
-    (aircraft.j10, "j10_b1_sp", "j10_m", 345, Livery("#a9b9c9", ICE, radome="#55647a")),
-    (aircraft.f16, "f16_b1_sp", "f16_m", 340, Livery("#a5b3c1", AZURE, ("#74869b",), radome="#66748a", glass=GOLD_GLASS)),
-    (aircraft.f15, "f15_b1_sp", "f15_m", 360, Livery("#94a6ba", AMBER, ("#6a7f99",), radome="#7d8b9c")),
-    (aircraft.su35, "su35_b1_sp", "su35_m", 365, Livery("#aecbe2", "#1c4fa0", ("#4f82bb", "#7fa9d2"), True, "#dfe5ea")),
-    (aircraft.j20, "j20_b1_sp", "j20_m", 365, Livery("#76859a", ICE, ("#5b6980",), True, "#909dae", GOLD_GLASS)),
-    (aircraft.su57, "pakfa_b1_sp", "Su57_M", 360, Livery("#bccad8", AZURE, ("#3f5a80", "#6e8aac"), True, "#8798ac")),
-    (aircraft.f35, "f35_b1_sp", "f35_m", 340, Livery("#6f7b8c", AMBER, radome="#8792a1", glass=GOLD_GLASS)),
+    (aircraft.f7, "f7_b1_sp", "f7_m", 330, Livery("#c0cad4", AZURE, ("#6685a8", "#8c9fb4"), radome="#1f4f96")),
+    (aircraft.f5, "f5_b1_sp", "f5_m", 335, Livery("#a9bacb", AMBER, ("#45638a", "#7390b0"), radome="#2c3444")),
+    (aircraft.mirage, "miraj_b1_sp", "mj_m", 340, Livery("#b8c6d3", AZURE, ("#4a73a6",))),
+    (aircraft.f4, "f4_b1_sp", "f4_m", 355, Livery("#98a7b4", AMBER, ("#4f6378", "#71869a"), radome="#262d3a")),
+    (aircraft.su24, "su24_b1_sp", "su24_m", 365, Livery("#8497ad", TEAL, ("#536986",), radome="#e4e8ea")),
+    (aircraft.mig29, "mig29_b1_sp", "mig29_m", 345, Livery("#b0c0c8", TEAL, ("#4f7f96",))),
+    (aircraft.f14, "f14_b1_sp", "f14_m", 360, Livery("#b7c2cc", AMBER, ("#5680ae", "#7f92a6"), radome="#d9dcd8")),
+    (aircraft.j10, "j10_b1_sp", "j10_m", 345, Livery("#9fb2c7", ICE, ("#7389a5",), True, "#3f4d63")),
+    (aircraft.f16, "f16_b1_sp", "f16_m", 340, Livery("#a9b6c3", AZURE, ("#5f7189",), radome="#56647a", glass=GOLD_GLASS)),
+    (aircraft.f15, "f15_b1_sp", "f15_m", 360, Livery("#8ba0b8", AMBER, ("#4f6787",), radome="#6d7b8e")),
+    (aircraft.su35, "su35_b1_sp", "su35_m", 365, Livery("#c3d5e4", "#16408c", ("#2f5f9e", "#6894c4"), True, "#dfe5ea")),
+    (aircraft.j20, "j20_b1_sp", "j20_m", 365, Livery("#6c7f9b", ICE, ("#475874",), True, "#909dae", GOLD_GLASS)),
+    (aircraft.su57, "pakfa_b1_sp", "Su57_M", 360, Livery("#bccad8", AZURE, ("#2c4468", "#5f7da3"), True, "#74869c")),
+    (aircraft.f35, "f35_b1_sp", "f35_m", 340, Livery("#66758a", AMBER, radome="#8792a1", glass=GOLD_GLASS)),
 ]
 ENEMIES = [
     (aircraft.mig23, "mig23_sp", enemy_livery()),
@@ -33,7 +33,7 @@ ENEMIES = [
 ENEMY_LENGTH = 132  # units; enemies are drawn at scale 1
 
 # A pose's roll is the angle, in degrees, from which we look down on the aircraft.
-LEVEL = 20
+LEVEL = 19
 PARKED = 9
 BANK = 11
 WHEELS = 44  # units from the origin down to the runway, the same for every jet
@@ -77,7 +77,7 @@ with Family() as family:
         model = family.write(f"{shape.__name__}.model", build(shape, livery, length))
         family.declare(flight, model=model, group=flight, zoom=length / 100, outline=1.9, scale=0.4, poses=flight_poses(),
                        view=[-length / 2 - 9, -145, length + 18, 290], mask=outline_mask(length, WHEELS))
-        family.declare(preview, model=model, group=preview, zoom=4.6, outline=1.15, density=2.5,
+        family.declare(preview, model=model, group=preview, zoom=4.55, outline=1.15, density=2.5,
                        poses=[{"roll": 17, "yaw": 23}], view=[-264, -132, 500, 222])
 
     for shape, name, livery in ENEMIES:

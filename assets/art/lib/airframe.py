@@ -2,16 +2,18 @@
 
 import math
 
-from livery import INK, WHITE, hatch, louvres
+from livery import INK, WHITE, hatch, louvres, sawtooth_door
 from model import (METAL_RAMP, PLATE_RAMP, Curves, Material, Model, ball, lathe, line, mix, polygon, rod, section,
                    shrunk, wheel)
+
+BRIGHT_RAMP = ("#566078", "#4c566e", "#6c7484", "#808488", "#989898")  # for small parts in the shade
 
 HOLLOW = Material("#141a26", PLATE_RAMP, gloss=0)
 DARK = Material("#39424f", gloss=0.3)
 RUBBER = Material("#2b2f38", PLATE_RAMP, gloss=0.15)
-STEEL = Material("#d5dbe2")
+STEEL = Material("#e6ebf0", BRIGHT_RAMP)
 HOT_METAL = Material("#8d8378", METAL_RAMP, gloss=0.3)
-MISSILE = Material("#eef1f4")
+MISSILE = Material("#f2f4f6", BRIGHT_RAMP)
 BOMB = Material("#66734f")
 
 # Shares of the chord, and of the thickness there.
@@ -19,10 +21,13 @@ AEROFOIL = [(0, 0), (0.03, 0.4), (0.12, 0.75), (0.35, 1), (0.65, 0.78), (0.97, 0
 
 
 class Plane:
-    """The outline of a wing or fin: rows (distance from the root, leading edge, trailing edge)."""
+    """The outline of a wing or fin: rows (distance from the root, leading edge, trailing edge).
 
-    def __init__(self, rows, y, z, slope):
-        self.rows, self.y, self.z = rows, y, z
+    It rises by `slope` degrees; a `crank` (distance, degrees) bends its outer part up further.
+    """
+
+    def __init__(self, rows, y, z, slope, crank=(0, 0)):
+        self.rows, self.y, self.z, self.crank = rows, y, z, crank
         self.out, self.up = math.cos(math.radians(slope)), math.sin(math.radians(slope))
         self.upright = abs(self.up) > 0.7
         self.root, self.tip = rows[0][0], rows[-1][0]
@@ -32,6 +37,7 @@ class Plane:
         a, b = next((pair for pair in zip(self.rows, self.rows[1:]) if span <= pair[1][0]), self.rows[-2:])
         share = (span - a[0]) / (b[0] - a[0])
         x = mix(mix(a[1], b[1], share), mix(a[2], b[2], share), chord)
+        lift += max(0, span - self.crank[0]) * math.tan(math.radians(self.crank[1]))
         return x, self.y + span * self.out - lift * self.up, self.z + span * self.up + lift * self.out
 
     def flat(self, share, chord):
@@ -62,15 +68,16 @@ class Airframe:
         self.model = Model()
         self.livery, self.seed = livery, seed
         self.skin = Material(livery.base)
-        self.plate = Material(livery.base, PLATE_RAMP, gloss=0.2)
+        self.plate = Material(livery.base, PLATE_RAMP, gloss=0.08)
         self.camouflage = self.model.paint(livery.patches(seed, 0, 44), 0, 44, from_above=True)
         self.profile = self.hull_paints = self.main_wing = None
+        self.stealthy = False
 
     # Bodies
 
-    def fuselage(self, rows, radome=12, **shape):
+    def fuselage(self, rows, radome=12, stealthy=False, **shape):
         """Rows are (x, bottom, top, half width); `shape` is that of model.section. The radome ends at that x."""
-        self.profile = Curves(rows)
+        self.profile, self.stealthy = Curves(rows), stealthy
         self.hull_paints = (self.camouflage, self.model.paint(self._deck_details(), 0, 16, from_above=True),
                             self.model.paint(self._flank_details(radome), -14, 14))
         return self.body(rows, **shape)
@@ -93,9 +100,10 @@ class Airframe:
             return px - lean * max(0, 1 - (px - x) / run), py, pz
 
         rings = [[jut(*point) for point in ring] for ring in rings]
-        lip = [(x + 1.1 - rake * share, mix(bottom, top, share)) for share in (-0.3, 1.3)]
-        warning = [line(lip, self.livery.accent, 1, 1.2)] if not sweep else []
-        self.model.add(rings, self.skin, (*self.hull_paints, self.model.paint(warning, bottom - 1, top + 1)), seam)
+        # From the side one cannot look into the mouth, so its darkness is painted on the lip.
+        lip = [(x - sweep / 2 - rake * share, mix(bottom, top, share)) for share in (-0.3, 1.3)]
+        stripes = [line([(px + 1.7, pz) for px, pz in lip], self.livery.accent, 1, 0.9), line(lip, HOLLOW.color, 1, 1.6)]
+        self.model.add(rings, self.skin, (*self.hull_paints, self.model.paint(stripes[bool(sweep):], bottom - 1, top + 1)), seam)
         self.mouth(rings[0])
 
     def mouth(self, ring):
@@ -132,41 +140,45 @@ class Airframe:
             sill = min(self._deck(x), top) - 1.5
             return section(x, sill - 0.5, top, half_width * width + proud, upper=2.2, waist=0.5 / (top - sill + 0.5))
 
-        glass = Material("#808080", self.livery.glass, gloss=1.1, opacity=0.62)
+        glass = Material("#808080", self.livery.glass, gloss=1.5, opacity=0.56)
         self.model.add([ring(i / 20) for i in range(21)], glass)
         self.model.add([self._coaming(ring(i / 20, -0.12)) for i in range(21)], HOLLOW)
         for share in frames:
             self.model.add([ring(share - 0.012, 0.08), ring(share + 0.012, 0.08)], DARK)
         for share in seats:
-            x, crown = mix(start, end, share), max(z for _, _, z in ring(share))
-            self.model.add(ball(x, 0, crown - 1.45, 0.95), MISSILE)
-            self.model.add(ball(x - 0.4, 0, crown - 1.5, 0.7), HOLLOW)
-            self.model.add(ball(x + 0.2, 0, crown - 3.5, 1.45), BOMB)
-            self.model.add(rod((x + 1.4, 0, crown - 4), (x + 1.8, 0, crown - 1), 0.7), HOLLOW)
+            self._pilot(mix(start, end, share), max(z for _, _, z in ring(share)))
+        self._anti_glare(start, half_width)
+
+    def sensor(self, x, y=0):
+        """A glass ball ahead of the windscreen."""
+        self.model.add(ball(x, y, self._deck(x) + 0.1, 0.75), Material("#808080", self.livery.glass, gloss=1), mirrored=False)
+
+    def aerial(self, x, z):
+        """A blade standing on the spine, or hanging from the belly if z is below 0."""
+        self.model.add(Plane([(0, x, x + 2), (2.4, x + 1.8, x + 2.6)], 0, z, math.copysign(90, z)).rings(0.3), DARK)
 
     # Flying surfaces
 
-    def wing(self, rows, z=0, dihedral=0, y=0, thickness=1.7):
+    def wing(self, rows, z=0, dihedral=0, crank=(0, 0), thickness=1.7):
         """The main plane, which bears the emblem and the stores. Rows are those of a Plane."""
-        plane = self.main_wing = Plane(rows, y, z, dihedral)
+        plane = self.main_wing = Plane(rows, 0, z, dihedral, crank)
         x, out = plane.flat(0.58, 0.47)
         chord = plane.flat(0.58, 1)[0] - plane.flat(0.58, 0)[0]
         marks = [polygon(plane.edge(0.8, 0.08, 0.88) + plane.edge(1, 0.08, 0.88)[::-1], fill=INK, fill_opacity=0.1),
                  line(plane.edge(0.8)), line(plane.edge(0.15)),
                  *(line([plane.flat(share, 0.8), plane.flat(share, 1)]) for share in (0.08, 0.52, 0.88)),
                  line([plane.flat(0.3, 0.15), plane.flat(0.3, 0.8)], opacity=0.22),
-                 plane.band(0.9, 1.02, self.livery.accent), plane.band(0.865, 0.885, WHITE),
+                 plane.band(0.87, 1.02, self.livery.accent), plane.band(0.83, 0.855, WHITE),
                  self.livery.emblem(x, out, min(3, chord * 0.24))]
         self._surface(plane, thickness, marks)
 
-    def strake(self, rows, z=0, dihedral=0, y=0, thickness=1.8):
-        """A glove, root extension or inner wing that blends into the fuselage."""
-        plane = Plane(rows, y, z, dihedral)
-        self.model.add(plane.rings(thickness), self.plate, self.hull_paints[:2], "hull")
+    def strake(self, rows, z=0, thickness=1.8):
+        """A glove or root extension that blends into the fuselage."""
+        self.model.add(Plane(rows, 0, z, 0).rings(thickness), self.plate, self.hull_paints[:2], "hull")
 
-    def tailplane(self, rows, z=0, dihedral=0, y=0):
+    def tailplane(self, rows, z=0, dihedral=0):
         """Also serves as a canard."""
-        plane = Plane(rows, y, z, dihedral)
+        plane = Plane(rows, 0, z, dihedral)
         self._surface(plane, 0.9, [line(plane.edge(0.7), opacity=0.28)])
 
     def fin(self, rows, z, y=0, cant=0):
@@ -207,15 +219,25 @@ class Airframe:
         """Wheels at those x, standing on z = `ground`. Poses hide them by the id "gear"."""
         for x, y, radius in ((nose, 0, 1.6), (main, track, 2.2)):
             axle, belly = ground + radius, self.profile.at(x)[0]
-            hip, knee = (x - 0.8, y * 0.6, belly + 2), (x - 0.3, y * 0.85, mix(belly, axle, 0.55))
+            hip, knee = (x - 0.8, y * 0.6, belly + 1), (x - 0.3, y * 0.85, mix(belly, axle, 0.55))
             tyre = [(-0.7, 0), (-0.7, radius * 0.8), (-0.4, radius), (0.4, radius), (0.7, radius * 0.8), (0.7, 0)]
             door = Plane([(0, x + 1, x + 6), (3, x + 1.3, x + 5.6)], y * 0.5 + 0.9, belly + 1, -85)
             for rings, material in (
                     (rod(hip, knee, 0.55), STEEL), (rod(knee, (x, y * 0.9, axle), 0.36), STEEL),
-                    (rod((x - 4.5, y * 0.5, belly + 1.5), knee, 0.28), STEEL), (wheel(x, y, axle, tyre), RUBBER),
+                    (rod((x - 4.5, y * 0.5, belly + 0.9), knee, 0.28), STEEL), (wheel(x, y, axle, tyre), RUBBER),
                     (wheel(x, y, axle, [(-0.9, 0), (-0.76, radius / 2), (0.76, radius / 2), (0.9, 0)]), STEEL),
                     (door.rings(0.3), self.plate)):
                 self.model.add(rings, material, id="gear")
+
+    def _pilot(self, x, crown):
+        self.model.add(ball(x, 0, crown - 1.55, 0.95), HOLLOW)
+        self.model.add(ball(x + 0.2, 0, crown - 3.8, 1.5), HOLLOW)
+        self.model.add(rod((x + 1.5, 0, crown - 4), (x + 2, 0, crown - 1.5), 0.55), DARK)
+
+    def _anti_glare(self, windscreen, half_width):
+        """A dark panel on the nose. It goes on the fuselage alone, which is the first part."""
+        panel = [(windscreen - 7, 0), (windscreen - 2, half_width * 0.55), (windscreen + 4, half_width * 0.9), (windscreen + 4, 0)]
+        self.model.repaint(0, self.model.paint([polygon(panel, fill=INK, fill_opacity=0.7)], 0, 4, from_above=True))
 
     def _deck(self, x):
         return self.profile.at(x)[1]
@@ -236,25 +258,33 @@ class Airframe:
     def _flank_details(self, radome):
         nose = polygon([(-4, -14), (radome, -14), (radome, 14), (-4, 14)], fill=self.livery.radome, stroke=INK, stroke_width=0.2)
         frames = [line([(x, -14), (x, 14)], opacity=0.3) for x in (radome + 5, 36, 47, 59, 70, 81, 89)]
-        flash = [self._flank(x, 0.52) for x in range(radome + 1, radome + 23, 3)]
-        flash += [self._flank(x, 0.5 - 0.008 * (x - radome)) for x in range(radome + 19, radome, -3)]
-        return [nose, *frames, polygon(flash, fill=self.livery.accent),
+        if self.stealthy:
+            frames = [line([(x + 0.7 * (i % 2), 0.9 * i) for i in range(-8, 9)], WHITE, 0.3, 0.45) for x in (radome + 1, 35, 80)]
+        flash = [self._flank(x, 0.62) for x in range(radome + 1, radome + 20, 3)]
+        flash += [self._flank(x, 0.6 - 0.013 * (x - radome)) for x in range(radome + 16, radome, -3)]
+        soot = (f'<linearGradient id="soot"><stop stop-color="{INK}" stop-opacity="0"/><stop offset="1" stop-color="{INK}" '
+                'stop-opacity=".35"/></linearGradient><rect x="74" y="-14" width="28" height="28" fill="url(#soot)"/>')
+        return [nose, soot, *frames, polygon(flash, fill=self.livery.accent),
                 line([self._flank(x, 0.66) for x in range(36, 92, 4)], opacity=0.25),
                 hatch(*self._flank(radome + 7, 0.16), 4.5, 1.1), hatch(*self._flank(49, 0.7), 6, 1.1),
                 hatch(*self._flank(72, 0.3), 5, 1.6), louvres(*self._flank(83, 0.45), 5, 1.2)]
 
-    @staticmethod
-    def _deck_details():
-        return [hatch(52, -1, 9, 2.3), hatch(63, 2.6, 5, 1.8), hatch(74, 2.2, 4, 2), louvres(42, 4.6, 6, 1.6),
-                line([(47, 7.5), (89, 7.5)], opacity=0.25)]
+    def _deck_details(self):
+        if not self.stealthy:
+            return [hatch(52, -1, 9, 2.3), hatch(63, 2.9, 5, 1.3), hatch(74, 2.4, 4, 1.4), louvres(42, 4.6, 6, 1.6),
+                    line([(47, 7.5), (89, 7.5)], opacity=0.25)]
+        # Doors with saw-tooth ends, their joints taped in a lighter grey.
+        doors = [sawtooth_door(x, y, length, width) for x, y, length, width in
+                 ((37, -1.8, 9, 3.6), (50, 3, 13, 3.6), (67, 2.4, 10, 2.4), (41, 7.2, 7, 1.2), (56, 8, 16, 2.4))]
+        return [line(door, *style) for style in ((WHITE, 0.3, 0.6), (INK, 0.4, 0.14)) for door in doors]
 
     def _surface(self, plane, thickness, marks):
         (_, root), (_, tip) = plane.flat(0, 0), plane.flat(1, 0)
         sheen = (f'<linearGradient id="sheen" gradientUnits="userSpaceOnUse" x2="0" y1="{root:.1f}" y2="{tip:.1f}">'
                  f'<stop stop-color="{INK}" stop-opacity=".16"/><stop offset=".45" stop-color="{INK}" stop-opacity="0"/>'
-                 '<stop offset=".45" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-color="#fff" stop-opacity=".16"/>'
+                 '<stop offset=".45" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-color="#fff" stop-opacity=".1"/>'
                  '</linearGradient>')
-        shapes = [sheen, *marks, plane.band(0, 1, "url(#sheen)"), line(plane.edge(0), "#fff", 0.55, 1.0)]
+        shapes = [sheen, *marks, plane.band(0, 1, "url(#sheen)"), line(plane.edge(0), "#fff", 0.5, 0.9)]
         paint = self.model.paint(shapes, math.floor(root) - 1, math.ceil(tip) + 1, from_above=not plane.upright)
         self.model.add(plane.rings(thickness), self.plate, (paint,) if plane.upright else (self.camouflage, paint))
 

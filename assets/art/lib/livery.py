@@ -66,6 +66,13 @@ def hatch(x, y, width, height):
     return polygon(corners, fill=INK, fill_opacity=0.07, stroke=INK, stroke_opacity=0.36, stroke_width=0.16)
 
 
+def sawtooth_door(x, y, length, width):
+    """The closed outline of a panel whose ends zigzag."""
+    teeth = range(2 * round(width / 1.2) + 1)
+    front = [(x - 0.9 * (i % 2), y + width * i / teeth[-1]) for i in teeth]
+    return front + [(2 * x + length - px, py) for px, py in front[::-1]] + front[:1]
+
+
 def louvres(x, y, count, height):
     return "".join(line([(x + 0.55 * i, y), (x + 0.55 * i + 0.3, y + height)], opacity=0.55, width=0.24) for i in range(count))
 

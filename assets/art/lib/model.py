@@ -14,8 +14,8 @@ from family import svg
 MIDDLE = 50
 
 # Ramps run from facing away from the light to facing it. Mid grey leaves a colour as it is.
-BODY_RAMP = ("#6a7896", "#55627f", "#2b3550", "#323d58", "#434f68", "#59647a", "#727b8a", "#8a8f96", "#b4b7ba")
-PLATE_RAMP = ("#4a5570", "#3d4862", "#3d4862", "#465169", "#566178", "#687284", "#787f8b", "#82868d", "#a0a3a6")
+BODY_RAMP = ("#6a7896", "#55627f", "#2b3550", "#323d58", "#434f68", "#59647a", "#6d7686", "#80868e", "#a0a4a9")
+PLATE_RAMP = ("#4a5570", "#3d4862", "#3d4862", "#4e5970", "#636d81", "#747c8a", "#7c818a", "#7e8289", "#8e9195")
 METAL_RAMP = ("#50505a", "#3a3a44", "#22222a", "#2c2a32", "#444048", "#5c585c", "#8a8480", "#c4bcb0", "#6a6a72")
 
 
@@ -23,7 +23,7 @@ METAL_RAMP = ("#50505a", "#3a3a44", "#22222a", "#2c2a32", "#444048", "#5c585c", 
 class Material:
     color: str
     ramp: tuple = BODY_RAMP
-    gloss: float = 0.62
+    gloss: float = 0.55
     opacity: float = 1
 
 
@@ -51,6 +51,10 @@ class Model:
             "id": id, "seam": seam or str(len(self.parts)), "material": asdict(material), "paints": paints,
             "mirrored": mirrored,
             "rings": [[(round(MIDDLE - x, 2), round(y, 2), round(z, 2)) for x, y, z in ring] for ring in rings]})
+
+    def repaint(self, part, paint):
+        """Lays one more paint on a part, counted in the order of adding."""
+        self.parts[part]["paints"] = (*self.parts[part]["paints"], paint)
 
     def text(self):
         return json.dumps({"paints": self.paints, "parts": self.parts})
