@@ -31,8 +31,10 @@ struct BattleState {
   double speed_p_h_speed = 0;     // the helicopter's speed, which its weapons start with
 
   // The stick, and the glide bomb that has taken it over (`stick_target`), if any.
-  Vec2 stick_knob;  // `x_control`, `y_control`
+  Vec2 stick_knob;         // `x_control`, `y_control`
+  double stick_pitch = 0;  // the knob below its centre, in radii: -1 at the top, 1 at the bottom
   Handle<> active_gbomb;
+  Handle<> cam_follow;  // what the camera follows in place of the aim point
 
   // Base battles.
   int win_star = 0;            // stars earned
