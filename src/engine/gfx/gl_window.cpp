@@ -4,6 +4,13 @@
 
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded: once it is gone, what its globals held would be reported as leaks.
+extern "C" int dlclose(void*) noexcept {
+  return 0;
+}
+#endif
+
 namespace parvaz {
 namespace {
 
