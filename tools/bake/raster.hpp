@@ -50,8 +50,7 @@ struct Raster {
   std::vector<Texel> texels;
 };
 
-// Both keep the channels as they are: premultiplied.
-Raster read_raster(const FilePath& png);
+// Keeps the channels as they are: premultiplied.
 void write_raster(const FilePath& png, const Raster& raster);
 
 }  // namespace parvaz

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "dev/check.hpp"
+#include "dev/contact_sheet.hpp"
 #include "dev/driver.hpp"
 #include "dev/script.hpp"
 
@@ -39,8 +40,7 @@ int run(const DriverOptions& options, const std::string& script) {
   return static_cast<int>(run_script(driver, file.is_open() ? file : std::cin, std::cout, std::cerr));
 }
 
-int check() {
-  const std::vector<std::string> problems = check_game();
+int report(const std::vector<std::string>& problems) {
   for (const std::string& problem : problems) std::cerr << problem << '\n';
   std::cout << problems.size() << " problems\n";
   return problems.empty() ? 0 : 1;
@@ -61,7 +61,15 @@ int run_command_line(int argc, char** argv) {
   run_command.add_option("script", script, "A file, or - for standard input")->required();
   run_command.callback([&] { exit_code = run(options, script); });
 
-  app.add_subcommand("check", "Load every room and asset")->callback([&] { exit_code = check(); });
+  app.add_subcommand("check", "Load every room and asset")->callback([&] {
+    exit_code = report(check_game());
+  });
+
+  std::string sheet_folder, family;
+  CLI::App& sheet_command = *app.add_subcommand("sheet", "Write contact sheets of the sprites");
+  sheet_command.add_option("folder", sheet_folder, "Where the pictures go")->required();
+  sheet_command.add_option("family", family, "A folder of assets/art; all of them if not given");
+  sheet_command.callback([&] { exit_code = report(write_contact_sheets(sheet_folder, family)); });
 
   try {
     app.parse(argc, argv);

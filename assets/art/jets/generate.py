@@ -48,13 +48,13 @@ def flight_poses():
 
     A jet that changes its facing is mirrored top to bottom at once, so frame 1 is the mirror image of level flight: upside
     down. It rolls upright showing its back, slows so that the frames it shares with the sway are gentle, and swings a
-    little past level before it settles.
+    little past level before it settles. The way back repeats the frames of the way out, which then cost no texture.
     """
     def easing(share):
         return 0.72 * (1 + math.cos(math.pi * share)) / 2 + 0.28 * (1 - share)
 
     turn = [LEVEL + (180 - 2 * LEVEL) * easing(frame / 19) for frame in range(19)]
-    sway = [LEVEL - BANK * math.sin(math.pi * (frame / 19) ** 0.8) ** 1.3 for frame in range(19)]
+    sway = [LEVEL - BANK * math.sin(math.pi * frame / 19) for frame in range(19)]
     return [{"roll": PARKED}, *map(flying, [*turn, *sway, LEVEL])]
 
 
