@@ -74,7 +74,7 @@ def billows(seed, count, sizes, shade, softness, tear, wisps, squash=1.0):
 
 
 SHAPES = {
-    "pixel": '<rect x="-1" y="-1" width="2" height="2" fill="#fff"/>',
+    "pixel": '<rect x="-.5" y="-.5" width="1" height="1" fill="#fff"/>',
     "disk": glow("disk", 31, (0.9, 1), (1, 0)),
     "square": '<rect x="-30" y="-30" width="60" height="60" fill="#fff"/>',
     "line": fade("line", (0.5, 1), (1, 0)) + '<ellipse rx="31" ry="4" fill="url(#line)"/>',

@@ -1,5 +1,6 @@
 #include "weapons/effects/blast_zones.hpp"
 
+#include "battle/battle_state.hpp"
 #include "battle/health.hpp"
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
@@ -16,13 +17,15 @@ constexpr int long_zone_frames = 20;
 
 // Health taken in each frame of contact.
 constexpr double vehicle_damage = 5;
+constexpr double vehicle_damage_in_helicopter_missions = 1;
 constexpr double helicopter_damage = 2;
 constexpr double jet_damage = 0.25;
 
 constexpr double ring_first_scale = 0.3;
-constexpr double ring_growth = 0.4;  // a frame
-constexpr double ring_fade = 0.01;   // a frame
-constexpr double ring_depth = 160;   // behind the ground, so that only its upper half shows there
+constexpr double ring_growth = 0.4;         // a frame
+constexpr double ring_fade = 0.01;          // a frame
+constexpr double ring_end_margin = 0.0999;  // a ring a whole tenth short of its final scale grows once more
+constexpr double ring_depth = 160;          // behind the ground, so that only its upper half shows there
 
 // The unseen, short-lived area of a blast. Most targets take their damage from it by their own contact rules.
 class BlastZone : public Instance {
@@ -41,7 +44,10 @@ class BlastZone : public Instance {
 class HarmfulBlastZone final : public BlastZone {
  public:
   explicit HarmfulBlastZone(const Spawn& spawn) : BlastZone(spawn, zone_frames) {
-    on_contact(Kind::abrams_obj1, [](Instance& vehicle) { hurt(vehicle, vehicle_damage); });
+    on_contact(Kind::abrams_obj1, [this](Instance& vehicle) {
+      hurt(vehicle,
+           battle_state(game).hilecopter_truee ? vehicle_damage_in_helicopter_missions : vehicle_damage);
+    });
     on_contact(Kind::hilecopter_obj, [](Instance& helicopter) { hurt(helicopter, helicopter_damage); });
     on_contact(Kind::obj_airplane, [](Instance& jet) { hurt(jet, jet_damage); });
   }
@@ -58,7 +64,7 @@ ShockRing::ShockRing(const Spawn& spawn, double last_scale) : Instance(spawn), f
 void ShockRing::on_step() {
   scale += {ring_growth, ring_growth};
   alpha -= ring_fade;
-  if (scale.x > final_scale - 0.1 + 1e-9) destroy();
+  if (scale.x > final_scale - ring_end_margin) destroy();
 }
 
 void register_blast_zones(Registry& registry) {

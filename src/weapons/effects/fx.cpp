@@ -15,6 +15,13 @@ void fx_burst(Game& game, const ParticleType& type, Vec2 at, int count) {
   game.particles.burst(FxController::ensure(game).shared_system, type, at, count);
 }
 
+void fx_trail(Game& game, Fx effect, Vec2 from, Vec2 to) {
+  constexpr double widest_gap = 13;  // pixels
+  constexpr int most_bursts = 4;
+  const int bursts = std::clamp(static_cast<int>(std::ceil(distance(from, to) / widest_gap)), 1, most_bursts);
+  for (int i = 1; i <= bursts; ++i) fx_burst(game, effect, mix(from, to, static_cast<double>(i) / bursts));
+}
+
 ParticleSystem fx_create(Game& game, Fx effect, Vec2 at, double depth) {
   return fx_track(game, game.particles.create(fx_preset(effect), {.depth = depth, .position = at}));
 }

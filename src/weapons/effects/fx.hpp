@@ -44,6 +44,8 @@ inline constexpr double fx_depth = 90;
 void fx_burst(Game& game, Fx effect, Vec2 at);
 // The same for a particle type of the caller's own.
 void fx_burst(Game& game, const ParticleType& type, Vec2 at, int count = 1);
+// A frame's worth of trail for something fast: bursts at `to` and, where that would leave a gap, on the way.
+void fx_trail(Game& game, Fx effect, Vec2 from, Vec2 to);
 
 // A system of its own, already registered with `fx_track`. Smoke and fire go on streaming.
 ParticleSystem fx_create(Game& game, Fx effect, Vec2 at, double depth = fx_depth);

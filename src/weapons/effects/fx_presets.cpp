@@ -1,15 +1,159 @@
 #include "weapons/effects/fx_presets.hpp"
 
-namespace parvaz {
+#include "engine/clock.hpp"
+#include "weapons/effects/fx_parts.hpp"
 
-ParticlePreset fx_preset(Fx) {
-  static constexpr Emitter puff[]{{.type = {.sprite = particle_shape::explosion,
-                                            .size = {0.3, 0.5},
-                                            .colors = {rgb(0xFFD060), rgb(0xE06020), rgb(0x303030)},
-                                            .alphas = {1, 0.6, 0},
-                                            .life = {20}},
-                                   .burst = 1}};
-  return puff;
+namespace parvaz {
+namespace {
+
+using namespace fx_parts;
+
+// Each list is drawn in its order: smoke at the back, light in front.
+
+// ---- Trails ----
+
+constexpr std::array exhaust{puff(11, 26, 14, colors(0xFFE6BE, 0xE4E4E4, 0xD0D4DA), 0.26)};
+constexpr std::array smoke_trail{puff(17, 46, 40, colors(0xE6E0D6, 0xB4B2B0, 0xA0A2A6), 0.75)};
+constexpr std::array rocket_trail{puff(16, 40, 32, colors(0xFFFFFF, 0xF4F4F4, 0xDADDE2), 0.8),
+                                  flash(26, 4, rgb(0xFF9A30))};
+constexpr std::array vertical_rocket_trail{puff(18, 54, 44, colors(0xFFD9A0, 0xA8A5A0, 0xA0A2A6), 0.75),
+                                           flash(30, 5, rgb(0xFF8A20))};
+constexpr std::array red_missile_trail{puff(16, 38, 30, colors(0xFF6A50, 0xF0B0A4, 0xDADDE2), 0.8)};
+constexpr std::array blue_missile_trail{puff(16, 38, 30, colors(0x58B4FF, 0xB8DCF8, 0xDADDE2), 0.8)};
+constexpr std::array flare_glow{one_in(2, puff(11, 30, 36, colors(0xFFF4DC, 0xF4F4F4, 0xDADDE2), 0.75)),
+                                one_in(5, sparks(1, 3)), flash(64, 3), starburst(30, 2)};
+constexpr std::array pointer_sparkle{streaming(1, 0, scattered(spread(20, 20), sparks(1, 4)))};
+
+// ---- Fires ----
+
+constexpr int target_fire_frames = 30 * frames_per_second;
+
+constexpr std::array damage_smoke{streaming(7, 0, rising_smoke(96, 120))};
+constexpr std::array wreck_fire{one_in(7, rising_smoke(92, 110)), flames(46, 64),
+                                one_in(14, sparks(1, 5, {65, 115})),
+                                one_in(7, flash(120, 16, rgb(0x7A3408)))};
+constexpr std::array target_fire{
+    fireballs(5, 100, 80, 50, upward),
+    streaming(1, target_fire_frames, scattered(Rect{-36, -54, 36, -30}, flames(66, 0))),
+    streaming(9, target_fire_frames, sparks(1, 7, {65, 115}))};
+
+// ---- Hits ----
+
+constexpr std::array bullet_impact{puff(10, 32, 22, ash, 0.7), sparks(4, 5), starburst(26, 4)};
+constexpr std::array target_hit{fireballs(1, 56, 40, 26), sparks(3, 8, upward)};
+constexpr std::array tank_hit{fireballs(3, 74, 60, 36, upward), debris(8, 17, 10, upward),
+                              cinders(2, 9, upward), starburst(130)};
+constexpr std::array tank_hit_sparks{fireballs(4, 60, 130, 34, {80, 100}), debris(5, 20, 11, upward),
+                                     sparks(22, 16, upward), starburst(130)};
+
+// ---- Blasts ----
+
+constexpr std::array small_blast{lingering_smoke(3, 66, 36, 70),
+                                 fireballs(4, 62, 34, 32),
+                                 debris(4, 10, 6),
+                                 sparks(10, 10),
+                                 flash(190, 8),
+                                 starburst(110, 5)};
+constexpr std::array impact{lingering_smoke(4, 80, 46, 85),
+                            fireballs(5, 78, 44, 38),
+                            debris(6, 12, 8),
+                            sparks(14, 12),
+                            flash(240, 9),
+                            starburst(140)};
+constexpr std::array rocket_blast{lingering_smoke(5, 88, 52, 95),
+                                  fireballs(6, 84, 50, 40),
+                                  debris(7, 13, 9),
+                                  sparks(16, 14),
+                                  flash(270, 9),
+                                  starburst(160)};
+constexpr std::array shell_burst{
+    lingering_smoke(6, 74, 48, 100, any_angle, colors(0x262424, 0x333233, 0x58585A)),
+    fireballs(3, 66, 24, 20), sparks(20, 15), flash(210, 7), starburst(140, 5)};
+constexpr std::array flare_up{lingering_smoke(4, 96, 80, 100, upward), fireballs(6, 86, 90, 46, {55, 125}),
+                              debris(8, 16, 9, upward), sparks(12, 12, upward), flash(280, 12)};
+constexpr std::array aircraft_blast{lingering_smoke(7, 130, 90, 130),
+                                    cinders(5, 10),
+                                    fireballs(9, 120, 90, 52),
+                                    debris(14, 20, 11),
+                                    sparks(26, 18),
+                                    flash(440, 12),
+                                    starburst(260, 7)};
+
+// A blast on the ground shows its reach by the dust that it drives to both sides.
+constexpr std::array bomb_blast{lingering_smoke(6, 130, 130, 130, {55, 125}),
+                                skirt(5, 80, 240, 3),
+                                skirt(5, 80, 240, 177),
+                                cinders(3, 12, upward),
+                                fireballs(4, 96, 120, 38, {5, 175}),
+                                fireballs(6, 126, 130, 52, {65, 115}),
+                                debris(12, 16, 13, upward),
+                                sparks(20, 19, {15, 165}),
+                                flash(440, 11),
+                                starburst(240)};
+constexpr std::array bomb_blast_dusty{lingering_smoke(6, 130, 140, 130, {60, 120}),
+                                      spout(12, 78, 17, colors(0x4E3A28, 0x7C6446, 0xB09C80)),
+                                      skirt(6, 86, 250, 3),
+                                      skirt(6, 86, 250, 177),
+                                      fireballs(8, 116, 105, 46, {25, 155}),
+                                      debris(18, 15, 15, {50, 130}),
+                                      sparks(16, 19, {15, 165}),
+                                      flash(440, 11),
+                                      starburst(240)};
+constexpr std::array heavy_blast{lingering_smoke(8, 210, 260, 170, {60, 120}),
+                                 skirt(6, 124, 340, 3),
+                                 skirt(6, 124, 340, 177),
+                                 cinders(6, 16, upward),
+                                 fireballs(7, 150, 230, 50, {0, 180}),
+                                 fireballs(8, 200, 260, 74, {68, 112}),
+                                 debris(22, 22, 17, upward),
+                                 sparks(30, 26, {10, 170}),
+                                 flash(760, 14),
+                                 starburst(430, 8)};
+// A stem of fire under a spreading cap.
+constexpr std::array huge_blast{lingering_smoke(9, 290, 400, 210, {65, 115}),
+                                skirt(8, 170, 600, 3),
+                                skirt(8, 170, 600, 177),
+                                cinders(8, 21, upward),
+                                fireballs(5, 190, 430, 56, {0, 16}),
+                                fireballs(5, 190, 430, 56, {164, 180}),
+                                fireballs(6, 220, 280, 90, {82, 98}),
+                                scattered(Rect{-70, -150, 70, -110}, fireballs(8, 280, 250, 104, {40, 140})),
+                                debris(30, 26, 22, upward),
+                                sparks(40, 34, {10, 170}),
+                                flash(1200, 18),
+                                starburst(700, 9)};
+
+}  // namespace
+
+ParticlePreset fx_preset(Fx effect) {
+  switch (effect) {
+    case Fx::exhaust: return exhaust;
+    case Fx::vertical_rocket_trail: return vertical_rocket_trail;
+    case Fx::red_missile_trail: return red_missile_trail;
+    case Fx::smoke_trail: return smoke_trail;
+    case Fx::blue_missile_trail: return blue_missile_trail;
+    case Fx::rocket_trail: return rocket_trail;
+    case Fx::aircraft_blast: return aircraft_blast;
+    case Fx::flare_up: return flare_up;
+    case Fx::tank_hit: return tank_hit;
+    case Fx::tank_hit_sparks: return tank_hit_sparks;
+    case Fx::bomb_blast: return bomb_blast;
+    case Fx::bomb_blast_dusty: return bomb_blast_dusty;
+    case Fx::flare_glow: return flare_glow;
+    case Fx::small_blast: return small_blast;
+    case Fx::damage_smoke: return damage_smoke;
+    case Fx::target_hit: return target_hit;
+    case Fx::heavy_blast: return heavy_blast;
+    case Fx::huge_blast: return huge_blast;
+    case Fx::target_fire: return target_fire;
+    case Fx::rocket_blast: return rocket_blast;
+    case Fx::wreck_fire: return wreck_fire;
+    case Fx::pointer_sparkle: return pointer_sparkle;
+    case Fx::impact: return impact;
+    case Fx::shell_burst: return shell_burst;
+    case Fx::bullet_impact: return bullet_impact;
+  }
+  return {};
 }
 
 }  // namespace parvaz

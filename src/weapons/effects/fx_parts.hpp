@@ -1,0 +1,230 @@
+// The ingredients of explosions, fires and trails. Sizes are diameters in pixels. All share one texture page,
+// and fire is opaque, not additive, so that it keeps its colour against a bright sky.
+#pragma once
+
+#include "engine/gfx/particle_type.hpp"
+
+namespace parvaz::fx_parts {
+
+inline constexpr ParticleValue any_angle{0, 360};
+inline constexpr ParticleValue upward{35, 145};
+
+constexpr std::array<Color, 3> colors(std::uint32_t birth, std::uint32_t half_life, std::uint32_t death) {
+  return {rgb(birth), rgb(half_life), rgb(death)};
+}
+
+// A region that reaches this far to each side.
+constexpr Rect spread(double across, double down) {
+  return {-across, -down, across, down};
+}
+
+inline constexpr auto soot = colors(0x4A403A, 0x46423F, 0x6E6B68);
+inline constexpr auto sand = colors(0xC9A873, 0xBFA47C, 0xC4B296);
+inline constexpr auto ash = colors(0x9A948C, 0xA8A5A0, 0xC2C0BC);
+inline constexpr auto foam = colors(0xFFFFFF, 0xE2F4FF, 0xB5DCF2);
+
+// A size that starts near `from` pixels and is near `to` after `frames`.
+constexpr ParticleValue swelling(double from, double to, int frames, double side = particle_shape::side) {
+  return {0.8 * from / side, 1.2 * from / side, (to - from) / frames / side};
+}
+
+constexpr ParticleLife about(int frames) {
+  return {frames * 3 / 4, frames * 5 / 4};
+}
+
+// The light of the first instant.
+constexpr Emitter flash(double size, int frames, Color color = rgb(0xFFC878)) {
+  return {.type = {.sprite = "soft_light"_sprite,
+                   .size = swelling(size, size, frames),
+                   .colors = {mix(color, white, 0.5), color, color},
+                   .alphas = {0.9, 0.3, 0},
+                   .additive = true,
+                   .life = {frames}},
+          .burst = 1};
+}
+
+constexpr Emitter starburst(double size, int frames = 6) {
+  return {.type = {.sprite = "blast_flash"_sprite,
+                   .size = swelling(size, size * 0.7, frames),
+                   .orientation = any_angle,
+                   .alphas = {1, 0.9, 0},
+                   .life = {frames}},
+          .burst = 1};
+}
+
+// Balls of fire that are thrown up to `reach` pixels, rise and cool into soot.
+constexpr Emitter fireballs(int count, double size, double reach, int frames,
+                            ParticleValue direction = any_angle) {
+  constexpr double drag = 0.1;
+  return {.type = {.sprite = "spr_ex4"_sprite,
+                   .animation = ParticleAnimation::over_life,
+                   .size = swelling(size, size * 1.35, frames, 256),
+                   .speed = {0.25 * reach * drag, reach * drag},
+                   .direction = direction,
+                   .drag = drag,
+                   .gravity = size / 1300,
+                   .gravity_direction = 90,
+                   .orientation = {0, 360, 0.3},
+                   .alphas = {1, 1, 0},
+                   .life = about(frames)},
+          .burst = count};
+}
+
+// Smoke that shows as the fire dies, and drifts up and away.
+constexpr Emitter lingering_smoke(int count, double size, double reach, int frames,
+                                  ParticleValue direction = any_angle, std::array<Color, 3> tones = soot) {
+  constexpr double drag = 0.05;
+  return {.type = {.sprite = "smoke_billow"_sprite,
+                   .random_frame = true,
+                   .size = swelling(size * 0.6, size * 1.3, frames),
+                   .speed = {0.15 * reach * drag, reach * drag},
+                   .direction = direction,
+                   .drag = drag,
+                   .gravity = 0.04,
+                   .gravity_direction = 75,
+                   .orientation = {-40, 40, -0.2},
+                   .colors = tones,
+                   .alphas = {0.55, 0.5, 0},
+                   .life = about(frames)},
+          .burst = count};
+}
+
+// A skirt that rolls up to `reach` pixels along the ground, toward `heading`.
+constexpr Emitter skirt(int count, double size, double reach, double heading,
+                        std::array<Color, 3> tones = sand) {
+  Emitter dust = lingering_smoke(count, size, reach, 70, {heading - 3, heading + 3}, tones);
+  dust.type.scale = {1.35, 0.8};
+  dust.type.orientation = {};
+  dust.type.gravity = 0.012;
+  dust.type.alphas = {0.85, 0.5, 0};
+  dust.region = {0, -size / 6, 0, -size / 6};
+  return dust;
+}
+
+// Earth or water thrown up in jets that fall back.
+constexpr Emitter spout(int count, double size, double speed, std::array<Color, 3> tones) {
+  const int frames = static_cast<int>(speed * 4);
+  return {.type = {.sprite = "smoke_billow"_sprite,
+                   .random_frame = true,
+                   .size = swelling(size * 0.4, size, frames),
+                   .scale = {1.7, 0.8},
+                   .speed = {speed * 0.35, speed},
+                   .direction = {70, 110},
+                   .drag = 0.04,
+                   .gravity = 0.2,
+                   .follows_direction = true,
+                   .colors = tones,
+                   .alphas = {1, 0.75, 0},
+                   .life = about(frames)},
+          .burst = count};
+}
+
+constexpr Emitter sparks(int count, double speed, ParticleValue direction = any_angle) {
+  return {.type = {.sprite = "spark_streak"_sprite,
+                   .size = {0.1 + speed / 100, 0.16 + speed / 45, -0.005},
+                   .speed = {speed * 0.35, speed},
+                   .direction = direction,
+                   .drag = 0.04,
+                   .gravity = 0.18,
+                   .follows_direction = true,
+                   .colors = colors(0xFFFBE0, 0xFFC53D, 0xFF6A14),
+                   .alphas = {1, 1, 0},
+                   .life = about(static_cast<int>(10 + speed * 1.3))},
+          .burst = count};
+}
+
+constexpr Emitter debris(int count, double size, double speed, ParticleValue direction = any_angle) {
+  return {.type = {.sprite = "debris_shard"_sprite,
+                   .random_frame = true,
+                   .size = {0.4 * size / particle_shape::side, size / particle_shape::side},
+                   .speed = {speed * 0.45, speed},
+                   .direction = direction,
+                   .drag = 0.012,
+                   .gravity = 0.28,
+                   .orientation = {0, 360, 11},
+                   .alphas = {1, 1, 0},
+                   .life = about(static_cast<int>(20 + speed * 3.5))},
+          .burst = count};
+}
+
+// One puff of a trail.
+constexpr Emitter puff(double from, double to, int frames, std::array<Color, 3> tones, double opacity) {
+  return {.type = {.sprite = "smoke_wisp"_sprite,
+                   .random_frame = true,
+                   .size = swelling(from, to, frames),
+                   .speed = {0, 0.25},
+                   .direction = any_angle,
+                   .orientation = {0, 360, 0.8},
+                   .colors = tones,
+                   .alphas = {opacity, opacity * 0.45, 0},
+                   .life = about(frames)},
+          .burst = 1};
+}
+
+inline constexpr ParticleType cinder_smoke = puff(12, 26, 20, colors(0xFFA030, 0x4A4440, 0x6E6B68), 0.9).type;
+
+// Burning pieces that arc away and leave smoke behind them.
+constexpr Emitter cinders(int count, double speed, ParticleValue direction = any_angle) {
+  Emitter pieces = debris(count, 13, speed, direction);
+  pieces.type.speed.min = speed * 0.7;
+  pieces.type.drag = 0.025;
+  pieces.type.gravity = 0.2;
+  pieces.type.life = about(static_cast<int>(speed * 3.6));
+  pieces.type.trail = &cinder_smoke;
+  return pieces;
+}
+
+// Tongues of a fire whose bed is `width` pixels wide.
+constexpr Emitter flames(double size, double width) {
+  constexpr int frames = 22;
+  return {.type = {.sprite = "flame_tongue"_sprite,
+                   .random_frame = true,
+                   .size = swelling(size, size * 0.4, frames),
+                   .scale = {0.9, 1.15},
+                   .speed = {size / 60, size / 24},
+                   .direction = {80, 96},
+                   .orientation = {-10, 10, 0, 6},
+                   .colors = colors(0xFFFFFF, 0xFFF0D8, 0xFF8A50),
+                   .alphas = {0.5, 1, 0},
+                   .life = about(frames)},
+          .region = spread(width / 2, 3).moved({0, -size / 5}),
+          .distribution = EmitterDistribution::gaussian,
+          .burst = 1};
+}
+
+// One billow of a column of smoke, which leans with the wind.
+constexpr Emitter rising_smoke(double size, int frames) {
+  return {.type = {.sprite = "smoke_billow"_sprite,
+                   .random_frame = true,
+                   .size = swelling(size * 0.3, size, frames),
+                   .speed = {1.2, 1.8},
+                   .direction = {82, 100, -0.2},
+                   .orientation = {-40, 40, 0.4},
+                   .colors = soot,
+                   .alphas = {0.8, 0.5, 0},
+                   .life = about(frames)},
+          .region = spread(8, 4).moved({0, -14}),
+          .burst = 1};
+}
+
+// ---- Variations ----
+
+// In one burst out of `bursts`.
+constexpr Emitter one_in(int bursts, Emitter part) {
+  part.burst = -bursts;
+  return part;
+}
+
+// In a system of its own it also streams, about every `period` frames, for `frames` (0 for ever).
+constexpr Emitter streaming(int period, int frames, Emitter part) {
+  part.stream = -period;
+  part.frames = frames;
+  return part;
+}
+
+constexpr Emitter scattered(Rect region, Emitter part) {
+  part.region = region;
+  return part;
+}
+
+}  // namespace parvaz::fx_parts
