@@ -7,8 +7,8 @@ from vista import Band, painted
 from vista_land import cirrus, cumulus
 from vista_landscapes import LIGHTS, bands
 
-BAND_DENSITIES = (0.8, 1, 1.2, 1.3, 1.4)  # haze hides the softness of the far ones
-CLOUDS = ((cumulus, 560, 170), (cumulus, 420, 105), (cumulus, 300, 80), (cumulus, 520, 85), (cirrus, 620, 90), (cirrus, 560, 60))
+BAND_DENSITIES = (0.8, 0.95, 1.1, 1.25, 1.4)  # haze hides the softness of the far ones
+CLOUDS = ((cumulus, 560, 170), (cumulus, 420, 125), (cumulus, 280, 95), (cumulus, 500, 95), (cirrus, 620, 90), (cirrus, 560, 60))
 
 
 def clouds(name, light):
@@ -24,6 +24,8 @@ def landscape(family, name, light):
         sprite(f"band{index}", svg(band.width, band.height + Band.SKIRT, band.markup(), 0, -band.height), density=density, tile="x")
     sprite("cloud", list(clouds(name, light)), density=0.8)
     sprite("ground", svg(ground.GROUND_WIDTH, ground.GROUND_DEPTH + Band.SKIRT + 10, ground.ground(name, light), 0, -10), density=1.4, tile="x")
+    sprite("subsoil", svg(*ground.SUBSOIL, painted(f"{name}-subsoil", light, 0, ground.subsoil, ground.SOILS[name])), density=1.2, tile="xy")
+    sprite("flats", svg(*ground.FLATS, painted(f"{name}-flats", light, 0, ground.flats)), tile="x")
     sprite("scatter", [svg(100, 50, body, -50, -40) for body in ground.scatter(name, light)], density=2)
     sprite("prop", [svg(160, 160, body, -80, -150) for body in ground.props(name, light)], density=1.6)
     sprite("water", svg(ground.WATER_WIDTH, ground.WATER_DEPTH, ground.water(name, light)), density=1.2, tile="x")
@@ -33,7 +35,7 @@ def landscape(family, name, light):
     if ground.SOILS[name].road:
         sprite("quay", svg(80, 280, painted(f"{name}-quay", light, 0, ground.quay), -36, -20), density=1.5)
     for shape, corners in ground.MOUNTAINS.items():
-        sprite(shape, svg(1040, 540, ground.mountain(name, light, shape), -520, -500), density=1.1, mask=corners)
+        sprite(shape, svg(1040, 540, ground.mountain(name, light, shape), -520, -500), mask=corners)
 
 
 with Family() as landscapes:

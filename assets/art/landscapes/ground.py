@@ -8,7 +8,9 @@ from vista_land import boulder, carve
 from vista_plants import bush, conifer, palm, poplar, tree, tuft
 
 GROUND_WIDTH = 1400
-GROUND_DEPTH = 230
+GROUND_DEPTH = 170
+SUBSOIL = (620, 210)
+FLATS = (1100, 90)
 WATER_WIDTH = 900
 WATER_DEPTH = 150
 
@@ -30,6 +32,9 @@ class Soil:
     road: bool = False
     snow: float = 0
 
+    def deep(self):
+        return blend(self.colors[2], self.colors[3], 0.22)
+
 
 SOILS = {
     "desert": Soil("#FFE6B0", ("#E2A862", "#C4844A", "#96593A", "#683C30"), "#C4825A", "#A09A50", 16, ("#6CC0CC", "#2E8CB0", "#184A7C")),
@@ -44,10 +49,10 @@ def ground(name, light):
     """The strip that is laid along the terrain: its lit edge is y = 0, and its last line is of one colour."""
     soil = SOILS[name]
     band = Band(f"{name}-ground", light, GROUND_WIDTH, 0)
-    band.floor = Row(name, light).lit(soil.colors[-1])
+    band.floor = Row(name, light).lit(soil.deep())
     with band.row(0) as row:
-        colors = [row.lit(color) for color in soil.colors]
-        row.box(0, -GROUND_DEPTH, GROUND_WIDTH + 1, GROUND_DEPTH + 30, row.gradient((0, colors[0], 1), (0.2, colors[1], 1), (0.52, colors[2], 1), (0.88, colors[3], 1)))
+        colors = [row.lit(color) for color in (*soil.colors[:3], soil.deep())]
+        row.box(0, -GROUND_DEPTH, GROUND_WIDTH + 1, GROUND_DEPTH + 30, row.gradient((0, colors[0], 1), (0.26, colors[1], 1), (0.7, colors[2], 1), (0.9, colors[3], 1)))
     with band.row(0) as row, row.at(0, -GROUND_DEPTH):
         _folds(row, soil)
     with band.row(0) as row, row.at(0, -GROUND_DEPTH):
@@ -59,22 +64,54 @@ def ground(name, light):
 
 def _folds(row, soil):
     """Low swells of the land that grow as they come nearer, each with a lit crest and a shadow behind it."""
-    for near in sorted(row.between(0.06, 0.85) for _ in range(24)):
-        x, y, half, rise = row.between(0, GROUND_WIDTH), near * GROUND_DEPTH, 50 + 230 * near * row.between(0.6, 1.2), 3 + 15 * near
-        crest = f"M{x - half:.1f} {y:.1f}C{x - half * 0.4:.1f} {y:.1f} {x - half * 0.3:.1f} {y - rise:.1f} {x:.1f} {y - rise:.1f}S{x + half * 0.5:.1f} {y:.1f} {x + half:.1f} {y:.1f}"
-        row.path(f"{crest}Q{x:.1f} {y - rise * 3.6:.1f} {x - half:.1f} {y:.1f}Z", row.gradient((0, row.shaded(soil.colors[3]), 0), (1, row.shaded(soil.colors[3]), 0.24)))
-        row.path(f"{crest}Q{x:.1f} {y + rise * 2:.1f} {x - half:.1f} {y:.1f}Z", row.gradient((0, row.lit(soil.colors[0]), 0.5 - near * 0.4), (1, row.lit(soil.colors[0]), 0)))
+    for x, near in zip(row.spread(GROUND_WIDTH, 18), sorted(row.between(0.1, 0.92) for _ in range(18))):
+        y, half, rise = near * GROUND_DEPTH, 50 + 230 * near * row.between(0.6, 1.2), 3 + 15 * near
+        _fold(row, soil, x, y, half, rise, 0.5 - near * 0.36)
+
+
+def _fold(row, soil, x, y, half, rise, brightness):
+    crest = f"M{x - half:.1f} {y:.1f}C{x - half * 0.4:.1f} {y:.1f} {x - half * 0.3:.1f} {y - rise:.1f} {x:.1f} {y - rise:.1f}S{x + half * 0.5:.1f} {y:.1f} {x + half:.1f} {y:.1f}"
+    row.path(f"{crest}Q{x:.1f} {y - rise * 3.6:.1f} {x - half:.1f} {y:.1f}Z", row.gradient((0, row.shaded(soil.colors[3]), 0), (1, row.shaded(soil.colors[3]), 0.24)))
+    row.path(f"{crest}Q{x:.1f} {y + rise * 2:.1f} {x - half:.1f} {y:.1f}Z", row.gradient((0, row.lit(soil.colors[0]), brightness), (1, row.lit(soil.colors[0]), 0)))
 
 
 def _litter(row, soil):
-    for _ in range(1500):
+    for _ in range(1200):
         near = row.between(0, 1) ** 1.4
         color = row.lit(soil.edge) if row.chance(0.4) else row.shaded(soil.colors[3])
-        row.oval(row.between(0, GROUND_WIDTH), 4 + near * 205, row.between(0.8, 3) * (1 + near), 0.5 + near * 0.8, color, row.between(0.1, 0.34) * (1 - near * 0.6))
+        row.oval(row.between(0, GROUND_WIDTH), 4 + near * GROUND_DEPTH, row.between(0.8, 3) * (1 + near), 0.5 + near * 0.8, color, row.between(0.1, 0.34) * (1 - near * 0.4))
     for near in sorted(row.between(0.05, 0.85) for _ in range(54)):
-        boulder(row, row.between(0, GROUND_WIDTH), near * GROUND_DEPTH, row.between(1.4, 3.4) * (1 + near * 1.6), blend(soil.rock, soil.colors[3], near * 0.8))
+        boulder(row, row.between(0, GROUND_WIDTH), near * GROUND_DEPTH, row.between(1.4, 3.4) * (1 + near * 1.6), blend(soil.rock, soil.colors[2], near * 0.7))
     for near in sorted(row.between(0.05, 0.88) for _ in range(soil.tufts)):
-        tuft(row, row.between(0, GROUND_WIDTH), near * GROUND_DEPTH, row.between(4, 8) * (1 + near * 1.6), blend(soil.leaf, soil.colors[3], near * 0.8))
+        tuft(row, row.between(0, GROUND_WIDTH), near * GROUND_DEPTH, row.between(4, 8) * (1 + near * 1.6), blend(soil.leaf, soil.colors[2], near * 0.6))
+
+
+def subsoil(row, soil):
+    """The face of a hill below the ground's strip. It repeats both ways."""
+    width, height = SUBSOIL
+    row.box(-2, -2, width + 4, height + 4, row.lit(soil.deep()))
+    row.add('<g id="subsoil">')
+    for index, x in enumerate(row.spread(width, 6)):
+        _fold(row, soil, x, 36 + index * 31, row.between(130, 230), 15, 0.11)
+    for _ in range(220):
+        color = row.lit(soil.edge) if row.chance(0.4) else row.shaded(soil.colors[3])
+        row.oval(row.between(0, width), row.between(2, height - 2), row.between(1.6, 6), 1.3, color, row.between(0.05, 0.2))
+    for _ in range(10):
+        boulder(row, row.between(0, width), row.between(12, height - 6), row.between(3, 9), blend(soil.rock, soil.colors[2], 0.7))
+    for _ in range(soil.tufts // 6):
+        tuft(row, row.between(0, width), row.between(22, height - 2), row.between(10, 19), blend(soil.leaf, soil.colors[2], 0.6))
+    row.add(f'</g><use href="#subsoil" x="{width}"/><use href="#subsoil" x="{-width}"/>')
+
+
+def flats(row):
+    """Faint streaks of light and shade, for the land or sea that opens up between two bands as the camera climbs."""
+    width, height = FLATS
+    for _ in range(150):
+        near, x = row.between(0.04, 0.95), row.between(0, width)
+        half, thickness = row.between(10, 70) * (0.6 + near), row.between(0.5, 1.3) * (1 + near)
+        color, opacity = (row.light.cloud[0], row.between(0.05, 0.2)) if row.chance(0.5) else (row.shaded("#403848"), row.between(0.03, 0.11))
+        for shift in (-width, 0, width):
+            row.oval(x + shift, near * height, half, thickness, color, opacity * min(1, near * 4))
 
 
 def _verge(row, soil):
@@ -184,8 +221,8 @@ def _mountain(row, soil, corners):
         x, y = right * across, top * rise
         flanks = [skyline([(x, y), (x + side * -y * 0.36, y * 0.5), (max(left - 25, min(right + 25, x + side * -y * 1.05)), foot)]) for side in (-1, 1)]
         crag(*flanks, blend(rock, soil.colors[0], (0.7 - rise) * 0.6))
-    for up in sorted((row.between(0, 1) ** 2 for _ in range(46)), reverse=True):
-        x, y = row.between(left, right) * (0.88 - up * 0.3), 4 - up * 70
+    for up in sorted((row.between(0, 1) ** 2 for _ in range(64)), reverse=True):
+        x, y = row.between(left, right) * (0.88 - up * 0.3), 8 - up * 110
         if row.chance(0.4):
             boulder(row, x, y, row.between(5, 20) * (1 - up * 0.6), rock)
         elif soil.snow:

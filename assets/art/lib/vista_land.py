@@ -160,21 +160,22 @@ def boulder(row, x, y, size, rock):
 def cumulus(row, width, height):
     """A heaped cloud, flat underneath, centred on x = 0."""
     lit, middle, under = row.light.cloud
-    heap = row.between(-0.15, 0.15)
+    heap = row.between(-0.18, 0.18)
+    towers = ((heap, 1), (heap - row.between(0.17, 0.27), row.between(0.5, 0.8)), (heap + row.between(0.17, 0.27), row.between(0.4, 0.7)))
     puffs = []
     for _ in range(int(width / 5)):
-        along = row.between(-0.46, 0.46)
-        reach = height * (0.16 + 0.84 * math.exp(-((along - heap) / 0.21) ** 2))
-        radius = reach * row.between(0.16, 0.34) + 3
+        along = row.between(-0.42, 0.42)
+        reach = height * (0.24 + 0.76 * max(rise * math.exp(-((along - at) / 0.13) ** 2) for at, rise in towers))
+        radius = reach * row.between(0.18, 0.36) + 3
         puffs.append((along * width, -radius * 0.45 - row.between(0, 1) * (reach - radius * 1.45), radius))
     with row.blurred(1.1, fray=height * 0.15):
         with row.inside(f"M{-width} {-height * 2}H{width}V2H{-width}Z"):
-            row.path(f"M{-width * 0.45:.1f} 2Q{heap * width:.1f} {-height * 0.75:.1f} {width * 0.45:.1f} 2Z", blend(under, middle, 0.5))
+            row.path(f"M{-width * 0.42:.1f} 2Q{heap * width:.1f} {-height * 0.7:.1f} {width * 0.42:.1f} 2Z", blend(under, middle, 0.5))
             for x, y, radius in sorted(puffs, key=lambda puff: puff[1]):
                 high = min(1, -y / height * 1.9 + 0.16 - x / width * 0.35)
                 crown, base = blend(middle, lit, max(0, min(1, high + 0.4))), blend(under, blend(middle, lit, 0.5), max(0, high))
                 row.oval(x, y, radius * 1.25, radius, row.gradient((0.05, crown, 1), (0.75, base, 1)))
-        row.oval(0, -1, width * 0.52, height * 0.045, under, 0.85)
+        row.oval(0, -1, width * 0.48, height * 0.045, under, 0.85)
 
 
 def cirrus(row, width, height):

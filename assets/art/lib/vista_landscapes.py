@@ -165,7 +165,7 @@ def port(far, works, harbour, yards, near):
     with works.row(0.56, mist_from=70) as row:
         settlement(row, built.highrise, 1900, 700, 16, scale=0.7, heights=(40, 130))
         settlement(row, built.warehouse, works.width / 2, works.width, 26, scale=0.7)
-    with works.row(0.42, mist_from=50) as row:
+    with works.row(0.48, mist_from=50) as row:
         for x in (350, 900, 2650, 3250):
             place(row, built.refinery, x)
             place(row, built.chimney, x + 110, height=row.between(130, 185))
@@ -175,7 +175,7 @@ def port(far, works, harbour, yards, near):
             place(row, built.flare_stack, x, height=165)
 
     harbour.floor = "#B88C9C"
-    with harbour.row(0.3) as row:
+    with harbour.row(0.44) as row:  # hazier than its distance asks, or cranes and ships would pass for targets
         for x in (300, 500, 700, 1750, 1950, 2750):
             place(row, built.gantry_crane, x, -12, 0.95, color="#D8683C" if x < 1000 else "#5E94C0")
             place(row, built.containers, x - 90, -14, 0.8, columns=4, tiers=3)
@@ -186,7 +186,7 @@ def port(far, works, harbour, yards, near):
             place(row, built.freighter, x, -2, row.between(0.9, 1.1))
 
     yards.floor = "#8E7080"
-    with yards.row(0.24, mist_from=12, mist=0.8) as row:
+    with yards.row(0.36, mist_from=44, mist=0.85) as row:
         row.box(0, -4, yards.width + 1, 40, row.half_lit("#A89C98"))
         for index, x in enumerate(sorted(row.spread(yards.width, 12, 0.2))):
             if index % 4 == 0:

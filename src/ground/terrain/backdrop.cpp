@@ -2,6 +2,7 @@
 
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
 #include "engine/world/world.hpp"
 #include "ground/terrain/landscape.hpp"
 #include "ground/terrain/strips.hpp"
@@ -16,19 +17,22 @@ struct BandPlace {
   double lift;      // pixels from the plain up to its origin, in low flight
 };
 constexpr std::array<BandPlace, 5> band_places{{{0.5, 165}, {0.4, 115}, {0.3, 70}, {0.2, 34}, {0.1, 6}}};
+constexpr double flats_below_band = 10;
 
-// In low flight the view's top is this share of the way down the room.
-constexpr double low_flight_view_top = 0.39;
+// Where the camera has the view's top in low flight; it shows more of a taller room.
+constexpr double low_flight_view_top(double room_height) {
+  return mix(490, 850, (room_height - 1300) / 700);
+}
 
 // Pixels above the horizon at which the sky has each of its colours.
-constexpr std::array<double, 5> sky_heights{1500, 720, 400, 190, 0};
+constexpr std::array<double, 5> sky_heights{1700, 860, 450, 200, 0};
 constexpr Color outer_space = rgb(0x0C1A48);
 
 // A battle's mood tints the upper sky only: lower down it must match the haze painted into the bands.
 constexpr std::array<std::uint32_t, 19> moods{
     0x2060C0, 0x1080D0, 0x00A0C8, 0x20A0A8, 0x4878A8, 0x687890, 0x8890A8, 0x5050C0, 0x7050B8, 0x9058A8,
     0xB07098, 0x203078, 0x104888, 0x305068, 0x60A8F0, 0x88B8E0, 0x4090FF, 0x7080E0, 0xA098C0};
-constexpr std::array<double, 5> mood_strengths{0.3, 0.28, 0.16, 0.04, 0};
+constexpr std::array<double, 5> mood_strengths{0.16, 0.16, 0.12, 0.04, 0};
 
 constexpr double sun_across_view = 0.17;
 constexpr double halo_in_radii = 6;
@@ -43,9 +47,9 @@ struct CloudRow {
   double opacity;
 };
 constexpr CloudRow cloud_rows[] = {{230, 0.72, 0.55, 760, 0.04, 0.7},
-                                   {390, 0.62, 0.8, 1050, 0.08, 0.88},
-                                   {640, 0.54, 1.05, 1300, 0.12, 0.9},
-                                   {960, 0.5, 1.25, 1700, 0.16, 0.8}};
+                                   {390, 0.62, 0.8, 1050, 0.08, 1},
+                                   {640, 0.54, 1.05, 1300, 0.12, 1},
+                                   {960, 0.5, 1.25, 1700, 0.16, 1}};
 constexpr double cloud_half_width = 350;
 
 }  // namespace
@@ -70,7 +74,7 @@ void Backdrop::draw_begin(Canvas& canvas) const {
 }
 
 Vec2 Backdrop::band_origin(std::size_t band) const {
-  const Vec2 travel = world.view.top_left() - Vec2{0, field.size.y * low_flight_view_top};
+  const Vec2 travel = world.view.top_left() - Vec2{0, low_flight_view_top(field.size.y)};
   // Rooms of different widths open on different stretches of the landscape.
   return Vec2{field.size.x, field.plain - band_places[band].lift} + travel * band_places[band].parallax;
 }
@@ -104,7 +108,7 @@ void Backdrop::draw_clouds(Canvas& canvas, const Rect& shown, double horizon) co
   for (const CloudRow& row : cloud_rows) {
     const double shift = world.view.left * row.parallax + age * row.drift;
     const double reach = cloud_half_width * row.scale * 1.2;
-    const auto seed = static_cast<std::uint64_t>(row.height + field.size.x);
+    const auto seed = static_cast<std::uint64_t>(row.height + field.size.x) + field.landscape.cloud.hash;
     for_each_spot(shown.left - shift - reach, shown.right - shift + reach, row.pitch, seed,
                   [&](double x, Random& dice) {
                     const Vec2 at{x + shift, horizon - row.height * dice.real(0.82, 1.22)};
@@ -119,8 +123,11 @@ void Backdrop::draw_clouds(Canvas& canvas, const Rect& shown, double horizon) co
 void Backdrop::draw_bands(Canvas& canvas, const Rect& shown) const {
   for (std::size_t band = 0; band < band_places.size(); ++band) {
     const double hidden_from = band + 1 < band_places.size() ? band_origin(band + 1).y : lowest_edge;
-    draw_strip(canvas, field.landscape.bands[band], band_origin(band), shown.left, shown.right,
-               std::min(hidden_from, lowest_edge) + 4);
+    const double bottom = std::min(hidden_from, lowest_edge) + 4;
+    const Vec2 origin = band_origin(band);
+    draw_strip(canvas, field.landscape.bands[band], origin, shown.left, shown.right, bottom);
+    const Rect flats = game.sprites.get(field.landscape.flats).box().moved(origin + Vec2{0, flats_below_band});
+    canvas.sprite_repeated(field.landscape.flats, flats, {shown.left, flats.top, shown.right, bottom});
   }
 }
 

@@ -120,9 +120,8 @@ void check_mountains(RoomPlan& plan, const Battlefield& field) {
       plan.complain(item, "a mountain has an `x`, and perhaps a `height` and the `shape` peak or massif");
       continue;
     }
-    const double x = item["x"].number();
-    check_altitude(plan, item, field.surface_at(x) - form.height);
-    if (crowds_runway(field, x + form.half_width(), clear_approach)) {
+    check_altitude(plan, item, form.foot(field).y - form.height);
+    if (crowds_runway(field, form.x + form.half_width(), clear_approach)) {
       plan.complain(item, fmt::format("no mountain may reach within {} px of the runway", clear_approach));
     }
   }

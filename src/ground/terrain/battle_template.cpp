@@ -8,6 +8,7 @@
 #include "ground/terrain/battle_room_rules.hpp"
 #include "ground/terrain/battlefield.hpp"
 #include "ground/terrain/depths.hpp"
+#include "ground/terrain/obstacles.hpp"
 
 namespace parvaz {
 namespace {
@@ -57,9 +58,8 @@ void lay_tiles(RoomPlan& plan, const Battlefield& field) {
 void place_terrain(RoomPlan& plan, const Battlefield& field) {
   lay_tiles(plan, field);
   for (const Property& mountain : plan.file["mountains"].items) {
-    const double x = mountain["x"].number();
-    plan.placements.push_back(
-        {.kind = Kind::ko10_obj, .at = {x, field.surface_at(x)}, .properties = mountain});
+    const Vec2 foot = MountainForm{mountain}.foot(field);
+    plan.placements.push_back({.kind = Kind::ko10_obj, .at = foot, .properties = mountain});
   }
   for (const Battlefield::Stretch& water : field.waters) {
     const Rect body{water.west, field.water_level(), water.east, field.size.y + tiles_below_room};

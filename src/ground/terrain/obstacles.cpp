@@ -5,6 +5,7 @@
 #include "engine/gfx/particles.hpp"
 #include "engine/world/property.hpp"
 #include "engine/world/world.hpp"
+#include "ground/terrain/battlefield.hpp"
 #include "ground/terrain/depths.hpp"
 #include "ground/terrain/landscape.hpp"
 #include "ground/terrain/strips.hpp"
@@ -39,20 +40,28 @@ GroundTile::GroundTile(const Spawn& spawn) : Instance(spawn) {
 GroundSlab::GroundSlab(const Spawn& spawn) : Instance(spawn) {
   const Vec2 size = spawn.property("size").point().value_or(usual_slab);
   depth = ground_depth;
-  sprite = landscape_of(world.room_plan()).ground;
   set_mask({-size.x / 2, 0, size.x / 2, size.y});
   anchor_as_solid();
 }
 
 void GroundSlab::draw(Canvas& canvas) const {
-  draw_strip(canvas, sprite, position, box().left, box().right, box().bottom);
+  draw_ground(canvas, landscape_of(world.room_plan()), box());
 }
 
 MountainForm::MountainForm(const Property& table)
-    : massif(table["shape"].text() == "massif"), height(table["height"].number(reach_of(massif).y)) {}
+    : x(table["x"].number()), massif(table["shape"].text() == "massif"), height(table["height"].number(reach_of(massif).y)) {}
 
 double MountainForm::half_width() const {
   return height * reach_of(massif).x / reach_of(massif).y;
+}
+
+Vec2 MountainForm::foot(const Battlefield& field) const {
+  constexpr int probes_each_side = 8;
+  double lowest = 0;
+  for (int probe = -probes_each_side; probe <= probes_each_side; ++probe) {
+    lowest = std::max(lowest, field.surface_at(x + half_width() * probe / probes_each_side));
+  }
+  return {x, lowest};
 }
 
 Mountain::Mountain(const Spawn& spawn) : Instance(spawn) {

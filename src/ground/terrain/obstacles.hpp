@@ -5,6 +5,8 @@
 
 namespace parvaz {
 
+class Battlefield;
+
 // `t2_obj`: one narrow column of solid ground. Its position is the middle of its top and its scale is its
 // size. It is invisible: `GroundView` draws all of them as one.
 class GroundTile final : public Instance {
@@ -27,7 +29,10 @@ struct MountainForm {
   explicit MountainForm(const Property& table);
 
   double half_width() const;
+  // As low as the lowest surface beneath it, so that no corner hangs in the air.
+  Vec2 foot(const Battlefield& field) const;
 
+  double x;
   bool massif;  // broad and low, not a peak
   double height;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
+#include "ground/terrain/landscape.hpp"
 
 namespace parvaz {
 
@@ -15,6 +16,14 @@ void draw_strip(Canvas& canvas, SpriteName strip, Vec2 at, double west, double e
                        {west, tile.top + last_line, east, bottom});
   }
   canvas.sprite_repeated(strip, tile, {west, tile.top, east, std::min(bottom, tile.bottom - 1)});
+}
+
+void draw_ground(Canvas& canvas, const Landscape& landscape, const Rect& area) {
+  const Rect strip = canvas.sprites().get(landscape.ground).box().moved({0, area.top});
+  const double seam = std::min(strip.bottom - 6, area.bottom);
+  const Rect subsoil = canvas.sprites().get(landscape.subsoil).box().moved({0, seam});
+  canvas.sprite_repeated(landscape.ground, strip, {area.left, strip.top, area.right, std::min(seam + 2, area.bottom)});
+  canvas.sprite_repeated(landscape.subsoil, subsoil, {area.left, seam, area.right, area.bottom});
 }
 
 }  // namespace parvaz

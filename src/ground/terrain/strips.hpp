@@ -10,10 +10,14 @@
 namespace parvaz {
 
 class Canvas;
+struct Landscape;
 
 // Repeats a seamless picture from `west` to `east`, one copy with its origin at `at`. It ends at the height
 // `bottom`: cut off there, or with its last line stretched down to it.
 void draw_strip(Canvas& canvas, SpriteName strip, Vec2 at, double west, double east, double bottom);
+
+// Fills `area` with ground whose lit edge is its top. Neighbouring areas join without a seam.
+void draw_ground(Canvas& canvas, const Landscape& landscape, const Rect& area);
 
 // Calls `visit(x, dice)` with a spot in each `pitch`-wide cell from `west` to `east`. A cell's spot and dice
 // depend on nothing but the cell and the seed, so scenery stays put without being stored.

@@ -1,5 +1,7 @@
 #include "ground/terrain/terrain_views.hpp"
 
+#include <utility>
+
 #include "core/kinds.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/world/world.hpp"
@@ -22,11 +24,12 @@ struct ScatterRow {
   Color shade;
 };
 constexpr ScatterRow scatter_rows[] = {{62, 0.7, 420, white},           {106, 1.05, 510, rgb(0xE4E0E4)},
-                                       {190, 1.25, 300, rgb(0xC0BCC4)}, {280, 1.45, 250, rgb(0xA8A4B0)},
-                                       {390, 1.65, 250, rgb(0x9894A4)}, {520, 1.85, 270, rgb(0x9894A4)}};
+                                       {190, 1.25, 400, rgb(0xD0CCD4)}, {280, 1.45, 380, rgb(0xC8C4CC)},
+                                       {390, 1.65, 400, rgb(0xC8C4CC)}, {520, 1.85, 420, rgb(0xC8C4CC)}};
 
 constexpr double calm_wave_speed = 0.25;    // pixels a frame
 constexpr double stirred_wave_speed = 0.1;  // more for each unit of the surface's animation speed
+constexpr double foam_below_surface = 6;
 constexpr double swell_height = 1.5;
 constexpr double swell_wavelength = 45;  // pixels of drift
 
@@ -66,7 +69,7 @@ void GroundView::draw_surface(Canvas& canvas, const Rect& shown) const {
     const double edge = west.y - slope * west.x;
     const double thickness = shown.bottom - std::min(west.y, east->y);
     const auto sloping = canvas.sheared(slope);
-    draw_strip(canvas, field.landscape.ground, {0, edge}, west.x, east->x, edge + thickness);
+    draw_ground(canvas, field.landscape, {west.x, edge, east->x, edge + thickness});
   }
 }
 
@@ -93,6 +96,15 @@ void GroundView::draw_quays(Canvas& canvas) const {
 
 WaterView::WaterView(const Spawn& spawn) : Instance(spawn), field(world.room_plan()) {
   depth = water_depth;
+  if (field.landscape.quay) return;
+  std::vector<Vec2> beach;
+  for (const Vec2 corner : field.outline()) {
+    if (field.is_water(corner.x) && corner.y > field.water_level() + foam_below_surface && corner.y < field.size.y) {
+      beach.push_back(corner);
+    } else if (!beach.empty()) {
+      beaches.push_back(std::exchange(beach, {}));
+    }
+  }
 }
 
 void WaterView::on_step() {
@@ -113,6 +125,11 @@ void WaterView::draw(Canvas& canvas) const {
     draw_surf({-drift * 0.7, level - 3 - swell});
     draw_strip(canvas, field.landscape.water, {drift * 0.5, level + 2}, water.west, water.east, bottom);
     draw_surf({drift, level + 1 + swell});
+  }
+  for (const std::vector<Vec2>& beach : beaches) {
+    canvas.polyline(beach, 46, white.faded(0.12));
+    canvas.polyline(beach, 22 + swell * 4, white.faded(0.25));
+    canvas.polyline(beach, 9 - swell * 2, white.faded(0.85));
   }
 }
 

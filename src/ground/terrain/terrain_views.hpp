@@ -36,6 +36,7 @@ class WaterView final : public Instance {
   void draw(Canvas& canvas) const override;
 
   const Battlefield field;
+  std::vector<std::vector<Vec2>> beaches;  // the lines along which foam washes
   double drift = 0;  // pixels that the waves have travelled
 };
 
