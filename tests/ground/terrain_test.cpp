@@ -75,17 +75,19 @@ TEST_F(TerrainTest, TheTemplateCreatesThePlayersSideInStepOrder) {
   const auto order = [&](std::string_view lines) {
     std::vector<Kind> kinds;
     for (const Placement& placement : read(lines).placements) {
-      const bool terrain = placement.kind == Kind::t2_obj || world.registry.name(placement.kind).ends_with("_view");
+      const bool terrain =
+          placement.kind == Kind::t2_obj || world.registry.name(placement.kind).ends_with("_view");
       if (!terrain) kinds.push_back(placement.kind);
     }
     return kinds;
   };
   using enum Kind;
   EXPECT_EQ(order("instances = [{ kind = 'mrsad_green_obj' }]"),
-            (std::vector{load_obj, solite_air, frod_obj, contrul_puy, obj_analog_stick, contrul_fast1, target_jet,
-                         obj_airplane, fllowe_mouse, o_radar, mrsad_green_obj}));
+            (std::vector{load_obj, solite_air, frod_obj, contrul_puy, obj_analog_stick, contrul_fast1,
+                         target_jet, obj_airplane, fllowe_mouse, o_radar, mrsad_green_obj}));
   EXPECT_EQ(order("start = 'air'\ncamera = 'fllowe_mouse1101'"),
-            (std::vector{load_obj, contrul_puy, obj_analog_stick, target_jet, obj_airplane, fllowe_mouse1101, o_radar}));
+            (std::vector{load_obj, contrul_puy, obj_analog_stick, target_jet, obj_airplane, fllowe_mouse1101,
+                         o_radar}));
 }
 
 TEST_F(TerrainTest, ABrokenRuleIsReportedWithItsLine) {
@@ -107,7 +109,8 @@ TEST_F(TerrainTest, ABrokenRuleIsReportedWithItsLine) {
       {"mountains = [{ x = 900, height = 760 }]", ":4: no terrain may rise above"},
       {"mountains = [{ x = 4900 }]", ":4: no mountain may reach"},
       {"mountains = [{ x = 900, shape = 'cone' }]", ":4: a mountain has"},
-      {"instances = [\n\n{ kind = 'mrsad_green_obj', x = 5200 }]", ":6: \"mrsad_green_obj\" stands within 1500"},
+      {"instances = [\n\n{ kind = 'mrsad_green_obj', x = 5200 }]",
+       ":6: \"mrsad_green_obj\" stands within 1500"},
       {"instances = [{ kind = 'mrsad_green_obj', x = -701 }]", ":4: \"mrsad_green_obj\" is so far outside"},
       {"instances = [{ kind = 'draw_background' }]", ":4: \"draw_background\" comes with the template"},
   };

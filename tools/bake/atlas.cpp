@@ -13,6 +13,8 @@ namespace {
 constexpr int cell = 4;
 constexpr int padding = cell;
 constexpr int page_cells = 2048 / cell;
+// Tiles wider than this get pages of their own: among small ones they would leave much of a page empty.
+constexpr int strip_cells = page_cells * 3 / 2;
 
 int cells_for(int pixels) {
   return (pixels + 2 * padding + cell - 1) / cell;
@@ -80,15 +82,16 @@ AtlasTile AtlasTile::trim(const Raster& frame, bool wraps_across, bool wraps_dow
 
 PackedAtlas::PackedAtlas(const std::vector<AtlasTile>& tiles) : places(tiles.size()) {
   std::vector<int> first_equal;
-  std::vector<stbrp_rect> waiting;
+  std::vector<stbrp_rect> strips, others;
   for (const AtlasTile& tile : tiles) {
     const int index = static_cast<int>(first_equal.size());
     first_equal.push_back(static_cast<int>(std::ranges::find(tiles, tile) - tiles.begin()));
     if (first_equal.back() != index) continue;
-    waiting.push_back({.id = index, .w = cells_for(tile.raster.width), .h = cells_for(tile.raster.height)});
+    const stbrp_rect slot{.id = index, .w = cells_for(tile.raster.width), .h = cells_for(tile.raster.height)};
+    (slot.w > strip_cells ? strips : others).push_back(slot);
   }
-  while (!waiting.empty()) {
-    const auto slots = fill_page(waiting);
+  while (!strips.empty() || !others.empty()) {
+    const auto slots = fill_page(strips.empty() ? others : strips);
     Raster page = page_for(slots);
     for (const stbrp_rect& slot : slots) {
       if (tiles[slot.id].raster.width > 0) paste(page, tiles[slot.id], slot);

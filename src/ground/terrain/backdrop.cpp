@@ -126,7 +126,8 @@ void Backdrop::draw_bands(Canvas& canvas, const Rect& shown) const {
     const double bottom = std::min(hidden_from, lowest_edge) + 4;
     const Vec2 origin = band_origin(band);
     draw_strip(canvas, field.landscape.bands[band], origin, shown.left, shown.right, bottom);
-    const Rect flats = game.sprites.get(field.landscape.flats).box().moved(origin + Vec2{0, flats_below_band});
+    const Rect flats =
+        game.sprites.get(field.landscape.flats).box().moved(origin + Vec2{0, flats_below_band});
     canvas.sprite_repeated(field.landscape.flats, flats, {shown.left, flats.top, shown.right, bottom});
   }
 }

@@ -23,7 +23,7 @@ struct Landscape {
   std::array<Color, 4> sky;  // from high above down to the horizon
   Sun sun;
   std::array<SpriteName, 5> bands;  // from the farthest
-  SpriteName flats;  // streaks on the level between two bands
+  SpriteName flats;                 // streaks on the level between two bands
   SpriteName cloud;
   SpriteName ground;
   SpriteName subsoil;  // below the ground's strip, where a hill shows it

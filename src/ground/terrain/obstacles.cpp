@@ -49,7 +49,9 @@ void GroundSlab::draw(Canvas& canvas) const {
 }
 
 MountainForm::MountainForm(const Property& table)
-    : x(table["x"].number()), massif(table["shape"].text() == "massif"), height(table["height"].number(reach_of(massif).y)) {}
+    : x(table["x"].number()),
+      massif(table["shape"].text() == "massif"),
+      height(table["height"].number(reach_of(massif).y)) {}
 
 double MountainForm::half_width() const {
   return height * reach_of(massif).x / reach_of(massif).y;

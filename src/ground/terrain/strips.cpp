@@ -22,7 +22,8 @@ void draw_ground(Canvas& canvas, const Landscape& landscape, const Rect& area) {
   const Rect strip = canvas.sprites().get(landscape.ground).box().moved({0, area.top});
   const double seam = std::min(strip.bottom - 6, area.bottom);
   const Rect subsoil = canvas.sprites().get(landscape.subsoil).box().moved({0, seam});
-  canvas.sprite_repeated(landscape.ground, strip, {area.left, strip.top, area.right, std::min(seam + 2, area.bottom)});
+  canvas.sprite_repeated(landscape.ground, strip,
+                         {area.left, strip.top, area.right, std::min(seam + 2, area.bottom)});
   canvas.sprite_repeated(landscape.subsoil, subsoil, {area.left, seam, area.right, area.bottom});
 }
 

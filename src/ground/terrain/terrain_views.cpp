@@ -99,7 +99,8 @@ WaterView::WaterView(const Spawn& spawn) : Instance(spawn), field(world.room_pla
   if (field.landscape.quay) return;
   std::vector<Vec2> beach;
   for (const Vec2 corner : field.outline()) {
-    if (field.is_water(corner.x) && corner.y > field.water_level() + foam_below_surface && corner.y < field.size.y) {
+    if (field.is_water(corner.x) && corner.y > field.water_level() + foam_below_surface &&
+        corner.y < field.size.y) {
       beach.push_back(corner);
     } else if (!beach.empty()) {
       beaches.push_back(std::exchange(beach, {}));

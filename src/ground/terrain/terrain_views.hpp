@@ -37,7 +37,7 @@ class WaterView final : public Instance {
 
   const Battlefield field;
   std::vector<std::vector<Vec2>> beaches;  // the lines along which foam washes
-  double drift = 0;  // pixels that the waves have travelled
+  double drift = 0;                        // pixels that the waves have travelled
 };
 
 // What stands behind the battle: the airfield's buildings, and trees, lamps and rocks along the ground's
