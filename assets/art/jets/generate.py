@@ -69,7 +69,8 @@ def build(shape, livery, length):
 def outline_mask(length, bottom):
     """Round the fuselage and the root of the fin, and down to `bottom`."""
     corners = [(0.5, 0), (0.27, -0.065), (-0.44, -0.11), (-0.49, 0.03)]
-    return [[round(x * length, 1), round(y * length, 1)] for x, y in corners] + [[-length // 7, bottom], [length // 5, bottom]]
+    wheels = [[-length // 7, bottom], [length // 5, bottom]]
+    return [[round(x * length, 1), round(y * length, 1)] for x, y in corners] + wheels
 
 
 with Family() as family:

@@ -89,8 +89,11 @@ class Airframe:
         self.model.add([rings[-1], shrunk(rings[-1], 0)], DARK)
         return rings
 
-    def intake(self, rows, y=0, rake=0, sweep=0, seam=None, **shape):
-        """A duct that opens forwards. Its top juts out by `rake` and its outer wall by `sweep`."""
+    def intake(self, rows, y=0, rake=0, sweep=0, seam="hull", **shape):
+        """A duct that opens forwards. Its top juts out by `rake` and its outer wall by `sweep`.
+
+        It blends into the fuselage unless `seam` is None.
+        """
         rings = self._loft(rows, y, shape)
         (x, bottom, top, half_width, *_), run = rows[0], rows[1][0] - rows[0][0]
         centre = sum(point[1] for point in rings[0]) / len(rings[0])
@@ -103,7 +106,8 @@ class Airframe:
         # From the side one cannot look into the mouth, so its darkness is painted on the lip.
         lip = [(x - sweep / 2 - rake * share, mix(bottom, top, share)) for share in (-0.3, 1.3)]
         stripes = [line([(px + 1.7, pz) for px, pz in lip], self.livery.accent, 1, 0.9), line(lip, HOLLOW.color, 1, 1.6)]
-        self.model.add(rings, self.skin, (*self.hull_paints, self.model.paint(stripes[bool(sweep):], bottom - 1, top + 1)), seam)
+        paint = self.model.paint(stripes[1:] if sweep else stripes, bottom - 1, top + 1)
+        self.model.add(rings, self.skin, (*self.hull_paints, paint), seam)
         self.mouth(rings[0])
 
     def mouth(self, ring):
@@ -113,7 +117,8 @@ class Airframe:
 
     def cone(self, tip, base, radius, y=0, z=0):
         """The shock cone of an intake."""
-        self.model.add(lathe([(tip, 0), (mix(tip, base, 0.5), radius * 0.58), (base, radius)], y, z), Material(self.livery.radome))
+        profile = [(tip, 0), (mix(tip, base, 0.5), radius * 0.58), (base, radius)]
+        self.model.add(lathe(profile, y, z), Material(self.livery.radome))
 
     def probe(self, tip, base, y=0, z=0):
         self.model.add(lathe([(tip, 0.02), (base, 0.18)], y, z, 6), DARK, mirrored=False)
@@ -168,7 +173,7 @@ class Airframe:
                  line(plane.edge(0.8)), line(plane.edge(0.15)),
                  *(line([plane.flat(share, 0.8), plane.flat(share, 1)]) for share in (0.08, 0.52, 0.88)),
                  line([plane.flat(0.3, 0.15), plane.flat(0.3, 0.8)], opacity=0.22),
-                 plane.band(0.87, 1.02, self.livery.accent), plane.band(0.83, 0.855, WHITE),
+                 plane.band(0.84, 0.9, WHITE), plane.band(0.87, 1.02, self.livery.accent),
                  self.livery.emblem(x, out, min(3, chord * 0.24))]
         self._surface(plane, thickness, marks)
 
@@ -187,8 +192,8 @@ class Airframe:
         marks = [*self.livery.patches(self.seed + 1, low, high),
                  line([plane.flat(0.12, 1), plane.flat(0.12, 0.76), plane.flat(0.66, 0.7), plane.flat(0.66, 1)]),
                  line(plane.edge(0.16), opacity=0.25),
-                 plane.band(0.75, 0.9, self.livery.accent), plane.band(0.68, 0.72, WHITE),
-                 plane.band(0.95, 1.02, self.livery.radome), self.livery.emblem(*plane.flat(0.44, 0.48), 1.6)]
+                 plane.band(0.7, 0.96, WHITE), plane.band(0.745, 0.96, self.livery.accent),
+                 plane.band(0.93, 1.02, self.livery.radome), self.livery.emblem(*plane.flat(0.44, 0.48), 1.6)]
         self._surface(plane, 1.2, marks)
 
     def ventral(self, rows, z, y=0, cant=0):

@@ -49,13 +49,14 @@ def billows(seed, count, sizes, shade, softness, tear, wisps, squash=1.0):
     """
     chance = random.Random(seed)
     puffs = []
-    for i in range(count):  # on a spiral from the rim inwards, so that the middle lies on top
+    for i in range(count):  # on a spiral, which covers a disc evenly
         outward = math.sqrt(1 - (i + 1) / count)
         size = (sizes[1] + (sizes[0] - sizes[1]) * outward) * chance.uniform(0.8, 1.2)
         reach = (RADIUS - 2 - size) * outward * chance.uniform(0.82, 1)
         angle = i * 2.4 + chance.uniform(-0.3, 0.3)
         puffs.append(f'<circle cx="{reach * math.cos(angle):.1f}" cy="{reach * math.sin(angle) * squash:.1f}" '
                      f'r="{size:.1f}" fill="url(#puff)" opacity="{1 - 0.45 * outward ** 2:.2f}"/>')
+    chance.shuffle(puffs)
     return f"""
 <radialGradient id="puff" fx=".42" fy=".34">
   <stop offset="0" stop-color="#fff"/><stop offset="{0.7 - softness * 0.6:.2f}" stop-color="#f4f4f4" stop-opacity=".95"/>
@@ -85,10 +86,10 @@ SHAPES = {
     "flare": flare(),
     "spark": glow("halo", 17, (0, 1), (0.25, 0.75), (0.55, 0.2), (1, 0))
              + rays((0, 31, 2.2), (90, 31, 2.2), (45, 19, 1.4), (135, 19, 1.4)),
-    "explosion": billows(7, 46, (6, 12), "#8e8e8e", softness=0.1, tear=8, wisps=0.3)
-                 + glow("heart", 20, (0, 0.85), (0.5, 0.4), (1, 0)),
-    "cloud": billows(12, 24, (10, 16), "#c8c8c8", softness=0.7, tear=6, wisps=0.25, squash=0.8),
-    "smoke": billows(23, 30, (9, 14), "#a4a4a4", softness=0.6, tear=12, wisps=0.55),
+    "explosion": billows(9, 54, (6.5, 11), "#a0a0a0", softness=0.2, tear=6.5, wisps=0.32)
+                 + glow("heart", 20, (0, 0.7), (0.5, 0.35), (1, 0)),
+    "cloud": billows(12, 24, (10, 16), "#d8d8d8", softness=0.7, tear=6, wisps=0.25, squash=0.8),
+    "smoke": billows(23, 30, (9, 14), "#b8b8b8", softness=0.55, tear=11, wisps=0.45),
     "snow": snowflake(),
 }
 # A blast blows these up to several times their size.
