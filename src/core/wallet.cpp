@@ -1,5 +1,6 @@
 #include "core/wallet.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/save_files.hpp"
@@ -37,8 +38,10 @@ void load_wallet(Game& game) {
   };
 }
 
-void save_coins(Game& game) {
-  game.saves.write(coin_file, with_both_fillers(coin_record(game.state<Wallet>())));
+void save_coins(Game& game, int withheld) {
+  Wallet kept = game.state<Wallet>();
+  kept.coin1 = std::max(0, kept.coin1 - withheld);
+  game.saves.write(coin_file, with_both_fillers(coin_record(kept)));
 }
 
 void save_fuel(Game& game) {

@@ -12,7 +12,8 @@ struct Wallet {
   int fuel_max = 100;
 };
 
-void save_coins(Game& game);
+// `withheld` is a part of the balance that is not to be kept yet.
+void save_coins(Game& game, int withheld = 0);
 void save_fuel(Game& game);
 
 // Re-reads the balance and the best score from their files. What cannot be read stays as it is.

@@ -31,6 +31,10 @@ CoinLedger& open_ledger(Game& game) {
   return ledger;
 }
 
+std::string event_id(const CoinLedger& ledger, int number) {
+  return fmt::format("{}_{}", ledger.coin_install_id, number);
+}
+
 std::string queue_json(const std::vector<CoinEvent>& queue) {
   nlohmann::json events = nlohmann::json::array();
   for (const CoinEvent& event : queue) {
@@ -62,6 +66,11 @@ void set_balance(Game& game, std::int64_t coins) {
   game.state<Wallet>().coin1 = static_cast<int>(std::clamp<std::int64_t>(coins, 0, largest_number));
 }
 
+// Without the purse: no event stands for it yet, so after a restart the server would take it back.
+void save_balance(Game& game) {
+  save_coins(game, game.state<CoinLedger>().coin_battle_pending);
+}
+
 void change_balance(Game& game, std::int64_t delta) {
   set_balance(game, game.state<Wallet>().coin1 + delta);
 }
@@ -81,6 +90,10 @@ void coin_ledger_init(Game& game) {
   ledger.coin_event_counter = load_single_value(game, counter_file, "n", 0);
   ledger.coin_event_queue = parse_queue(load_single_value(game, queue_file, "queue_json", ""));
 
+  // A run that was killed may have stored its queue without its counter.
+  for (const CoinEvent& event : ledger.coin_event_queue) {
+    if (event.id == event_id(ledger, ledger.coin_event_counter + 1)) ++ledger.coin_event_counter;
+  }
   // A lost counter under the old name would repeat ids, and the server would ignore those events.
   if (ledger.coin_install_id.empty() || !game.saves.read(counter_file)) {
     ledger.coin_install_id = random_hex(install_id_bytes);
@@ -92,7 +105,7 @@ void coin_ledger_init(Game& game) {
 void coin_earn(Game& game, int amount, std::string_view reason) {
   if (amount <= 0) return;
   change_balance(game, amount);
-  save_coins(game);
+  save_balance(game);
   coin_event_push(game, amount, reason);
 }
 
@@ -103,7 +116,7 @@ bool coin_spend(Game& game, int amount, std::string_view reason) {
   // A price that reaches into the purse would leave a debt, were the game to end before the battle does.
   if (balance - amount < game.state<CoinLedger>().coin_battle_pending) coin_battle_commit(game);
   change_balance(game, -amount);
-  save_coins(game);
+  save_balance(game);
   coin_event_push(game, -amount, reason);
   return true;
 }
@@ -111,8 +124,8 @@ bool coin_spend(Game& game, int amount, std::string_view reason) {
 void coin_event_push(Game& game, int delta, std::string_view reason) {
   CoinLedger& ledger = open_ledger(game);
   save_single_value(game, counter_file, "n", ++ledger.coin_event_counter);
-  ledger.coin_event_queue.push_back({fmt::format("{}_{}", ledger.coin_install_id, ledger.coin_event_counter),
-                                     delta, std::string(reason), game.clock.utc()});
+  ledger.coin_event_queue.push_back(
+      {event_id(ledger, ledger.coin_event_counter), delta, std::string(reason), game.clock.utc()});
   save_queue(game);
 }
 
@@ -125,7 +138,7 @@ void coin_battle_add(Game& game, int amount) {
 void coin_battle_commit(Game& game) {
   const int purse = std::exchange(game.state<CoinLedger>().coin_battle_pending, 0);
   if (purse <= 0) return;
-  save_coins(game);
+  save_balance(game);
   coin_event_push(game, purse, "battle");
 }
 
@@ -134,7 +147,7 @@ void coin_edit_cancel(Game& game) {
   const int credit = std::exchange(ledger.coin_edit_bonus, 0);
   if (credit == 0) return;
   set_balance(game, ledger.temp_co.value_or(game.state<Wallet>().coin1 - credit));
-  save_coins(game);
+  save_balance(game);
 }
 
 CoinBatch coin_queue_batch(Game& game) {
@@ -167,7 +180,7 @@ void coin_queue_reset(Game& game) {
 void coin_adopt_balance(Game& game, int server_balance) {
   set_balance(game, server_balance + unknown_to_server(game));
   // The editor's credit must never reach the coin file.
-  if (game.state<CoinLedger>().coin_edit_bonus == 0) save_coins(game);
+  if (game.state<CoinLedger>().coin_edit_bonus == 0) save_balance(game);
 }
 
 void coin_legacy_import(Game& game, int server_balance) {

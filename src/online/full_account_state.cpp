@@ -85,10 +85,7 @@ bool account_apply_full_state(Game& game, JsonView state, StateSource source) {
   const std::optional<AccountEssentials> essentials = read_essentials(state);
   if (!essentials) return false;
 
-  // Should the run end halfway, the next one restores before it syncs half an account.
-  sync_set_restore_pending(game, true);
   if (source == StateSource::other_account) leave_account(game);
-  adopt_token(game, state);
   coin_adopt_balance(game, essentials->coins);
   profile_name_adopt(game, state["name"].text().value_or(""));
   adopt_profile(game, *essentials);
@@ -102,6 +99,9 @@ bool account_apply_full_state(Game& game, JsonView state, StateSource source) {
   restore_save_misc_files(game);
   update_total_sub_score(game);
   game.state<ProgressBackup>().backup_last_pushed_hash.clear();
+
+  // These two come last, so that a run that ends halfway never syncs half an account over the whole one.
+  adopt_token(game, state);
   sync_set_restore_pending(game, false);
   return true;
 }
