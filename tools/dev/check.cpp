@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "battle/battle_state.hpp"
+#include "core/rooms.hpp"
 #include "dev/driver.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
@@ -48,6 +50,16 @@ void append(Problems& problems, const Problems& more) {
   problems.insert(problems.end(), more.begin(), more.end());
 }
 
+// A campaign level whose units include no counted target would be won by taking off and landing. Units count
+// themselves a little after their creation, so only running the room can tell.
+bool lacks_a_target(Driver& driver) {
+  constexpr int frames_to_count = 120;
+  Game& game = driver.game();
+  const bool is_level = level_of(game.world.room()) || havaneroz_level_of(game.world.room());
+  if (!is_level || game.world.room_plan().file["instances"].items.empty()) return false;
+  return !driver.step_until([&game] { return battle_state(game).no_anim > 0; }, frames_to_count);
+}
+
 // Catches what only shows at run time: an asset whose name is worked out, not written.
 Problems try_rooms(Driver& driver, const std::string& rooms_folder) {
   constexpr int frames_in_each = 15;
@@ -60,6 +72,10 @@ Problems try_rooms(Driver& driver, const std::string& rooms_folder) {
     if (!room || !driver.open(*room)) continue;
     driver.step(frames_in_each);
     if (!driver.draw()) problems.push_back(fmt::format("{}:1: cannot be drawn", file.string()));
+    if (lacks_a_target(driver)) {
+      const int line = game.world.room_plan().file["instances"].line;
+      problems.push_back(fmt::format("{}:{}: a level needs a counted target", file.string(), line));
+    }
     const auto report = [&](std::string_view what, const std::vector<std::string>& missed,
                             std::size_t& reported) {
       for (; reported < missed.size(); ++reported) {
