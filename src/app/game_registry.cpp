@@ -7,6 +7,7 @@
 #include "core/startup/startup.hpp"
 #include "core/ui/decorations.hpp"
 #include "ground/register_ground.hpp"
+#include "flight/register_flight.hpp"
 #include "online/online.hpp"
 #include "weapons/register_weapons.hpp"
 
@@ -19,6 +20,7 @@ Registry make_registry() {
   register_online(registry);
   register_weapons(registry);
   register_ground(registry);
+  register_flight(registry);
   return registry;
 }
 

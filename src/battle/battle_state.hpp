@@ -8,6 +8,10 @@ namespace parvaz {
 // `tekup`. On the ground covers parked and rolling; landing covers approach and roll-out.
 enum class FlightState { on_ground = 0, airborne = 1, landing = 3 };
 
+// Where the stick lies, and how far its knob travels, in GUI units.
+inline constexpr Vec2 stick_centre{296, 794};
+inline constexpr double stick_radius = 200;
+
 // Shared state: how the battle stands, for every side of it.
 struct BattleState {
   // Play is frozen: nearly everything that moves skips its work, though its timers run on. See `Freeze`.

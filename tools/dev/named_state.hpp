@@ -61,5 +61,6 @@ void name_engine_state(NamedState& names);
 void name_core_state(NamedState& names);
 void name_online_state(NamedState& names);
 void name_battle_state(NamedState& names);
+void name_jet_state(NamedState& names);
 
 }  // namespace parvaz

@@ -1,0 +1,63 @@
+#include "flight/camera/camera.hpp"
+
+#include "core/settings.hpp"
+#include "engine/game.hpp"
+#include "engine/world/world.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr double lead = 220;  // px ahead of the point followed
+constexpr double drop = 120;  // px below it
+constexpr Vec2 follow_easing{1.0 / 20, 1.0 / 10};
+constexpr double edge_margin = 32;  // px between the view and the room's edges
+constexpr int first_sweep_frames = 50;
+constexpr int sweep_frames = 100;
+
+// A view larger than the room rests on the room's far edge, where the ground is.
+double centre_within(double centre, double view, double room) {
+  return std::min(std::max(centre, view / 2 + edge_margin), room - view / 2 - edge_margin);
+}
+
+}  // namespace
+
+Camera::Camera(const Spawn& spawn, double size_easing) : Instance(spawn), easing(size_easing) {
+  sweep_timer.start(first_sweep_frames);
+}
+
+bool Camera::zoom_enabled() const {
+  return game.state<Settings>().zoom_on_off;
+}
+
+void Camera::on_room_start() {
+  cutting = true;
+  on_step();
+  cutting = false;
+}
+
+void Camera::on_step() {
+  aim();
+  place_view();
+}
+
+void Camera::follow(Vec2 point, double heading) {
+  const Vec2 goal = point + Vec2{heading > 90 && heading < 270 ? -lead : lead, drop};
+  position = cutting ? goal : position + (goal - position) * follow_easing;
+}
+
+void Camera::place_view() {
+  const Vec2 size = mix(world.view.size(), world.default_view_size() * zoom_level, cutting ? 1 : easing);
+  const Vec2 room = world.room_size();
+  position = {centre_within(position.x, size.x, room.x), centre_within(position.y, size.y, room.y)};
+  world.view = Rect::around(position, size);
+}
+
+void Camera::sweep() {
+  sweep_timer.start(sweep_frames);
+  const Rect kept{-700, -2200, world.room_size().x + 600, 2300};
+  for (Instance& instance : world.all()) {
+    if (!instance.persistent && !kept.contains(instance.position)) instance.destroy();
+  }
+}
+
+}  // namespace parvaz

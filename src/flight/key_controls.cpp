@@ -1,0 +1,87 @@
+#include "flight/key_controls.hpp"
+
+#include "core/ui/text.hpp"
+#include "engine/game.hpp"
+#include "engine/input/input.hpp"
+
+namespace parvaz {
+namespace {
+
+struct KeyBinding {
+  Control control;
+  std::optional<Key> key = {};
+  std::string_view cap = {};
+  std::optional<Key> other_key = {};
+};
+
+constexpr KeyBinding bindings[]{
+    {Control::stick},
+    {Control::take_off, Key::enter, "Enter"},
+    {Control::land, Key::enter, "Enter"},
+    {Control::pause, Key::p, "P", Key::back},
+    {Control::gun, Key::space, "Space"},
+
+    {Control::stick_up, Key::w, "W", Key::up},
+    {Control::stick_left, Key::a, "A", Key::left},
+    {Control::stick_down, Key::s, "S", Key::down},
+    {Control::stick_right, Key::d, "D", Key::right},
+};
+
+constexpr bool in_control_order() {
+  int place = 0;
+  for (const KeyBinding& binding : bindings) {
+    if (static_cast<int>(binding.control) != place++) return false;
+  }
+  return true;
+}
+static_assert(in_control_order());
+static_assert(static_cast<int>(Control::stick_up) <= virtual_touch_count);
+
+const KeyBinding& binding_of(Control control) {
+  return bindings[static_cast<std::size_t>(control)];
+}
+
+bool either_key(const Input& input, Control control, bool (Input::*test)(Key) const) {
+  const KeyBinding& binding = binding_of(control);
+  return (binding.key && (input.*test)(*binding.key)) ||
+         (binding.other_key && (input.*test)(*binding.other_key));
+}
+
+}  // namespace
+
+bool control_held(const Game& game, Control control) {
+  return either_key(game.input, control, &Input::held);
+}
+
+bool control_pressed(const Game& game, Control control) {
+  return either_key(game.input, control, &Input::pressed);
+}
+
+const Touch& touch_by_key(Game& game, Control control, Vec2 at) {
+  return set_control_touch(game, control, control_held(game, control), at);
+}
+
+const Touch& set_control_touch(Game& game, Control control, bool down, Vec2 at) {
+  const int slot = static_cast<int>(control);
+  game.input.set_virtual_touch(slot, down, at);
+  return game.input.touch(real_touch_count + slot);
+}
+
+void draw_key_cap(Canvas& canvas, const Game& game, Control control, Vec2 centre) {
+  constexpr double height = 34;
+  constexpr double padding = 18;
+  constexpr double corner = 7;
+  if (game.input.real_touch_seen()) return;
+
+  const bool held = control_held(game, control);
+  const Label name{binding_of(control).cap};
+  const TextStyle style{
+      .size = font_sample, .color = held ? Palette::text_on_gold : Palette::text_soft, .shadow = 0};
+  const Rect cap = Rect::around(centre, {std::max(height, ui_text_width(canvas, name, style) + padding), height});
+  canvas.rounded_rect(cap.moved({0, 3}), corner, Palette::night.faded(0.7));
+  canvas.rounded_rect(cap, corner, held ? Palette::gold_face : Palette::steel_face);
+  canvas.rounded_rect_outline(cap, corner, 1.5, Palette::steel);
+  ui_text(canvas, name, centre, style);
+}
+
+}  // namespace parvaz

@@ -1,0 +1,13 @@
+#include "flight/register_flight.hpp"
+
+namespace parvaz {
+
+void register_flight(Registry& registry) {
+  register_jet(registry);
+  register_airfield(registry);
+  register_stick(registry);
+  register_take_off_buttons(registry);
+  register_cameras(registry);
+}
+
+}  // namespace parvaz
