@@ -6,8 +6,8 @@
 #include "core/rooms.hpp"
 #include "core/startup/startup.hpp"
 #include "core/ui/decorations.hpp"
-#include "ground/register_ground.hpp"
 #include "flight/register_flight.hpp"
+#include "ground/register_ground.hpp"
 #include "online/online.hpp"
 #include "weapons/register_weapons.hpp"
 

@@ -77,7 +77,8 @@ void draw_key_cap(Canvas& canvas, const Game& game, Control control, Vec2 centre
   const Label name{binding_of(control).cap};
   const TextStyle style{
       .size = font_sample, .color = held ? Palette::text_on_gold : Palette::text_soft, .shadow = 0};
-  const Rect cap = Rect::around(centre, {std::max(height, ui_text_width(canvas, name, style) + padding), height});
+  const Rect cap =
+      Rect::around(centre, {std::max(height, ui_text_width(canvas, name, style) + padding), height});
   canvas.rounded_rect(cap.moved({0, 3}), corner, Palette::night.faded(0.7));
   canvas.rounded_rect(cap, corner, held ? Palette::gold_face : Palette::steel_face);
   canvas.rounded_rect_outline(cap, corner, 1.5, Palette::steel);

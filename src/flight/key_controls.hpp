@@ -1,5 +1,5 @@
-// The keyboard in a battle. A desktop has one finger, the mouse, so keys stand in for the others: a key puts a
-// virtual touch on its control, which then follows the same rules as for a real one.
+// The keyboard in a battle. A desktop has one finger, the mouse, so keys stand in for the others: a key puts
+// a virtual touch on its control, which then follows the same rules as for a real one.
 #pragma once
 
 #include "engine/geometry.hpp"

@@ -4,9 +4,9 @@
 
 namespace parvaz {
 
-// What both battle cameras do. A camera's position is the centre of the view; it trails a point with a lead in
-// the direction of flight, eases the view's size, stays inside the room, and now and then sweeps away whatever
-// has strayed far outside.
+// What both battle cameras do. A camera's position is the centre of the view; it trails a point with a lead
+// in the direction of flight, eases the view's size, stays inside the room, and now and then sweeps away
+// whatever has strayed far outside.
 class Camera : public Instance {
  protected:
   // `size_easing` is the share of the way to the wanted size that the view goes each frame.

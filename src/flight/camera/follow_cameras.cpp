@@ -32,8 +32,8 @@ bool is_flying_ally(const Instance& fighter) {
   return team_of(fighter) == Team::blue && joon_of(fighter) > 0;
 }
 
-// `fllowe_mouse`: zooms out smoothly with altitude. When the player is lost it stands still, except in a duel,
-// where it goes on with an ally.
+// `fllowe_mouse`: zooms out smoothly with altitude. When the player is lost it stands still, except in a
+// duel, where it goes on with an ally.
 class FollowCamera final : public Camera {
  public:
   explicit FollowCamera(const Spawn& spawn) : Camera(spawn, 1.0 / 45) {}
@@ -43,7 +43,8 @@ class FollowCamera final : public Camera {
     const BattleState& battle = battle_state(game);
     if (const Instance* aircraft = player_aircraft(game)) {
       const Instance* chosen = battle.cam_follow.get();
-      track(*aircraft, chosen ? chosen->position : aim_point_of(*aircraft), battle.tekup != FlightState::airborne);
+      track(*aircraft, chosen ? chosen->position : aim_point_of(*aircraft),
+            battle.tekup != FlightState::airborne);
     } else if (battle_rules(game).type == BattleType::duel) {
       if (!ally || !is_flying_ally(*ally.get())) ally = nearest_ally();
       if (ally) track(*ally.get(), ally->position, false);
@@ -53,14 +54,16 @@ class FollowCamera final : public Camera {
   void track(const Instance& aircraft, Vec2 point, bool on_ground) {
     follow(point, aircraft.heading());
     if (zoom_enabled()) {
-      zoom_level = altitude_zoom(aircraft.position.y, on_ground, world.room_size(), world.default_view_size());
+      zoom_level =
+          altitude_zoom(aircraft.position.y, on_ground, world.room_size(), world.default_view_size());
     }
   }
 
   Instance* nearest_ally() const {
     Instance* nearest = nullptr;
     for (Instance& fighter : world.each(Kind::anim1air)) {
-      const bool nearer = !nearest || distance(position, fighter.position) < distance(position, nearest->position);
+      const bool nearer =
+          !nearest || distance(position, fighter.position) < distance(position, nearest->position);
       if (nearer && is_flying_ally(fighter)) nearest = &fighter;
     }
     return nearest;
@@ -75,8 +78,8 @@ class FollowCamera final : public Camera {
   Handle<> ally;
 };
 
-// `fllowe_mouse1101`, for a tall field seen at a slant, whose ground is a band rather than a line. It zooms in
-// steps, warns of the ground and crashes a jet that goes too low.
+// `fllowe_mouse1101`, for a tall field seen at a slant, whose ground is a band rather than a line. It zooms
+// in steps, warns of the ground and crashes a jet that goes too low.
 class BandedCamera final : public Camera {
  public:
   explicit BandedCamera(const Spawn& spawn) : Camera(spawn, 1.0 / 25) {
@@ -86,7 +89,8 @@ class BandedCamera final : public Camera {
  private:
   static constexpr int ground_check_frames = 10;
   static constexpr double warning_y = 1684;
-  static constexpr double layers_rest_y = 2000;  // the jet's y at which the layers lie where the room put them
+  static constexpr double layers_rest_y =
+      2000;  // the jet's y at which the layers lie where the room put them
 
   void aim() override {
     PlayerAircraft* jet = player_jet(world);

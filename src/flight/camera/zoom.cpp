@@ -19,7 +19,8 @@ double altitude_zoom(double y, bool on_ground, Vec2 room_size, Vec2 default_view
   constexpr double ground_factor = 0.85;
   constexpr double closest = 0.5;
   const double room_factor = std::clamp(1 + (room_size.y / usual_room_height - 1) * 0.8, 1.0, 1.7);
-  const double height = view_height_at(1 - clamp01(y / room_size.y)) * room_factor * (on_ground ? ground_factor : 1);
+  const double height =
+      view_height_at(1 - clamp01(y / room_size.y)) * room_factor * (on_ground ? ground_factor : 1);
   const double widest = 0.95 * std::min(room_size.x / default_view.x, room_size.y / default_view.y);
   return std::min(std::max(height / default_view.y, closest), widest);
 }

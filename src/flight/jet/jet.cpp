@@ -18,11 +18,11 @@
 namespace parvaz {
 namespace {
 
-constexpr double aim_distance = 100;    // px ahead of the aircraft
-constexpr double airport_reach = 600;   // px between the jet and a runway
-constexpr double least_turn_rate = 4;   // degrees a frame
+constexpr double aim_distance = 100;   // px ahead of the aircraft
+constexpr double airport_reach = 600;  // px between the jet and a runway
+constexpr double least_turn_rate = 4;  // degrees a frame
 constexpr double best_turn_rate = 10;
-constexpr double turbo_rise = 0.7;      // of the speed factor, a frame
+constexpr double turbo_rise = 0.7;  // of the speed factor, a frame
 constexpr double turbo_fall = 0.06;
 constexpr int start_frames = 3;
 constexpr int controls_frames = 10;
@@ -56,8 +56,8 @@ class AimPoint final : public Instance {
   }
 };
 
-// Each of these reads what the one before it wrote in the same frame. In any other order the jet would turn at
-// half its rate.
+// Each of these reads what the one before it wrote in the same frame. In any other order the jet would turn
+// at half its rate.
 void put_flight_in_step_order(World& world) {
   Instance* leader = nullptr;
   for (const Kind kind : {Kind::obj_analog_stick, Kind::target_jet, Kind::obj_airplane, Kind::control_hud,

@@ -15,9 +15,9 @@
 
 namespace parvaz {
 
-// `obj_airplane`: the player's jet. It never turns by itself in plain flight: the stick turns its nose, the aim
-// point follows the nose, and the jet flies at the aim point. This class holds that flight and the order of a
-// frame; each of its public members does one of its other jobs.
+// `obj_airplane`: the player's jet. It never turns by itself in plain flight: the stick turns its nose, the
+// aim point follows the nose, and the jet flies at the aim point. This class holds that flight and the order
+// of a frame; each of its public members does one of its other jobs.
 class Jet final : public PlayerAircraft {
  public:
   static constexpr double size = 0.4;  // the scale at which it is drawn

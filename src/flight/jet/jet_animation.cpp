@@ -14,7 +14,7 @@ constexpr double deepest_rock_frame = 16;
 
 constexpr double pulse_rate = 0.02;  // radians a frame
 constexpr double pulse_share = 0.03;
-constexpr double bob_rate = 0.045;   // radians a frame
+constexpr double bob_rate = 0.045;    // radians a frame
 constexpr Vec2 bob_step{0.18, 0.35};  // px a frame
 constexpr double bob_stretch = 0.025;
 

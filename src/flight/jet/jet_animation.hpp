@@ -5,8 +5,8 @@ namespace parvaz {
 class Canvas;
 class Jet;
 
-// How the jet looks. Frame 0 of its sprite has the gear down, frames 1 to 20 roll it upright from on its back,
-// and frames 16 to the last rock the wings.
+// How the jet looks. Frame 0 of its sprite has the gear down, frames 1 to 20 roll it upright from on its
+// back, and frames 16 to the last rock the wings.
 class JetAnimation {
  public:
   explicit JetAnimation(Jet& owner) : jet(owner) {}

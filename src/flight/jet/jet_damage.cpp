@@ -83,7 +83,8 @@ void JetDamage::smoke(double health_share) {
   const Color color = smoke_color(health_share);
   particles.effect(Effect::smoke_up, jet.position, random.pick({0.0, 0.1, 0.2}), color);
   if (health_share <= failing && random.chance(1.0 / 7)) {
-    particles.effect(Effect::smoke_up, jet.position + Vec2{random.real(-8, 8), random.real(-8, 8)}, 0.1, color);
+    particles.effect(Effect::smoke_up, jet.position + Vec2{random.real(-8, 8), random.real(-8, 8)}, 0.1,
+                     color);
   }
 }
 

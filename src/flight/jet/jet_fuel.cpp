@@ -11,9 +11,9 @@
 namespace parvaz {
 namespace {
 
-constexpr double full_tank = 100;      // percent
-constexpr double fuel_time = 120;      // seconds that a tank lasts at the time-based rate
-constexpr double turbo_fuel_k = 0.8;   // extra use for each unit of turbo above 1
+constexpr double full_tank = 100;     // percent
+constexpr double fuel_time = 120;     // seconds that a tank lasts at the time-based rate
+constexpr double turbo_fuel_k = 0.8;  // extra use for each unit of turbo above 1
 
 // The glide. Each pair is the value at its start and after the ramp.
 constexpr double fuel_slope_ramp = 600;  // frames
@@ -51,7 +51,8 @@ bool JetFuel::is_metered() const {
 
 void JetFuel::burn_by_time() {
   if (!jet.flying() || jet.up_t() != FlightPhase::free || jet.battle.inactive() || jet.joon < 1) return;
-  if (is_metered() && battle_rules(jet.game).burns_fuel_by_time) burn(full_tank / fuel_time * seconds_per_frame);
+  if (is_metered() && battle_rules(jet.game).burns_fuel_by_time)
+    burn(full_tank / fuel_time * seconds_per_frame);
 }
 
 void JetFuel::burn_by_frame() {

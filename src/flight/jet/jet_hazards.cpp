@@ -86,7 +86,7 @@ void meet_rocket(Jet& jet, Instance& rocket) {
   if (team_of(rocket) == jet.team) return;
   jet.joon -= jet.random.whole(20, 30);
   play_impact_sound(jet.game);
-  explode_rocket(rocket);
+  rocket.destroy();
   if (jet.joon > 0) return;
   jet.joon = 0;
   say(jet, jet.random.pick(taunts), 40);

@@ -8,20 +8,20 @@
 namespace parvaz {
 namespace {
 
-constexpr double land_btn_range = 1500;   // px from the runway
+constexpr double land_btn_range = 1500;  // px from the runway
 constexpr double autopilot_range = 2400;
 constexpr int land_hold_fr = 150;
-constexpr double land_sink_max = 20;      // degrees
+constexpr double land_sink_max = 20;  // degrees
 constexpr double land_climb_max = 30;
-constexpr double escape_climb = 40;       // from terrain in the way
+constexpr double escape_climb = 40;          // from terrain in the way
 constexpr double autopilot_turn_rate = 2.2;  // degrees a frame
-constexpr double final_stretch = 150;     // px before the gate, in which terrain is not looked for
+constexpr double final_stretch = 150;        // px before the gate, in which terrain is not looked for
 
 struct Tolerances {
-  double off_east;          // degrees
-  double gate_ahead;        // px
-  double clearance;         // px over the touchdown height
-  double clearance_in_dive; // more px for each degree of descent
+  double off_east;           // degrees
+  double gate_ahead;         // px
+  double clearance;          // px over the touchdown height
+  double clearance_in_dive;  // more px for each degree of descent
 };
 constexpr Tolerances strict{85, 120, 40, 2.5};
 constexpr Tolerances loose{110, -60, 10, 0};
@@ -46,7 +46,10 @@ bool terrain_ahead_or_below(const Jet& jet, double course) {
 // The way in to one runway, as seen from the jet.
 struct LandingAid::Approach {
   Approach(const Jet& from, const Instance& runway)
-      : jet(from), strip(runway.box()), level(strip.top - height_over_wheels(jet)), range(gap(jet.box(), strip)) {
+      : jet(from),
+        strip(runway.box()),
+        level(strip.top - height_over_wheels(jet)),
+        range(gap(jet.box(), strip)) {
     const Instance* marker = jet.world.nearest(Kind::frod_obj, jet.position);
     gate = marker ? marker->box().centre() : Vec2{strip.left - 350, level - 150};
     if (gate.x > strip.left - 60) gate.x = strip.left - 300;
@@ -64,7 +67,8 @@ struct LandingAid::Approach {
   }
 
   bool gate_in_sight() const {
-    return !before_final_stretch() || !terrain_between(jet.world, jet.position, gate - Vec2{final_stretch, 0});
+    return !before_final_stretch() ||
+           !terrain_between(jet.world, jet.position, gate - Vec2{final_stretch, 0});
   }
 
   const Jet& jet;

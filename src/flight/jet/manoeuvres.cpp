@@ -171,7 +171,8 @@ void Manoeuvres::pose_cobra() {
   } else if (frames_done <= cobra_down_start) {
     cobra_pitch = cobra_peak + 3 * std::sin(0.45 * (frames_done - cobra_up_frames));
   } else {
-    const double lowered = smoothstep(static_cast<double>(frames_done - cobra_down_start) / cobra_down_frames);
+    const double lowered =
+        smoothstep(static_cast<double>(frames_done - cobra_down_start) / cobra_down_frames);
     cobra_pitch = cobra_peak * (1 - lowered);
     cobra_mult = mix(cobra_speed_min, 1, lowered);
   }

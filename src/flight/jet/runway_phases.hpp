@@ -12,8 +12,8 @@ inline constexpr double land_spd = 7;  // px a frame on the way in
 double height_over_wheels(const Jet& jet);
 
 // The jet between the runway and the air: the take-off roll westward, the guided approach and the roll-out
-// eastward, and the service at the stop, which also decides the battle. Once begun, each runs to its end, even
-// while play is frozen.
+// eastward, and the service at the stop, which also decides the battle. Once begun, each runs to its end,
+// even while play is frozen.
 class RunwayPhases {
  public:
   explicit RunwayPhases(Jet& owner) : jet(owner) {}

@@ -4,8 +4,8 @@ namespace parvaz {
 
 class PlayerAircraft;
 
-// Keeps the aircraft in the room. At either side it pulls up through the vertical and comes out flying back; at
-// the top it dives away on the side that it was heading for.
+// Keeps the aircraft in the room. At either side it pulls up through the vertical and comes out flying back;
+// at the top it dives away on the side that it was heading for.
 class EdgeTurn {
  public:
   void step(PlayerAircraft& aircraft);

@@ -13,9 +13,9 @@ constexpr double rate_gain = 0.25;  // each frame
 constexpr double least_top_rate = 4;
 constexpr double flick_rate = 45;
 
-constexpr double opposite = 135;      // degrees between the flight and a key that turns it round
+constexpr double opposite = 135;       // degrees between the flight and a key that turns it round
 constexpr double greatest_lead = 170;  // of the knob over the aircraft, which always turns the shorter way
-constexpr double ceiling = 80;        // the y that a turn over the top must stay below
+constexpr double ceiling = 80;         // the y that a turn over the top must stay below
 
 std::optional<double> direction_of_keys(const Game& game) {
   const auto held = [&game](Control control) { return control_held(game, control) ? 1.0 : 0.0; };

@@ -11,9 +11,9 @@ class PlayerAircraft;
 // gently at first, so that a tap trims the aim by a few degrees, and then as fast as the aircraft can follow,
 // so that it stops turning when the key is let go.
 //
-// The key opposite to the flight is a call to turn round. It flicks the knob across at once, which is also how
-// the stick is pulled back for an Immelmann, and it takes the way over the top wherever there is room, since
-// the other leads into the ground.
+// The key opposite to the flight is a call to turn round. It flicks the knob across at once, which is also
+// how the stick is pulled back for an Immelmann, and it takes the way over the top wherever there is room,
+// since the other leads into the ground.
 class KeySwing {
  public:
   // The knob's next direction; nothing while no key is held.

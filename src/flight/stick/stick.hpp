@@ -9,9 +9,9 @@ namespace parvaz {
 
 class PlayerAircraft;
 
-// `obj_analog_stick`: the stick at the lower left. It chooses a direction, not a rate: the aircraft turns until
-// it flies the way that the knob points, and the knob stays where the finger left it. While a glide bomb is
-// steered, the stick only publishes the knob.
+// `obj_analog_stick`: the stick at the lower left. It chooses a direction, not a rate: the aircraft turns
+// until it flies the way that the knob points, and the knob stays where the finger left it. While a glide
+// bomb is steered, the stick only publishes the knob.
 class Stick final : public Instance {
  public:
   explicit Stick(const Spawn& spawn);

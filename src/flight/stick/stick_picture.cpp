@@ -43,7 +43,8 @@ void record_stick_base(Shapes& shapes) {
 
 void draw_stick_keys(Canvas& canvas, const Game& game) {
   double direction = 0;
-  for (const Control key : {Control::stick_right, Control::stick_up, Control::stick_left, Control::stick_down}) {
+  for (const Control key :
+       {Control::stick_right, Control::stick_up, Control::stick_left, Control::stick_down}) {
     draw_key_cap(canvas, game, key, polar(0.42 * radius, direction));
     direction += 90;
   }
@@ -63,7 +64,8 @@ void draw_stick_knob(Canvas& canvas, const KnobLook& knob) {
   const double opacity = knob.pressed || length(at) > 6 ? 0.88 : 0.35;
   ui_oct(canvas, square(at + Vec2{0.08, 0.12} * half, half + 2), cut, black.faded(0.18 * opacity));
   ui_oct(canvas, square(at, half + rim), cut + 1, accent.faded(opacity));
-  ui_oct(canvas, square(at, half), cut, Paint::radial(rgb(0x4E5A6C).faded(opacity), rgb(0x181E2A).faded(opacity)));
+  ui_oct(canvas, square(at, half), cut,
+         Paint::radial(rgb(0x4E5A6C).faded(opacity), rgb(0x181E2A).faded(opacity)));
   ui_oct(canvas, square(at - Vec2{0, 0.12 * half}, 0.52 * half), 0.15 * half, white.faded(0.1));
   for (const Vec2 arm : {Vec2{0.28 * half, 0}, Vec2{0, 0.28 * half}}) {
     canvas.line(at - arm, at + arm, 0.022 * radius, accent.faded(opacity));

@@ -27,8 +27,8 @@ constexpr TakeOffButtonRow buttons[]{
     {Kind::contrul_fast1_5, 120, 120, true},
 };
 
-// Starts the take-off roll. It shows at the bottom of the screen whenever the jet stands parked, so one button
-// serves every sortie of a battle.
+// Starts the take-off roll. It shows at the bottom of the screen whenever the jet stands parked, so one
+// button serves every sortie of a battle.
 class TakeOffButton final : public Instance {
  public:
   TakeOffButton(const Spawn& spawn, const TakeOffButtonRow& button_row) : Instance(spawn), row(button_row) {

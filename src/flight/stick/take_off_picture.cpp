@@ -75,7 +75,8 @@ TakeOffPicture::TakeOffPicture() {
 void TakeOffPicture::draw_ready(Canvas& canvas, double age, double now) const {
   const double beat = std::pow(ui_pulse(now, 0.008), 2);
   const auto popped = canvas.transformed({.scale = ease_out_back(age / pop_time) * (1 + 0.05 * beat)});
-  canvas.disc({}, radius * (1.75 + 0.3 * beat), Paint::radial(accent.faded(0.3 + 0.25 * beat), accent.faded(0)));
+  canvas.disc({}, radius * (1.75 + 0.3 * beat),
+              Paint::radial(accent.faded(0.3 + 0.25 * beat), accent.faded(0)));
   draw_ripples(canvas, now);
   {
     const auto on_plate = canvas.transformed({.scale = radius / plate_half});
@@ -90,7 +91,10 @@ void TakeOffPicture::draw_texts(Canvas& canvas, double now, double beat) const {
   const double bob = std::sin(0.009 * now) * 0.07 * radius;
   ui_text(canvas, title, {0, 0.66 * radius}, {.size = 30, .shadow = 0, .outline = 2});
   ui_text(canvas, hint, {0, -1.55 * radius - bob},
-          {.size = 34, .color = mix(Palette::gold_light, white, beat), .shadow = 0, .outline = 2,
+          {.size = 34,
+           .color = mix(Palette::gold_light, white, beat),
+           .shadow = 0,
+           .outline = 2,
            .outline_color = black.faded(0.9)});
   const auto pointer = canvas.transformed({.at = {0, -1.22 * radius - bob}});
   canvas.triangle(Vec2{-0.16, -0.12} * radius, Vec2{0.16, -0.12} * radius, Vec2{0, 0.1} * radius, accent);
