@@ -60,10 +60,10 @@ def torn(body, seed, tear, mottle, blur, finish="", frequency=".085"):
 def fireball(age):
     """`age` runs from 0, white hot, to 1, a ball of soot."""
     chance = random.Random(5)
-    swell = 1 - 0.62 * (1 - age) ** 5
+    swell = 1 - 0.42 * (1 - age) ** 6
     heap = []
     for i, (x, y, radius, outward) in enumerate(lobes(11, 40)):
-        cooling = (0.95 + 0.65 * outward) * chance.uniform(0.8, 1.25)
+        cooling = (0.78 + 0.62 * outward) * chance.uniform(0.8, 1.25)
         heat = max(SOOT_HEAT, 1.06 - 0.2 * outward - age * cooling)
         heap.append(lobe(f"l{i}", x * swell, y * swell, radius * swell, grey(heat), grey(heat * 0.8 - 0.07)))
     return torn("".join(heap), 4, tear=5 + 5 * age, mottle=0.3, blur=0.3 + 0.7 * age ** 2, finish=heat_to_color())
@@ -71,10 +71,10 @@ def fireball(age):
 
 def smoke(seed, softness):
     """Near white, so that it takes any tint."""
-    heap = "".join(lobe(f"l{i}", x, y, radius * (1 + 0.15 * softness), grey(0.97 - y / 300),
-                        grey(0.68 + 0.16 * softness - y / 220), firmness=0.8 - 0.45 * softness)
+    heap = "".join(lobe(f"l{i}", x, y, radius * (1 + 0.15 * softness), grey(1.04 - y / 300),
+                        grey(0.8 + 0.12 * softness - y / 220), firmness=0.8 - 0.45 * softness)
                    for i, (x, y, radius, _) in enumerate(lobes(seed, 24)))
-    return torn(heap, seed, tear=8, mottle=0.1, blur=0.7 + 1.3 * softness)
+    return torn(heap, seed, tear=8, mottle=0.06, blur=0.7 + 1.3 * softness)
 
 
 def flame(seed):

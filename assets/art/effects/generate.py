@@ -42,6 +42,16 @@ def starburst(seed, corners, size=1.0):
             + f'<filter id="soft"><feGaussianBlur stdDeviation=".6"/></filter><g filter="url(#soft)">{layers}</g>')
 
 
+def glare():
+    """A white-hot core and soft, uneven rays."""
+    chance = random.Random(2)
+    rays = "".join(f'<ellipse cx="{reach / 2:.1f}" rx="{reach / 2:.1f}" ry="{chance.uniform(1.2, 3.4):.1f}" fill="url(#ray)" '
+                   f'transform="rotate({i * 18 + chance.uniform(-7, 7):.0f})"/>'
+                   for i in range(20) for reach in [chance.uniform(28, 49)])
+    return (radial("ray", (0, "#fff8d8", 1), (0.5, "#ffd45a", 0.7), (1, "#ffa21c", 0)) + rays
+            + halo((0.3, "#fff", 1), (0.5, "#ffe9a0", 0.75), (1, "#ffab35", 0), rx=34, ry=34))
+
+
 def shard(chance, at=(0, 0), size=1.0):
     """A piece of charred plate with one lit facet."""
     outline = jagged(chance, 3, 24, 46)
@@ -103,7 +113,7 @@ with Family(mask="full") as family:
     family.sprite("debris_shard", [square(64, shard(random.Random(seed))) for seed in range(6)], density=0.6)
     family.sprite("soft_light", square(64, halo((0, "#fff", 1), (0.2, "#fff", 0.8), (0.55, "#fff", 0.25), (1, "#fff", 0))))
     family.sprite("spark_streak", square(64, halo((0.35, "#fff", 1), (1, "#fff", 0), ry=7)))
-    family.sprite("blast_flash", square(64, starburst(2, corners=13)), density=4)
+    family.sprite("blast_flash", square(64, glare()), density=4)
 
     family.sprite("hit_flash", [square(96, starburst(seed, 7, size)) for seed, size in enumerate((0.8, 1, 0.75, 0.45))])
     family.sprite("shock_ring", square(120, halo((0.6, "#ffe9c4", 0), (0.86, "#ffe9c4", 0.14), (0.96, "#fff", 0.5),

@@ -5,9 +5,7 @@
 
 namespace parvaz::effect_types {
 
-using fx_parts::any_angle;
-using fx_parts::colors;
-using fx_parts::spread;
+using namespace fx_parts;
 namespace shape = particle_shape;
 
 inline constexpr ParticleValue straight_up{80, 100};

@@ -109,9 +109,12 @@ constexpr std::array line_of_embers{Emitter{.type = {.size = {0, 4},
                                             .region = spread(900, 0),
                                             .stream = -3}};
 
+constexpr std::array steady_blaze{streaming(1, 0, flames(40, 34))};
+constexpr std::array bursting_blaze{fireballs(6, 74, 90, 40, upward)};
+
 constexpr ParticleEffectRow fires[]{
-    {.kind = Kind::fire_obj, .parts = steady_fire, .end = EffectEnd::with_particles, .emitting = {80, 200}},
-    {.kind = Kind::fire_pat, .parts = fire_burst},
+    {.kind = Kind::fire_obj, .parts = steady_fire, .blaze = steady_blaze, .end = EffectEnd::with_particles, .emitting = {80, 200}},
+    {.kind = Kind::fire_pat, .parts = fire_burst, .blaze = bursting_blaze},
     {.kind = Kind::smok_khoramshar,
      .parts = refinery_smoke,
      .end = EffectEnd::leaving_particles,

@@ -19,7 +19,7 @@ constexpr Rect spread(double across, double down) {
 }
 
 inline constexpr auto soot = colors(0x4A403A, 0x46423F, 0x6E6B68);
-inline constexpr auto sand = colors(0xC9A873, 0xBFA47C, 0xC4B296);
+inline constexpr auto sand = colors(0xFFE2B4, 0xE6CCA6, 0xDCCCB4);
 inline constexpr auto ash = colors(0x9A948C, 0xA8A5A0, 0xC2C0BC);
 inline constexpr auto foam = colors(0xFFFFFF, 0xE2F4FF, 0xB5DCF2);
 
@@ -37,7 +37,7 @@ constexpr Emitter flash(double size, int frames, Color color = rgb(0xFFC878)) {
   return {.type = {.sprite = "soft_light"_sprite,
                    .size = swelling(size, size, frames),
                    .colors = {mix(color, white, 0.5), color, color},
-                   .alphas = {0.9, 0.3, 0},
+                   .alphas = {0.7, 0.22, 0},
                    .additive = true,
                    .life = {frames}},
           .burst = 1};
@@ -55,14 +55,15 @@ constexpr Emitter starburst(double size, int frames = 6) {
 // Balls of fire that are thrown up to `reach` pixels, rise and cool into soot.
 constexpr Emitter fireballs(int count, double size, double reach, int frames,
                             ParticleValue direction = any_angle) {
-  constexpr double drag = 0.1;
+  constexpr double drag = 0.12;
+  constexpr double fireball_side = 220;  // of the fire within its picture
   return {.type = {.sprite = "spr_ex4"_sprite,
                    .animation = ParticleAnimation::over_life,
-                   .size = swelling(size, size * 1.35, frames, 256),
+                   .size = swelling(size, size * 1.3, frames, fireball_side),
                    .speed = {0.25 * reach * drag, reach * drag},
                    .direction = direction,
                    .drag = drag,
-                   .gravity = size / 1300,
+                   .gravity = size / 1000,
                    .gravity_direction = 90,
                    .orientation = {0, 360, 0.3},
                    .alphas = {1, 1, 0},
@@ -121,7 +122,7 @@ constexpr Emitter spout(int count, double size, double speed, std::array<Color, 
 
 constexpr Emitter sparks(int count, double speed, ParticleValue direction = any_angle) {
   return {.type = {.sprite = "spark_streak"_sprite,
-                   .size = {0.1 + speed / 100, 0.16 + speed / 45, -0.005},
+                   .size = {0.15 + speed / 70, 0.22 + speed / 32, -0.007},
                    .speed = {speed * 0.35, speed},
                    .direction = direction,
                    .drag = 0.04,

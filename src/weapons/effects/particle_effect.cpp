@@ -22,6 +22,7 @@ ParticleEffect::ParticleEffect(const Spawn& spawn, const ParticleEffectRow& effe
 void ParticleEffect::start_emitters(int frames) {
   std::vector<Emitter> parts(row.parts.begin(), row.parts.end());
   if (row.vary) row.vary(parts, game.cosmetic_random);
+  parts.insert(parts.end(), row.blaze.begin(), row.blaze.end());
   for (Emitter& part : parts) {
     part.frames = frames;
     emitters.push_back(game.particles.add_emitter(system, part));

@@ -20,6 +20,7 @@ enum class EffectEnd {
 struct ParticleEffectRow {
   Kind kind;
   ParticlePreset parts;
+  ParticlePreset blaze;  // opaque fire over the parts, whose additive light is lost against a daytime sky
   double depth = 0;
   EffectEnd end = EffectEnd::when_spent;
   ParticleLife emitting{0};  // frames; 0 for as long as the room lasts
