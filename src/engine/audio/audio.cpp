@@ -205,6 +205,10 @@ void Audio::update() {
   std::erase_if(state->voices, [](const PlayingVoice& voice) { return voice.ended(); });
 }
 
+int Audio::voice_count() const {
+  return static_cast<int>(state->voices.size());
+}
+
 int Audio::times_played(SoundName name) const {
   return state->sound(name).times_played;
 }

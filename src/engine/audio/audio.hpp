@@ -75,6 +75,7 @@ class Audio {
 
   // For checks and tests: how often a sound was started, and the sounds asked for that have no readable file.
   int times_played(SoundName sound) const;
+  int voice_count() const;
   std::vector<std::string> missing_sounds() const;
   // Mixes the next stretch of the loopback output: left and right samples in turn.
   void render(std::span<float> samples);

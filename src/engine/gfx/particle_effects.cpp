@@ -211,6 +211,8 @@ Emitter fitted_effect_part(Effect kind, Emitter part, Vec2 at, double size, Colo
   enlarge(part.type.size, factor);
   enlarge(part.type.speed, factor);
   part.type.gravity *= factor;
+  // Trails call a small effect every frame, so it is fewer as well.
+  if (grade == 0) part.burst = (part.burst + 2) / 3;
   part.region = Affine::of({at, factor}).bounds(part.region);
   return part;
 }

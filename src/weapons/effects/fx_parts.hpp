@@ -198,7 +198,7 @@ constexpr Emitter rising_smoke(double size, int frames) {
   return {.type = {.sprite = "smoke_billow"_sprite,
                    .random_frame = true,
                    .size = swelling(size * 0.3, size, frames),
-                   .speed = {1.2, 1.8},
+                   .speed = {1.5, 2.2},
                    .direction = {82, 100, -0.2},
                    .orientation = {-40, 40, 0.4},
                    .colors = soot,

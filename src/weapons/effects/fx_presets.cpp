@@ -13,10 +13,10 @@ using namespace fx_parts;
 // ---- Trails ----
 
 constexpr std::array exhaust{puff(11, 26, 14, colors(0xFFE6BE, 0xE4E4E4, 0xD0D4DA), 0.26)};
-constexpr std::array smoke_trail{puff(17, 46, 40, colors(0xE6E0D6, 0xB4B2B0, 0xA0A2A6), 0.75)};
-constexpr std::array rocket_trail{puff(16, 40, 32, colors(0xFFFFFF, 0xF4F4F4, 0xDADDE2), 0.8),
+constexpr std::array smoke_trail{puff(20, 50, 40, colors(0xFFFFFF, 0xE4E2E0, 0xB4B6BA), 0.95)};
+constexpr std::array rocket_trail{puff(18, 42, 32, colors(0xFFFFFF, 0xFFFFFF, 0xDADDE2), 0.9),
                                   flash(26, 4, rgb(0xFF9A30))};
-constexpr std::array vertical_rocket_trail{puff(18, 54, 44, colors(0xFFD9A0, 0xA8A5A0, 0xA0A2A6), 0.75),
+constexpr std::array vertical_rocket_trail{puff(20, 56, 44, colors(0xFFE9C4, 0xD4D0CA, 0xB4B6BA), 0.95),
                                            flash(30, 5, rgb(0xFF8A20))};
 constexpr std::array red_missile_trail{puff(16, 38, 30, colors(0xFF6A50, 0xF0B0A4, 0xDADDE2), 0.8)};
 constexpr std::array blue_missile_trail{puff(16, 38, 30, colors(0x58B4FF, 0xB8DCF8, 0xDADDE2), 0.8)};
@@ -27,20 +27,22 @@ constexpr std::array pointer_sparkle{streaming(1, 0, scattered(spread(20, 20), s
 // ---- Fires ----
 
 constexpr int target_fire_frames = 30 * frames_per_second;
+// Targets place their effects 50 pixels below themselves.
+constexpr Rect on_target = spread(40, 8).moved({0, -54});
 
-constexpr std::array damage_smoke{streaming(7, 0, rising_smoke(96, 120))};
-constexpr std::array wreck_fire{one_in(7, rising_smoke(92, 110)), flames(46, 64),
+constexpr std::array damage_smoke{rising_smoke(76, 70)};
+constexpr std::array wreck_fire{one_in(7, rising_smoke(92, 110)), flames(54, 70),
                                 one_in(14, sparks(1, 5, {65, 115})),
                                 one_in(7, flash(120, 16, rgb(0x7A3408)))};
-constexpr std::array target_fire{
-    fireballs(5, 100, 80, 50, upward),
-    streaming(1, target_fire_frames, scattered(Rect{-36, -54, 36, -30}, flames(66, 0))),
-    streaming(9, target_fire_frames, sparks(1, 7, {65, 115}))};
+constexpr std::array target_smoke{streaming(6, 0, scattered(on_target.moved({0, -24}), rising_smoke(150, 170)))};
+constexpr std::array target_fire{scattered(on_target, fireballs(5, 100, 80, 50, upward)),
+ streaming(1, target_fire_frames, scattered(on_target.moved({0, -10}), flames(70, 0))),
+ streaming(9, target_fire_frames, scattered(on_target, sparks(1, 7, {65, 115})))};
 
 // ---- Hits ----
 
 constexpr std::array bullet_impact{puff(10, 32, 22, ash, 0.7), sparks(4, 5), starburst(26, 4)};
-constexpr std::array target_hit{fireballs(1, 56, 40, 26), sparks(3, 8, upward)};
+constexpr std::array target_hit{scattered(on_target, fireballs(1, 56, 40, 26)), scattered(on_target, sparks(3, 8, upward))};
 constexpr std::array tank_hit{debris(8, 17, 10, upward), cinders(2, 9, upward), fireballs(3, 74, 60, 36, upward), starburst(130)};
 constexpr std::array tank_hit_sparks{debris(5, 20, 11, upward), fireballs(4, 60, 130, 34, {80, 100}), sparks(22, 16, upward), starburst(130)};
 
@@ -63,6 +65,10 @@ constexpr std::array heavy_blast{lingering_smoke(8, 210, 260, 170, {60, 120}), s
 constexpr std::array huge_blast{lingering_smoke(9, 290, 400, 210, {65, 115}), skirt(8, 170, 600, 3), skirt(8, 170, 600, 177), cinders(8, 21, upward), debris(30, 26, 22, upward), fireballs(5, 190, 430, 56, {0, 16}), fireballs(5, 190, 430, 56, {164, 180}), fireballs(6, 220, 280, 90, {82, 98}), scattered(Rect{-70, -150, 70, -110}, fireballs(8, 280, 250, 104, {40, 140})), sparks(40, 34, {10, 170}), flash(1200, 18), starburst(700, 9)};
 
 }  // namespace
+
+ParticlePreset fx_preset_of_own_system(Fx effect) {
+  return effect == Fx::damage_smoke ? target_smoke : fx_preset(effect);
+}
 
 ParticlePreset fx_preset(Fx effect) {
   switch (effect) {

@@ -1,0 +1,81 @@
+#include "weapons/effects/blast.hpp"
+
+#include "battle/battle_state.hpp"
+#include "core/settings.hpp"
+#include "tests/weapons/stand_ins.hpp"
+
+namespace parvaz {
+namespace {
+
+using BlastTest = StandInTest;
+
+constexpr Vec2 centre{2000, 600};
+
+TEST_F(BlastTest, EachShapeDealsItsDamageAtItsReach) {
+  const struct {
+    Blast blast;
+    Vec2 offset;
+    double least, most;
+  } cases[]{
+      {blasts::bomb, {0, 0}, 140, 200},         {blasts::bomb, {-250, 0}, 30, 30},
+      {blasts::bomb, {0, 60}, 30, 30},          {blasts::bomb, {251, 0}, 0, 0},
+      {blasts::bomb, {200, 50}, 0, 0},          {blasts::timed_bomb, {700, 0}, 300, 300},
+      {blasts::timed_bomb, {860, 0}, 100, 100}, {blasts::timed_bomb, {0, -101}, 0, 0},
+      {blasts::glide_bomb, {570, 0}, 260, 260}, {blasts::glide_bomb, {700, 0}, 90, 90},
+      {blasts::rocket, {30, 40}, 30, 100},      {blasts::rocket, {30, 41}, 0, 0},
+      {blasts::splinters, {25, 0}, 50, 50},     {blasts::splinters, {0, 35}, 20, 20},
+      {blasts::splinters, {55, 0}, 10, 10},     {blasts::splinters, {56, 0}, 0, 0},
+  };
+  for (const auto& [blast, offset, least, most] : cases) {
+    SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+    StandIn& victim = stand_in(centre + offset);
+    blast_damage(game, blast, centre);
+    EXPECT_GE(victim.lost(), least);
+    EXPECT_LE(victim.lost(), most);
+  }
+}
+
+TEST_F(BlastTest, HurtsThePlayerTooButNothingSuspended) {
+  HangingJet& jet = hanging_jet(centre);
+  StandIn& suspended = stand_in(centre);
+  suspended.suspend();
+  bomb_blast(game, centre);
+  EXPECT_GT(jet.lost(), 0);
+  EXPECT_EQ(suspended.lost(), 0);
+}
+
+TEST_F(BlastTest, AZoneHurtsForEveryFrameOfContactAndItsScaleSetsItsReach) {
+  const StandIn& tank = stand_in(centre + Vec2{255, 0}, Kind::tank2_obj);
+  const StandIn& far_tank = stand_in(centre + Vec2{265, 0}, Kind::tank2_obj);
+  const StandIn& helicopter = stand_in(centre, Kind::hilecopter_obj);
+  const HangingJet& jet = hanging_jet(centre);
+  blast_zone(game, centre, 5);
+  step();
+  EXPECT_EQ(tank.lost(), 5);
+  EXPECT_EQ(far_tank.lost(), 0);
+  EXPECT_EQ(helicopter.lost(), 2);
+  EXPECT_EQ(jet.lost(), 0.25);
+
+  battle_state(game).hilecopter_truee = true;
+  step();
+  EXPECT_EQ(tank.lost(), 6);
+  EXPECT_EQ(frames_until_gone(Kind::ex5_obj), 8);
+}
+
+TEST_F(BlastTest, ARingLastsByItsFinalScale) {
+  for (const auto& [final_scale, frames] : {std::pair{2, 5}, {4, 10}, {9, 22}}) {
+    shock_ring(game, centre, final_scale);
+    EXPECT_EQ(frames_until_gone(Kind::moj_obj), frames);
+  }
+}
+
+TEST_F(BlastTest, LouderSoundsAreStillSilentAtVolumeZero) {
+  game.state<Settings>().sound_vulom = 0.25;
+  EXPECT_EQ(offset_effects_gain(game, 1), 1.25);
+  EXPECT_EQ(offset_effects_gain(game, -0.3), 0);
+  game.state<Settings>().sound_vulom = 0;
+  EXPECT_EQ(offset_effects_gain(game, 1), 0);
+}
+
+}  // namespace
+}  // namespace parvaz
