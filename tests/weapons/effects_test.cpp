@@ -23,9 +23,10 @@ class EffectsTest : public StandInTest {
 };
 
 TEST_F(EffectsTest, AThousandExplosionsLeaveNothingBehind) {
-  constexpr Kind explosions[]{Kind::ex_sky_raket1, Kind::ex_sky_raket2, Kind::ex_sky_raket_i, Kind::explozion_partic,
-                              Kind::part_ex, Kind::partic_ex_top, Kind::fire_obj, Kind::fire_pat, Kind::water_ex_1,
-                              Kind::water_ex2, Kind::ex_flash_bj, Kind::moj_obj, Kind::pantrs_miss2};
+  constexpr Kind explosions[]{
+      Kind::ex_sky_raket1, Kind::ex_sky_raket2, Kind::ex_sky_raket_i, Kind::explozion_partic, Kind::part_ex,
+      Kind::partic_ex_top, Kind::fire_obj,      Kind::fire_pat,       Kind::water_ex_1,       Kind::water_ex2,
+      Kind::ex_flash_bj,   Kind::moj_obj,       Kind::pantrs_miss2};
   spawn(Kind::obj_fx_controller);
   fill_destro_pool(game);
   const int instances = instance_count();
@@ -121,9 +122,9 @@ TEST_F(EffectsTest, TimedEffectsLastTheirFrames) {
   const struct {
     Kind kind;
     int shortest, longest;
-  } cases[]{{Kind::explozion_partic, 36, 36}, {Kind::part_ex, 85, 91},     {Kind::partic_ex_top, 45, 45},
-            {Kind::fire_obj, 80, 200},        {Kind::water_ex_1, 5, 5},    {Kind::ex5_obj2, 20, 20},
-            {Kind::flash_a4_obj, 8, 8},       {Kind::ex_flash_bj, 8, 25},  {Kind::disto_partic, 250, 900}};
+  } cases[]{{Kind::explozion_partic, 36, 36}, {Kind::part_ex, 85, 91},    {Kind::partic_ex_top, 45, 45},
+            {Kind::fire_obj, 80, 200},        {Kind::water_ex_1, 5, 5},   {Kind::ex5_obj2, 20, 20},
+            {Kind::flash_a4_obj, 8, 8},       {Kind::ex_flash_bj, 8, 25}, {Kind::disto_partic, 250, 900}};
   for (const auto& [kind, shortest, longest] : cases) {
     SCOPED_TRACE(world.registry.name(kind));
     spawn(kind, spot);

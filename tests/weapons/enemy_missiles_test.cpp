@@ -22,9 +22,12 @@ TEST_F(EnemyMissilesTest, EveryMissileFindsTheJetAndTakesItsToll) {
   const struct {
     Kind kind;
     double least, most;
-  } cases[]{{Kind::character_ract_obj, 50, 100}, {Kind::tank_raket2_ter_obj, 50, 100},
-            {Kind::s6_misil_obj1, 50, 100},      {Kind::roct_air_n, 50, 50},
-            {Kind::roct_air, 50, 50},            {Kind::pantrs_miss1, 50, 100}};
+  } cases[]{{Kind::character_ract_obj, 50, 100},
+            {Kind::tank_raket2_ter_obj, 50, 100},
+            {Kind::s6_misil_obj1, 50, 100},
+            {Kind::roct_air_n, 50, 50},
+            {Kind::roct_air, 50, 50},
+            {Kind::pantrs_miss1, 50, 100}};
   for (const auto& [kind, least, most] : cases) {
     SCOPED_TRACE(world.registry.name(kind));
     jet.joon = stand_in_health;

@@ -1,5 +1,6 @@
 // The world's rooms and views.
 #include "engine/game.hpp"
+#include "engine/gfx/particles.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/log.hpp"
 #include "engine/platform/screen.hpp"
@@ -55,6 +56,7 @@ void World::leave_room() {
     if (!everyone[i]->persistent) everyone[i]->discard();
   }
   free_removed();
+  game.particles.clear_effects();
 }
 
 void World::open(Room room, RoomPlan room_plan) {

@@ -260,10 +260,14 @@ void vary_small_explosion(std::span<Emitter> parts, Random& random) {
   parts[2].type.scale = 2 + scale;
 }
 
-constexpr std::array round_blaze{debris(10, 15, 12), fireballs(9, 112, 105, 42), sparks(16, 18), flash(360, 9), starburst(250)};
+constexpr std::array round_blaze{debris(10, 15, 12), fireballs(9, 112, 105, 42), sparks(16, 18),
+                                 flash(360, 9), starburst(250)};
 constexpr std::array rising_blaze{fireballs(7, 108, 130, 46, upward), flash(300, 9), starburst(220)};
-constexpr std::array low_blaze{debris(6, 12, 8, upward), fireballs(5, 70, 60, 38, upward), flash(200, 8), starburst(140)};
-constexpr std::array rolling_blaze{cinders(3, 10, upward), streaming(5, 0, fireballs(1, 100, 130, 44, upward)), flash(320, 12), starburst(200)};
+constexpr std::array low_blaze{debris(6, 12, 8, upward), fireballs(5, 70, 60, 38, upward), flash(200, 8),
+                               starburst(140)};
+constexpr std::array rolling_blaze{cinders(3, 10, upward),
+                                   streaming(5, 0, fireballs(1, 100, 130, 44, upward)), flash(320, 12),
+                                   starburst(200)};
 constexpr std::array small_blaze{fireballs(4, 56, 36, 28), starburst(100, 5)};
 
 void leave_blast_zone(ParticleEffect& explosion) {
@@ -274,26 +278,30 @@ constexpr ParticleEffectRow explosions[]{
     {.kind = Kind::ex_sky_raket1, .parts = common_explosion, .blaze = round_blaze, .begin = leave_blast_zone},
     {.kind = Kind::ex_sky_raket2, .parts = dark_explosion, .blaze = rising_blaze, .begin = leave_blast_zone},
     {.kind = Kind::ex_sky_raket_i,
-     .parts = column_burst, .blaze = low_blaze,
+     .parts = column_burst,
+     .blaze = low_blaze,
      .begin =
          [](ParticleEffect& explosion) {
            leave_blast_zone(explosion);
            explosion.depth = -explosion.position.y;  // the lower on the screen, the further in front
          }},
     {.kind = Kind::explozion_partic,
-     .parts = rolling_explosion, .blaze = rolling_blaze,
+     .parts = rolling_explosion,
+     .blaze = rolling_blaze,
      .depth = -1,
      .end = EffectEnd::leaving_particles,
      .emitting = {36}},
     {.kind = Kind::part_ex,
-     .parts = fiery_explosion, .blaze = low_blaze,
+     .parts = fiery_explosion,
+     .blaze = low_blaze,
      .depth = -1,
      .end = EffectEnd::with_particles,
      .emitting = {3, 9},
      .lingering = 82,
      .vary = vary_fiery_explosion},
     {.kind = Kind::partic_ex_top,
-     .parts = small_explosion, .blaze = small_blaze,
+     .parts = small_explosion,
+     .blaze = small_blaze,
      .depth = -1,
      .end = EffectEnd::with_particles,
      .emitting = {3},

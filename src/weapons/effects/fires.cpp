@@ -113,7 +113,11 @@ constexpr std::array steady_blaze{streaming(1, 0, flames(40, 34))};
 constexpr std::array bursting_blaze{fireballs(6, 74, 90, 40, upward)};
 
 constexpr ParticleEffectRow fires[]{
-    {.kind = Kind::fire_obj, .parts = steady_fire, .blaze = steady_blaze, .end = EffectEnd::with_particles, .emitting = {80, 200}},
+    {.kind = Kind::fire_obj,
+     .parts = steady_fire,
+     .blaze = steady_blaze,
+     .end = EffectEnd::with_particles,
+     .emitting = {80, 200}},
     {.kind = Kind::fire_pat, .parts = fire_burst, .blaze = bursting_blaze},
     {.kind = Kind::smok_khoramshar,
      .parts = refinery_smoke,

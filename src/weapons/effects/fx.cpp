@@ -23,7 +23,8 @@ void fx_trail(Game& game, Fx effect, Vec2 from, Vec2 to) {
 }
 
 ParticleSystem fx_create(Game& game, Fx effect, Vec2 at, double depth) {
-  return fx_track(game, game.particles.create(fx_preset_of_own_system(effect), {.depth = depth, .position = at}));
+  return fx_track(game,
+                  game.particles.create(fx_preset_of_own_system(effect), {.depth = depth, .position = at}));
 }
 
 int fx_particle_count(Game& game) {

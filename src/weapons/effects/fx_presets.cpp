@@ -34,35 +34,99 @@ constexpr std::array damage_smoke{rising_smoke(76, 70)};
 constexpr std::array wreck_fire{one_in(7, rising_smoke(92, 110)), flames(54, 70),
                                 one_in(14, sparks(1, 5, {65, 115})),
                                 one_in(7, flash(120, 16, rgb(0x7A3408)))};
-constexpr std::array target_smoke{streaming(6, 0, scattered(on_target.moved({0, -24}), rising_smoke(150, 170)))};
-constexpr std::array target_fire{scattered(on_target, fireballs(5, 100, 80, 50, upward)),
- streaming(1, target_fire_frames, scattered(on_target.moved({0, -10}), flames(70, 0))),
- streaming(9, target_fire_frames, scattered(on_target, sparks(1, 7, {65, 115})))};
+constexpr std::array target_smoke{
+    streaming(6, 0, scattered(on_target.moved({0, -24}), rising_smoke(150, 170)))};
+constexpr std::array target_fire{
+    scattered(on_target, fireballs(5, 100, 80, 50, upward)),
+    streaming(1, target_fire_frames, scattered(on_target.moved({0, -10}), flames(70, 0))),
+    streaming(9, target_fire_frames, scattered(on_target, sparks(1, 7, {65, 115})))};
 
 // ---- Hits ----
 
 constexpr std::array bullet_impact{puff(10, 32, 22, ash, 0.7), sparks(4, 5), starburst(26, 4)};
-constexpr std::array target_hit{scattered(on_target, fireballs(1, 56, 40, 26)), scattered(on_target, sparks(3, 8, upward))};
-constexpr std::array tank_hit{debris(8, 17, 10, upward), cinders(2, 9, upward), fireballs(3, 74, 60, 36, upward), starburst(130)};
-constexpr std::array tank_hit_sparks{debris(5, 20, 11, upward), fireballs(4, 60, 130, 34, {80, 100}), sparks(22, 16, upward), starburst(130)};
+constexpr std::array target_hit{scattered(on_target, fireballs(1, 56, 40, 26)),
+                                scattered(on_target, sparks(3, 8, upward))};
+constexpr std::array tank_hit{debris(8, 17, 10, upward), cinders(2, 9, upward),
+                              fireballs(3, 74, 60, 36, upward), starburst(130)};
+constexpr std::array tank_hit_sparks{debris(5, 20, 11, upward), fireballs(4, 60, 130, 34, {80, 100}),
+                                     sparks(22, 16, upward), starburst(130)};
 
 // ---- Blasts ----
 
-constexpr std::array small_blast{lingering_smoke(3, 66, 36, 70), debris(4, 10, 6), fireballs(4, 62, 34, 32), sparks(10, 10), flash(190, 8), starburst(110, 5)};
-constexpr std::array impact{lingering_smoke(4, 80, 46, 85), debris(6, 12, 8), fireballs(5, 78, 44, 38), sparks(14, 12), flash(240, 9), starburst(140)};
-constexpr std::array rocket_blast{lingering_smoke(5, 88, 52, 95), debris(7, 13, 9), fireballs(6, 84, 50, 40), sparks(16, 14), flash(270, 9), starburst(160)};
+constexpr std::array small_blast{lingering_smoke(3, 66, 36, 70),
+                                 debris(4, 10, 6),
+                                 fireballs(4, 62, 34, 32),
+                                 sparks(10, 10),
+                                 flash(190, 8),
+                                 starburst(110, 5)};
+constexpr std::array impact{lingering_smoke(4, 80, 46, 85),
+                            debris(6, 12, 8),
+                            fireballs(5, 78, 44, 38),
+                            sparks(14, 12),
+                            flash(240, 9),
+                            starburst(140)};
+constexpr std::array rocket_blast{lingering_smoke(5, 88, 52, 95),
+                                  debris(7, 13, 9),
+                                  fireballs(6, 84, 50, 40),
+                                  sparks(16, 14),
+                                  flash(270, 9),
+                                  starburst(160)};
 constexpr std::array shell_burst{
     lingering_smoke(6, 74, 48, 100, any_angle, colors(0x262424, 0x333233, 0x58585A)),
     fireballs(3, 66, 24, 20), sparks(20, 15), flash(210, 7), starburst(140, 5)};
-constexpr std::array flare_up{lingering_smoke(4, 96, 80, 100, upward), debris(8, 16, 9, upward), fireballs(6, 86, 90, 46, {55, 125}), sparks(12, 12, upward), flash(280, 12)};
-constexpr std::array aircraft_blast{lingering_smoke(7, 130, 90, 130), cinders(5, 10), debris(14, 20, 11), fireballs(9, 120, 90, 52), sparks(26, 18), flash(440, 12), starburst(260, 7)};
+constexpr std::array flare_up{lingering_smoke(4, 96, 80, 100, upward), debris(8, 16, 9, upward),
+                              fireballs(6, 86, 90, 46, {55, 125}), sparks(12, 12, upward), flash(280, 12)};
+constexpr std::array aircraft_blast{lingering_smoke(7, 130, 90, 130),
+                                    cinders(5, 10),
+                                    debris(14, 20, 11),
+                                    fireballs(9, 120, 90, 52),
+                                    sparks(26, 18),
+                                    flash(440, 12),
+                                    starburst(260, 7)};
 
 // A blast on the ground shows its reach by the dust that it drives to both sides.
-constexpr std::array bomb_blast{lingering_smoke(6, 130, 130, 130, {55, 125}), skirt(5, 80, 240, 3), skirt(5, 80, 240, 177), cinders(3, 12, upward), debris(12, 16, 13, upward), fireballs(4, 96, 120, 38, {5, 175}), fireballs(6, 126, 130, 52, {65, 115}), sparks(20, 19, {15, 165}), flash(440, 11), starburst(240)};
-constexpr std::array bomb_blast_dusty{lingering_smoke(6, 130, 140, 130, {60, 120}), spout(12, 78, 17, colors(0x4E3A28, 0x7C6446, 0xB09C80)), skirt(6, 86, 250, 3), skirt(6, 86, 250, 177), debris(18, 15, 15, {50, 130}), fireballs(8, 116, 105, 46, {25, 155}), sparks(16, 19, {15, 165}), flash(440, 11), starburst(240)};
-constexpr std::array heavy_blast{lingering_smoke(8, 210, 260, 170, {60, 120}), skirt(6, 124, 340, 3), skirt(6, 124, 340, 177), cinders(6, 16, upward), debris(22, 22, 17, upward), fireballs(7, 150, 230, 50, {0, 180}), fireballs(8, 200, 260, 74, {68, 112}), sparks(30, 26, {10, 170}), flash(760, 14), starburst(430, 8)};
+constexpr std::array bomb_blast{lingering_smoke(6, 130, 130, 130, {55, 125}),
+                                skirt(5, 80, 240, 3),
+                                skirt(5, 80, 240, 177),
+                                cinders(3, 12, upward),
+                                debris(12, 16, 13, upward),
+                                fireballs(4, 96, 120, 38, {5, 175}),
+                                fireballs(6, 126, 130, 52, {65, 115}),
+                                sparks(20, 19, {15, 165}),
+                                flash(440, 11),
+                                starburst(240)};
+constexpr std::array bomb_blast_dusty{lingering_smoke(6, 130, 140, 130, {60, 120}),
+                                      spout(12, 78, 17, colors(0x4E3A28, 0x7C6446, 0xB09C80)),
+                                      skirt(6, 86, 250, 3),
+                                      skirt(6, 86, 250, 177),
+                                      debris(18, 15, 15, {50, 130}),
+                                      fireballs(8, 116, 105, 46, {25, 155}),
+                                      sparks(16, 19, {15, 165}),
+                                      flash(440, 11),
+                                      starburst(240)};
+constexpr std::array heavy_blast{lingering_smoke(8, 210, 260, 170, {60, 120}),
+                                 skirt(6, 124, 340, 3),
+                                 skirt(6, 124, 340, 177),
+                                 cinders(6, 16, upward),
+                                 debris(22, 22, 17, upward),
+                                 fireballs(7, 150, 230, 50, {0, 180}),
+                                 fireballs(8, 200, 260, 74, {68, 112}),
+                                 sparks(30, 26, {10, 170}),
+                                 flash(760, 14),
+                                 starburst(430, 8)};
 // A stem of fire under a spreading cap.
-constexpr std::array huge_blast{lingering_smoke(9, 290, 400, 210, {65, 115}), skirt(8, 170, 600, 3), skirt(8, 170, 600, 177), cinders(8, 21, upward), debris(30, 26, 22, upward), fireballs(5, 190, 430, 56, {0, 16}), fireballs(5, 190, 430, 56, {164, 180}), fireballs(6, 220, 280, 90, {82, 98}), scattered(Rect{-70, -150, 70, -110}, fireballs(8, 280, 250, 104, {40, 140})), sparks(40, 34, {10, 170}), flash(1200, 18), starburst(700, 9)};
+constexpr std::array huge_blast{lingering_smoke(9, 290, 400, 210, {65, 115}),
+                                skirt(8, 170, 600, 3),
+                                skirt(8, 170, 600, 177),
+                                cinders(8, 21, upward),
+                                debris(30, 26, 22, upward),
+                                fireballs(5, 190, 430, 56, {0, 16}),
+                                fireballs(5, 190, 430, 56, {164, 180}),
+                                fireballs(6, 220, 280, 90, {82, 98}),
+                                scattered(Rect{-70, -150, 70, -110}, fireballs(8, 280, 250, 104, {40, 140})),
+                                sparks(40, 34, {10, 170}),
+                                flash(1200, 18),
+                                starburst(700, 9)};
 
 }  // namespace
 
