@@ -104,7 +104,7 @@ namespace parvaz {
   X(darajeh_obj) X(ads_edet_chick) X(ads_edet_cite) X(ads_manovr_cite_obj) X(arownd_object) \
   X(shans_object) X(coin_many) X(masage_coin) X(advert_card) X(shans_obj) X(but_charkh) X(charkh_gardon) \
   X(object602) X(Masage_obj_min_2) X(enternt_chik) X(msg_controller_singleton) X(ads_banner_obj) \
-  X(gift_obj) X(virsion_game) X(insta_abut1) X(object908) X(online_rej1) \
+  X(gift_obj) X(virsion_game) X(insta_abut1) X(object908) X(online_rej1) X(badge) X(draw_ui_edet) \
   /* Mission flow */ \
   X(win_obj1) X(game_over_plan) X(puse_kadr) X(viseo_obj) X(viseo_obj1097) X(bould_effict) X(adss_ccoin) \
   X(adss_ccoin1) X(coin_reg_obj1) X(kado_obj) X(cadr_tutorials) X(character_tutorials) X(tuto_obj) \

@@ -82,6 +82,9 @@ void save_all_levels(Game& game);
 void save_sub_score(Game& game);
 void save_hard_level(Game& game);
 
+// Reads `sub_score` again. A file that is missing or damaged is made anew from a recount; false if damaged.
+bool reload_sub_score(Game& game);
+
 // Sets `sub_score` to the sum of the campaign levels' stored totals, and saves it.
 void update_total_sub_score(Game& game);
 

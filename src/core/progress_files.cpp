@@ -146,6 +146,16 @@ void save_all_levels(Game& game) {
   game.saves.write(levels_file, std::move(record));
 }
 
+bool reload_sub_score(Game& game) {
+  auto& progress = game.state<Progress>();
+  progress.sub_score = load_single_value(game, star_total_file, star_total_key, -1);
+  if (progress.sub_score >= 0) return true;
+  const bool missing = !game.saves.exists(star_total_file);
+  progress.sub_score = progress.sub_score_recalc_local();
+  save_sub_score(game);
+  return missing;
+}
+
 void save_sub_score(Game& game) {
   save_single_value(game, star_total_file, star_total_key, game.state<Progress>().sub_score);
 }

@@ -2,14 +2,27 @@
 
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
+#include "online/adverts/advert_card.hpp"
+#include "online/adverts/adverts.hpp"
 #include "online/fuel_panel.hpp"
 #include "online/network_manager.hpp"
+#include "online/ranks/rank_badge.hpp"
+#include "online/ranks/rank_up_popup.hpp"
+#include "online/ranks/star_bar.hpp"
 
 namespace parvaz {
 
 void register_online(Registry& registry) {
   registry.add<NetworkManager>(Kind::obj_net_manager);
   registry.add<FuelPanel>(Kind::fuel_obj);
+
+  registry.add<RankBadge>(Kind::darajeh_obj);
+  registry.add<RankMedal>(Kind::badge);
+  registry.add<StarBar>(Kind::bar_star);
+  registry.add<RankUpPopup>(Kind::obj_rank_up_popup);
+
+  registry.add<AdvertManager>(Kind::ads_edet_chick);
+  registry.add<AdvertCard>(Kind::advert_card);
 }
 
 }  // namespace parvaz
