@@ -8,6 +8,8 @@
 #include "core/ui/decorations.hpp"
 #include "flight/register_flight.hpp"
 #include "ground/register_ground.hpp"
+#include "hangar/register_hangar.hpp"
+#include "menus/register_menus.hpp"
 #include "online/online.hpp"
 #include "weapons/register_weapons.hpp"
 
@@ -21,6 +23,8 @@ Registry make_registry() {
   register_weapons(registry);
   register_ground(registry);
   register_flight(registry);
+  register_menus(registry);
+  register_hangar(registry);
   return registry;
 }
 

@@ -124,7 +124,10 @@ namespace parvaz {
   X(obj_mode_select_controller) X(obj_settings_popup) X(obj_leaderboard) X(up_mone_coin_obj) \
   X(next_online_step_ui) X(next_noend_ui) X(next_vision_ui1) X(next_hava_neroz_ui1) X(ui_amaleat_arvand_1) \
   X(ui_amaleat_baqdad_2) X(ui_amaleat_oserak_3) X(obj_con_drag) X(obj_con_drag_hava) \
-  X(obj_con_drag_missile) \
+  X(obj_con_drag_missile) X(draw_profile) X(next_noend_chalsh) X(click_back) X(level1_hader_hava) \
+  X(level2_hader_hava) X(level3_hader_hava) X(level4_hader_hava) X(level5_hader_hava) \
+  X(level6_hader_hava) X(level7_hader_hava) X(level8_hader_hava) X(level9_hader_hava) \
+  X(level10_hader_hava) \
   /* Duel */ \
   X(obj_vs_lobby) X(obj_ui_manager_game) X(obj_supply_drop) X(obj_radar_online) X(attack_miss_blue) \
   X(attack_miss_red_) X(red_home1) X(red_home2) X(blue_home1) X(blue_home2) X(controlerammo) \

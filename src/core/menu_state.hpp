@@ -13,6 +13,10 @@ struct MenuState {
   int ui_intro_timer = 0;                 // frames since the main menu opened, up to 60; drives its slide-in
   bool cite_creat_cite = false;           // a base-mode button has been made; its video buttons may show
   int ads_show_number = 1;                // counts the coin adverts; picks the network, and ends them above 5
+  bool coin_loaded_once = false;          // the coin counter has re-read the balance in this run
+  bool cite_creat_ok = false;             // the hub's online button may show
+  int version_gamee = 0;                  // not 0 once a newer build is known
+  int battle_wins = 0;                    // online battles won, as the server last told
 };
 
 }  // namespace parvaz

@@ -16,7 +16,7 @@ namespace parvaz {
   /* Modes and their menus */ \
   X(room_network) X(room_network_hava) X(room_network1) X(room_network_chalsh) X(chapter_choose_room) \
   X(room_chapter_1_levels) X(map_room) X(map_room_hava) X(room_missile) X(story_room_alvand) \
-  X(story_room_baqdad) X(story_room_oserak) \
+  X(story_room_baqdad) X(story_room_oserak) X(background_loding_grap) \
   /* Hangar, shops and account */ \
   X(buy_jet_room) X(room11buyyy) X(room_upgrade) X(select_profile_room) X(room_fuel_shop) X(room59) \
   X(scor_oline1) X(masage_room) X(room_rej_keybord) \

@@ -82,6 +82,8 @@ class MessagePopup {
   void draw(Canvas& canvas, const Rect& gui) const;
 
   bool is_open() const { return popup.is_open(); }
+  // See Popup::read.
+  ModalInput::Reading read() const { return popup.read(); }
   const PopupMessage& message() const { return shown; }
 
  private:

@@ -1,0 +1,7 @@
+#include "menus/register_menus.hpp"
+
+namespace parvaz {
+
+void register_menus(Registry&) {}
+
+}  // namespace parvaz
