@@ -315,8 +315,9 @@ void Particles::run_emitters(System& system) {
 void Particles::draw_particle(Canvas& canvas, const Particle& particle) const {
   const ParticleType& type = types[particle.type].type;
   const double size = particle.size + swing(type.size, size_period, particle.age, particle.luck);
-  if (size <= 0) return;
   const double progress = static_cast<double>(particle.age) / particle.life;
+  const double opacity = over_life(type.alphas, progress);
+  if (size <= 0 || opacity <= 0) return;
   const Color color = type.mixed_with ? mix(type.colors[0], *type.mixed_with, particle.luck)
                                       : over_life(type.colors, progress);
   const double angle = particle.orientation +
@@ -335,7 +336,7 @@ void Particles::draw_particle(Canvas& canvas, const Particle& particle) const {
                 {.frame = frame,
                  .scale = {size * type.scale.x, size * type.scale.y},
                  .angle = angle,
-                 .color = color.faded(over_life(type.alphas, progress))});
+                 .color = color.faded(opacity)});
 }
 
 }  // namespace parvaz

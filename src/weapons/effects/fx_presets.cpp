@@ -21,7 +21,7 @@ constexpr std::array vertical_rocket_trail{puff(20, 56, 44, colors(0xFFE9C4, 0xD
 constexpr std::array red_missile_trail{puff(16, 38, 30, colors(0xFF6A50, 0xF0B0A4, 0xDADDE2), 0.8)};
 constexpr std::array blue_missile_trail{puff(16, 38, 30, colors(0x58B4FF, 0xB8DCF8, 0xDADDE2), 0.8)};
 constexpr std::array flare_glow{one_in(2, puff(11, 30, 36, colors(0xFFF4DC, 0xF4F4F4, 0xDADDE2), 0.75)),
-                                one_in(5, sparks(1, 3)), flash(64, 3), starburst(30, 2)};
+                                one_in(5, sparks(1, 3)), flash(64, 3), starburst(50, 2)};
 constexpr std::array pointer_sparkle{streaming(1, 0, scattered(spread(20, 20), sparks(1, 4)))};
 
 // ---- Fires ----
@@ -43,7 +43,7 @@ constexpr std::array target_fire{
 
 // ---- Hits ----
 
-constexpr std::array bullet_impact{puff(10, 32, 22, ash, 0.7), sparks(4, 5), starburst(26, 4)};
+constexpr std::array bullet_impact{puff(14, 42, 24, ash, 0.85), sparks(4, 5), starburst(46, 5)};
 constexpr std::array target_hit{scattered(on_target, fireballs(1, 56, 40, 26)),
                                 scattered(on_target, sparks(3, 8, upward))};
 constexpr std::array tank_hit{debris(8, 17, 10, upward), cinders(2, 9, upward),
