@@ -10,6 +10,7 @@ namespace parvaz {
 // `joon` on either side alike; dying is each instance's own business.
 struct Health {
   double joon = 100;  // hit points
+  bool killed = false;  // its removal counts as the player's kill
 };
 
 enum class Team { blue, red };  // blue is the player's side

@@ -25,7 +25,7 @@ namespace parvaz {
   X(bomb_khoshe) X(khoshee_bomb_part) X(tbomb_obj) X(control_bomb1_obj) X(Gbomb) X(racket_hdaet_obj) \
   X(racket_hdaet_obj1) X(racket_hdaet_obj_grap) X(racket_hdaet_obj_Online_anime) \
   X(racket_hdaet_obj_Online_self) X(ter_air) X(racket_hil_obj1) X(bomb_hl) X(fire_r6ain_obj) \
-  X(rain_missile_obj) X(palse_obj) X(palse_anime_obj) \
+  X(rain_missile_obj) X(palse_obj) X(palse_anime_obj) X(missile_inset) \
   /* Blasts and effects */ \
   X(obj_fx_controller) X(o_control) X(ex5_obj) X(ex5_obj2) X(ex5_obj3) X(ex5_obj4) X(ex5_obj5) X(ex5_obj6) \
   X(moj_obj) X(moj_obj2) X(moj_obj3) X(moj_obj4) X(moj_obj5) X(moj_obj6) X(flash_a1_obj) X(flash_a2_obj) \

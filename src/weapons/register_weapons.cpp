@@ -6,6 +6,7 @@ void register_weapons(Registry& registry) {
   register_fx_controller(registry);
   register_blast_zones(registry);
   register_wreck_fire(registry);
+  register_munitions(registry);
   register_explosions(registry);
   register_fires(registry);
   register_flashes(registry);

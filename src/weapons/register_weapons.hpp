@@ -10,6 +10,7 @@ void register_weapons(Registry& registry);
 void register_fx_controller(Registry& registry);
 void register_blast_zones(Registry& registry);
 void register_wreck_fire(Registry& registry);
+void register_munitions(Registry& registry);
 void register_explosions(Registry& registry);
 void register_fires(Registry& registry);
 void register_flashes(Registry& registry);

@@ -4,13 +4,14 @@
 
 #include "battle/health.hpp"
 #include "weapons/munitions/fall_whistle.hpp"
+#include "weapons/munitions/munition.hpp"
 
 namespace parvaz {
 
 class PlayerAircraft;
 
 // What the two share: they wait outside the room, unseen, until they are launched.
-class PooledMunition : public Instance {
+class PooledMunition : public Munition {
  public:
   bool active = false;
 
@@ -48,7 +49,10 @@ class Rocket final : public PooledMunition, public TeamMember {
 
  private:
   void on_step() override;
+  void draw(Canvas& canvas) const override;
+
   void catch_passed_aircraft();
+  bool is_lost() const;
   void retire();
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/player_aircraft.hpp"
+#include "weapons/munitions/missile.hpp"
 
 namespace parvaz {
 
@@ -14,7 +15,7 @@ struct TeamLaunch {
 // `racket_hdaet_obj_Online_anime`: the guided missile of the duel, whoever fires it. It hunts the other team,
 // spirals on its way in, and can be decoyed or shaken off. Its plainer twin `racket_hdaet_obj_Online_self` is
 // always blue and flies no spiral.
-class TeamMissile final : public Instance, public TeamMember, public Evadable {
+class TeamMissile final : public Missile, public TeamMember, public Evadable {
  public:
   TeamMissile(const Spawn& spawn, const TeamLaunch& launch);
 
@@ -36,7 +37,7 @@ class TeamMissile final : public Instance, public TeamMember, public Evadable {
   void draw(Canvas& canvas) const override;
 
   bool is_plain_twin() const;
-  void play_launch_sound();
+  double launch_loudness() const;
   void begin_steering();
   std::span<const Kind> target_priority_list() const;
   bool is_fair_game(const Instance& target) const;

@@ -1,0 +1,47 @@
+#include "weapons/munitions/falling_bomb.hpp"
+
+#include "battle/loadout.hpp"
+#include "battle/player_aircraft.hpp"
+#include "engine/game.hpp"
+#include "weapons/effects/fx.hpp"
+#include "weapons/pursuit.hpp"
+
+namespace parvaz {
+
+FallingBomb::FallingBomb(const Spawn& spawn, const BombRow& bomb_row)
+    : Munition(spawn, bomb_row.sprite), row(bomb_row) {
+  if (const PlayerAircraft* jet = player_jet(world)) {
+    const double forward = row.speed_loss ? game.state<Loadout>().speed_p - *row.speed_loss : 0;
+    set_velocity({jet->heads_left() ? -forward : forward, jet->vspeed()});
+  }
+  gravity = row.gravity;
+  face_motion();
+  whistle.start();
+  life.start(row.life);
+  on_contact_with_any(row.hits, [this](Instance& other) { on_hit(other); });
+}
+
+void FallingBomb::on_step() {
+  ++age;
+  if (row.unfolds_after) {
+    if (age == *row.unfolds_after) on_unfold();
+    frame = std::clamp(age - *row.unfolds_after, 0, frame_count() - 1);
+  }
+  if (row.drift && age % row.drift->period == 0) {
+    steer_to_heading(*this, row.drift->toward, row.drift->turn);
+    set_hspeed(hspeed() + row.drift->push);
+  }
+  face_motion();
+}
+
+void FallingBomb::on_destroy() {
+  row.blast(game, position);
+}
+
+void wide_bomb_blast(Game& game, const Blast& blast, Vec2 at) {
+  blast_damage(game, blast, at);
+  fx_create(game, game.cosmetic_random.pick({Fx::bomb_blast, Fx::bomb_blast_dusty}), at);
+  play_explosion_sound(game);
+}
+
+}  // namespace parvaz

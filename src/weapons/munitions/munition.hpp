@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+
+#include "engine/audio/audio.hpp"
+#include "engine/world/instance.hpp"
+
+namespace parvaz {
+
+// Behind the aircraft that fires it, in front of its own smoke.
+inline constexpr double munition_depth = 80;
+// What has no life limit of its own and meets nothing ends after this many frames.
+inline constexpr int longest_flight = 900;
+
+constexpr bool points_left(double heading) {
+  return heading > 90 && heading < 270;
+}
+
+// Whatever is dropped or fired. Sprites point to the right and are lit from above.
+class Munition : public Instance {
+ protected:
+  Munition(const Spawn& spawn, SpriteName look);
+
+  // Turns the drawing along the motion, with its lit side up.
+  void face_motion();
+  // The rear end of the sprite, in the room.
+  Vec2 tail() const;
+  // For what is burning: a flickering flame behind the tail, about `length` pixels long.
+  void draw_motor_flame(Canvas& canvas, double length) const;
+
+  void on_contact_with_any(std::span<const Kind> families, const ContactHandler& handler);
+};
+
+Voice play_rocket_launch_sound(Game& game);
+
+}  // namespace parvaz
