@@ -9,7 +9,7 @@ namespace parvaz {
 // The second base of whatever can be hurt: `class Tank : public Instance, public Health`. Blasts lower
 // `joon` on either side alike; dying is each instance's own business.
 struct Health {
-  double joon = 100;  // hit points
+  double joon = 100;    // hit points
   bool killed = false;  // its removal counts as the player's kill
 };
 

@@ -3,29 +3,7 @@
 from dataclasses import dataclass
 
 from family import Family, svg
-
-OUTLINE = 'stroke="#1c2535" stroke-width="1.1" stroke-linejoin="round"'
-SEAM = 'fill="none" stroke="#1c2535" stroke-width=".8" opacity=".4"'
-# Top to bottom: edge light, highlight, body, shadow, light bounced from below.
-PAINTS = {
-    "bone": ("#d9d6c8", "#fbf9f0", "#d5d0bd", "#8f8b7c", "#aca794"),
-    "sand": ("#cdb783", "#ead9a8", "#bfa46c", "#7f6a41", "#9a8354"),
-    "olive": ("#77804f", "#9ba46c", "#687143", "#3d4428", "#515a35"),
-    "red": ("#d4483a", "#f2806c", "#c8362e", "#7f1e1b", "#9c2b25"),
-    "steel": ("#636b75", "#8b949e", "#4f565f", "#2b3037", "#3c424a"),
-}
-DEFS = "".join(
-    f'<linearGradient id="{name}" x2="0" y2="1">'
-    + "".join(f'<stop offset="{at}" stop-color="{color}"/>' for at, color in zip((0, 0.2, 0.5, 0.85, 1), colors))
-    + "</linearGradient>" for name, colors in PAINTS.items())
-
-
-def part(path, paint):
-    return f'<path d="{path}" fill="url(#{paint})" {OUTLINE}/>'
-
-
-def block(x, y, width, height, paint, rounding=1):
-    return f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="{rounding}" fill="url(#{paint})" {OUTLINE}/>'
+from ordnance import DEFS, OUTLINE, SEAM, block, part
 
 
 def fins(x, chord, span):
@@ -125,14 +103,6 @@ def hunter_site():
             + truck + "".join(wheel(x, 9) for x in (-46, -24, 44)))
 
 
-def motor_flame():
-    """It streams to the left of its origin."""
-    return "".join(f'<path d="M1 0Q-2 {-girth}-9 {-girth * 0.8}Q{-length / 2} {-girth * 0.6} {-length} 0Q{-length / 2} '
-                   f'{girth * 0.6}-9 {girth * 0.8}Q-2 {girth} 1 0Z" fill="{color}" opacity="{opacity}"/>'
-                   for length, girth, color, opacity in ((46, 8, "#ff6a14", 0.35), (37, 5.6, "#ff9a24", 0.85),
-                                                         (26, 4, "#ffe070", 1), (16, 2.4, "#fff", 1)))
-
-
 with Family(density=2) as family:
     for name, missile in MISSILES.items():
         stages = (False, True) if name == "staged_missile" else (False,)
@@ -140,6 +110,5 @@ with Family(density=2) as family:
                       mask=[-missile.length / 2, -missile.radius, missile.length / 2, missile.radius])
     staged = MISSILES["staged_missile"]
     family.sprite("spent_stage", staged.picture(staged.first_stage(-staged.booster / 2)), origin=[0, 0])
-    family.sprite("enemy_motor_flame", svg(52, 20, motor_flame(), -48, -10), origin=[0, 0])
     for site in (rail_site, battery_site, hunter_site):
         family.sprite(site.__name__, svg(140, 40 + GROUND, DEFS + site(), -70, -40), origin=[0, 0])

@@ -118,7 +118,7 @@ void EnemyMissile::end_together_with(Instance& other) {
 void EnemyMissile::draw(Canvas& canvas) const {
   if (motor_burning) {
     const double flicker = 0.9 + 0.2 * std::sin(2.1 * static_cast<double>(game.clock.frame()));
-    canvas.sprite("enemy_motor_flame"_sprite, tail(), {.scale = scale * Vec2{flicker, 1}, .angle = angle});
+    canvas.sprite("motor_flame"_sprite, tail(), {.scale = scale * Vec2{flicker, 1}, .angle = angle});
   }
   draw_self(canvas);
 }

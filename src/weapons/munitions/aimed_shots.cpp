@@ -109,7 +109,7 @@ class ConvoyRocket final : public AimedRocket {
   }
 
   void on_step() override {
-    fx_burst(game, Fx::smoke_trail, position);
+    leave_trail(Fx::smoke_trail);
     face_motion();
     if (position.y > random.real(1869, 1955)) destroy();
   }
@@ -132,8 +132,8 @@ class HelicopterRocket final : public AimedRocket {
       play_explosion_sound(game);
       destroy();
     });
-    on_contact({Kind::abrams_obj, Kind::object185, Kind::dakal2, Kind::dakal3, Kind::magar1_obj, Kind::dakall_obj,
-                Kind::t2_obj, Kind::kshte_1_obj, Kind::kshte_2_obj, Kind::ko10_obj},
+    on_contact({Kind::abrams_obj, Kind::object185, Kind::dakal2, Kind::dakal3, Kind::magar1_obj,
+                Kind::dakall_obj, Kind::t2_obj, Kind::kshte_1_obj, Kind::kshte_2_obj, Kind::ko10_obj},
                [this](Instance&) { destroy(); });
   }
 
@@ -141,7 +141,7 @@ class HelicopterRocket final : public AimedRocket {
   static constexpr double just_before_the_ground = 94;
 
   void on_thrust() override {
-    fx_burst(game, Fx::smoke_trail, position);
+    leave_trail(Fx::smoke_trail);
     face_motion();
   }
 

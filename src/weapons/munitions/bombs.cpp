@@ -17,11 +17,16 @@ namespace {
 // ---- Blasts ----
 
 void big_blast(Game& game, Vec2 at) {
-  heavy_blast(game, {.zone_scale = 5, .ring_scale = 4, .effect = Fx::heavy_blast, .shake_frames = 6, .shake_power = 6}, at);
+  heavy_blast(
+      game,
+      {.zone_scale = 5, .ring_scale = 4, .effect = Fx::heavy_blast, .shake_frames = 6, .shake_power = 6}, at);
 }
 
 void biggest_blast(Game& game, Vec2 at) {
-  heavy_blast(game, {.zone_scale = 10, .ring_scale = 9, .effect = Fx::huge_blast, .shake_frames = 20, .shake_power = 12}, at);
+  heavy_blast(
+      game,
+      {.zone_scale = 10, .ring_scale = 9, .effect = Fx::huge_blast, .shake_frames = 20, .shake_power = 12},
+      at);
 }
 
 void cluster_blast(Game& game, Vec2 at) {
@@ -61,7 +66,8 @@ void helicopter_bomb_blast(Game& game, Vec2 at) {
 
 constexpr Kind ground[] = {Kind::t2_obj};
 constexpr Kind ground_and_water[] = {Kind::t2_obj, Kind::water_obj};
-constexpr Kind cluster_hits[] = {Kind::abrams_tank1, Kind::abrams_obj, Kind::magar1_obj, Kind::t2_obj, Kind::ko10_obj};
+constexpr Kind cluster_hits[] = {Kind::abrams_tank1, Kind::abrams_obj, Kind::magar1_obj, Kind::t2_obj,
+                                 Kind::ko10_obj};
 constexpr Kind bomblet_hits[] = {Kind::abrams_obj, Kind::magar1_obj, Kind::t2_obj, Kind::ko10_obj};
 constexpr Kind timed_hits[] = {Kind::abrams_obj1, Kind::t2_obj, Kind::ko10_obj};
 
@@ -247,7 +253,8 @@ class HelicopterBomb final : public FallingBomb {
  public:
   HelicopterBomb(const Spawn& spawn, const BombRow& bomb_row) : FallingBomb(spawn, bomb_row) {
     const Instance* helicopter = world.first(Kind::hilecopter_obj);
-    set_motion(helicopter && points_left(helicopter->heading()) ? 180 : 0, battle_state(game).speed_p_h_speed);
+    set_motion(helicopter && points_left(helicopter->heading()) ? 180 : 0,
+               battle_state(game).speed_p_h_speed);
     face_motion();
   }
 };

@@ -9,8 +9,8 @@ namespace parvaz {
 namespace {
 
 constexpr double flare_gravity = 0.1;
-constexpr int burn_period = 2;       // frames
-constexpr double burn_loss = 0.04;   // of its scale, each period
+constexpr int burn_period = 2;      // frames
+constexpr double burn_loss = 0.04;  // of its scale, each period
 constexpr double burnt_out_size = 0.1;
 
 // A decoy: `palse_obj` of the player, `palse_anime_obj` of other aircraft. It is thrown upward, sinks and

@@ -50,8 +50,10 @@ constexpr Color flame_orange = rgb(255, 160, 64);
 
 std::span<const Kind> GuidedMissile::target_priority_list() {
   using enum Kind;
-  static constexpr Kind list[] = {M_1, mig21_obj2, mig23_obj, raket_andaz_small_obj, us_raket1, hilicopter_obj,
-      kshte_1_obj, kshte_2_obj, tank_raket_1_obj, ter_bar_tank1_obj, tank_top1_obj, abrams_obj1, magar1_obj, character_ract_obj};
+  static constexpr Kind list[] = {
+      M_1,         mig21_obj2,        mig23_obj,        raket_andaz_small_obj, us_raket1,     hilicopter_obj,
+      kshte_1_obj, kshte_2_obj,       tank_raket_1_obj, ter_bar_tank1_obj,     tank_top1_obj, abrams_obj1,
+      magar1_obj,  character_ract_obj};
   return list;
 }
 
@@ -175,7 +177,7 @@ void GuidedMissile::burn(Vec2 nozzle) {
   if (steer_mode != SteerMode::straight) steer();
   if (speed() < max_spd) accelerate(*this, accel * (2 - clamp01(burn_t / boost_frames)), max_spd);
 
-  fx_burst(game, Fx::rocket_trail, nozzle);
+  leave_trail(Fx::rocket_trail);
   std::shift_right(trail.begin(), trail.end(), 1);
   trail.front() = nozzle;
 }
@@ -213,7 +215,8 @@ double GuidedMissile::salvo_sway(double aim_heading, double range) const {
 // The drawing lags behind the motion: it rolls over when it turns back, and shudders after ignition.
 void GuidedMissile::ease_drawing() {
   scale.y = mix(scale.y, points_left(heading()) ? -1 : 1, 0.2);
-  const double wobble = burning ? std::sin(life_t * 0.6) * wobble_amp * clamp01(1 - burn_t / wobble_frames) : 0;
+  const double wobble =
+      burning ? std::sin(life_t * 0.6) * wobble_amp * clamp01(1 - burn_t / wobble_frames) : 0;
   angle += angle_difference(heading() + wobble, angle) * 0.45;
 }
 

@@ -21,7 +21,8 @@ bool is_duel(Game& game) {
   return battle_rules(game).type == BattleType::duel;
 }
 
-// Everything in range, each once: kind by kind as a missile prefers them, and the nearest first within a kind.
+// Everything in range, each once: kind by kind as a missile prefers them, and the nearest first within a
+// kind.
 std::vector<Instance*> salvo_targets(World& world, Vec2 from) {
   const auto range = [from](const Instance* target) { return distance(from, target->position); };
   std::vector<Instance*> targets;
@@ -74,7 +75,8 @@ void fire_salvo(Game& game, const PlayerAircraft& aircraft) {
       fire_team_missile(game.world, rail, {.owner_team = aircraft.team});
       continue;
     }
-    auto& missile = game.world.create<GuidedMissile>(Kind::racket_hdaet_obj, rail, SalvoPlace{index, salvo_size});
+    auto& missile =
+        game.world.create<GuidedMissile>(Kind::racket_hdaet_obj, rail, SalvoPlace{index, salvo_size});
     if (!targets.empty()) missile.locked_target = targets[static_cast<std::size_t>(index) % targets.size()];
   }
 }

@@ -77,7 +77,8 @@ void Missile::draw_aim_box(Canvas& canvas, Vec2 centre, Color color) const {
   const Vec2 corner{aim_box_side / 2, aim_box_side / 2};
   for (const double turn : {0, 180}) {
     for (const double side : {-90, 90}) {
-      canvas.shaded_line({centre + rotated(corner, turn), color}, {centre + rotated(corner, turn + side), white}, 1.5);
+      canvas.shaded_line({centre + rotated(corner, turn), color},
+                         {centre + rotated(corner, turn + side), white}, 1.5);
     }
   }
 }

@@ -69,7 +69,7 @@ class RainMissile final : public Munition {
     if (!visible) return;
     head_for(impact, spd);
     angle = heading();
-    fx_burst(game, Fx::rocket_trail, tail());
+    leave_trail(Fx::rocket_trail);
     if (distance(position, impact) >= spd + 2) return;
     position = impact;
     destroy();

@@ -28,6 +28,10 @@ Vec2 Munition::tail() const {
   return position + polar(game.sprites.get(sprite).box().left * scale.x, angle);
 }
 
+void Munition::leave_trail(Fx trail) {
+  fx_trail(game, trail, tail() - velocity(), tail());
+}
+
 void Munition::draw_motor_flame(Canvas& canvas, double length) const {
   const double size = length / game.sprites.get(flame_sprite).box().width();
   const double flicker = 1 + 0.18 * std::sin(static_cast<double>(game.clock.frame()) * 2.3 + position.x);

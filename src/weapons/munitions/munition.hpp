@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/world/instance.hpp"
+#include "weapons/effects/fx.hpp"
 
 namespace parvaz {
 
@@ -25,6 +26,8 @@ class Munition : public Instance {
   void face_motion();
   // The rear end of the sprite, in the room.
   Vec2 tail() const;
+  // This frame's smoke, up to the tail.
+  void leave_trail(Fx trail);
   // For what is burning: a flickering flame behind the tail, about `length` pixels long.
   void draw_motor_flame(Canvas& canvas, double length) const;
 

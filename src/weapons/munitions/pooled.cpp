@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t bomb_pool_size = 15;
 constexpr std::size_t racket_pool_size = 15;
 
-constexpr Vec2 bomb_rack{0, 6};       // from the aircraft's position
+constexpr Vec2 bomb_rack{0, 6};        // from the aircraft's position
 constexpr double bomb_speed_loss = 1;  // against the cruise speed, px a frame
 constexpr double bomb_gravity = 0.8;
 constexpr Vec2 bomb_margin{200, 20};  // beside and below the room
@@ -47,7 +47,8 @@ bool is_beside_or_below(Vec2 point, Vec2 room_size, Vec2 margin) {
 }
 
 bool segment_crosses(Vec2 from, Vec2 to, const Rect& box) {
-  const Vec2 corners[] = {box.top_left(), {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+  const Vec2 corners[] = {
+      box.top_left(), {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
   Shape shape;
   shape.assign(corners, {1, 1}, 0);
   return shape.meets_segment({}, from, to);
@@ -78,7 +79,8 @@ void PooledMunition::deactivate() {
 Bomb::Bomb(const Spawn& spawn) : PooledMunition(spawn) {
   on_contact({Kind::t2_obj, Kind::ko10_obj}, [this](Instance&) { explode(); });
   on_contact(Kind::abrams_obj1, [this](Instance&) {
-    fx_burst(game, game.cosmetic_random.pick({Fx::tank_hit, Fx::tank_hit_sparks}), position + tank_hit_offset);
+    fx_burst(game, game.cosmetic_random.pick({Fx::tank_hit, Fx::tank_hit_sparks}),
+             position + tank_hit_offset);
     explode();
   });
 }
@@ -129,7 +131,7 @@ void Rocket::on_step() {
   if (!active) return;
   set_speed(speed() + rocket_acceleration);
   catch_passed_aircraft();
-  fx_burst(game, Fx::rocket_trail, position);
+  leave_trail(Fx::rocket_trail);
   face_motion();
   if (is_lost()) retire();
 }
@@ -145,7 +147,8 @@ void Rocket::catch_passed_aircraft() {
   for (const Instance& aircraft : world.each(Kind::anim1air)) {
     if (team_of(aircraft) == team || joon_of(aircraft).value_or(0) <= 0) continue;
     if (!segment_crosses(position, position + velocity(), aircraft.box())) continue;
-    if (!first || distance(position, aircraft.position) < distance(position, first->position)) first = &aircraft;
+    if (!first || distance(position, aircraft.position) < distance(position, first->position))
+      first = &aircraft;
   }
   if (first) position = first->position - velocity();
 }

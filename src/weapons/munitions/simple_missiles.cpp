@@ -93,10 +93,13 @@ class SimpleMissile : public Missile {
   Timer life{*this, [this] { destroy(); }};
 };
 
-constexpr Kind helicopter_targets[] = {Kind::mig21_obj2, Kind::mig23_obj, Kind::raket_andaz_small_obj, Kind::us_raket1,
-    Kind::hilicopter_obj, Kind::kshte_1_obj, Kind::kshte_2_obj, Kind::tank_raket_1_obj, Kind::ter_bar_tank1_obj,
-    Kind::tank_top1_obj, Kind::abrams_obj1, Kind::magar1_obj, Kind::character_ract_obj};
-constexpr SeekerRow helicopter_row{.targets = helicopter_targets, .first_update = 2, .life = 4 * frames_per_second};
+constexpr Kind helicopter_targets[] = {
+    Kind::mig21_obj2,        Kind::mig23_obj,     Kind::raket_andaz_small_obj, Kind::us_raket1,
+    Kind::hilicopter_obj,    Kind::kshte_1_obj,   Kind::kshte_2_obj,           Kind::tank_raket_1_obj,
+    Kind::ter_bar_tank1_obj, Kind::tank_top1_obj, Kind::abrams_obj1,           Kind::magar1_obj,
+    Kind::character_ract_obj};
+constexpr SeekerRow helicopter_row{
+    .targets = helicopter_targets, .first_update = 2, .life = 4 * frames_per_second};
 
 // `racket_hdaet_obj1`
 class HelicopterMissile final : public SimpleMissile {
@@ -135,7 +138,8 @@ class HelicopterMissile final : public SimpleMissile {
   }
 };
 
-constexpr Kind convoy_targets[] = {Kind::mig21_obj2, Kind::mig23_obj, Kind::car_new_obj1, Kind::M_1, Kind::magar1_obj};
+constexpr Kind convoy_targets[] = {Kind::mig21_obj2, Kind::mig23_obj, Kind::car_new_obj1, Kind::M_1,
+                                   Kind::magar1_obj};
 constexpr SeekerRow convoy_row{.targets = convoy_targets, .first_update = 20};
 
 // `racket_hdaet_obj_grap`: flares only slow its turning.

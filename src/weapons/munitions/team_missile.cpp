@@ -40,13 +40,14 @@ constexpr double full_sound_range = 200;
 constexpr double silent_range = 900;
 constexpr double flame_length = 44;
 
-constexpr double decoy_chance = 0.6;  // in each frame
-constexpr double seeker_cone = 80;    // degrees to either side
-constexpr double spiral_share = 0.35;  // of the distance to the aim point
+constexpr double decoy_chance = 0.6;        // in each frame
+constexpr double seeker_cone = 80;          // degrees to either side
+constexpr double spiral_share = 0.35;       // of the distance to the aim point
 constexpr double weave_milliseconds = 100;  // for each radian
 
 constexpr Kind blue_targets[] = {Kind::palse_anime_obj, Kind::anim1air};
-constexpr Kind red_targets[] = {Kind::palse_anime_obj, Kind::racket_hdaet_obj_Online_self, Kind::obj_airplane, Kind::anim1air};
+constexpr Kind red_targets[] = {Kind::palse_anime_obj, Kind::racket_hdaet_obj_Online_self, Kind::obj_airplane,
+                                Kind::anim1air};
 constexpr Kind plain_twin_targets[] = {Kind::palse_anime_obj, Kind::character_ract_obj, Kind::anim1air};
 
 double to_either_side(Random& random, double least, double most) {
@@ -104,7 +105,7 @@ void TeamMissile::evade_lose_lock() {
 }
 
 void TeamMissile::on_step() {
-  fx_burst(game, team == Team::blue ? Fx::blue_missile_trail : Fx::red_missile_trail, position);
+  leave_trail(team == Team::blue ? Fx::blue_missile_trail : Fx::red_missile_trail);
   if (inactive(game) && (is_plain_twin() || !has_targets_left())) return set_speed(0);
 
   if (is_active) {
@@ -154,7 +155,9 @@ bool TeamMissile::has_targets_left() const {
 
 // Aircraft are drawn by lot from those in range. Of any other kind one is drawn from all, and may be too far.
 Instance* TeamMissile::choose_target() {
-  const auto in_range = [this](const Instance& target) { return distance(position, target.position) < seeker_range; };
+  const auto in_range = [this](const Instance& target) {
+    return distance(position, target.position) < seeker_range;
+  };
   for (const Kind family : target_priority_list()) {
     std::vector<Instance*> lots;
     for (Instance& target : world.each(family)) {
@@ -205,7 +208,8 @@ TeamMissile::Aim TeamMissile::styled(Aim aim) const {
 Vec2 TeamMissile::spiralled(Vec2 point) {
   spiral_angle += spiral_speed;
   const double range = distance(position, point);
-  const double offset = std::min(spiral_radius_max, spiral_share * range) * clamp01(range / spiral_closing_range);
+  const double offset =
+      std::min(spiral_radius_max, spiral_share * range) * clamp01(range / spiral_closing_range);
   return point + polar(offset, spiral_angle);
 }
 
