@@ -19,6 +19,11 @@ void enemy_reward(Game& game, const KillReward& reward) {
   row.coins += reward.coins;
 }
 
+void pay_own_coins(Game& game, int coins) {
+  game.state<KillLog>().coin_give += coins;
+  coin_battle_add(game, coins);
+}
+
 void enemy_kills_reset(Game& game) {
   game.state<KillLog>().rows = {};
 }

@@ -44,6 +44,10 @@ struct KillLog {
 // Pays for a kill, into the battle purse, unless rewards are withheld.
 void enemy_reward(Game& game, const KillReward& reward);
 
+// For a unit that pays by itself: the coins go into the purse and `coin_give`, even while rewards are
+// withheld.
+void pay_own_coins(Game& game, int coins);
+
 void enemy_kills_reset(Game& game);
 
 }  // namespace parvaz

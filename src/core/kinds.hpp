@@ -40,7 +40,7 @@ namespace parvaz {
   X(pantrs_miss_ground) \
   /* Terrain and markers */ \
   X(t2_obj) X(mrsad_green_obj) X(ko10_obj) X(com_obj) X(back_obj) X(draw_background) X(target_anime) \
-  X(ground_view) X(airfield_view) X(water_view) \
+  X(ground_view) X(airfield_view) X(water_view) X(burnt_hulk) \
   /* Vehicles */ \
   X(abrams_obj1) X(abrams_obj) X(abrams_tank2) X(abrams_tank3) X(car_tank_obj1) X(kamun_obj) \
   X(nafarbar_obj) X(nafarbar_obj2) X(tank2_obj) X(truk_obj) X(tank_raket_1_obj) X(tank_raket_1_obj1) \

@@ -6,6 +6,10 @@ namespace parvaz {
 
 void register_ground(Registry& registry) {
   register_terrain(registry);
+  register_turn_markers(registry);
+  register_shots(registry);
+  register_shells(registry);
+  register_guns(registry);
 }
 
 }  // namespace parvaz

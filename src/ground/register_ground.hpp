@@ -7,4 +7,10 @@ class Registry;
 // Names the classes of the terrain, the ground forces and the targets.
 void register_ground(Registry& registry);
 
+// Its parts, each defined beside its classes.
+void register_turn_markers(Registry& registry);
+void register_shots(Registry& registry);
+void register_shells(Registry& registry);
+void register_guns(Registry& registry);
+
 }  // namespace parvaz

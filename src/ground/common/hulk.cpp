@@ -1,0 +1,33 @@
+#include "ground/common/hulk.hpp"
+
+#include "core/kinds.hpp"
+#include "engine/gfx/canvas.hpp"
+#include "engine/world/world.hpp"
+#include "weapons/effects/wreck_fire.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr double fade_frames = 90;
+
+}  // namespace
+
+Hulk::Hulk(const Spawn& spawn, const Instance& unit, int wreck_frame, double tilt)
+    : Instance(spawn), look(unit.sprite) {
+  frame = wreck_frame;
+  scale = unit.scale;
+  angle = tilt;
+  depth = unit.depth + 1;
+  life.start(WreckFire::usual_life + fade_frames);
+}
+
+void Hulk::draw(Canvas& canvas) const {
+  const Color color = white.faded(clamp01(life.remaining() / fade_frames));
+  canvas.sprite(look, position, {.frame = frame, .scale = scale, .angle = angle, .color = color});
+}
+
+void leave_hulk(const Instance& unit, int wreck_frame, double tilt) {
+  unit.world.create<Hulk>(Kind::burnt_hulk, unit.position, unit, wreck_frame, tilt);
+}
+
+}  // namespace parvaz

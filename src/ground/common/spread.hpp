@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/random.hpp"
+
+namespace parvaz {
+
+// A figure in a table that is left to chance, from `low` up to `high`.
+struct Spread {
+  double low = 0;
+  double high = low;
+
+  double draw(Random& random) const { return random.real(low, high); }
+};
+
+}  // namespace parvaz
