@@ -5,6 +5,7 @@
 #include "weapons/effects/fx.hpp"
 #include "weapons/effects/fx_tracking.hpp"
 #include "weapons/effects/wreck_fire.hpp"
+#include "weapons/munitions/pooled.hpp"
 
 namespace parvaz {
 namespace {
@@ -132,6 +133,19 @@ TEST_F(EffectsTest, TimedEffectsLastTheirFrames) {
     EXPECT_GE(frames, shortest);
     EXPECT_LE(frames, longest);
   }
+}
+
+TEST_F(EffectsTest, WaterSwallowsABombWithItsWhistleAndWithoutABlast) {
+  spawn(Kind::obj_bomb_pool);
+  spawn(Kind::water_obj971, spot).set_mask(Rect{-500, 0, 500, 100});
+  const StandIn& boat = stand_in(spot);
+  get_bomb(world)->bomb_activate(hanging_jet(spot - Vec2{0, 80}));
+  ASSERT_TRUE(game.audio.is_playing("drup_bobm_sound"_sound));
+
+  ASSERT_TRUE(driver.step_until([this] { return world.exists(Kind::water_ex_1); }, 30));
+  EXPECT_FALSE(game.audio.is_playing("drup_bobm_sound"_sound));
+  EXPECT_EQ(boat.lost(), 0);
+  EXPECT_NE(get_bomb(world), nullptr);
 }
 
 TEST_F(EffectsTest, TheShadowGrowsUnderALowJetAndGoesWithIt) {

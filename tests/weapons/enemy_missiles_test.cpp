@@ -53,6 +53,14 @@ TEST_F(EnemyMissilesTest, AFlareWithinReachDecoysAHomingMissileAndSurvivesIt) {
   }
 }
 
+TEST_F(EnemyMissilesTest, ABurningFlareSavesTheJet) {
+  const Instance& missile = spawn(Kind::character_ract_obj, launcher);
+  ASSERT_TRUE(driver.step_until([&] { return distance(missile.position, jet_place) < 600; }, 200));
+  spawn(Kind::palse_obj, jet_place + Vec2{-300, 350});
+  EXPECT_LT(frames_until_gone(Kind::character_ract_obj), 60);
+  EXPECT_EQ(jet.lost(), 0);
+}
+
 TEST_F(EnemyMissilesTest, AFarFlareDrawsOnlyASitesMissile) {
   stand_in({1000, -1500}, Kind::palse_obj);
   const Instance& homing = spawn(Kind::character_ract_obj, launcher);
