@@ -18,6 +18,8 @@ enum class AfterLoss { continue_offer, defeat, nothing };
 // What sets one battle apart from another. Only `battle_rules` knows which room is which.
 struct BattleRules {
   bool is_base_battle() const { return type == BattleType::base_attack || type == BattleType::practice; }
+  // Fought against a clock, for a reward.
+  bool is_timed() const { return is_base_battle() || type == BattleType::convoy; }
 
   BattleType type = BattleType::campaign;
   std::optional<int> level;  // of the campaign or the air force

@@ -37,6 +37,9 @@ class PlayerAircraft : public Instance, public Health, public TeamMember {
   virtual void begin_take_off() {}
   // The factor on its speed that the turbo asks for; 1 for none.
   virtual void set_turbo_target(double) {}
+  // The factor that it has reached.
+  virtual double turbo_mult() const { return 1; }
+  virtual void on_turbo_start() {}
   virtual LandButton land_button() const { return LandButton::hidden; }
   virtual void press_land_button() {}
 

@@ -20,11 +20,28 @@ constexpr KeyBinding bindings[]{
     {Control::land, Key::enter, "Enter"},
     {Control::pause, Key::p, "P", Key::back},
     {Control::gun, Key::space, "Space"},
+    {Control::bomb, Key::z, "Z"},
+    {Control::rocket, Key::x, "X"},
+    {Control::cluster, Key::digit1, "1"},
+    {Control::winged, Key::digit2, "2"},
+    {Control::timed, Key::digit3, "3"},
+    {Control::b1500, Key::digit4, "4"},
+    {Control::father, Key::digit5, "5"},
+    {Control::homing, Key::c, "C"},
+    {Control::multi, Key::digit6, "6"},
+    {Control::rain, Key::digit7, "7"},
+    {Control::flare, Key::v, "V"},
+    {Control::turbo, Key::left_shift, "Shift", Key::right_shift},
+    {Control::lever},
 
     {Control::stick_up, Key::w, "W", Key::up},
     {Control::stick_left, Key::a, "A", Key::left},
     {Control::stick_down, Key::s, "S", Key::down},
     {Control::stick_right, Key::d, "D", Key::right},
+    {Control::lever_up, Key::e, "E"},
+    {Control::lever_down, Key::q, "Q"},
+    {Control::lever_slam_up, Key::r, "R"},
+    {Control::lever_slam_down, Key::f, "F"},
 };
 
 constexpr bool in_control_order() {

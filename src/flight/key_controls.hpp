@@ -18,11 +18,28 @@ enum class Control {
   land,
   pause,
   gun,
+  bomb,
+  rocket,
+  cluster,
+  winged,
+  timed,
+  b1500,
+  father,
+  homing,
+  multi,
+  rain,
+  flare,
+  turbo,
+  lever,  // the finger that the four lever keys move
 
   stick_up,
   stick_left,
   stick_down,
   stick_right,
+  lever_up,
+  lever_down,
+  lever_slam_up,
+  lever_slam_down,
 };
 
 bool control_held(const Game& game, Control control);

@@ -8,6 +8,8 @@ void register_flight(Registry& registry) {
   register_stick(registry);
   register_take_off_buttons(registry);
   register_cameras(registry);
+  register_cockpit(registry);
+  register_displays(registry);
 }
 
 }  // namespace parvaz

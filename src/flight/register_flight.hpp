@@ -13,5 +13,7 @@ void register_airfield(Registry& registry);
 void register_stick(Registry& registry);
 void register_take_off_buttons(Registry& registry);
 void register_cameras(Registry& registry);
+void register_cockpit(Registry& registry);
+void register_displays(Registry& registry);
 
 }  // namespace parvaz

@@ -31,6 +31,8 @@ class Jet final : public PlayerAircraft {
   void steer_to(double new_heading) override;
   void begin_take_off() override { runway.begin_take_off(); }
   void set_turbo_target(double factor) override { turbo_target = factor; }
+  double turbo_mult() const override { return turbo; }
+  void on_turbo_start() override { sounds.set_engine_pitch(1); }
   LandButton land_button() const override { return landing_aid.button(); }
   void press_land_button() override { landing_aid.press_button(); }
   bool evade_on() const override { return evasion.on(); }
@@ -42,7 +44,6 @@ class Jet final : public PlayerAircraft {
   // The same, in one piece and with the player aboard.
   bool airworthy() const { return flying() && joon >= 1 && !battle.hilecopter_truee; }
   bool near_airport() const;
-  double turbo_mult() const { return turbo; }
   Vec2 aim_point() const;
   // For a turn made after the aim point has had its step.
   void bring_aim_point_ahead();

@@ -2,6 +2,7 @@
 
 #include "core/kinds.hpp"
 #include "engine/world/world.hpp"
+#include "flight/cockpit/lever_position.hpp"
 #include "flight/jet/jet.hpp"
 #include "flight/stick/stick.hpp"
 
@@ -88,8 +89,8 @@ void Manoeuvres::step() {
 
   const bool threatened = is_threatened_by(jet, Kind::character_ract_obj) ||
                           is_threatened_by(jet, Kind::racket_hdaet_obj_Online_anime);
-  const LeverHistory::Gesture gesture = lever.gesture(jet.battle.speed_p_h, threatened);
-  lever.record(jet.battle.speed_p_h);
+  const LeverHistory::Gesture gesture = lever.gesture(lever_position(jet.game), threatened);
+  lever.record(lever_position(jet.game));
 
   if (may_start()) {
     const Manoeuvre chosen = stick_manoeuvre(gesture);

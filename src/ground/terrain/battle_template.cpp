@@ -29,10 +29,9 @@ constexpr Vec2 aim_from_jet{-100, 0};
 constexpr double air_start_from_east = 700;
 constexpr double air_start_y = 400;
 
-// Side by side under the status display's top row: the missile's eye, then the two launcher alerts.
-constexpr std::size_t inset_views[] = {7, 4, 5};
-constexpr Rect first_inset_port = Rect::at({40, 170}, {260, 124});
-constexpr double inset_pitch = 272;
+// Between the radar and the landing button: the missile's eye, then the two launcher alerts.
+constexpr std::pair<std::size_t, Vec2> inset_corners[] = {{7, {300, 170}}, {4, {572, 170}}, {5, {572, 306}}};
+constexpr Vec2 inset_size{260, 124};
 constexpr double inset_zoom = 2;  // room pixels for each GUI unit
 
 void place(RoomPlan& plan, Kind kind, Vec2 at = {}) {
@@ -106,11 +105,8 @@ void place_units(RoomPlan& plan, const Battlefield& field, std::vector<Placement
 }
 
 void define_insets(RoomPlan& plan) {
-  Rect port = first_inset_port;
-  for (const std::size_t index : inset_views) {
-    plan.insets[index] = {.area = Rect::at({}, port.size() * inset_zoom), .port = port};
-    port = port.moved({inset_pitch, 0});
-  }
+  for (const auto& [index, corner] : inset_corners)
+    plan.insets[index] = {.area = Rect::at({}, inset_size * inset_zoom), .port = Rect::at(corner, inset_size)};
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+namespace parvaz {
+
+class Game;
+
+// The finger that the lever's four keys move. A step key moves the lever by one position, and goes on slowly
+// enough not to start a manoeuvre. A slam key flicks it to one end from at least half its travel away, so it
+// starts one wherever the lever stood.
+class LeverKeys {
+ public:
+  // Call it before the touches are read.
+  void step(Game& game, int position);
+
+ private:
+  // The position that the finger touches in this frame, if any.
+  std::optional<int> next_touch(const Game& game, int position);
+
+  std::optional<int> flick_end;
+  int frames_to_repeat = 0;
+};
+
+}  // namespace parvaz

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+
+#include "flight/cockpit/countdown.hpp"
+
+namespace parvaz {
+
+class Game;
+
+// A boost that starts strong and dies away, and the cooldown after it. It only tells the aircraft what factor
+// to aim for. Its time runs on while play is frozen.
+class Turbo {
+ public:
+  Turbo(Game& owner, std::size_t jet_column) : game(owner), column(jet_column) {}
+
+  void start();
+  // `frame` is the cockpit's age, which spaces the puffs of vapour.
+  void step(int frame);
+
+  bool fitted() const;
+  bool ready() const { return !boost.running() && !cooldown.running(); }
+  bool boosting() const { return boost.running(); }
+  // Empties during the boost and fills during the cooldown; 0 when ready.
+  double progress() const;
+
+ private:
+  void step_boost(int frame);
+
+  Game& game;
+  std::size_t column;
+  Countdown boost;
+  Countdown cooldown;
+  Countdown sound_delay;
+};
+
+}  // namespace parvaz
