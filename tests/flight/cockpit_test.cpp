@@ -49,11 +49,11 @@ TEST_F(CockpitTest, EachWeaponFiresItsMunitionAndSpendsOneByTouchOrByKey) {
     int made;  // pooled munitions exist already
     int counted;
   } cases[] = {
-      {gun, Key::space, Kind::ter_air, 1, 0},         {bomb, Key::z, Kind::bomb, 0, 1},
-      {rocket, Key::x, Kind::racket_obj, 0, 1},       {cluster, Key::digit1, Kind::bomb_khoshe, 1, 1},
-      {winged, Key::digit2, Kind::Gbomb, 1, 1},       {timed, Key::digit3, Kind::tbomb_obj, 1, 1},
-      {b1500, Key::digit4, Kind::big_bomb, 1, 0},     {father, Key::digit5, Kind::big_bomb1, 1, 0},
-      {homing, Key::c, Kind::racket_hdaet_obj, 1, 1}, {multi, Key::digit6, Kind::racket_hdaet_obj, 4, 1},
+      {gun, Key::space, Kind::ter_air, 1, 0},          {bomb, Key::z, Kind::bomb, 0, 1},
+      {rocket, Key::x, Kind::racket_obj, 0, 1},        {cluster, Key::digit1, Kind::bomb_khoshe, 1, 1},
+      {winged, Key::digit2, Kind::Gbomb, 1, 1},        {timed, Key::digit3, Kind::tbomb_obj, 1, 1},
+      {b1500, Key::digit4, Kind::big_bomb, 1, 0},      {father, Key::digit5, Kind::big_bomb1, 1, 0},
+      {homing, Key::c, Kind::racket_hdaet_obj, 1, 1},  {multi, Key::digit6, Kind::racket_hdaet_obj, 4, 1},
       {rain, Key::digit7, Kind::fire_r6ain_obj, 1, 1}, {flare, Key::v, Kind::palse_obj, 2, 0},
   };
   for (const auto& weapon : cases) {

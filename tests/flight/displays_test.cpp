@@ -33,8 +33,9 @@ class DisplaysTest : public StandInFlightTest {
 TEST_F(DisplaysTest, TheBannerCallsThePlayerHomeOnlyWhenAllEightKindsAreSpentOrTheWorkIsDone) {
   place(Kind::frod_obj, {6000, 900});
   battle.no_anim = 2;
-  for (const auto stock : {&Loadout::number_bomb1, &Loadout::number_racket1, &Loadout::number_hdraket, &Loadout::bomb_khosh,
-                           &Loadout::number_multi, &Loadout::number_gbomb, &Loadout::number_tbomb, &Loadout::number_fire}) {
+  for (const auto stock :
+       {&Loadout::number_bomb1, &Loadout::number_racket1, &Loadout::number_hdraket, &Loadout::bomb_khosh,
+        &Loadout::number_multi, &Loadout::number_gbomb, &Loadout::number_tbomb, &Loadout::number_fire}) {
     loadout.*stock = 1;
     EXPECT_EQ(message(), StatusMessage::none);
     loadout.*stock = 0;
@@ -147,11 +148,20 @@ TEST_F(DisplaysTest, NothingOverlapsOrLeavesTheScreen) {
     const StatusLayout status{screen};
     for (const double banner_text : {100, 700, 3000}) {
       for (const Rect& middle_panel : {status.fuel, status.reward}) {
-        std::vector<Rect> boxes{
-            status.targets, middle_panel, status.health, status.clock, status.lives, status.pause,
-            status.altitude_readout, status.altitude_track, status.detection, status.banner(banner_text),
-            RadarLayout{screen}.box(), lever_place(screen).box(), land_button_place(screen).box(),
-            Rect::around(stick_centre, Vec2{2, 2} * stick_radius)};
+        std::vector<Rect> boxes{status.targets,
+                                middle_panel,
+                                status.health,
+                                status.clock,
+                                status.lives,
+                                status.pause,
+                                status.altitude_readout,
+                                status.altitude_track,
+                                status.detection,
+                                status.banner(banner_text),
+                                RadarLayout{screen}.box(),
+                                lever_place(screen).box(),
+                                land_button_place(screen).box(),
+                                Rect::around(stick_centre, Vec2{2, 2} * stick_radius)};
         for (const ButtonRow& row : button_table()) boxes.push_back(button_place(row.id, screen).box());
         for (const InsetView& inset : world.insets) {
           if (has_area(inset.port)) boxes.push_back(inset.port);

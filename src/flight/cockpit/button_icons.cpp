@@ -118,7 +118,8 @@ void ctl_ic_father(Shapes& shapes, Color accent) {
 void ctl_ic_homing(Shapes& shapes, Color accent) {
   const Vec2 lock{44, -44};
   for (const Vec2 corner : {Vec2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
-    shapes.polyline({lock + corner * Vec2{24, 9}, lock + corner * 24, lock + corner * Vec2{9, 24}}, 6, accent);
+    shapes.polyline({lock + corner * Vec2{24, 9}, lock + corner * 24, lock + corner * Vec2{9, 24}}, 6,
+                    accent);
   const Vec2 missile{-26, 11};
   for (const double along : {60, 74, 88}) shapes.disc(missile + polar(along, 38), 4, white);
   const auto tilt = shapes.transformed({.at = missile, .scale = 0.78, .angle = 38});
@@ -127,7 +128,8 @@ void ctl_ic_homing(Shapes& shapes, Color accent) {
 
 void ctl_ic_multi(Shapes& shapes, Color accent) {
   for (const double step : {-1.5, -0.5, 0.5, 1.5}) {
-    const auto place = shapes.transformed({.at = Vec2{0, -8} + Vec2{29, 17} * step, .scale = 0.6, .angle = 42});
+    const auto place =
+        shapes.transformed({.at = Vec2{0, -8} + Vec2{29, 17} * step, .scale = 0.6, .angle = 42});
     finned_missile(shapes, accent);
   }
 }

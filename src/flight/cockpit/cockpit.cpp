@@ -165,7 +165,8 @@ void Cockpit::step_lever(const Situation& now) {
 }
 
 ButtonLook Cockpit::look_of(CockpitButton button, const Situation& now) const {
-  ButtonLook look{.usable = is_usable(button, now), .flash = buttons[static_cast<std::size_t>(button)].press_t};
+  ButtonLook look{.usable = is_usable(button, now),
+                  .flash = buttons[static_cast<std::size_t>(button)].press_t};
   if (button == CockpitButton::turbo) {
     look.glowing = turbo.boosting();
     look.progress = turbo.progress();

@@ -46,7 +46,9 @@ class Cockpit final : public Instance {
   void draw_gui(Canvas& canvas) const override;
 
   Situation assess() const;
-  const WeaponSlot& slot(CockpitButton button) const { return buttons[static_cast<std::size_t>(button)].slot; }
+  const WeaponSlot& slot(CockpitButton button) const {
+    return buttons[static_cast<std::size_t>(button)].slot;
+  }
   Button& state_of(CockpitButton button) { return buttons[static_cast<std::size_t>(button)]; }
   bool is_shown(CockpitButton button, const Situation& now) const;
   bool is_usable(CockpitButton button, const Situation& now) const;

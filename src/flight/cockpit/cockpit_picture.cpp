@@ -154,7 +154,8 @@ void CockpitPicture::draw_button(const Frame& frame, const ButtonRow& row, const
   if (!look.usable) draw_dimming(canvas, place);
   draw_flash(canvas, place, row.accent, look.flash);
   if (look.progress > 0)
-    draw_progress(canvas, place, look.progress, look.topping_up ? Palette::text.faded(0.55) : row.accent.faded(0.95));
+    draw_progress(canvas, place, look.progress,
+                  look.topping_up ? Palette::text.faded(0.55) : row.accent.faded(0.95));
   if (look.count) ctl_draw_badge(canvas, place, *look.count, row.accent);
   draw_corner_cap(canvas, frame.game, row.key, place);
 }

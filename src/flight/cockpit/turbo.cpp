@@ -55,7 +55,8 @@ void Turbo::step_boost(int frame) {
   if (!aircraft) return;
   const double peak = peak_base + peak_per_strength * ctl_turbo_inc[column];
   aircraft->set_turbo_target(1 + peak * std::pow(boost.share_left(), decay_exponent));
-  if (!inactive(game) && battle_state(game).tekup == FlightState::airborne) trail_vapour(game, *aircraft, frame);
+  if (!inactive(game) && battle_state(game).tekup == FlightState::airborne)
+    trail_vapour(game, *aircraft, frame);
 }
 
 double Turbo::progress() const {

@@ -36,7 +36,8 @@ bool WeaponSlot::fire(const PlayerAircraft& aircraft) {
   if (!ready() || !row.launch(game, aircraft)) return false;
   if (row.spent_by_shot) add(-1);
   lock.start(row.lock_frames);
-  if (row.reload && row.reload->first && game.world.exists(Kind::creat_anime)) start_refill(*row.reload->first);
+  if (row.reload && row.reload->first && game.world.exists(Kind::creat_anime))
+    start_refill(*row.reload->first);
   return true;
 }
 

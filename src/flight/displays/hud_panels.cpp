@@ -43,7 +43,8 @@ void hud_bar(Shapes& shapes, const Rect& box, double value, double trail, const 
 
 void hud_stat(Canvas& canvas, const Rect& box, const Label& figure, const HudStat& style) {
   hud_panel(canvas, box, style.edge);
-  ui_symbol(canvas, style.icon, hud_icon_place(box), style.icon == Symbol::trophy ? 40 : 34, style.icon_color);
+  ui_symbol(canvas, style.icon, hud_icon_place(box), style.icon == Symbol::trophy ? 40 : 34,
+            style.icon_color);
   const Vec2 divider = hud_icon_place(box, divider_inset);
   canvas.line(divider - Vec2{0, 18}, divider + Vec2{0, 18}, 1.5, style.edge.color.faded(0.25));
 

@@ -78,7 +78,9 @@ void Radar::draw_gui(Canvas& canvas) const {
   const PlayerAircraft* aircraft = player_aircraft(game);
   if (!aircraft) return;
   const RadarScope scope{canvas, RadarLayout{game.screen.gui_size()}, seconds};
-  const auto in_ranges = [&](const Instance& other) { return (other.position - aircraft->position) / shown_range; };
+  const auto in_ranges = [&](const Instance& other) {
+    return (other.position - aircraft->position) / shown_range;
+  };
 
   scope.draw_face();
   scope.draw_sweep(aircraft->heading());

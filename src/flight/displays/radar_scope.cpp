@@ -56,7 +56,9 @@ void draw_bezel(Shapes& shapes, const RadarLayout& layout) {
   };
   const double edge = layout.radius - 2.6 * unit;
   for (int angle = 0; angle < 360; angle += 5) {
-    const Tick tick = angle % 30 == 0 ? Tick{8, 1.8, 0.9} : angle % 10 == 0 ? Tick{5, 1, 0.5} : Tick{3, 1, 0.3};
+    const Tick tick = angle % 30 == 0   ? Tick{8, 1.8, 0.9}
+                      : angle % 10 == 0 ? Tick{5, 1, 0.5}
+                                        : Tick{3, 1, 0.3};
     shapes.line(polar(edge, angle), polar(edge - tick.length * unit, angle), tick.width * unit,
                 accent.faded(tick.opacity));
   }
@@ -66,7 +68,8 @@ void draw_bezel(Shapes& shapes, const RadarLayout& layout) {
 void draw_glass(Shapes& shapes, const RadarLayout& layout) {
   shapes.disc({}, layout.radius, Paint::radial(disc_centre.faded(0.22), disc_rim.faded(0.38)));
   const double glow_width = layout.radius - layout.inner + 16 * layout.unit;
-  shapes.ring({}, layout.radius - glow_width / 2, glow_width, Paint::radial(accent.faded(0), accent.faded(0.14)));
+  shapes.ring({}, layout.radius - glow_width / 2, glow_width,
+              Paint::radial(accent.faded(0), accent.faded(0.14)));
 }
 
 void draw_mark_shape(Shapes& shapes, RadarMark mark, Vec2 at, double size, Color color, double seconds) {
@@ -103,7 +106,8 @@ void RadarScope::draw_sweep(double heading) const {
   constexpr std::size_t slices = 14;
   const auto trail_point = [&](std::size_t edge) {
     const double behind = static_cast<double>(edge) / slices;
-    return ColoredPoint{on_rim(sweep + trail_degrees * behind), accent.faded(0.4 * std::pow(1 - behind, 1.7))};
+    return ColoredPoint{on_rim(sweep + trail_degrees * behind),
+                        accent.faded(0.4 * std::pow(1 - behind, 1.7))};
   };
   for (std::size_t slice = 0; slice < slices; ++slice)
     canvas.triangles({{layout.centre, accent.faded(0.02)}, trail_point(slice), trail_point(slice + 1)});

@@ -109,13 +109,15 @@ StatusMessage StatusDisplay::choose_message() const {
     return warned ? StatusMessage::too_many_enemies : StatusMessage::none;
   }
   if (battle.no_anim <= 0) return StatusMessage::land_now;
-  return game.state<Loadout>().number_missile_c() <= 0 ? StatusMessage::out_of_ammunition : StatusMessage::none;
+  return game.state<Loadout>().number_missile_c() <= 0 ? StatusMessage::out_of_ammunition
+                                                       : StatusMessage::none;
 }
 
 void StatusDisplay::show_message(StatusMessage message) {
   StatusBanner& banner = shown.banner;
   banner.message = message;
-  banner.msg_a = approach(banner.msg_a, message == StatusMessage::none ? 0 : 1, banner_rate * seconds_per_frame);
+  banner.msg_a =
+      approach(banner.msg_a, message == StatusMessage::none ? 0 : 1, banner_rate * seconds_per_frame);
   if (message == StatusMessage::none) return;
 
   banner.msg_col = message == StatusMessage::land_now ? HudColors::good : HudColors::bad;
@@ -132,12 +134,14 @@ void StatusDisplay::show_message(StatusMessage message) {
 void StatusDisplay::answer_pause_button() {
   const Vec2 button = StatusLayout{game.screen.gui_size()}.pause.centre();
   // The key taps for one frame, so that a key still held from closing the overlay cannot open it again.
-  const bool by_key = set_control_touch(game, Control::pause, control_pressed(game, Control::pause), button).released;
+  const bool by_key =
+      set_control_touch(game, Control::pause, control_pressed(game, Control::pause), button).released;
   const std::optional<Vec2> tap = game.input.tap();
   if (!by_key && !(tap && distance(*tap, button) <= StatusLayout::pause_tap_radius)) return;
 
   const BattleState& battle = battle_state(game);
-  if (battle_rules(game).is_base_battle() || !battle.invent_view || battle.inactive() || !player_aircraft(game))
+  if (battle_rules(game).is_base_battle() || !battle.invent_view || battle.inactive() ||
+      !player_aircraft(game))
     return;
   play_sfx(game, "click_speed"_sound, 3);
   world.spawn(Kind::puse_kadr, position);

@@ -54,7 +54,8 @@ void draw_fuel(Canvas& canvas, const Rect& box, const StatusReadings& shown, boo
 
 void draw_clock(Canvas& canvas, const Rect& box, int seconds_left, double pulse) {
   HudStat style{.icon = Symbol::clock};
-  if (seconds_left <= urgent_seconds) style = {Symbol::clock, HudColors::bad, {HudColors::bad, pulse}, HudColors::bad};
+  if (seconds_left <= urgent_seconds)
+    style = {Symbol::clock, HudColors::bad, {HudColors::bad, pulse}, HudColors::bad};
   hud_stat(canvas, box, clock_text(seconds_left), style);
 }
 
@@ -65,10 +66,14 @@ void draw_reward(Canvas& canvas, const Rect& box, const PoppingNumber& reward) {
 }
 
 HudStat warning_stat(double glow, double pop) {
-  return {.icon = Symbol::alert, .icon_color = HudColors::warning, .edge = {HudColors::warning, glow}, .pop = pop};
+  return {.icon = Symbol::alert,
+          .icon_color = HudColors::warning,
+          .edge = {HudColors::warning, glow},
+          .pop = pop};
 }
 
-void draw_altitude_readout(Canvas& canvas, const Rect& box, double altitude, const HudEdge& edge, bool warned) {
+void draw_altitude_readout(Canvas& canvas, const Rect& box, double altitude, const HudEdge& edge,
+                           bool warned) {
   hud_panel(canvas, box, edge, 12);
   const Vec2 arrow = hud_icon_place(box, 20);
   canvas.triangle(arrow + Vec2{0, -10}, arrow + Vec2{-8, 0}, arrow + Vec2{8, 0}, edge.color);
@@ -105,7 +110,8 @@ void draw_altitude(Canvas& canvas, const StatusLayout& layout, double y, bool wa
 
 void draw_banner(Canvas& canvas, const StatusLayout& layout, const StatusBanner& banner, double pulse) {
   TextStyle style{.color = banner.msg_col, .shadow = hud_text.shadow};
-  const Rect box = layout.banner(ui_text_width(canvas, banner.msg_txt, style)).moved({0, -24 * (1 - banner.msg_a)});
+  const Rect box =
+      layout.banner(ui_text_width(canvas, banner.msg_txt, style)).moved({0, -24 * (1 - banner.msg_a)});
   style.max_width = box.width() - StatusLayout::banner_padding;
 
   const auto fading = canvas.faded(banner.msg_a);
@@ -127,7 +133,10 @@ struct StatusFrame {
       if (aircraft) draw_clock_and_stakes();
     } else if (flying && shown.is_endless) {
       hud_stat(canvas, layout.fuel, shown.score.value,
-               {.icon = Symbol::trophy, .icon_color = HudColors::gold, .edge = {HudColors::gold}, .pop = shown.score.pop});
+               {.icon = Symbol::trophy,
+                .icon_color = HudColors::gold,
+                .edge = {HudColors::gold},
+                .pop = shown.score.pop});
     } else if (flying) {
       draw_fuel(canvas, layout.fuel, shown, battle.sokht <= 0);
     }
@@ -137,8 +146,10 @@ struct StatusFrame {
     const Vec2 centre = layout.pause.centre();
     canvas.mesh(plate, {.at = centre});
     if (shown.pause_fx > 0)
-      ui_control_veil(canvas, centre, layout.pause.width() / 2, HudColors::accent.faded(0.45 * shown.pause_fx));
-    if (!rules.is_base_battle()) draw_key_cap(canvas, game, Control::pause, layout.pause.top_left() + Vec2{16, 13});
+      ui_control_veil(canvas, centre, layout.pause.width() / 2,
+                      HudColors::accent.faded(0.45 * shown.pause_fx));
+    if (!rules.is_base_battle())
+      draw_key_cap(canvas, game, Control::pause, layout.pause.top_left() + Vec2{16, 13});
   }
 
   void draw_clock_and_stakes() const {
@@ -175,7 +186,8 @@ StatusPicture::StatusPicture() {
     pause_plate.rounded_rect(box_between({3.4 * side, -13.6}, {11.9 * side, 13.6}), 3, HudColors::text);
 }
 
-void StatusPicture::draw(Game& game, Canvas& canvas, const StatusReadings& shown, const ModeReadings& mode) const {
+void StatusPicture::draw(Game& game, Canvas& canvas, const StatusReadings& shown,
+                         const ModeReadings& mode) const {
   const StatusFrame frame{game, canvas, shown, mode};
   const double still_out = 1 - ease_out_cubic(shown.hud_a);
   const auto entering = canvas.faded(shown.hud_a);

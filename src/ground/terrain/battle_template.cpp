@@ -106,7 +106,8 @@ void place_units(RoomPlan& plan, const Battlefield& field, std::vector<Placement
 
 void define_insets(RoomPlan& plan) {
   for (const auto& [index, corner] : inset_corners)
-    plan.insets[index] = {.area = Rect::at({}, inset_size * inset_zoom), .port = Rect::at(corner, inset_size)};
+    plan.insets[index] = {.area = Rect::at({}, inset_size * inset_zoom),
+                          .port = Rect::at(corner, inset_size)};
 }
 
 }  // namespace
