@@ -1,5 +1,6 @@
 #include "flight/camera/camera.hpp"
 
+#include "battle/view_bounds.hpp"
 #include "core/settings.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
@@ -10,14 +11,8 @@ namespace {
 constexpr double lead = 220;  // px ahead of the point followed
 constexpr double drop = 120;  // px below it
 constexpr Vec2 follow_easing{1.0 / 20, 1.0 / 10};
-constexpr double edge_margin = 32;  // px between the view and the room's edges
 constexpr int first_sweep_frames = 50;
 constexpr int sweep_frames = 100;
-
-// A view larger than the room rests on the room's far edge, where the ground is.
-double centre_within(double centre, double view, double room) {
-  return std::min(std::max(centre, view / 2 + edge_margin), room - view / 2 - edge_margin);
-}
 
 }  // namespace
 
@@ -47,8 +42,7 @@ void Camera::follow(Vec2 point, double heading) {
 
 void Camera::place_view() {
   const Vec2 size = mix(world.view.size(), world.default_view_size() * zoom_level, cutting ? 1 : easing);
-  const Vec2 room = world.room_size();
-  position = {centre_within(position.x, size.x, room.x), centre_within(position.y, size.y, room.y)};
+  position = view_centre_within(position, size, world.room_size());
   world.view = Rect::around(position, size);
 }
 

@@ -1,6 +1,7 @@
 #include "weapons/munitions/glide_bomb.hpp"
 
 #include "battle/player_aircraft.hpp"
+#include "battle/view_bounds.hpp"
 #include "core/kinds.hpp"
 #include "core/ui/text.hpp"
 #include "engine/game.hpp"
@@ -21,7 +22,6 @@ constexpr double side_margin = 5;
 
 constexpr Vec2 view_lead{300, 160};  // ahead and below, where it is going
 constexpr double view_easing = 0.12;
-constexpr double view_margin = 32;  // to the room's edges
 
 constexpr Color guide_yellow = rgb(0xFFFF00);
 constexpr double guide_opacity = 0.85;
@@ -33,12 +33,6 @@ void glide_blast(Game& game, Vec2 at) {
 constexpr Kind terrain[] = {Kind::t2_obj, Kind::ko10_obj};
 constexpr BombRow glide_row{
     .kind = Kind::Gbomb, .sprite = "glide_bomb"_sprite, .life = 500, .hits = terrain, .blast = glide_blast};
-
-// The centre nearest to `wanted` that keeps a view inside the room, along one axis.
-double centre_within(double wanted, double view_size, double room_size) {
-  const double reach = std::min(view_size / 2 + view_margin, room_size / 2);
-  return std::clamp(wanted, reach, room_size - reach);
-}
 
 }  // namespace
 
@@ -84,9 +78,8 @@ void GlideBomb::on_step() {
 void GlideBomb::on_end_step() {
   if (!has_the_view()) return;
   const Vec2 size = world.view.size();
-  const Vec2 room = world.room_size();
   const Vec2 ahead = position + Vec2{view_lead.x * sign(hspeed()), view_lead.y};
-  const Vec2 wanted{centre_within(ahead.x, size.x, room.x), centre_within(ahead.y, size.y, room.y)};
+  const Vec2 wanted = view_centre_within(ahead, size, world.room_size());
   world.view = Rect::around(mix(world.view.centre(), wanted, view_easing), size);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/geometry.hpp"
+
+namespace parvaz {
+
+// The centre nearest to `wanted` that keeps a battle's view a little inside the room. A view larger than the
+// room rests on the room's far edge, where the ground is.
+constexpr Vec2 view_centre_within(Vec2 wanted, Vec2 view_size, Vec2 room_size) {
+  constexpr double edge_margin = 32;  // pixels
+  const auto within = [](double centre, double view, double room) {
+    return std::min(std::max(centre, view / 2 + edge_margin), room - view / 2 - edge_margin);
+  };
+  return {within(wanted.x, view_size.x, room_size.x), within(wanted.y, view_size.y, room_size.y)};
+}
+
+}  // namespace parvaz
