@@ -6,7 +6,7 @@ from family import Family, svg
 
 OUTLINE = 'stroke="#1C2535" stroke-width="1" stroke-linejoin="round"'
 CHUTE_FRAMES = 18
-TAIL = (150, 40)  # where the lines are made fast; the jet's centre is 62 further right
+TAIL = (150, 56)  # where the lines are made fast; the jet's centre is 62 further right
 
 
 def gradient(name, *colors):
@@ -22,7 +22,7 @@ def chute(frame):
     half = (4 + 21 * min(1, max(0, time - 0.08) * 5)) * (1 - 0.45 * min(1, spent)) + math.sin(frame * 1.9)
     depth = 38 - 0.4 * half
     x = TAIL[0] - 78 * streamed
-    y = TAIL[1] - 9 * streamed + 14 * spent + 1.2 * math.sin(frame * 1.3)
+    y = TAIL[1] - 21 * streamed + 16 * spent + 1.2 * math.sin(frame * 1.3)
     knot = (TAIL[0] - 22 * streamed, TAIL[1] + (y - TAIL[1]) * 0.28)
 
     def gore(share, paint):
@@ -31,7 +31,7 @@ def chute(frame):
                 f'Q{x - 5 * share:.1f} {y:.1f} {x:.1f} {top:.1f}Z" {paint}/>')
 
     lines = " ".join(f"M{knot[0]:.1f} {knot[1]:.1f} L{x - 2:.1f} {y + half * share:.1f}" for share in (-1, -0.6, -0.2, 0.2, 0.6, 1))
-    return svg(220, 80, gradient("shade", "#FFFFFF55", "#FFFFFF00", "#1C253566")
+    return svg(220, 84, gradient("shade", "#FFFFFF55", "#FFFFFF00", "#1C253566")
                + f'<g opacity="{max(0.05, 1 - 0.8 * spent):.2f}">'
                + f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="4" ry="{half:.1f}" fill="#8E3A1C" {OUTLINE}/>'
                + f'<path d="M{TAIL[0]} {TAIL[1]} L{knot[0]:.1f} {knot[1]:.1f} {lines}" fill="none" stroke="#39445A" stroke-width="0.9"/>'

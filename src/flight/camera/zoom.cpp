@@ -37,4 +37,14 @@ double banded_zoom(double y) {
   return 0.8;
 }
 
+double zoom_from_height(double y, std::span<const ZoomPoint> points) {
+  if (points.empty()) return 1;
+  if (y <= points.front().y) return points.front().zoom;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const ZoomPoint &from = points[i - 1], &to = points[i];
+    if (y < to.y) return mix(from.zoom, to.zoom, (y - from.y) / (to.y - from.y));
+  }
+  return points.back().zoom;
+}
+
 }  // namespace parvaz

@@ -217,7 +217,9 @@ void Jet::emit_exhaust() const {
   const double tail = pitch == 0 ? 0 : game.sprites.get(sprite).origin.x * std::abs(scale.x);
   const int bursts = (speed() > idling_speed) + (speed() > hot_speed) +
                      (manoeuvres.current() == Manoeuvre::cobra && !battle.inactive());
-  for (int i = 0; i < bursts; ++i) fx_burst(game, Fx::exhaust, position - polar(tail, angle + pitch));
+  const Vec2 source = position - polar(tail, angle + pitch);
+  // Spread along the last frame's way, so that a fast jet's trail has no gaps.
+  for (int i = 0; i < bursts; ++i) fx_burst(game, Fx::exhaust, source - velocity() * i / bursts);
 }
 
 void Jet::ease_turbo() {

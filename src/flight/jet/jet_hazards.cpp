@@ -6,6 +6,7 @@
 #include "flight/jet/jet.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
+#include "weapons/munitions/missile.hpp"
 #include "weapons/munitions/pooled.hpp"
 
 namespace parvaz {
@@ -14,13 +15,8 @@ namespace {
 constexpr SoundName missile_hits[]{"zadan_sound"_sound, "zadan_sound1"_sound, "zadan_sound11"_sound};
 constexpr SoundName bullet_hits[]{"barkhord_ter_sound"_sound, "barkhord2_ter_sound"_sound,
                                   "barkhord3_ter_sound"_sound, "barkhord4_ter_sound"_sound};
-constexpr SoundName taunts[]{"nice_shot"_sound, "nice_shot1"_sound, "nice_shot11"_sound, "nice_shot111"_sound,
-                             "nice_shot1111"_sound};
+constexpr SoundName cry = "oj_sound"_sound;
 constexpr double remark_chance = 0.25;
-
-void say(Jet& jet, SoundName line, double priority) {
-  if (!jet.game.audio.is_playing(line)) play_sfx(jet.game, line, priority);
-}
 
 void explode_at(Jet& jet) {
   jet.world.spawn(Kind::ex_sky_raket1, jet.position);
@@ -79,17 +75,17 @@ void meet_team_missile(Jet& jet, Instance& missile) {
   hurt_with_burst(jet, 50);
   play_impact_sound(jet.game);
   missile.destroy();
-  if (jet.random.chance(remark_chance)) say(jet, jet.random.pick(taunts), 40);
+  if (jet.random.chance(remark_chance)) play_hit_voice(jet.game);
 }
 
 void meet_rocket(Jet& jet, Instance& rocket) {
   if (team_of(rocket) == jet.team) return;
   jet.joon -= jet.random.whole(20, 30);
   play_impact_sound(jet.game);
-  rocket.destroy();
+  explode_rocket(rocket);
   if (jet.joon > 0) return;
   jet.joon = 0;
-  say(jet, jet.random.pick(taunts), 40);
+  play_hit_voice(jet.game);
   jet.destroy();
 }
 
@@ -97,7 +93,7 @@ void meet_bullet(Jet& jet, Instance& bullet) {
   play_sfx(jet.game, jet.random.pick(bullet_hits), 2);
   hit_flash(jet.game, jet.position);
   hurt_with_burst(jet, jet.random.real(5, 10));
-  if (jet.random.chance(remark_chance)) say(jet, "oj_sound"_sound, 100);
+  if (jet.random.chance(remark_chance) && !jet.game.audio.is_playing(cry)) play_sfx(jet.game, cry, 100);
   bullet.destroy();
 }
 

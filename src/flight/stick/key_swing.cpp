@@ -42,11 +42,18 @@ std::optional<double> KeySwing::swing(const Game& game, double knob, const Playe
   const double top_rate = std::max(least_top_rate, aircraft.turn_rate());
   rate = before ? std::min(top_rate, rate + rate_gain) : first_rate;
   if (goal != before) flick_sense = turn_round_sense(aircraft, *goal, top_rate);
-  if (flick_sense == 0) return angle_rotate(knob, *goal, rate);
+  if (flick_sense == 0) return glide(knob, *goal, aircraft.heading());
 
   const double flicked = flick(knob, *goal, aircraft.heading());
   if (flicked == *goal) flick_sense = 0;
   return flicked;
+}
+
+// A knob left behind by an earlier turn first catches up with the aircraft, or it would steer the wrong way.
+double KeySwing::glide(double knob, double goal, double heading) const {
+  const auto way_left = [goal](double from) { return std::abs(angle_difference(goal, from)); };
+  if (way_left(knob) > way_left(heading) + rate) return angle_rotate(knob, heading, flick_rate);
+  return angle_rotate(knob, goal, rate);
 }
 
 double KeySwing::flick(double knob, double goal, double heading) const {

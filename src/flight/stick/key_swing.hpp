@@ -20,6 +20,7 @@ class KeySwing {
   std::optional<double> swing(const Game& game, double knob, const PlayerAircraft& aircraft);
 
  private:
+  double glide(double knob, double goal, double heading) const;
   double flick(double knob, double goal, double heading) const;
 
   std::optional<double> held_direction;

@@ -12,7 +12,7 @@ using namespace fx_parts;
 
 // ---- Trails ----
 
-constexpr std::array exhaust{puff(11, 26, 14, colors(0xFFE6BE, 0xE4E4E4, 0xD0D4DA), 0.26)};
+constexpr std::array exhaust{puff(11, 30, 44, colors(0xFFF0D8, 0xFFFFFF, 0xE4E8EE), 0.42)};
 constexpr std::array smoke_trail{puff(20, 50, 40, colors(0xFFFFFF, 0xE4E2E0, 0xB4B6BA), 0.95)};
 constexpr std::array rocket_trail{puff(18, 42, 32, colors(0xFFFFFF, 0xFFFFFF, 0xDADDE2), 0.9),
                                   flash(26, 4, rgb(0xFF9A30))};
