@@ -150,9 +150,9 @@ TEST_F(JetManoeuvres, EachHasItsLengthAndItsWindowOfEvasion) {
     int frames, first_evading, last_evading;
     double heading_after;
   } cases[]{
-      {8, 2, 0, 8, 72, 9, 56 + 11, 0},       // cobra
-      {8, 2, 90, 8, 48, 6, 44 + 11, 90},     // kulbit
-      {5, 12, 0, 8, 36, 5, 33 + 11, 0},      // roll
+      {8, 2, 0, 8, 72, 9, 56 + 11, 0},        // cobra
+      {8, 2, 90, 8, 48, 6, 44 + 11, 90},      // kulbit
+      {5, 12, 0, 8, 36, 5, 33 + 11, 0},       // roll
       {5, 12, 40, 10, 120, 15, 110 + 11, 0},  // loop
       {5, 12, 170, 20, 30, 4, 27 + 11, 180},  // Immelmann
   };

@@ -43,7 +43,8 @@ TEST_F(JetRunway, TheOlderButtonServesEverySortie) {
 }
 
 TEST_F(JetRunway, TheGateTakesOnlyAJetThatFliesLevelAndEastward) {
-  for (const auto& [heading, lands] : {std::pair{10, true}, {350, true}, {11, false}, {349, false}, {180, false}}) {
+  for (const auto& [heading, lands] :
+       {std::pair{10, true}, {350, true}, {11, false}, {349, false}, {180, false}}) {
     open_field();
     fly(heading, gate());
     step(2);

@@ -11,9 +11,8 @@ class StickTest : public JetTest {
 
 TEST_F(StickTest, TheKnobFollowsATouchWithinReachAndStays) {
   fly(180);
-  for (const auto& [offset, deflection] : {std::pair{Vec2{100, -50}, Vec2{0.5, -0.25}},
-                                           {{0, -500}, {0, -1}},
-                                           {{601, 0}, {0, -1}}}) {
+  for (const auto& [offset, deflection] :
+       {std::pair{Vec2{100, -50}, Vec2{0.5, -0.25}}, {{0, -500}, {0, -1}}, {{601, 0}, {0, -1}}}) {
     touch(offset);
     step(3);
     EXPECT_LT(distance(stick().deflection(), deflection), 1e-9);
@@ -76,7 +75,10 @@ TEST_F(StickTest, TheOppositeKeyTurnsOverTheTopWhereThereIsRoom) {
     double heading, y;
     Key key;
     bool climbs;
-  } cases[]{{0, 900, Key::left, true}, {335, 900, Key::left, true}, {190, 900, Key::right, true}, {0, 150, Key::left, false}};
+  } cases[]{{0, 900, Key::left, true},
+            {335, 900, Key::left, true},
+            {190, 900, Key::right, true},
+            {0, 150, Key::left, false}};
   for (const auto& given : cases) {
     open_field();
     fly(given.heading, {4000, given.y});

@@ -19,7 +19,8 @@ struct ZoomPoint {
 };
 
 inline constexpr ZoomPoint pts_airplane_default[]{{0, 2}, {260, 1.8}, {622, 1.5}, {1200, 1}, {1800, 1}};
-inline constexpr ZoomPoint pts_airplane_manage[]{{0, 2.7}, {324, 2.6}, {622, 2}, {900, 1.6}, {1600, 1.1}, {2400, 1.1}};
+inline constexpr ZoomPoint pts_airplane_manage[]{{0, 2.7},   {324, 2.6},  {622, 2},
+                                                 {900, 1.6}, {1600, 1.1}, {2400, 1.1}};
 
 // Along straight lines through `points`, which ascend in y, and level beyond their ends; 1 without any.
 double zoom_from_height(double y, std::span<const ZoomPoint> points);

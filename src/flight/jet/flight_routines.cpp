@@ -6,7 +6,8 @@
 
 namespace parvaz {
 
-void airplane_move_towards(Instance& aircraft, Vec2 point, double target_speed, double max_turn, double blend) {
+void airplane_move_towards(Instance& aircraft, Vec2 point, double target_speed, double max_turn,
+                           double blend) {
   aircraft.set_motion(angle_rotate(aircraft.heading(), heading_to(aircraft.position, point), max_turn),
                       mix(aircraft.speed(), target_speed, blend));
 }
@@ -22,7 +23,8 @@ void airplane_update_animation(Instance& aircraft, bool turning) {
   if (aircraft.frame < first || aircraft.frame > last) aircraft.frame = first;
 }
 
-double scr_get_tilt_speed(double tilt, bool display_reversed, double scale, double speed_factor, double dead_zone) {
+double scr_get_tilt_speed(double tilt, bool display_reversed, double scale, double speed_factor,
+                          double dead_zone) {
   const double gain = scale * speed_factor;
   const double speed = tilt * gain;
   return std::abs(speed) > dead_zone * gain && !display_reversed ? -speed : speed;

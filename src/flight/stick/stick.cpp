@@ -98,8 +98,10 @@ void Stick::draw_gui(Canvas& canvas) const {
   if (!in_use() || !battle.displae_control) return;
   const auto centred = canvas.transformed({.at = stick_centre});
   canvas.mesh(base);
+  const KnobLook look{.offset = knob, .pressed = pressed, .steers_bomb = steers_bomb()};
+  draw_stick_pointer(canvas, look);
   draw_stick_keys(canvas, game);
-  draw_stick_knob(canvas, {.offset = knob, .pressed = pressed, .steers_bomb = steers_bomb()});
+  draw_stick_knob(canvas, look);
 }
 
 void register_stick(Registry& registry) {

@@ -9,6 +9,7 @@ namespace parvaz {
 namespace {
 
 constexpr double radius = stick_radius;
+constexpr double rim = 0.025 * radius;
 constexpr Color bomb_accent = rgb(0xFF6E3C);
 
 void draw_chevron(Shapes& shapes, double direction, Color color) {
@@ -16,6 +17,10 @@ void draw_chevron(Shapes& shapes, double direction, Color color) {
   const Vec2 at = polar(0.7 * radius, direction);
   shapes.triangle(at + polar(1.3 * size, direction), at + polar(size, direction + 135),
                   at + polar(size, direction - 135), color);
+}
+
+Color accent_of(const KnobLook& knob) {
+  return knob.steers_bomb ? bomb_accent : Palette::amber;
 }
 
 Rect square(Vec2 centre, double half_side) {
@@ -41,6 +46,12 @@ void record_stick_base(Shapes& shapes) {
   }
 }
 
+void draw_stick_pointer(Canvas& canvas, const KnobLook& knob) {
+  if (length(knob.offset) <= 0.2 * radius) return;
+  draw_chevron(canvas, 90 * std::round(heading_to({}, knob.offset) / 90), accent_of(knob).faded(0.95));
+  canvas.line({}, knob.offset, rim, accent_of(knob).faded(0.55));
+}
+
 void draw_stick_keys(Canvas& canvas, const Game& game) {
   double direction = 0;
   for (const Control key :
@@ -53,14 +64,9 @@ void draw_stick_keys(Canvas& canvas, const Game& game) {
 void draw_stick_knob(Canvas& canvas, const KnobLook& knob) {
   constexpr double half = 0.32 * radius;
   constexpr double cut = 0.3 * half;
-  constexpr double rim = 0.025 * radius;
-  const Color accent = knob.steers_bomb ? bomb_accent : Palette::amber;
+  const Color accent = accent_of(knob);
   const Vec2 at = knob.offset;
 
-  if (length(at) > 0.2 * radius) {
-    draw_chevron(canvas, 90 * std::round(heading_to({}, at) / 90), accent.faded(0.95));
-    canvas.line({}, at, rim, accent.faded(0.55));
-  }
   const double opacity = knob.pressed || length(at) > 6 ? 0.88 : 0.35;
   ui_oct(canvas, square(at + Vec2{0.08, 0.12} * half, half + 2), cut, black.faded(0.18 * opacity));
   ui_oct(canvas, square(at, half + rim), cut + 1, accent.faded(opacity));

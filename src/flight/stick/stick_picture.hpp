@@ -17,6 +17,8 @@ struct KnobLook {
 
 // The compass rose, which never changes.
 void record_stick_base(Shapes& shapes);
+// The line to the knob, and the lit chevron nearest to it.
+void draw_stick_pointer(Canvas& canvas, const KnobLook& knob);
 void draw_stick_keys(Canvas& canvas, const Game& game);
 void draw_stick_knob(Canvas& canvas, const KnobLook& knob);
 
