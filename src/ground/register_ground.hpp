@@ -12,5 +12,10 @@ void register_turn_markers(Registry& registry);
 void register_shots(Registry& registry);
 void register_shells(Registry& registry);
 void register_guns(Registry& registry);
+void register_team_guns(Registry& registry);
+void register_mounts(Registry& registry);
+void register_vehicles(Registry& registry);
+void register_rocket_soldier(Registry& registry);
+void register_riflemen(Registry& registry);
 
 }  // namespace parvaz

@@ -11,7 +11,6 @@ namespace parvaz {
 namespace {
 
 constexpr int live_shell_limit = 8;  // on easy, from all guns together
-constexpr Spread rapid_fire{2, 6};
 constexpr Spread steady_fire{10, 20};
 
 constexpr GunRow guns[]{

@@ -48,5 +48,6 @@ inline constexpr double flak_range = 750;
 inline constexpr double operation_flak_range = 1300;
 inline constexpr Spread machine_gun_range{350, 800};
 inline constexpr double machine_gun_bullet_speed = 40;
+inline constexpr Spread rapid_fire{2, 6};  // frames between its shots
 
 }  // namespace parvaz

@@ -49,6 +49,7 @@ class TurretSeat {
   // Brings it to `offset` from where the host is now.
   void carry(Vec2 offset) const;
   void clear() const;
+  bool taken() const { return static_cast<bool>(seated); }
 
  private:
   Instance& host;

@@ -50,4 +50,10 @@ void Footing::enemy_unstuck(double heading, double lift) {
   if (top < ahead.y && ahead.y - top <= highest_climb + lunge) unit.position = {ahead.x, top};
 }
 
+void Footing::hop(Vec2 offset) {
+  const Vec2 landing = unit.position + offset;
+  const bool walled = landing.y - map.floor_at(landing) > highest_climb;
+  unit.position = {walled ? unit.position.x : landing.x, landing.y};
+}
+
 }  // namespace parvaz

@@ -19,6 +19,8 @@ class Footing {
   // For a unit that a wall has stopped: it lunges along `heading`, and takes the wall if that and `lift` more
   // pixels bring the top within its climb.
   void enemy_unstuck(double heading, double lift);
+  // Jumps by `offset`; only upward if a wall is in the way.
+  void hop(Vec2 offset);
 
   // How far its origin is below the ground's top; negative in the air.
   double depth_in_ground() const;

@@ -26,8 +26,8 @@ void Hulk::draw(Canvas& canvas) const {
   canvas.sprite(look, position, {.frame = frame, .scale = scale, .angle = angle, .color = color});
 }
 
-void leave_hulk(const Instance& unit, int wreck_frame, double tilt) {
-  unit.world.create<Hulk>(Kind::burnt_hulk, unit.position, unit, wreck_frame, tilt);
+void leave_hulk(const Instance& unit, int wreck_frame, double tilt, Vec2 offset) {
+  unit.world.create<Hulk>(Kind::burnt_hulk, unit.position + offset, unit, wreck_frame, tilt);
 }
 
 }  // namespace parvaz

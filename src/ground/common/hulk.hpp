@@ -19,6 +19,6 @@ class Hulk final : public Instance {
 };
 
 // Leaves one where the unit stands.
-void leave_hulk(const Instance& unit, int wreck_frame, double tilt = 0);
+void leave_hulk(const Instance& unit, int wreck_frame, double tilt = 0, Vec2 offset = {});
 
 }  // namespace parvaz

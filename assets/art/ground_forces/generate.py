@@ -1,0 +1,48 @@
+"""Vehicles, guns, mounts and soldiers. Origins are at the foot, and a gun's is its pivot."""
+
+from armour import DAMAGED, INTACT, WRECKED, Sketch
+from emplacements import GUNS, MOUNTS, RECOIL, muzzle_flash
+from family import Family
+from soldiers import SOLDIERS, figure
+from vehicles import VEHICLES
+
+WHEEL_FRAMES = 4
+VEHICLE_FRAMES = [(state, i / WHEEL_FRAMES) for state in (INTACT, DAMAGED) for i in range(WHEEL_FRAMES)] + [(WRECKED, 0)]
+MOUNT_FRAMES = [(INTACT, 0), (DAMAGED, 0), (WRECKED, 0)]
+
+
+def add_units(family, units, frames):
+    for name, (draw, paint, half_length, height) in units.items():
+        documents = []
+        for state, turn in frames:
+            sketch = Sketch(name, paint, state, turn)
+            draw(sketch)
+            documents.append(sketch.document(-66, -66, 132, 72))
+        family.sprite(name, documents, mask=[-half_length, -height, half_length, 0])
+
+
+def add_guns(family):
+    for name, (draw, paint, length, flash) in GUNS.items():
+        resting, firing = Sketch(name, paint), Sketch(name, paint)
+        draw(resting)
+        with firing.moved(-RECOIL):
+            draw(firing)
+            muzzle_flash(firing, length, flash)
+        family.sprite(name, [sketch.document(-22, -14, 102, 28) for sketch in (resting, firing)])
+
+
+def add_soldiers(family):
+    for name, (paint, poses) in SOLDIERS.items():
+        documents = []
+        for pose in poses:
+            sketch = Sketch(name, paint)
+            figure(sketch, *pose)
+            documents.append(sketch.document(-26, -48, 52, 52))
+        family.sprite(name, documents, mask=[-8, -34, 8, 0])
+
+
+with Family(density=2, origin=[0, 0]) as family:
+    add_units(family, VEHICLES, VEHICLE_FRAMES)
+    add_units(family, MOUNTS, MOUNT_FRAMES)
+    add_guns(family)
+    add_soldiers(family)
