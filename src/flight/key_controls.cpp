@@ -64,6 +64,12 @@ bool either_key(const Input& input, Control control, bool (Input::*test)(Key) co
          (binding.other_key && (input.*test)(*binding.other_key));
 }
 
+Vec2 cap_size(const Canvas& canvas, Control control) {
+  constexpr double height = 34;
+  constexpr double padding = 18;
+  return {std::max(height, ui_text_width(canvas, binding_of(control).cap, {.size = font_sample}) + padding), height};
+}
+
 }  // namespace
 
 bool control_held(const Game& game, Control control) {
@@ -85,21 +91,21 @@ const Touch& set_control_touch(Game& game, Control control, bool down, Vec2 at) 
 }
 
 void draw_key_cap(Canvas& canvas, const Game& game, Control control, Vec2 centre) {
-  constexpr double height = 34;
-  constexpr double padding = 18;
   constexpr double corner = 7;
   if (game.input.real_touch_seen()) return;
 
   const bool held = control_held(game, control);
-  const Label name{binding_of(control).cap};
-  const TextStyle style{
-      .size = font_sample, .color = held ? Palette::text_on_gold : Palette::text_soft, .shadow = 0};
-  const Rect cap =
-      Rect::around(centre, {std::max(height, ui_text_width(canvas, name, style) + padding), height});
+  const Rect cap = Rect::around(centre, cap_size(canvas, control));
   canvas.rounded_rect(cap.moved({0, 3}), corner, Palette::night.faded(0.7));
   canvas.rounded_rect(cap, corner, held ? Palette::gold_face : Palette::steel_face);
   canvas.rounded_rect_outline(cap, corner, 1.5, Palette::steel);
-  ui_text(canvas, name, centre, style);
+  ui_text(canvas, binding_of(control).cap, centre,
+          {.size = font_sample, .color = held ? Palette::text_on_gold : Palette::text_soft, .shadow = 0});
+}
+
+void draw_corner_key_cap(Canvas& canvas, const Game& game, Control control, const Rect& button) {
+  constexpr Vec2 overhang{5, 6};
+  draw_key_cap(canvas, game, control, button.top_left() - overhang + cap_size(canvas, control) / 2);
 }
 
 }  // namespace parvaz

@@ -53,5 +53,7 @@ const Touch& set_control_touch(Game& game, Control control, bool down, Vec2 at);
 
 // The control's key on a small cap, lit while it is held. Nothing once a real touch has been seen.
 void draw_key_cap(Canvas& canvas, const Game& game, Control control, Vec2 centre);
+// The same over the top-left corner of a button, where a long name grows inward.
+void draw_corner_key_cap(Canvas& canvas, const Game& game, Control control, const Rect& button);
 
 }  // namespace parvaz

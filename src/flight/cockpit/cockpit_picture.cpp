@@ -67,10 +67,6 @@ void draw_lever_caps(Canvas& canvas, const Game& game, const LeverPlace& place) 
   cap(Control::lever_slam_down, 0);
 }
 
-void draw_corner_cap(Canvas& canvas, const Game& game, Control control, const ControlPlace& place) {
-  draw_key_cap(canvas, game, control, place.box().top_left() + Vec2{16, 13});
-}
-
 void draw_glow(Canvas& canvas, const ControlPlace& place, Color color) {
   if (color.a > 0) ui_control_veil(canvas, place.centre, 0.96 * place.radius, color);
 }
@@ -157,7 +153,7 @@ void CockpitPicture::draw_button(const Frame& frame, const ButtonRow& row, const
     draw_progress(canvas, place, look.progress,
                   look.topping_up ? Palette::text.faded(0.55) : row.accent.faded(0.95));
   if (look.count) ctl_draw_badge(canvas, place, *look.count, row.accent);
-  draw_corner_cap(canvas, frame.game, row.key, place);
+  draw_corner_key_cap(canvas, frame.game, row.key, place.box());
 }
 
 void CockpitPicture::draw_land_button(const Frame& frame, bool auto_landing, int flash) const {

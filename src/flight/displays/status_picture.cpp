@@ -149,7 +149,7 @@ struct StatusFrame {
       ui_control_veil(canvas, centre, layout.pause.width() / 2,
                       HudColors::accent.faded(0.45 * shown.pause_fx));
     if (!rules.is_base_battle())
-      draw_key_cap(canvas, game, Control::pause, layout.pause.top_left() + Vec2{16, 13});
+      draw_corner_key_cap(canvas, game, Control::pause, layout.pause);
   }
 
   void draw_clock_and_stakes() const {
