@@ -1,5 +1,6 @@
 #include "flight/key_controls.hpp"
 
+#include "core/ui/plates.hpp"
 #include "core/ui/text.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
@@ -91,14 +92,13 @@ const Touch& set_control_touch(Game& game, Control control, bool down, Vec2 at) 
 }
 
 void draw_key_cap(Canvas& canvas, const Game& game, Control control, Vec2 centre) {
-  constexpr double corner = 7;
+  constexpr double corner = 6;
   if (game.input.real_touch_seen()) return;
 
   const bool held = control_held(game, control);
   const Rect cap = Rect::around(centre, cap_size(canvas, control));
-  canvas.rounded_rect(cap.moved({0, 3}), corner, Palette::night.faded(0.7));
-  canvas.rounded_rect(cap, corner, held ? Palette::gold_face : Palette::steel_face);
-  canvas.rounded_rect_outline(cap, corner, 1.5, Palette::steel);
+  ui_oct(canvas, cap.grown(1).moved({0, 1}), corner, Paint::vertical(Palette::steel, Palette::night));
+  ui_oct(canvas, cap.grown(-1).moved({0, -0.5}), corner - 1, held ? Palette::gold_face : Palette::steel_face);
   ui_text(canvas, binding_of(control).cap, centre,
           {.size = font_sample, .color = held ? Palette::text_on_gold : Palette::text_soft, .shadow = 0});
 }

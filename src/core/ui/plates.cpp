@@ -22,7 +22,7 @@ void control_face(Shapes& shapes, double opacity) {
 void control_fittings(Shapes& shapes) {
   shapes.line({-62, -90}, {62, -90}, 2, white.faded(0.14));
   for (const Vec2 rivet : {Vec2{-76, -76}, {76, -76}, {-76, 70}, {76, 70}}) {
-    shapes.disc(rivet, 4, Palette::steel.faded(0.9));
+    ui_oct(shapes, Rect::around(rivet, {8, 8}), 2.3, Palette::steel.faded(0.9));  // too small to need a curve
   }
   shapes.rect({-76, 80, 76, 90}, Palette::night.faded(0.5));
 }

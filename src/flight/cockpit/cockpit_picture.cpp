@@ -25,6 +25,11 @@ constexpr double track_half_width = 11;
 constexpr Color held_yellow = rgb(0xFFE696);
 constexpr Color dark_amber = rgb(0x96600C);
 
+// Captions stand on the open sky, so they are outlined against its clouds.
+constexpr TextStyle caption_style(double size) {
+  return {.size = size, .shadow = 0, .outline = 1.5, .outline_color = Palette::ink};
+}
+
 void record_plate(Mesh& mesh, double radius, Color accent, IconPainter icon) {
   ui_control_plate(mesh, {}, radius, {.accent = accent});
   const double scale = radius / plate_units;
@@ -56,10 +61,10 @@ void draw_lever_hint(Canvas& canvas, Vec2 handle, double pulse) {
   }
 }
 
-// The slam keys lie at the ends of the track and the step keys between them, clear of the handle.
+// The slam keys lie at the ends of the track and the step keys between them, on the side away from the buttons.
 void draw_lever_caps(Canvas& canvas, const Game& game, const LeverPlace& place) {
   const auto cap = [&](Control control, int position) {
-    draw_key_cap(canvas, game, control, place.point_of(position) + Vec2{80, 0});
+    draw_key_cap(canvas, game, control, place.point_of(position) - Vec2{90, 0});
   };
   cap(Control::lever_slam_up, lever_top_position);
   cap(Control::lever_up, 10);
@@ -127,7 +132,7 @@ void CockpitPicture::draw_lever(const Frame& frame, const ThrottleLever& lever) 
                 Paint::vertical(Palette::amber.faded(0.92), dark_amber.faded(0.92)));
   }
   draw_handle(canvas, handle, lever);
-  ui_text(canvas, speed_caption, {place.lev_cx, place.lev_top - 40}, {.size = caption_size});
+  ui_text(canvas, speed_caption, {place.lev_cx, place.lev_top - 40}, caption_style(caption_size));
   if (lever.shows_hint()) draw_lever_hint(canvas, handle, ui_pulse(frame.age, pulse_rate));
   draw_lever_caps(canvas, frame.game, place);
   if (frame.frozen) {
@@ -168,7 +173,7 @@ void CockpitPicture::draw_land_button(const Frame& frame, bool auto_landing, int
   draw_flash(canvas, place, accent, flash);
   if (frame.frozen) draw_dimming(canvas, place);
   ui_text(canvas, auto_landing ? ctl_txt_cancel : ctl_txt_land, {place.centre.x, place.box().bottom + 16},
-          {.size = 0.8 * caption_size});
+          caption_style(0.8 * caption_size));
   draw_key_cap(canvas, frame.game, Control::land, place.centre - Vec2{0, place.radius + 10});
 }
 

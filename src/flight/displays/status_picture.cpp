@@ -109,7 +109,7 @@ void draw_altitude(Canvas& canvas, const StatusLayout& layout, double y, bool wa
 }
 
 void draw_banner(Canvas& canvas, const StatusLayout& layout, const StatusBanner& banner, double pulse) {
-  TextStyle style{.color = banner.msg_col, .shadow = hud_text.shadow};
+  TextStyle style{.color = banner.msg_col, .shadow = 0, .outline = 2, .outline_color = HudColors::panel};
   const Rect box =
       layout.banner(ui_text_width(canvas, banner.msg_txt, style)).moved({0, -24 * (1 - banner.msg_a)});
   style.max_width = box.width() - StatusLayout::banner_padding;
