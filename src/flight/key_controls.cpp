@@ -68,7 +68,8 @@ bool either_key(const Input& input, Control control, bool (Input::*test)(Key) co
 Vec2 cap_size(const Canvas& canvas, Control control) {
   constexpr double height = 34;
   constexpr double padding = 18;
-  return {std::max(height, ui_text_width(canvas, binding_of(control).cap, {.size = font_sample}) + padding), height};
+  return {std::max(height, ui_text_width(canvas, binding_of(control).cap, {.size = font_sample}) + padding),
+          height};
 }
 
 }  // namespace

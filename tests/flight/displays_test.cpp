@@ -1,7 +1,6 @@
 #include "core/fleet.hpp"
 #include "core/wallet.hpp"
-#include "engine/audio/audio.hpp"
-#include "engine/input/input.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
 #include "engine/platform/screen.hpp"
 #include "flight/cockpit/button_table.hpp"
 #include "flight/displays/airfield_guide.hpp"
@@ -103,6 +102,19 @@ TEST_F(DisplaysTest, ThePurseIsCommittedHoweverTheBattleIsLeft) {
   driver.restart();
   EXPECT_EQ(driver.game().state<Wallet>().coin1, before + 42);
   EXPECT_EQ(coin_queue_pending_sum(driver.game()), queued + 42);
+}
+
+TEST_F(DisplaysTest, TheFirstFrameFetchesWhatTheBattleWillShow) {
+  const auto wanted = [&](std::string_view group) {
+    return std::ranges::any_of(game.sprites.pages(), [&](const TexturePage& page) {
+      return page.group == group && page.wanted_until_scene >= game.sprites.scene();
+    });
+  };
+  aircraft->sprite = "f35_b1_sp"_sprite;
+  step();
+  for (const auto group : {"f35_b1_sp", "effects", "munitions", "enemy_missiles"})
+    EXPECT_TRUE(wanted(group)) << group;
+  EXPECT_FALSE(wanted("f14_b1_sp"));
 }
 
 TEST_F(DisplaysTest, TheGuidePointsHomeAtOnceSwingsTheShortWayAndEndsWithTheAircraft) {

@@ -61,7 +61,8 @@ void draw_lever_hint(Canvas& canvas, Vec2 handle, double pulse) {
   }
 }
 
-// The slam keys lie at the ends of the track and the step keys between them, on the side away from the buttons.
+// The slam keys lie at the ends of the track and the step keys between them, on the side away from the
+// buttons.
 void draw_lever_caps(Canvas& canvas, const Game& game, const LeverPlace& place) {
   const auto cap = [&](Control control, int position) {
     draw_key_cap(canvas, game, control, place.point_of(position) - Vec2{90, 0});

@@ -148,8 +148,7 @@ struct StatusFrame {
     if (shown.pause_fx > 0)
       ui_control_veil(canvas, centre, layout.pause.width() / 2,
                       HudColors::accent.faded(0.45 * shown.pause_fx));
-    if (!rules.is_base_battle())
-      draw_corner_key_cap(canvas, game, Control::pause, layout.pause);
+    if (!rules.is_base_battle()) draw_corner_key_cap(canvas, game, Control::pause, layout.pause);
   }
 
   void draw_clock_and_stakes() const {

@@ -43,7 +43,13 @@ void name_all(NamedState& names, Progress& progress) {
 }
 
 void name_all(NamedState& names, Fleet& fleet) {
-  names.add("air_select", fleet.air_select);
+  // Saved at once, since a battle takes the jet from the file.
+  names.add_number(
+      "air_select", [&fleet] { return fleet.air_select; },
+      [&fleet, &game = names.game](double jet) {
+        fleet.air_select = static_cast<int>(jet);
+        save_selected_jet(game);
+      });
   for (const JetConfig& jet : jet_get_catalog()) {
     names.add(level_var(jet), fleet[jet].owned);
     for (const JetWeapon& weapon : jet.weapons) {
