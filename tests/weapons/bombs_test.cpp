@@ -1,6 +1,7 @@
 #include "core/settings.hpp"
 #include "tests/weapons/firing_range.hpp"
 #include "weapons/munitions/pooled.hpp"
+#include "weapons/munitions/timed_bomb.hpp"
 
 namespace parvaz {
 namespace {
@@ -131,6 +132,17 @@ TEST_F(Bombs, ATimedBombWaitsForAVehicleUntilFrame400) {
   vehicle.position.x -= 1;
   step(4);
   EXPECT_EQ(vehicle.lost(), 300);
+}
+
+TEST_F(Bombs, TheOtherFusesCountFromTheLandingAndWatchNothing) {
+  lay_ground();
+  stand_in({550, ground_y}, Kind::abrams_obj);
+  for (const auto& [mode, frames] : {std::pair{FuseMode::impact, 1}, {FuseMode::delay, 31}}) {
+    auto& bomb = spawn<TimedBomb>(Kind::tbomb_obj, {500, ground_y});
+    bomb.fuse_mode = mode;
+    bomb.fuse_delay = 30;
+    EXPECT_EQ(frames_until_gone(Kind::tbomb_obj), frames);
+  }
 }
 
 TEST_F(Bombs, OnlyTheBigBombSplashes) {

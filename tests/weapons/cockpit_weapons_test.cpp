@@ -12,7 +12,8 @@ namespace {
 
 // Flies beside a munition, so that it is at a known offset from the blast wherever that happens.
 struct Escort : StandIn {
-  Escort(const Spawn& spawn, Instance& escorted, Vec2 place) : StandIn(spawn), leader(escorted), offset(place) {
+  Escort(const Spawn& spawn, Instance& escorted, Vec2 place)
+      : StandIn(spawn), leader(escorted), offset(place) {
     set_mask(Rect::around({}, {1, 1}));
     on_step();
   }
@@ -34,7 +35,8 @@ class CockpitWeapons : public StandInTest {
   CockpitWeapons() {
     Fleet& fleet = game.state<Fleet>();
     fleet.air_select = jet_count - 1;
-    for (const WeaponKey key : {WeaponKey::khosh, WeaponKey::multi, WeaponKey::gbomb, WeaponKey::tbomb, WeaponKey::fire, WeaponKey::hdaet, WeaponKey::flare}) {
+    for (const WeaponKey key : {WeaponKey::khosh, WeaponKey::multi, WeaponKey::gbomb, WeaponKey::tbomb,
+                                WeaponKey::fire, WeaponKey::hdaet, WeaponKey::flare}) {
       fleet.jets.back().levels[key] = 2;
     }
     save_selected_jet(game);
@@ -68,21 +70,45 @@ void PrintTo(const BlastCase& weapon, std::ostream* out) {
 
 // The last two leave a blast zone, which takes 5 from a vehicle in each frame of its life.
 const BlastCase blast_cases[] = {
-    {"bomb", CockpitButton::bomb, Kind::bomb,
-     {{{0, 0}, 140, 200}, {{125, 0}, 105, 195}, {{-249, 0}, 30}, {{251, 0}, 0}, {{0, -59}, 30}, {{0, -61}, 0}}},
-    {"rocket", CockpitButton::rocket, Kind::racket_obj, {{{0, 0}, 30, 100}, {{49, 0}, 30, 100}, {{0, -51}, 0}}},
-    {"cluster", CockpitButton::cluster, Kind::bomb_khoshe,
+    {"bomb",
+     CockpitButton::bomb,
+     Kind::bomb,
+     {{{0, 0}, 140, 200},
+      {{125, 0}, 105, 195},
+      {{-249, 0}, 30},
+      {{251, 0}, 0},
+      {{0, -59}, 30},
+      {{0, -61}, 0}}},
+    {"rocket",
+     CockpitButton::rocket,
+     Kind::racket_obj,
+     {{{0, 0}, 30, 100}, {{49, 0}, 30, 100}, {{0, -51}, 0}}},
+    {"cluster",
+     CockpitButton::cluster,
+     Kind::bomb_khoshe,
      {{{24, 0}, 50}, {{-34, 0}, 20}, {{0, -54}, 10}, {{56, 0}, 0}}},
-    {"glide", CockpitButton::winged, Kind::Gbomb,
+    {"glide",
+     CockpitButton::winged,
+     Kind::Gbomb,
      {{{-570, 0}, 260}, {{699, 0}, 90}, {{701, 0}, 0}, {{0, -99}, 90}, {{0, -101}, 0}}},
-    {"timed", CockpitButton::timed, Kind::tbomb_obj,
+    {"timed",
+     CockpitButton::timed,
+     Kind::tbomb_obj,
      {{{-700, 0}, 300}, {{859, 0}, 100}, {{861, 0}, 0}, {{0, -99}, 100, 120}, {{0, -101}, 0}}},
-    {"homing", CockpitButton::homing, Kind::racket_hdaet_obj,
+    {"homing",
+     CockpitButton::homing,
+     Kind::racket_hdaet_obj,
      {{{24, 0}, 50}, {{-34, 0}, 20}, {{0, -54}, 10}, {{56, 0}, 0}}},
-    {"b1500", CockpitButton::b1500, Kind::big_bomb,
-     {{{-248, 0}, 45, 50}, {{252, 0}, 0}, {{0, 248}, 45, 50}, {{0, 252}, 0}}, Kind::tank2_obj},
-    {"father", CockpitButton::father, Kind::big_bomb1,
-     {{{-498, 0}, 45, 50}, {{502, 0}, 0}, {{0, 498}, 45, 50}, {{0, 502}, 0}}, Kind::tank2_obj},
+    {"b1500",
+     CockpitButton::b1500,
+     Kind::big_bomb,
+     {{{-248, 0}, 45, 50}, {{252, 0}, 0}, {{0, 248}, 45, 50}, {{0, 252}, 0}},
+     Kind::tank2_obj},
+    {"father",
+     CockpitButton::father,
+     Kind::big_bomb1,
+     {{{-498, 0}, 45, 50}, {{502, 0}, 0}, {{0, 498}, 45, 50}, {{0, 502}, 0}},
+     Kind::tank2_obj},
 };
 
 class CockpitBlasts : public CockpitWeapons, public testing::WithParamInterface<BlastCase> {};

@@ -73,9 +73,9 @@ TEST_F(GuidedMissiles, EachKindRunsDownAMovingVehicleOnEitherSide) {
 }
 
 TEST_F(GuidedMissiles, AFlareDrawsItOffWithoutClearingItsLock) {
-  const StandIn& target = stand_in({4900, 300}, Kind::mig23_obj);
+  StandIn& target = stand_in({4900, 300}, Kind::mig23_obj);
   const Handle<> flare = stand_in({3900, 900}, Kind::palse_anime_obj);
-  launch().locked_target = world.first(Kind::mig23_obj);
+  launch().locked_target = target;
   step(40);
   EXPECT_EQ(locks().front(), &target);
   EXPECT_LT(frames_until_gone(Kind::racket_hdaet_obj), 100);

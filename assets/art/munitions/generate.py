@@ -97,13 +97,13 @@ def drogue(body, opening):
 
 
 def bombs(family):
-    plain = Body(40, 5.6, "slate", nose=11, taper=14, bands=((7, 3, "yellow"),), seams=(-6,))
-    add(family, "bomb_250", plain, [plain.fuse() + plain.finned(11, 7.5, "white")], 9)
+    plain = Body(42, 6, "white", nose=11, taper=14, bands=((11, 10, "slate"), (7, 4, "yellow")), seams=(-6,))
+    add(family, "bomb_250", plain, [plain.fuse() + plain.finned(11, 8, "slate")], 10)
 
     heavy = Body(66, 9.5, "slate", nose=18, taper=22, bands=((12, 3, "yellow"), (17, 3, "yellow"), (-9, 5, "blue")), seams=(-11, 3))
     add(family, "bomb_1500", heavy, [retarded(heavy, opening) for opening in openings(7)], 30)
 
-    light = Body(34, 5, "slate", nose=9, taper=11, bands=((5, 3, "blue"),))
+    light = Body(34, 5, "white", nose=9, taper=11, bands=((5, 3, "blue"),))
     add(family, "helicopter_bomb", light, [retarded(light, opening) for opening in openings(7)], 16)
 
     father = Body(96, 14, "steel", nose=26, taper=24, seams=(-24, -10, 6, 22),

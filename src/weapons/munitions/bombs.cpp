@@ -4,7 +4,6 @@
 #include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
-#include "engine/gfx/canvas.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "weapons/munitions/falling_bomb.hpp"
@@ -40,10 +39,6 @@ void bomblet_blast(Game& game, Vec2 at) {
   blast_damage(game, blasts::splinters, at);
 }
 
-void timed_blast(Game& game, Vec2 at) {
-  wide_bomb_blast(game, blasts::timed_bomb, at);
-}
-
 void plain_blast(Game& game, Vec2 at) {
   game.world.spawn(Kind::ex_sky_raket_i, at);
   play_explosion_sound(game);
@@ -69,7 +64,6 @@ constexpr Kind ground_and_water[] = {Kind::t2_obj, Kind::water_obj};
 constexpr Kind cluster_hits[] = {Kind::abrams_tank1, Kind::abrams_obj, Kind::magar1_obj, Kind::t2_obj,
                                  Kind::ko10_obj};
 constexpr Kind bomblet_hits[] = {Kind::abrams_obj, Kind::magar1_obj, Kind::t2_obj, Kind::ko10_obj};
-constexpr Kind timed_hits[] = {Kind::abrams_obj1, Kind::t2_obj, Kind::ko10_obj};
 
 // clang-format off
 constexpr BombRow big_row{
@@ -85,9 +79,6 @@ constexpr BombRow cluster_row{
 constexpr BombRow bomblet_row{
     .kind = Kind::khoshee_bomb_part, .sprite = "bomblet"_sprite,
     .drift = BombRow::Drift{.turn = 0.01, .push = 0.05}, .hits = bomblet_hits, .blast = bomblet_blast};
-constexpr BombRow timed_row{
-    .kind = Kind::tbomb_obj, .sprite = "timed_bomb"_sprite, .gravity = 0.5, .life = 400,
-    .hits = timed_hits, .blast = timed_blast};
 constexpr BombRow plain_row{
     .kind = Kind::bomb1099, .sprite = "bomb_250"_sprite, .speed_loss = 1, .gravity = 0.4, .life = 400,
     .blast = plain_blast};
@@ -186,56 +177,6 @@ class Bomblet final : public FallingBomb {
   }
 };
 
-// `tbomb_obj`: sticks in the ground and waits for a vehicle, for as long as its life lasts.
-class TimedBomb final : public FallingBomb {
- public:
-  TimedBomb(const Spawn& spawn, const BombRow& bomb_row) : FallingBomb(spawn, bomb_row) { point_down(); }
-
- private:
-  static constexpr double proximity_radius = 90;
-  static constexpr int watch_period = 4;
-  static constexpr double spike_length = 10;
-  static constexpr double lamp_height = 19;
-  static constexpr int blink_period = 24;
-
-  void point_down() {
-    angle = 270;
-    scale.y = 1;
-  }
-
-  void on_hit(Instance& other) override {
-    if (other.is(Kind::abrams_obj1)) return destroy();
-    if (other.is(Kind::t2_obj)) whistle.stop();
-    if (!has_impacted) stick_in(other);
-  }
-
-  // However fast it fell, only its spike goes in.
-  void stick_in(const Instance& terrain) {
-    has_impacted = true;
-    while (position.y > previous_position.y && overlaps(terrain)) --position.y;
-    position.y += spike_length;
-    set_speed(0);
-    gravity = 0;
-  }
-
-  void on_step() override {
-    if (!has_impacted || ++fuse_tick % watch_period != 0) return;
-    const Instance* vehicle = world.nearest(Kind::abrams_obj, position);
-    if (vehicle && distance(position, vehicle->position) <= proximity_radius) destroy();
-  }
-
-  void draw(Canvas& canvas) const override {
-    draw_self(canvas);
-    if (!has_impacted || fuse_tick % blink_period >= blink_period / 2) return;
-    const Vec2 lamp = position - Vec2{0, lamp_height};
-    canvas.glow(lamp, 20, rgb(0xFF2A1A));
-    canvas.disc(lamp, 2.5, rgb(0xFFE0D0));
-  }
-
-  bool has_impacted = false;
-  int fuse_tick = 0;
-};
-
 // `bomb1099`: meets nothing, and ends at about a fixed height.
 class PlainBomb final : public FallingBomb {
  public:
@@ -277,7 +218,6 @@ void register_bombs(Registry& registry) {
   add_bomb<FallingBomb>(registry, biggest_row);
   add_bomb<ClusterBomb>(registry, cluster_row);
   add_bomb<Bomblet>(registry, bomblet_row);
-  add_bomb<TimedBomb>(registry, timed_row);
   add_bomb<PlainBomb>(registry, plain_row);
   add_bomb<HelicopterBomb>(registry, helicopter_row);
   registry.add<RetiredBombButton>(Kind::control_bomb1_obj);

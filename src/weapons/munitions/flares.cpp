@@ -18,6 +18,7 @@ constexpr double burnt_out_size = 0.1;
 class Flare final : public Munition {
  public:
   explicit Flare(const Spawn& spawn) : Munition(spawn, "flare"_sprite), size(random.real(1, 1.5)) {
+    depth = fx_depth + 1;  // behind its own glow
     const double direction = random.real(180);
     set_motion(direction, random.real(2, 5));
     sinking.start(random.real(15, 25));

@@ -101,7 +101,7 @@ void GlideBomb::draw_gui(Canvas& canvas) const {
   if (!has_the_view()) return;
   const Rect bar = Rect::around({game.screen.gui_bounds().centre().x, 54}, {320, 28});
   canvas.rect(bar, black.faded(guide_opacity));
-  ui_text(canvas, text, bar.centre(), {.color = guide_yellow, .max_width = bar.width() - 24});
+  ui_text(canvas, text, bar.centre(), {.color = guide_yellow, .max_width = bar.width() - 64});
 }
 
 void register_glide_bomb(Registry& registry) {

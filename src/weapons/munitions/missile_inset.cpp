@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t missile_view = 7;
 constexpr double zoom = 1.25;         // room pixels for each GUI unit
-constexpr double lead_frames = 2;     // it looks this far ahead of the missile
+constexpr double lead_frames = 1.2;   // it looks this far ahead of the missile
 constexpr double lead_easing = 0.15;  // a frame
 constexpr int blink_period = 30;
 

@@ -7,6 +7,7 @@ namespace parvaz {
 void register_munitions(Registry& registry) {
   register_pooled_munitions(registry);
   register_bombs(registry);
+  register_timed_bomb(registry);
   register_glide_bomb(registry);
   register_guided_missile(registry);
   register_simple_missiles(registry);

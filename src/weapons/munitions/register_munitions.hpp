@@ -7,6 +7,7 @@ class Registry;
 
 void register_pooled_munitions(Registry& registry);
 void register_bombs(Registry& registry);
+void register_timed_bomb(Registry& registry);
 void register_glide_bomb(Registry& registry);
 void register_guided_missile(Registry& registry);
 void register_simple_missiles(Registry& registry);
