@@ -2,6 +2,7 @@
 
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
+#include "online/adverts/advert_buttons.hpp"
 #include "online/adverts/advert_card.hpp"
 #include "online/adverts/adverts.hpp"
 #include "online/fuel_panel.hpp"
@@ -9,6 +10,9 @@
 #include "online/ranks/rank_badge.hpp"
 #include "online/ranks/rank_up_popup.hpp"
 #include "online/ranks/star_bar.hpp"
+#include "online/screens/banner_popup.hpp"
+#include "online/screens/fuel_shop.hpp"
+#include "online/screens/no_coins_notice.hpp"
 
 namespace parvaz {
 
@@ -23,6 +27,14 @@ void register_online(Registry& registry) {
 
   registry.add<AdvertManager>(Kind::ads_edet_chick);
   registry.add<AdvertCard>(Kind::advert_card);
+  registry.add<CoinAdvertButton>(Kind::arownd_object);
+  registry.add<BaseAdvertButton>(Kind::ads_edet_cite, Kind::draw_ui_edet, "ویرایش پایگاه");
+  registry.add<BaseAdvertButton>(Kind::ads_manovr_cite_obj, Kind::draw_ui_manovr, "مانور");
+  registry.add<ExtraSpinButton>(Kind::shans_object);
+
+  registry.add<FuelShop>(Kind::obj_fuel_shop);
+  registry.add<BannerPopup>(Kind::obj_banner_popup);
+  registry.add<NoCoinsNotice>(Kind::masage_coin);
 }
 
 }  // namespace parvaz

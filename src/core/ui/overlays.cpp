@@ -57,6 +57,10 @@ void Toast::show(Label message, Color accent, int frames) {
   frames_left = frames;
 }
 
+double Toast::opacity() const {
+  return clamp01(frames_left / toast_fade_frames);
+}
+
 void Toast::draw(Canvas& canvas) const {
   const Rect view = canvas.visible();
   draw(canvas, Rect::around({view.centre().x, view.bottom - 130}, {380, 60}));
@@ -64,7 +68,7 @@ void Toast::draw(Canvas& canvas) const {
 
 void Toast::draw(Canvas& canvas, const Rect& box) const {
   if (!showing()) return;
-  const auto fade = canvas.faded(clamp01(frames_left / toast_fade_frames));
+  const auto fade = canvas.faded(opacity());
   const double margin = box.height() * 0.6;
   const TextStyle style{.size = box.height() * 0.58,
                         .color = mix(color, white, 0.5),

@@ -29,6 +29,7 @@ class Toast {
   void hide() { frames_left = 0; }
 
   bool showing() const { return frames_left > 0; }
+  double opacity() const;
   const Label& message() const { return text; }
 
   // Centred, 130 units above the bottom of the view.
