@@ -1,6 +1,7 @@
 // Every weapon of the real jet, fired by a touch on its button.
 
 #include "battle/battle_state.hpp"
+#include "battle/kills.hpp"
 #include "battle/loadout.hpp"
 #include "core/fleet.hpp"
 #include "engine/platform/screen.hpp"
@@ -155,12 +156,11 @@ TEST_F(CockpitWeapons, TheRainStrikesFiveTimesRoundItsBeacon) {
 
 TEST_F(CockpitWeapons, ASalvoDestroysFourVehicles) {
   const double ground = world.first(Kind::t2_obj)->position.y;
-  for (const double ahead : {700, 1000, 1300, 1600}) {
-    stand_in({jet().position.x - ahead, ground}, Kind::abrams_obj).set_mask({-45, -40, 45, 0});
-  }
+  for (const double ahead : {700, 1000, 1300, 1600})
+    spawn(Kind::abrams_obj, {jet().position.x - ahead, ground});
   tap(CockpitButton::multi);
   frames_until_gone(Kind::racket_hdaet_obj);
-  EXPECT_EQ(world.count(Kind::abrams_obj), 0);
+  EXPECT_EQ(game.state<KillLog>()[KillCounter::a_car_des].kills, 4);
 }
 
 // Takes bullets as targets do.
@@ -182,6 +182,14 @@ TEST_F(CockpitWeapons, NoBulletPassesThroughAThinTarget) {
   step(20);
   EXPECT_EQ(post.hits, 15);
   EXPECT_EQ(game.state<Loadout>().number_terbar, rounds - 15);
+}
+
+TEST_F(CockpitWeapons, ABulletTakesFiveFromAVehicle) {
+  const Instance& vehicle = spawn(Kind::abrams_obj, jet().position + Vec2{-300, 10});
+  const double health = *joon_of(vehicle);
+  tap(CockpitButton::gun);
+  step(4);
+  EXPECT_EQ(joon_of(vehicle), health - 5);
 }
 
 TEST_F(CockpitWeapons, TwoFlaresBurnForAboutASecond) {

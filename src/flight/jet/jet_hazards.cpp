@@ -6,8 +6,8 @@
 #include "flight/jet/jet.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
-#include "weapons/munitions/missile.hpp"
 #include "weapons/munitions/pooled.hpp"
+#include "weapons/munitions/praise.hpp"
 
 namespace parvaz {
 namespace {
@@ -75,7 +75,7 @@ void meet_team_missile(Jet& jet, Instance& missile) {
   hurt_with_burst(jet, 50);
   play_impact_sound(jet.game);
   missile.destroy();
-  if (jet.random.chance(remark_chance)) play_hit_voice(jet.game);
+  if (jet.random.chance(remark_chance)) praise_shot(jet.game);
 }
 
 void meet_rocket(Jet& jet, Instance& rocket) {
@@ -85,7 +85,7 @@ void meet_rocket(Jet& jet, Instance& rocket) {
   explode_rocket(rocket);
   if (jet.joon > 0) return;
   jet.joon = 0;
-  play_hit_voice(jet.game);
+  praise_shot(jet.game);
   jet.destroy();
 }
 

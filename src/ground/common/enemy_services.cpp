@@ -17,10 +17,6 @@ constexpr std::array gate_windows{60, 40, 40, 150, 100, 80, 80};
 
 constexpr double view_margin = 64;
 constexpr double gun_priority = 4;
-constexpr double praise_priority = 100;
-
-constexpr SoundName praises[]{"nice_shot"_sound, "nice_shot1"_sound, "nice_shot11"_sound,
-                              "nice_shot111"_sound, "nice_shot1111"_sound};
 
 struct EnemyGates {
   std::array<std::int64_t, gate_windows.size()> shut_until{};
@@ -64,11 +60,6 @@ SoundName any_strike_sound(Game& game) {
 SoundName any_death_sound(Game& game) {
   return game.cosmetic_random.pick(
       {"s1"_sound, "s2"_sound, "s3"_sound, "diset_sound"_sound, "s4"_sound, "s5"_sound});
-}
-
-void praise_shot(Game& game, int voices) {
-  const SoundName voice = praises[game.cosmetic_random.whole(0, voices - 1)];
-  if (!game.audio.is_playing(voice)) play_sfx(game, voice, praise_priority);
 }
 
 bool endless_on(Game& game) {

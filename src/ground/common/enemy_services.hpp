@@ -5,6 +5,7 @@
 #include "battle/battle_mode.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/geometry.hpp"
+#include "weapons/munitions/praise.hpp"
 
 namespace parvaz {
 
@@ -45,8 +46,6 @@ void play_gun_sound(Game& game);
 SoundName any_strike_sound(Game& game);
 // One of `s1` to `s5` and `diset_sound`.
 SoundName any_death_sound(Game& game);
-// One of the first `voices` of the five `nice_shot` calls, unless that one is speaking already.
-void praise_shot(Game& game, int voices = 5);
 
 // Whether this is an endless battle, and its pressure from 0 to 1.
 bool endless_on(Game& game);

@@ -9,6 +9,7 @@
 #include "engine/world/world.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
+#include "weapons/munitions/praise.hpp"
 
 namespace parvaz {
 namespace {
@@ -21,9 +22,6 @@ constexpr Vec2 pull_up_offset{-100, -900};
 constexpr double aim_box_side = 80;
 
 constexpr double launch_sound_priority = 1;
-constexpr double hit_voice_priority = 100;
-constexpr SoundName hit_voices[] = {"nice_shot"_sound, "nice_shot1"_sound, "nice_shot11"_sound,
-                                    "nice_shot111"_sound, "nice_shot1111"_sound};
 
 }  // namespace
 
@@ -58,7 +56,7 @@ void Missile::wreck(Instance& vehicle) {
 
 void Missile::end_on_direct_hit() {
   destroy();
-  play_hit_voice(game);
+  praise_shot(game);
 }
 
 std::optional<Vec2> Missile::pull_up_point() const {
@@ -81,11 +79,6 @@ void Missile::draw_aim_box(Canvas& canvas, Vec2 centre, Color color) const {
                          {centre + rotated(corner, turn + side), white}, 1.5);
     }
   }
-}
-
-void play_hit_voice(Game& game) {
-  const SoundName line = game.cosmetic_random.pick(hit_voices);
-  if (!game.audio.is_playing(line)) play_sfx(game, line, hit_voice_priority);
 }
 
 }  // namespace parvaz

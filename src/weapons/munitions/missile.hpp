@@ -33,7 +33,4 @@ class Missile : public Munition {
   void draw_aim_box(Canvas& canvas, Vec2 centre, Color color) const;
 };
 
-// The ground controller's praise for a direct hit: one of five lines, unless that one is being spoken.
-void play_hit_voice(Game& game);
-
 }  // namespace parvaz
