@@ -3,7 +3,6 @@
 #include "battle/battle_state.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
-#include "online/coin_ledger.hpp"
 
 namespace parvaz {
 namespace {
@@ -18,10 +17,6 @@ class BattleReset final : public Instance {
     battle.invent_view = false;
     battle.hack_danger = false;
   }
-
- private:
-  // The game's end ends the room too, so no way out of a battle loses its coins.
-  void on_room_end() override { coin_battle_commit(game); }
 };
 
 }  // namespace

@@ -13,8 +13,6 @@ namespace parvaz {
 namespace {
 
 constexpr SoundName missile_hits[]{"zadan_sound"_sound, "zadan_sound1"_sound, "zadan_sound11"_sound};
-constexpr SoundName bullet_hits[]{"barkhord_ter_sound"_sound, "barkhord2_ter_sound"_sound,
-                                  "barkhord3_ter_sound"_sound, "barkhord4_ter_sound"_sound};
 constexpr SoundName cry = "oj_sound"_sound;
 constexpr double remark_chance = 0.25;
 
@@ -90,7 +88,7 @@ void meet_rocket(Jet& jet, Instance& rocket) {
 }
 
 void meet_bullet(Jet& jet, Instance& bullet) {
-  play_sfx(jet.game, jet.random.pick(bullet_hits), 2);
+  play_sfx(jet.game, any_strike_sound(jet.game), 2);
   hit_flash(jet.game, jet.position);
   hurt_with_burst(jet, jet.random.real(5, 10));
   if (jet.random.chance(remark_chance) && !jet.game.audio.is_playing(cry)) play_sfx(jet.game, cry, 100);

@@ -52,11 +52,6 @@ void play_gun_sound(Game& game) {
   play_sfx(game, any_gun_sound(game), gun_priority);
 }
 
-SoundName any_strike_sound(Game& game) {
-  return game.cosmetic_random.pick({"barkhord_ter_sound"_sound, "barkhord2_ter_sound"_sound,
-                                    "barkhord3_ter_sound"_sound, "barkhord4_ter_sound"_sound});
-}
-
 SoundName any_death_sound(Game& game) {
   return game.cosmetic_random.pick(
       {"s1"_sound, "s2"_sound, "s3"_sound, "diset_sound"_sound, "s4"_sound, "s5"_sound});

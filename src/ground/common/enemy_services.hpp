@@ -42,8 +42,6 @@ void enemy_blast(Game& game, Vec2 at);
 // One of `ter1_zed_sound` and `ter2_zed_sound`; `play_gun_sound` plays it.
 SoundName any_gun_sound(Game& game);
 void play_gun_sound(Game& game);
-// One of the four `barkhord` sounds of a bullet striking metal.
-SoundName any_strike_sound(Game& game);
 // One of `s1` to `s5` and `diset_sound`.
 SoundName any_death_sound(Game& game);
 

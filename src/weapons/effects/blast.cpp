@@ -108,6 +108,11 @@ void play_heavy_blast_sound(Game& game) {
                   {.gain = offset_effects_gain(game, 1), .priority = heavy_blast_sound_priority});
 }
 
+SoundName any_strike_sound(Game& game) {
+  return game.cosmetic_random.pick({"barkhord_ter_sound"_sound, "barkhord2_ter_sound"_sound,
+                                    "barkhord3_ter_sound"_sound, "barkhord4_ter_sound"_sound});
+}
+
 double offset_effects_gain(Game& game, double offset) {
   const double volume = game.state<Settings>().sound_vulom;
   return volume > 0 ? std::max(0.0, volume + offset) : 0;

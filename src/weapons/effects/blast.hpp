@@ -5,6 +5,7 @@
 #include <array>
 #include <variant>
 
+#include "engine/asset_name.hpp"
 #include "engine/geometry.hpp"
 
 namespace parvaz {
@@ -69,6 +70,8 @@ void play_explosion_sound(Game& game);
 void play_impact_sound(Game& game);
 // `big_bomb_sound`, louder than the effects volume unless that is 0.
 void play_heavy_blast_sound(Game& game);
+// One of the four `barkhord` sounds of a bullet striking metal.
+SoundName any_strike_sound(Game& game);
 // The effects volume plus `offset`, for a sound that is louder or softer than the rest. Volume 0 stays
 // silent.
 double offset_effects_gain(Game& game, double offset);

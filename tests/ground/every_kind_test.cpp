@@ -1,0 +1,188 @@
+// Every enemy, one at a time: it is put on a battlefield, acts against the real jet, and is then attacked
+// with the player's real weapons.
+#include <set>
+
+#include "core/wallet.hpp"
+#include "engine/world/registry.hpp"
+#include "tests/ground/battlefield_test.hpp"
+#include "weapons/munitions/pooled.hpp"
+
+namespace parvaz {
+namespace {
+
+using enum KillCounter;
+
+struct KindCase {
+  Kind kind;
+  int targets = 0;  // what it adds to `no_anim`
+  KillReward pays;
+  std::vector<Kind> fires;  // at the jet
+  std::vector<Kind> carries;
+  bool destructible = true;
+  double height = 0;  // above the ground
+};
+
+std::vector<KindCase> vehicles() {
+  return {
+      {Kind::abrams_obj1, 1, {4, a_car_des, 15}},
+      {Kind::abrams_obj, 1, {4, a_car_des, 15}},
+      {Kind::abrams_tank2, 1, {6, a_tank_des, 15}},
+      {Kind::abrams_tank3, 1, {6, a_tank_des, 15}},
+      {Kind::car_tank_obj1, 1, {7, a_tank_des, 15}},
+      {Kind::kamun_obj, 1, {6, a_truck_des, 15}},
+      {Kind::nafarbar_obj, 1, {8, a_car_des, 15}},
+      {Kind::nafarbar_obj2, 1, {5, a_car_des, 15}},
+      {Kind::tank2_obj, 1, {5, a_car_des, 18}},
+      {Kind::truk_obj, 1, {5, a_car_des, 15}},
+      {Kind::tank_raket_1_obj, 1, {10, a_us_missle_des, 15}, {Kind::character_ract_obj}},
+      {Kind::tank_raket_1_obj1, 1, {10, a_us_missle_des, 15}, {Kind::character_ract_obj}},
+      {Kind::tank_raket2_obj, 1, {10, a_tank_des, 30}, {Kind::tank_raket2_ter_obj, Kind::roct_air_n}},
+      {Kind::tank_top1_obj, 1, {10, a_tank_des, 30}, {Kind::tank_top_ter}, {Kind::tank_top1_1_obj}},
+      {.kind = Kind::tank_top_ter_obj2,
+       .targets = 1,
+       .pays = {10, a_tank_des, 40},
+       .fires = {Kind::tank_top_ter, Kind::ter1},
+       .carries = {Kind::tank_top1_1_obj, Kind::ter_bar_tank1_1_obj}},
+  };
+}
+
+std::vector<KindCase> infantry() {
+  return {
+      {Kind::soljer_normal1, 0, {2, a_human_des}, {Kind::ter1}},
+      {Kind::irag_soljer1, 0, {0, a_human_des}},
+      {Kind::soljer_irag_1, 0, {0, a_human_des}},
+  };
+}
+
+std::vector<KindCase> mounts() {
+  const auto mount = [](Kind kind, Kind turret, std::vector<Kind> fires = {}) {
+    return KindCase{.kind = kind, .fires = std::move(fires), .carries = {turret}};
+  };
+  return {
+      {Kind::pae_mis_blue},
+      {Kind::pae_mis_red},
+      mount(Kind::pae_top_terbar, Kind::tank_top1_1_obj1, {Kind::tank_top_ter}),
+      mount(Kind::pae_top_terbar_blue, Kind::tank_top1_1_obj1_blue),
+      mount(Kind::pae_top_terbar_red, Kind::tank_top1_1_obj1_red, {Kind::tank_top_ter_1}),
+      mount(Kind::pae_zed_hilicopter, Kind::terbar1_hilicopter),
+      mount(Kind::pae_zed_terbar_blue, Kind::terbar1_red),
+      mount(Kind::pae_zed_terbar_red, Kind::terbar1_red, {Kind::ter1_red}),
+      mount(Kind::pae_zed_terbar_22, Kind::terbar1_22, {Kind::ter1}),
+      mount(Kind::pae_zed_terbar, Kind::terbar1, {Kind::ter1}),
+      mount(Kind::pae_zed_terbar2, Kind::terbar1, {Kind::ter1}),
+      mount(Kind::pae_zed_terbar3, Kind::terbar1, {Kind::ter1}),
+      mount(Kind::pae_zed_terbar4, Kind::terbar1, {Kind::ter1}),
+      mount(Kind::pae_zed_terbar1, Kind::terbar11),
+      mount(Kind::pae_zed_terbar1_2, Kind::terbar11),
+      mount(Kind::pae_zed_terbar1_3, Kind::terbar11),
+      mount(Kind::pae_zed_terbar1_4, Kind::terbar11),
+      mount(Kind::pae_zed_terbar1_5, Kind::terbar11),
+      mount(Kind::pae_zed_terbar1_6, Kind::terbar11),
+  };
+}
+
+class EveryKindTest : public BattlefieldTest {
+ protected:
+  static constexpr int acting_frames = 420;
+  static constexpr int attack_frames = 1500;
+  static constexpr double sturdy = 100000;  // the jet's health
+
+  void run(const std::vector<KindCase>& cases) {
+    for (const KindCase& row : cases) {
+      SCOPED_TRACE(world.registry.name(row.kind));
+      place(row);
+      let_it_act(row);
+      attack();
+      check_outcome(row);
+    }
+  }
+
+  void place(const KindCase& row) {
+    open_battlefield("start = 'air'");
+    enemy_kills_reset(game);
+    battle.score_anime = 0;
+    coins_before = game.state<Wallet>().coin1;
+    unit = spawn(row.kind, {2000, ground - row.height});
+  }
+
+  // One frame with the jet held at `offset` from the unit, whole and fuelled.
+  void step_with_jet_at(Vec2 offset) {
+    PlayerAircraft& jet = *player_jet(world);
+    if (unit) jet.position = {unit->position.x + offset.x, unit->box().top + offset.y};
+    jet.joon = sturdy;
+    battle.sokht = 100;
+    step();
+    ASSERT_TRUE(jet.alive());
+  }
+
+  void let_it_act(const KindCase& row) {
+    std::set<Kind> seen;
+    for (int frame = 0; frame < acting_frames; ++frame) {
+      ASSERT_NO_FATAL_FAILURE(step_with_jet_at({120, -170}));
+      for (const Instance& instance : world.all()) seen.insert(instance.kind);
+    }
+    EXPECT_TRUE(unit);
+    EXPECT_EQ(battle.no_anim, row.targets);
+    for (const Kind shot : row.fires) EXPECT_TRUE(seen.contains(shot)) << world.registry.name(shot);
+    for (const Kind part : row.carries) EXPECT_TRUE(world.exists(part)) << world.registry.name(part);
+    if (row.fires.empty()) {
+      EXPECT_EQ(player_jet(world)->joon, sturdy);
+    }
+  }
+
+  // Rockets, gun rounds and bombs in turn, from just above it, and then time for its last blasts.
+  void attack() {
+    for (int frame = 0; frame < attack_frames && unit && player_jet(world); ++frame) {
+      if (frame % 20 == 0) release_weapon(frame / 20, {unit->position.x, unit->box().top - 10});
+      step_with_jet_at({900, -500});
+    }
+    for (int frame = 0; frame < 30 && player_jet(world); ++frame) step_with_jet_at({900, -500});
+  }
+
+  void release_weapon(int number, Vec2 at) {
+    constexpr Kind others[]{Kind::ter_air, Kind::big_bomb};
+    Instance* weapon = nullptr;
+    if (number % 4 == 0) {
+      weapon = &fire_team_rocket(world, Team::blue, at, 270, 10);
+    } else if (Bomb* bomb = get_bomb(world); bomb && number % 4 == 1) {
+      bomb->bomb_activate(*player_jet(world));
+      weapon = bomb;
+    } else {
+      weapon = &spawn(others[number % 2], at);
+    }
+    weapon->position = at;
+    weapon->set_motion(270, 10);
+  }
+
+  void check_outcome(const KindCase& row) {
+    EXPECT_EQ(!unit, row.destructible);
+    EXPECT_EQ(battle.no_anim, 0);
+    EXPECT_EQ(battle.score_anime, row.pays.score);
+    EXPECT_EQ(game.state<Wallet>().coin1 - coins_before, row.pays.coins);
+    EXPECT_EQ(purse(), row.pays.coins);
+    for (std::size_t i = 0; i < kill_counter_count; ++i) {
+      const auto counter = static_cast<KillCounter>(i);
+      EXPECT_EQ(kills(counter), counter == row.pays.counter ? 1 : 0) << "kill counter " << i;
+    }
+    for (const Kind part : row.carries) EXPECT_FALSE(world.exists(part)) << world.registry.name(part);
+    EXPECT_EQ(game.audio.missing_sounds(), std::vector<std::string>{});
+  }
+
+  Handle<> unit;
+  int coins_before = 0;
+};
+
+TEST_F(EveryKindTest, Vehicles) {
+  run(vehicles());
+}
+
+TEST_F(EveryKindTest, Infantry) {
+  run(infantry());
+}
+
+TEST_F(EveryKindTest, Mounts) {
+  run(mounts());
+}
+
+}  // namespace
+}  // namespace parvaz
