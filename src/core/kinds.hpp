@@ -67,7 +67,7 @@ namespace parvaz {
   /* Ships and trains */ \
   X(kshte_1_obj) X(kshte_2_obj) X(kshte_1_top) X(kshte_2_terbar_obj) X(obj_tran1) X(obj_tran2) \
   X(obj_tran3) X(obj_tran4) X(obj_tran5) X(obj_tran6) X(obj_tran11049) X(obj_tran21050) X(obj_tran41051) \
-  X(obj_tran241) X(obj_tran35) \
+  X(obj_tran241) X(obj_tran35) X(top_kshte_2_sp) \
   /* Scenery */ \
   X(generatlayer2) X(itemdecor__1_) X(itemdecor__2_) X(itemdecor__3_) X(itemdecor__4_) X(itemdecor__5_) \
   X(itemdecor__6_) X(itemdecor__7_) X(itemdecor__8_) X(itemdecor__9_) X(itemdecor__10_) X(itemdecor__11_) \
@@ -94,7 +94,7 @@ namespace parvaz {
   X(jarsaghel_obj) X(jarsaghel_obj1) X(mil8_obj) X(oil_dakal_obj) X(oil_level20) X(oil_level25) X(box1) \
   X(box1_2) X(box1_3) X(box1_4) X(box1_5) X(box1_6) X(box_missile_obj) X(radar_obj) X(sangar2) \
   X(sangar2_2) X(bell_obj_idl) X(shinlok_idl_obj) X(pol_hadaf_1) X(pol_hadaf_2) X(kantenr1) X(kantenr2) \
-  X(kantenr3) X(wall_sp1_obj) X(wall_sp_obj2) X(t4_obj) X(t5_obj) X(oserak_raktor) \
+  X(kantenr3) X(wall_sp1_obj) X(wall_sp_obj2) X(t4_obj) X(t5_obj) X(oserak_raktor) X(ruin) X(bridge_deck) \
   /* Other aircraft */ \
   X(mig23_obj) X(mig23_obj1) X(mig23_obj11106) X(mig21_obj2) X(hilicopter_obj) X(uav_isis_obj) X(anim1air) \
   X(air_747) X(bomb1) X(bomb_1) X(bomb_gbomb) X(bomb_tbomb) X(ter_air_anime_online) X(target_air_anime) \

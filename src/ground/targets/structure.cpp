@@ -1,0 +1,65 @@
+#include "ground/targets/structure.hpp"
+
+#include "engine/game.hpp"
+#include "engine/world/world.hpp"
+#include "weapons/effects/blast.hpp"
+#include "weapons/effects/fx.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr double buried_bomb_damage = 30;
+
+}  // namespace
+
+Structure::Structure(const Spawn& spawn, const StructureRow& structure_row)
+    : Target(spawn, structure_row.sprite, structure_row.joon,
+             structure_row.depth.value_or(loose_prop_depth(spawn.game))),
+      row(structure_row) {
+  frame = game.cosmetic_random.whole(0, row.looks - 1);
+  if (!row.animation_speeds.empty()) animation_speed = game.cosmetic_random.pick(row.animation_speeds);
+  if (row.counted_after) count_after(*row.counted_after);
+  if (row.check > StructureRow::every_step) next_check.start(row.check);
+  take_hits(row.hits);
+}
+
+void Structure::on_step() {
+  if (row.check == StructureRow::every_step) check_health();
+}
+
+void Structure::after_hit(const HitRule& rule) {
+  if (row.check == StructureRow::after_damaging_hits && rule.damage > 0) check_health();
+}
+
+void Structure::check_health() {
+  show_damage(row.bands);
+  if (row.burns_below && joon < *row.burns_below) count_as_burning();
+  if (row.smoke) row.smoke(*this);
+  if (row.spent && row.spent(joon)) destroy();
+}
+
+void Structure::on_destroy() {
+  leave_ruin(row.wreck);
+  if (row.on_death) row.on_death(*this);
+  for (const DeathEffect& effect : row.death) {
+    const Vec2 stray{random.real(effect.scatter.x), random.real(effect.scatter.y)};
+    world.spawn(effect.kind, position + effect.offset + stray);
+  }
+}
+
+OilDerrick::OilDerrick(const Spawn& spawn, const StructureRow& structure_row)
+    : Structure(spawn, structure_row) {
+  on_contact(Kind::bomb, [this](Instance& bomb) {
+    bomb.destroy();
+    buried_bomb.start(random.real(1, 4));
+  });
+}
+
+void OilDerrick::feel_bomb() {
+  fx_burst(game, Fx::damage_smoke, position);
+  play_explosion_sound(game);
+  joon -= buried_bomb_damage;
+  bomb_flash(*this, *this);
+}
+
+}  // namespace parvaz

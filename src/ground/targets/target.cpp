@@ -1,0 +1,114 @@
+#include "ground/targets/target.hpp"
+
+#include "core/sounds.hpp"
+#include "engine/game.hpp"
+#include "engine/gfx/particles.hpp"
+#include "engine/world/property.hpp"
+#include "engine/world/world.hpp"
+#include "ground/common/enemy_services.hpp"
+#include "weapons/effects/blast.hpp"
+#include "weapons/munitions/pooled.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr double wreck_sound_priority = 3;
+constexpr double sound_health = 40;
+constexpr Color brick_dust = rgb(0x804040);
+
+}  // namespace
+
+Target::Target(const Spawn& spawn, SpriteName picture, double health, double usual_depth)
+    : Instance(spawn), Health{health} {
+  sprite = picture;
+  depth = spawn.property("depth").number(usual_depth);
+}
+
+Vec2 Target::somewhere_within(Vec2 reach) const {
+  Random& chance = game.cosmetic_random;
+  return position + Vec2{chance.real(-reach.x, reach.x), chance.real(-reach.y, reach.y)};
+}
+
+void Target::take_hits(std::span<const HitRule> rules) {
+  for (const HitRule& rule : rules) {
+    on_contact(rule.by, [this, &rule](Instance& hitter) { take_hit(rule, hitter); });
+  }
+}
+
+void Target::take_hit(const HitRule& rule, Instance& hitter) {
+  joon -= rule.damage;
+  if (rule.effect) rule.effect(*this, hitter);
+  if (rule.fatal) destroy();
+  if (rule.hitter == Hitter::destroyed) hitter.destroy();
+  if (rule.hitter == Hitter::explodes) hitter.is(Kind::bomb) ? explode(hitter) : explode_rocket(hitter);
+  if (alive()) after_hit(rule);
+}
+
+void Target::count_after(int frames) {
+  frames > 0 ? counting.start(frames) : counted.take();
+}
+
+void Target::show_damage(std::span<const DamageBand> bands) {
+  for (const DamageBand& band : bands) {
+    if (joon > band.above && joon < band.below) frame = band.frame;
+  }
+}
+
+void Target::count_as_burning() {
+  if (!std::exchange(tamer, true)) ++game.state<GroundWar>().tamere;
+}
+
+void Target::stop_counting_as_burning() {
+  if (std::exchange(tamer, false)) --game.state<GroundWar>().tamere;
+}
+
+void Target::pay(const KillReward& reward) const {
+  battle_state(game).score_anime += reward.score;
+  if (reward.counter) ++game.state<KillLog>()[*reward.counter].kills;
+  pay_own_coins(game, reward.coins);
+}
+
+void Target::leave_ruin(SpriteName wreck) const {
+  if (!wreck) return;
+  Instance& ruin = world.create<Instance>(Kind::ruin, position);
+  ruin.sprite = wreck;
+  ruin.scale = scale;
+  ruin.depth = building_depth + 1;
+}
+
+void bullet_puff(Target& target, Instance&) {
+  target.game.particles.effect(Effect::smoke, target.position, effect_size::small, brick_dust);
+}
+
+void crash_fireball(Target& target, Instance&) {
+  target.game.particles.effect(Effect::explosion, target.position, effect_size::large, fireball_orange);
+}
+
+void bomb_flash(Target& target, Instance&) {
+  const bool sound = target.joon > sound_health;
+  target.game.particles.effect(Effect::explosion, target.position,
+                               sound ? effect_size::large : effect_size::medium,
+                               sound ? white : fireball_orange);
+}
+
+void hit_with_a_bang(Target& target, Instance&) {
+  play_explosion_sound(target.game);
+}
+
+void burn_or_burst(Target& target) {
+  if (target.random.chance(0.5)) {
+    target.world.spawn(Kind::fire_obj, target.position + Vec2{0, 10});
+  } else {
+    target.world.spawn(Kind::part_ex, target.position);
+  }
+}
+
+void play_wreck_sound(Game& game) {
+  play_sfx(game, any_death_sound(game), wreck_sound_priority);
+}
+
+double loose_prop_depth(Game& game) {
+  return game.cosmetic_random.real(9, 40);
+}
+
+}  // namespace parvaz
