@@ -6,6 +6,15 @@ namespace parvaz {
 
 void register_ground(Registry& registry) {
   register_terrain(registry);
+  register_structures(registry);
+  register_marked_targets(registry);
+  register_bridges(registry);
+  register_artillery(registry);
+  register_loose_props(registry);
+  register_warships(registry);
+  register_rocket_sites(registry);
+  register_sam_launchers(registry);
+  register_sam_missiles(registry);
   register_turn_markers(registry);
   register_shots(registry);
   register_shells(registry);

@@ -8,6 +8,15 @@ class Registry;
 void register_ground(Registry& registry);
 
 // Its parts, each defined beside its classes.
+void register_structures(Registry& registry);
+void register_marked_targets(Registry& registry);
+void register_bridges(Registry& registry);
+void register_artillery(Registry& registry);
+void register_loose_props(Registry& registry);
+void register_warships(Registry& registry);
+void register_rocket_sites(Registry& registry);
+void register_sam_launchers(Registry& registry);
+void register_sam_missiles(Registry& registry);
 void register_turn_markers(Registry& registry);
 void register_shots(Registry& registry);
 void register_shells(Registry& registry);

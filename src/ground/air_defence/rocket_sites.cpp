@@ -44,12 +44,22 @@ struct RocketSiteRow {
 };
 
 constexpr RocketSiteRow enemy_sites[]{
-    {Kind::raket_andaz_small_obj, "open_rocket_site"_sprite, "open_rocket_site_wreck"_sprite, 1,
-     {{bombed, {Kind::ter_air, 10, Hitter::destroyed}, {Kind::ex5_obj, 10},
+    {Kind::raket_andaz_small_obj,
+     "open_rocket_site"_sprite,
+     "open_rocket_site_wreck"_sprite,
+     1,
+     {{bombed,
+       {Kind::ter_air, 10, Hitter::destroyed},
+       {Kind::ex5_obj, 10},
        {Kind::obj_airplane, 100, Hitter::destroyed, hit_with_a_bang, true}}},
      burn_and_blast},
-    {Kind::raket_andaz_small_obj1, "armoured_rocket_site"_sprite, "armoured_rocket_site_wreck"_sprite, 10,
-     {{bombed, {Kind::ter_air, 1, Hitter::destroyed}, {Kind::ex5_obj, 2},
+    {Kind::raket_andaz_small_obj1,
+     "armoured_rocket_site"_sprite,
+     "armoured_rocket_site_wreck"_sprite,
+     10,
+     {{bombed,
+       {Kind::ter_air, 1, Hitter::destroyed},
+       {Kind::ex5_obj, 2},
        {Kind::obj_airplane, 100, Hitter::destroyed, explode_on_jet, true}}},
      burn_or_burst},
 };

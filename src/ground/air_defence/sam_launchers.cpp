@@ -46,9 +46,9 @@ class SamLauncher : public Target {
 
   void launch() const {
     world.spawn(Kind::zed_have_obj, position + muzzle);
-    game.audio.play("raket_sound3"_sound, {.gain = game.state<Settings>().sound_vulom,
-                                           .pitch = game.cosmetic_random.real(4),
-                                           .priority = 1});
+    game.audio.play(
+        "raket_sound3"_sound,
+        {.gain = game.state<Settings>().sound_vulom, .pitch = game.cosmetic_random.real(4), .priority = 1});
   }
 
   // Called in every step in which it is damaged but not spent.

@@ -114,7 +114,8 @@ class AlliedSam final : public Instance {
     const Sighting second = nearest_exactly(Kind::mig23_obj1);
     if (first.gap != second.gap) {
       aim = first.gap < second.gap ? first.at : second.at;
-    } else if (const Sighting missile = nearest_exactly(Kind::character_ract_obj); missile.gap < missile_sight) {
+    } else if (const Sighting missile = nearest_exactly(Kind::character_ract_obj);
+               missile.gap < missile_sight) {
       aim = missile.at;
     }
   }

@@ -22,11 +22,19 @@ constexpr double listing_rate = 0.1;  // degrees a frame
 
 constexpr Spread deck_flak_range{450, 900};
 constexpr GunRow deck_guns[]{
-    {.kind = Kind::kshte_1_top, .sprite = "deck_cannon"_sprite, .shot = Kind::tank_top_ter,
-     .range = deck_flak_range, .period = {5, 10}},
-    {.kind = Kind::top_kshte_2_sp, .sprite = "deck_cannon"_sprite, .shot = Kind::tank_top_ter,
-     .range = deck_flak_range, .period = {3, 8}},
-    {.kind = Kind::kshte_2_terbar_obj, .sprite = "deck_machine_gun"_sprite, .range = machine_gun_range,
+    {.kind = Kind::kshte_1_top,
+     .sprite = "deck_cannon"_sprite,
+     .shot = Kind::tank_top_ter,
+     .range = deck_flak_range,
+     .period = {5, 10}},
+    {.kind = Kind::top_kshte_2_sp,
+     .sprite = "deck_cannon"_sprite,
+     .shot = Kind::tank_top_ter,
+     .range = deck_flak_range,
+     .period = {3, 8}},
+    {.kind = Kind::kshte_2_terbar_obj,
+     .sprite = "deck_machine_gun"_sprite,
+     .range = machine_gun_range,
      .period = {10, 20}},
 };
 
@@ -169,7 +177,8 @@ class PatrolBoat final : public Warship {
   Timer foundering{*this, [this] { destroy(); }};
 };
 
-// `kshte_2_obj`: two guns and a stock of homing missiles. In an endless battle it comes up from under the sea.
+// `kshte_2_obj`: two guns and a stock of homing missiles. In an endless battle it comes up from under the
+// sea.
 class Frigate final : public Warship {
  public:
   explicit Frigate(const Spawn& spawn) : Warship(spawn, "frigate"_sprite, 140, frigate_hits) {

@@ -41,7 +41,8 @@ class PlainSpan final : public Target {
   void look_for_key_spans() {
     if (world.exists(Kind::pol_hadaf_1)) return next_look.start(look_period);
     Random& chance = game.cosmetic_random;
-    game.particles.effect(Effect::firework, position + Vec2{chance.real(30), 0}, chance.pick({0.0, 1.0, 1.5}), white);
+    game.particles.effect(Effect::firework, position + Vec2{chance.real(30), 0}, chance.pick({0.0, 1.0, 1.5}),
+                          white);
     collapse.start(random.real(5, 15));
   }
 

@@ -74,7 +74,8 @@ class LightBarrel final : public Barrel {
   Timer rising{*this, [this] { start_falling(); }};
 };
 
-// `kantenr2`: rests on whatever holds its origin, which lies just under its floor, and falls when that is gone.
+// `kantenr2`: rests on whatever holds its origin, which lies just under its floor, and falls when that is
+// gone.
 class Container final : public Target {
  public:
   explicit Container(const Spawn& spawn) : Target(spawn, "red_container"_sprite, 100, building_depth - 1) {
@@ -91,9 +92,9 @@ class Container final : public Target {
 
   static constexpr int test_period = 5;
   static constexpr double crushed_below = 40;
-  static constexpr Kind supports[]{Kind::kantenr3,     Kind::kantenr1,     Kind::kantenr2,
-                                   Kind::build1_obj,   Kind::wall_sp1_obj, Kind::wall_sp_obj2,
-                                   Kind::t2_obj,       Kind::t5_obj,       Kind::t4_obj};
+  static constexpr Kind supports[]{Kind::kantenr3,   Kind::kantenr1,     Kind::kantenr2,
+                                   Kind::build1_obj, Kind::wall_sp1_obj, Kind::wall_sp_obj2,
+                                   Kind::t2_obj,     Kind::t5_obj,       Kind::t4_obj};
   static constexpr HitRule hits[]{{Kind::bomb, 50, Hitter::passes, flare},
                                   {Kind::ter_air, 0, Hitter::destroyed},
                                   {Kind::obj_airplane, 50, Hitter::destroyed, crash_fireball},
@@ -124,7 +125,8 @@ class Container final : public Target {
 
   void on_destroy() override {
     if (world.at_point(position + Vec2{0, 4}, Kind::t2_obj)) leave_ruin("red_container_wreck"_sprite);
-    for (const Vec2 offset : {Vec2{}, {10, 5}, {-10, -5}, {5, -10}}) world.spawn(Kind::part_ex, position + offset);
+    for (const Vec2 offset : {Vec2{}, {10, 5}, {-10, -5}, {5, -10}})
+      world.spawn(Kind::part_ex, position + offset);
   }
 
   Timer next_test{*this, [this] { test_support(); }};

@@ -41,7 +41,8 @@ class MarkedTarget final : public Target {
  public:
   MarkedTarget(const Spawn& spawn, const MarkedTargetRow& target_row)
       : Target(spawn, target_row.sprite, target_row.joon, building_depth), row(target_row) {
-    marker = world.spawn(Kind::target_anime, position + marker_offset, {.depth = depth - 1, .scale = marker_scale});
+    marker = world.spawn(Kind::target_anime, position + marker_offset,
+                         {.depth = depth - 1, .scale = marker_scale});
     if (marker) marker->tint = rgb(0xFF0000);
     count_after(2);
     take_hits(hits);

@@ -21,8 +21,8 @@ struct StructureRow {
   Kind kind;
   SpriteName sprite;
   SpriteName wreck;
-  double joon = 100;                 // means nothing to one without `bands`, `smoke` or `spent`
-  std::optional<int> counted_after;  // frames until it is a live target
+  double joon = 100;                             // means nothing to one without `bands`, `smoke` or `spent`
+  std::optional<int> counted_after;              // frames until it is a live target
   std::optional<double> depth = building_depth;  // none for a loose prop
   std::vector<double> animation_speeds;          // it takes one of them
   int looks = 1;                                 // it keeps one of its first frames for life

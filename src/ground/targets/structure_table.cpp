@@ -1,4 +1,5 @@
-// Every kind of structure. The units that wait for a numbered blast zone or shock ring take the ordinary ones.
+// Every kind of structure. The units that wait for a numbered blast zone or shock ring take the ordinary
+// ones.
 #include "engine/game.hpp"
 #include "engine/gfx/particles.hpp"
 #include "engine/world/registry.hpp"
@@ -121,7 +122,8 @@ void clear_effects(Target& target) {
 
 void splinter(Target& crate) {
   clear_effects(crate);
-  crate.game.particles.effect(Effect::smoke, crate.position, crate.game.cosmetic_random.real(3), rgb(0xFFBC79));
+  crate.game.particles.effect(Effect::smoke, crate.position, crate.game.cosmetic_random.real(3),
+                              rgb(0xFFBC79));
 }
 
 void oil_smoke(Target& tank) {

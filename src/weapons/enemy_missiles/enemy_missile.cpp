@@ -20,10 +20,10 @@ constexpr double most_strike_damage = 100;
 
 }  // namespace
 
-void play_launch_sound(Game& game, double gain_offset) {
-  game.audio.play("shlek_raket1_sound"_sound, {.gain = offset_effects_gain(game, gain_offset),
-                                               .pitch = game.cosmetic_random.real(4),
-                                               .priority = launch_sound_priority});
+Voice play_launch_sound(Game& game, double gain_offset) {
+  return game.audio.play("shlek_raket1_sound"_sound, {.gain = offset_effects_gain(game, gain_offset),
+                                                      .pitch = game.cosmetic_random.real(4),
+                                                      .priority = launch_sound_priority});
 }
 
 void launch_cue(Game& game, Vec2 at) {

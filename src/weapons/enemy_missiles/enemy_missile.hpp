@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.hpp"
 #include "engine/world/instance.hpp"
 #include "weapons/effects/fx.hpp"
 
@@ -8,7 +9,7 @@ namespace parvaz {
 inline constexpr Color launch_smoke = rgb(0xC0C0C0);
 
 // The sound of a launch, at the effects volume plus `gain_offset`.
-void play_launch_sound(Game& game, double gain_offset = -0.3);
+Voice play_launch_sound(Game& game, double gain_offset = -0.3);
 // That sound and a puff.
 void launch_cue(Game& game, Vec2 at);
 
