@@ -24,7 +24,7 @@ constexpr Color light_gold = rgb(255, 224, 130);
 constexpr Color dark = rgb(27, 34, 48);
 constexpr Paint gold_face = Paint::vertical(light_gold, gold);
 
-constexpr Rect panel = Rect::around({}, {860, 720});
+constexpr Rect panel{-430, -360, 430, 410};
 constexpr Vec2 badge_centre{0, -165};
 
 const Label headline{"تبریک!"};
@@ -147,22 +147,22 @@ void RankUpPopup::draw_titles(Canvas& canvas) const {
     draw_shaded_text(canvas, title, at, font_sample_3 * 1.1, white, light_gold);
   }
   canvas.line({-150, 172}, {150, 172}, 3, gold);
-  ui_text(canvas, previous_title, {0, 200}, {.size = font_sample_2 * 0.7, .color = Palette::text_dim});
+  ui_text(canvas, previous_title, {0, 205}, {.size = font_sample_2 * 0.7, .color = Palette::text_dim});
 }
 
 void RankUpPopup::draw_progress(Canvas& canvas) const {
   constexpr double radius = 14;
-  constexpr Rect track = Rect::around({0, 236}, {600, 2 * radius});
+  constexpr Rect track = Rect::around({0, 250}, {600, 2 * radius});
   canvas.rounded_rect(track, radius, rgb(50, 58, 74));
   const double filled = track.width() * progress * ui_ramp(age, 20, 30);
   if (filled > radius)
     canvas.rounded_rect(Rect::at(track.top_left(), {filled, track.height()}), radius, gold_face);
-  ui_text(canvas, way_ahead, {0, track.bottom + 17},
-          {.size = font_sample_2 * 0.6, .color = white.faded(0.8)});
+  ui_text(canvas, way_ahead, {0, track.bottom + 22},
+          {.size = font_sample_2 * 0.7, .color = white.faded(0.8)});
 }
 
 void RankUpPopup::draw_button(Canvas& canvas) const {
-  const auto pulsing = canvas.transformed({.at = {0, 318}, .scale = throb(age, 6, 0.04)});
+  const auto pulsing = canvas.transformed({.at = {0, 350}, .scale = throb(age, 6, 0.04)});
   canvas.rounded_rect(Rect::around({}, {260, 64}), 24, gold_face);
   ui_text(canvas, go_on, {}, {.size = font_sample_3 * 0.7, .color = dark, .shadow = 0});
 }

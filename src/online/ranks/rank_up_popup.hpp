@@ -29,7 +29,7 @@ class RankUpPopup final : public Instance {
   void draw_gui(Canvas& canvas) const override;
 
   void draw_sparks(Canvas& canvas) const;
-  // These draw round the panel's centre.
+  // These draw round the middle of the screen.
   void draw_badge(Canvas& canvas) const;
   void draw_titles(Canvas& canvas) const;
   void draw_progress(Canvas& canvas) const;

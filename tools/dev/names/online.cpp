@@ -5,9 +5,11 @@
 #include "dev/named_state.hpp"
 #include "engine/game.hpp"
 #include "online/account.hpp"
+#include "online/adverts/adverts.hpp"
 #include "online/coin_ledger.hpp"
 #include "online/fuel.hpp"
 #include "online/live_operations.hpp"
+#include "online/ranks/ranks.hpp"
 #include "online/sync.hpp"
 
 namespace parvaz {
@@ -33,7 +35,22 @@ void name_online_state(NamedState& names) {
   names.add_number("net_synced_once", [&] { return game.state<AccountSync>().net_synced_once; });
   names.add_number("sync_in_progress", [&] { return game.state<AccountSync>().sync_in_progress(); });
   names.add_number("fuel_known", [&] { return game.state<AccountFuel>().fuel_known; });
+  // The server owns the fuel: setting this, to an opponent's id, has it take that of one battle.
+  names.add_number(
+      "fuel_battle_start",
+      [&] { return game.state<AccountFuel>().battle_start.status == FuelStatus::pending; },
+      [&](double opponent) { fuel_battle_start(game, std::llround(opponent)); });
   names.add_number("player_banned", [&] { return game.state<LiveOperations>().player_banned; });
+
+  Rank& rank = game.state<Rank>();
+  names.add_number("rank_idx", [&] { return rank.rank_idx; });
+  names.add_number(
+      "rank_up_pending", [&] { return rank.rank_up_pending.value_or(-1); },
+      [&](double reached) {
+        rank.rank_up_pending.reset();
+        if (reached >= 0) rank.rank_up_pending = static_cast<int>(std::min<double>(reached, top_rank));
+      });
+  names.add_number("video_ready", [&] { return game.state<Adverts>().video_ready(); });
 }
 
 }  // namespace parvaz
