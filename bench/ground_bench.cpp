@@ -34,6 +34,8 @@ void step_ground_units(benchmark::State& state) {
   world.open(Room::level1_room, read_room(folder.path(), "hills", world.registry, game.sprites));
 
   const Battlefield field{world.room_plan()};
+  world.spawn(Kind::com_obj, {100, field.ground_at(100)});
+  world.spawn(Kind::back_obj, {26500, field.ground_at(26500)});
   for (std::size_t i = 0; i < static_cast<std::size_t>(state.range(0)); ++i) {
     const double x = game.random.real(200, 26000);
     world.spawn(army[i % std::size(army)], {x, field.ground_at(x)});

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "engine/world/kind.hpp"
 #include "engine/world/spatial_grid.hpp"
 
 namespace parvaz {
@@ -17,14 +19,31 @@ class ContactPass {
   void run();
 
  private:
+  // A bit for each upright strip of the room; strips far apart share a bit. Most instances are in no strip
+  // with anything that they answer to, and this spares them the search for neighbours.
+  using Strips = std::uint64_t;
+
+  struct Listener {
+    Instance* instance;
+    Strips watched;  // where there is something that it has a handler for
+  };
+  struct FamilyStrips {
+    std::uint64_t pass = 0;  // in which they were found
+    Strips strips = 0;
+  };
+
+  static Strips strips_of(const Rect& box);
+  Strips strips_of(Kind family);
   void gather();
   void find_neighbours(const Instance& self);
-  void handle_contacts(Instance& self);
+  void handle_contacts(const Listener& listener);
 
   World& world;
   SpatialGrid moving;
-  std::vector<Instance*> targets;
-  std::vector<Instance*> munitions;
+  std::uint64_t pass = 0;
+  std::vector<FamilyStrips> families;
+  std::vector<Listener> targets;
+  std::vector<Listener> munitions;
   std::vector<Instance*> neighbours;
 };
 

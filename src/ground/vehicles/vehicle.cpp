@@ -43,6 +43,7 @@ constexpr double overturned_tilt = 191;
 
 constexpr double speed_kept = 0.8;  // from one frame to the next
 constexpr double slope_smoothing = 0.1;
+constexpr double level_slope = 1e-4;
 constexpr double fall_gravity = 1;
 constexpr double praise_chance = 0.25;
 constexpr double death_sound_priority = 3;
@@ -161,6 +162,7 @@ void Vehicle::lean_with_slope() {
   const double run = std::abs(position.x - previous_position.x);
   odometer += run;
   if (run > 0) slope = mix(slope, (previous_position.y - position.y) / run, slope_smoothing);
+  if (std::abs(slope) < level_slope) slope = 0;
   const double incline = std::clamp(std::atan(slope) / radians(1), -steepest_tilt, steepest_tilt);
   tilt = approach(tilt, incline * travel, tilt_rate);
 }
@@ -208,6 +210,7 @@ void Vehicle::leave_debris() {
 // ---- Drawing ----
 
 Vec2 Vehicle::offset_of(Vec2 picture_point) const {
+  if (tilt == 0) return picture_point * scale;
   const bool overturned = std::abs(tilt) > 90;
   const Vec2 pivot = overturned ? hull_middle * scale : Vec2{};
   return pivot + rotated(picture_point * scale - pivot, tilt);
