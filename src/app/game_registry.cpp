@@ -10,6 +10,7 @@
 #include "ground/register_ground.hpp"
 #include "hangar/register_hangar.hpp"
 #include "menus/register_menus.hpp"
+#include "mission/register_mission.hpp"
 #include "online/online.hpp"
 #include "weapons/register_weapons.hpp"
 
@@ -23,6 +24,7 @@ Registry make_registry() {
   register_weapons(registry);
   register_ground(registry);
   register_flight(registry);
+  register_mission(registry);
   register_menus(registry);
   register_hangar(registry);
   return registry;

@@ -1,0 +1,14 @@
+#include "mission/register_mission.hpp"
+
+namespace parvaz {
+
+void register_mission(Registry& registry) {
+  register_victory_screen(registry);
+  register_defeat_screen(registry);
+  register_pause_overlay(registry);
+  register_continue_offer(registry);
+  register_ejection(registry);
+  register_repair_offer(registry);
+}
+
+}  // namespace parvaz
