@@ -53,6 +53,7 @@ constexpr int wheel_frames = 4;
 constexpr int wreck_frame = 2 * wheel_frames;
 constexpr double pixels_per_wheel_frame = 9;
 constexpr Vec2 hull_middle{0, -14};  // what it rolls over about
+constexpr Vec2 deck{0, -26};
 
 }  // namespace
 
@@ -182,7 +183,10 @@ void Vehicle::struggle_if_stuck() {
 
 void Vehicle::on_destroy() {
   leave_hulk(*this, wreck_frame, tilt, offset_of({}));
-  burn_wreck(game, position);
+  if (WreckFire* fire = get_destro(game)) {
+    fire->ignite(position + deck, WreckFire::usual_life);
+    fire->visible = false;  // the hulk takes the place of its heap of scrap
+  }
   if (row.blast) enemy_blast(game, position);
   leave_debris();
   if (!battle.hack_danger) {
