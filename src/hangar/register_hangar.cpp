@@ -3,10 +3,13 @@
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
 #include "hangar/avatars/avatar_picker.hpp"
+#include "hangar/catalog/hangar_screen.hpp"
 
 namespace parvaz {
 
 void register_hangar(Registry& registry) {
+  registry.add<HangarScreen>(Kind::obj_hangar_controller);
+  registry.add<JetDisplay>(Kind::obj_jet_display);
   registry.add<AvatarPicker>(Kind::obj_avatar_button);
 }
 

@@ -11,6 +11,7 @@ import faces
 import gear
 from brush import Brush, darker, flat, lighter, line, oval
 from family import Family, svg
+from presenter import talking_pilot
 
 WHITE, BLACK, NAVY, OLIVE, SAND, GREY = "#E9EEF4", "#2C3240", "#2C4478", "#5C6C3E", "#B8A070", "#8794A6"
 RED, BLUE, GREEN, TEAL, ORANGE, VIOLET, GOLD = "#D8423C", "#3484E0", "#34A060", "#24B4B0", "#F08A2C", "#8858D0", gear.GOLD
@@ -171,3 +172,5 @@ def portrait(number, pilot):
 
 with Family(group="avatars", density=1.1) as family:
     family.sprite("profile_sprite", [portrait(number, cast(number, looks)) for number, looks in enumerate(ROSTER)], mask="full")
+    presenter = cast(0, flier("helmet", WHITE, BLUE, "chevrons", mouth="smile", jaw="square", hair_color=HAIR_COLORS[1]))
+    family.sprite("character_m", talking_pilot(presenter), group="hangar_pilot", density=1.25, mask="full")

@@ -78,8 +78,9 @@ with Family() as family:
         model = family.write(f"{shape.__name__}.model", build(shape, livery, length))
         family.declare(flight, model=model, group=flight, zoom=length / 100, outline=1.9, scale=0.4, poses=flight_poses(),
                        view=[-length / 2 - 9, -145, length + 18, 290], mask=outline_mask(length, WHEELS))
-        family.declare(preview, model=model, group=preview, zoom=4.55, outline=1.15, density=2.5,
-                       poses=[{"roll": 17, "yaw": 23}], view=[-264, -132, 500, 222])
+        parked = dict(model=model, zoom=4.55, poses=[{"roll": 17, "yaw": 23}], view=[-264, -132, 500, 222])
+        family.declare(preview, group=preview, outline=1.15, density=2.5, **parked)
+        family.declare(f"{preview}_card", group="jet_cards", outline=2.2, density=0.5, **parked)
 
     for shape, name, livery in ENEMIES:
         model = family.write(f"{shape.__name__}.model", build(shape, livery, 350))
