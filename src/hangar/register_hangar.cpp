@@ -4,6 +4,7 @@
 #include "engine/world/registry.hpp"
 #include "hangar/avatars/avatar_picker.hpp"
 #include "hangar/catalog/hangar_screen.hpp"
+#include "hangar/showcase.hpp"
 
 namespace parvaz {
 
@@ -11,6 +12,7 @@ void register_hangar(Registry& registry) {
   registry.add<HangarScreen>(Kind::obj_hangar_controller);
   registry.add<JetDisplay>(Kind::obj_jet_display);
   registry.add<AvatarPicker>(Kind::obj_avatar_button);
+  register_showcases(registry);
 }
 
 }  // namespace parvaz

@@ -1,7 +1,36 @@
 #include "menus/register_menus.hpp"
 
+#include "core/kinds.hpp"
+#include "engine/world/registry.hpp"
+#include "menus/doors.hpp"
+#include "menus/main_menu/about_panel.hpp"
+#include "menus/main_menu/menu_button.hpp"
+#include "menus/main_menu/menu_decor.hpp"
+#include "menus/main_menu/menu_rewards.hpp"
+#include "menus/main_menu/profile_header.hpp"
+#include "menus/modes/hub_button.hpp"
+#include "menus/modes/mode_select.hpp"
+#include "menus/modes/shelves.hpp"
+#include "menus/older_back_buttons.hpp"
+
 namespace parvaz {
 
-void register_menus(Registry&) {}
+void register_menus(Registry& registry) {
+  registry.add<MissingRoomToast>(Kind::obj_toast);
+  registry.add<PlacedBackButton>(Kind::back_obj_ui);
+  registry.add<ScreenBackButton>(Kind::click_back);
+
+  register_menu_buttons(registry);
+  register_menu_decor(registry);
+  registry.add<ProfileHeader>(Kind::draw_profile);
+  registry.add<AvatarDoor>(Kind::profile_go);
+  registry.add<CoinCounter>(Kind::up_mone_coin_obj);
+  registry.add<AboutPanel>(Kind::abut_panl);
+  registry.add<RateButton>(Kind::star_rej);
+
+  registry.add<ModeSelect>(Kind::obj_mode_select_controller);
+  register_hub_buttons(registry);
+  register_shelves(registry);
+}
 
 }  // namespace parvaz

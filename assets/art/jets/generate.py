@@ -3,6 +3,7 @@
 import math
 
 import aircraft
+import older_aircraft
 from airframe import Airframe
 from family import Family
 from livery import GOLD_GLASS, Livery, enemy_livery
@@ -29,6 +30,15 @@ FLEET = [
 ENEMIES = [
     (aircraft.mig23, "mig23_sp", enemy_livery()),
     (aircraft.mig25, "mig23_sp1", enemy_livery("#8d8f55", ("#c2ab76", "#5f6638"))),
+]
+# The older showcase: its pictures of aircraft of the fleet, and of those that only it has.
+OLDER_PICTURES = {aircraft.f35: "f35_ui_sp", aircraft.f5: "f5_m_ui_sp1", aircraft.f4: "f4_m_ui_sp1", aircraft.mirage: "miraj_m_ui_sp1",
+                  aircraft.mig29: "mig29_m_ui_sp1", aircraft.su24: "su24_ui_sp1", aircraft.f14: "f14_ui_sp1", aircraft.f16: "f16_ui_sp1",
+                  aircraft.su57: "pakafa57_ui_sp"}
+OLDER_ONLY = [
+    (older_aircraft.a10, "a10_ui_sp1", Livery("#9aa9b6", AMBER, ("#667a8e",), radome="#39424f")),
+    (older_aircraft.cobra, "cobra_sp_ui", Livery("#93a6b8", TEAL, ("#4f6a86",), radome="#39424f")),
+    (older_aircraft.mi24, "mig24_sp_ui", Livery("#a4b4c4", AZURE, ("#52708f", "#7b90a8"), radome="#39424f")),
 ]
 ENEMY_LENGTH = 132  # units; enemies are drawn at scale 1
 
@@ -73,6 +83,13 @@ def outline_mask(length, bottom):
     return [[round(x * length, 1), round(y * length, 1)] for x, y in corners] + wheels
 
 
+def declare_older_picture(family, name, model, gear=(), rotor_phases=0):
+    """One rock of the wings, in which a rotor turns. There are few different frames, so it costs little texture."""
+    rocking = [{"roll": 20 + 2 * tilt, "yaw": 20, "hide": [*gear, *(f"rotor{phase}" for phase in range(rotor_phases) if phase != tilt % rotor_phases)]}
+               for tilt in (0, 0, 1, 2, 2, 2, 1, 0, -1, -2, -2, -2, -1) for _ in range(2)]
+    family.declare(name, model=model, group=name, zoom=1.6, outline=0.55, density=3, poses=rocking, view=[-100, -64, 200, 120])
+
+
 with Family() as family:
     for shape, flight, preview, length, livery in FLEET:
         model = family.write(f"{shape.__name__}.model", build(shape, livery, length))
@@ -81,6 +98,13 @@ with Family() as family:
         parked = dict(model=model, zoom=4.55, poses=[{"roll": 17, "yaw": 23}], view=[-264, -132, 500, 222])
         family.declare(preview, group=preview, outline=1.15, density=2.5, **parked)
         family.declare(f"{preview}_card", group="jet_cards", outline=2.2, density=0.5, **parked)
+        if shape in OLDER_PICTURES:
+            declare_older_picture(family, OLDER_PICTURES[shape], model, gear=["gear"])
+
+    for shape, name, livery in OLDER_ONLY:
+        craft = Airframe(livery, seed=len(name))
+        phases = shape(craft)
+        declare_older_picture(family, name, family.write(f"{shape.__name__}.model", craft.model.text()), rotor_phases=phases)
 
     for shape, name, livery in ENEMIES:
         model = family.write(f"{shape.__name__}.model", build(shape, livery, 350))

@@ -3,51 +3,16 @@
 They are wide enough for a 20:9 screen; a 16:9 one shows the middle 1920 units.
 """
 
-from dataclasses import replace
-
+import apron
 import hangar
 import vista_airfield as airfield
 from family import Family, svg
-from fighter import fighter
-from vista import Band, Row
+from poster import DAWN, HEIGHT, WIDTH, land, sky, vignette, wingman
+from poster_fighter import fighter
+from vista import Row
 from vista_land import cirrus, cumulus
-from vista_landscapes import LIGHTS, bands
+from vista_landscapes import LIGHTS, place
 from vista_plants import conifer, grove
-
-WIDTH, HEIGHT = 2400, 1080
-DAWN = replace(LIGHTS["port"], sun="#FFDCC0", shadow="#5C68A0", haze="#A094BC", mist="#E8B4A8", sky=("#14245A", "#3C549C", "#B888A8", "#FFCC98"), lamps=0.5)
-
-
-def sky(row, horizon, sun, clouds):
-    row.box(0, 0, WIDTH, horizon, row.gradient(*row.light.sky))
-    row.box(0, horizon - 1, WIDTH, HEIGHT, row.light.sky[-1])
-    row.glow(*sun, 1000, 700, row.light.cloud[0], 0.55)
-    row.glow(*sun, 210, 210, "#FFFBE8", 1)
-    row.oval(*sun, 44, 44, "#FFFDF0")
-    for painter, x, y, scale in clouds:
-        with row.at(x, y, scale):
-            painter(row, 560, row.between(90, 150))
-
-
-def land(row, name, levels, scale, shifts=(0,) * 5):
-    """The landscape's bands from the farthest, each standing on its level; a level of None leaves one out."""
-    for band, level, shift in zip(bands(name, row.light), levels, shifts):
-        if level is not None:
-            with row.at(-shift * scale, level, scale):
-                row.add(band.markup())
-                row.box(0, Band.SKIRT - 1, band.width, HEIGHT, band.floor)
-
-
-def vignette(row, strength):
-    row.add(f'<radialGradient id="vignette" r="0.75"><stop offset="0.5" stop-color="#0A1024" stop-opacity="0"/>'
-            f'<stop offset="1" stop-color="#0A1024" stop-opacity="{strength}"/></radialGradient>')
-    row.box(0, 0, WIDTH, HEIGHT, "url(#vignette)")
-
-
-def wingman(row, distance, *pose):
-    far = Row(f"{row.name}-wingman{pose[0]}", row.light, distance)
-    fighter(far, *pose)
-    row.add(far.markup())
 
 
 def over_the_desert(row):
@@ -73,19 +38,22 @@ def over_the_port(row):
 
 
 def menu(row):
-    """The airfield at dawn. The middle of the sky is left free for the jet on show."""
-    sky(row, 740, (560, 590), ((cirrus, 620, 300, 1.8), (cirrus, 1750, 200, 1.6), (cumulus, 2050, 470, 1.1), (cumulus, 230, 450, 0.8)))
-    land(row, "highlands", (770, 830, None, None, None), 1.25, (150, 900, 0, 0, 0))
-    for distance, level, heights in ((0.4, 868, (24, 44)), (0.22, 900, (36, 70))):
+    """The airfield at dawn, seen from the apron on which the jet on show stands."""
+    sky(row, 560, (520, 400), ((cirrus, 760, 250, 1.7), (cirrus, 1900, 190, 1.5), (cumulus, 2200, 370, 0.9), (cumulus, 170, 350, 0.7)))
+    land(row, "highlands", (590, 625, None, None, None), 0.9, (20, 900, 0, 0, 0))
+    for distance, level, heights in ((0.45, 636, (16, 30)), (0.3, 652, (24, 46))):
         woods = Row(f"menu-woods{level}", row.light, distance)
         woods.box(0, level - 4, WIDTH, HEIGHT, woods.shaded("#5E8468"))
-        for x in woods.spread(WIDTH, 16):
-            grove(woods, conifer, x, 130, 16, heights, lambda _, y=level: y, 8)
+        for x in woods.spread(WIDTH, 22):
+            grove(woods, conifer, x, 110, 16, heights, lambda _, y=level: y, 6)
         row.add(woods.markup())
-    row.box(0, 915, WIDTH, HEIGHT - 915, row.gradient(row.shaded("#6E9470"), "#101830"))
-    with row.at(420, 900, 1.38):
-        airfield.buildings(row)
-        airfield.runway(row)
+    apron.ground(row)
+    base = Row("menu-base", row.light, 0.16)
+    for painter, x, scale, style in ((airfield.hangar, 150, 0.9, {"open_door": False}), (airfield.radome, 420, 0.8, {}), (airfield.windsock, 570, 0.8, {}),
+                                     (airfield.floodlight, 700, 1, {}), (airfield.floodlight, 1640, 1, {}), (airfield.control_tower, 1760, 1, {}),
+                                     (airfield.hangar, 2010, 0.95, {"open_door": True}), (airfield.hangar, 2290, 0.95, {"open_door": False})):
+        place(base, painter, x, apron.FAR_EDGE + 2, scale, **style)
+    row.add(base.markup())
 
 
 def inside_the_hangar(row):

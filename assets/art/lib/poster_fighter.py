@@ -7,8 +7,8 @@ import math
 
 from vista import blend, outline
 
-PAINT = "#A4B8D4"
-TRIM = "#2E78C4"
+OURS = ("#A4B8D4", "#2E78C4")  # paint and trim
+ENEMY = ("#C8B078", "#C8362E")
 METAL = "#5A5660"
 CANOPY = "#2C7CBC"
 OUTLINE = "#1C2535"
@@ -40,31 +40,31 @@ def _body(sections, color_at, offset=(0, 0, 0), sides=28, steps=5):
     return [([point(a, side), point(a, side + 1), point(b, side + 1), point(b, side)], color_at(a[0])) for a, b in zip(rings, rings[1:]) for side in range(sides)]
 
 
-def _surface(corners, side, striped=False):
+def _surface(corners, side, paint, trim=None):
     def point(out, back):
         x, y, z = _between(_between(corners[0], corners[2], out / 12), _between(corners[1], corners[3], out / 12), back / 10)
         return (x, y, z * side)
 
     def color(out, back):
-        if striped and out in (8, 9, 10):
-            return "#FFFFFF" if out == 8 else TRIM
-        return blend(PAINT, "#FFFFFF", 0.45) if back == 0 else blend(PAINT, OUTLINE, 0.2 if back > 7 else 0.02 * back)
+        if trim and out in (8, 9, 10):
+            return "#FFFFFF" if out == 8 else trim
+        return blend(paint, "#FFFFFF", 0.45) if back == 0 else blend(paint, OUTLINE, 0.2 if back > 7 else 0.02 * back)
 
     return [([point(out, back), point(out + 1, back), point(out + 1, back + 1), point(out, back + 1)], color(out, back)) for out in range(12) for back in range(10)]
 
 
-def _parts(near):
+def _parts(near, paint, trim):
     """The parts in the order in which they cover one another, seen from above and from the side `near`."""
     def missile(*offset):
         return _body(MISSILE, lambda x: "#F4C030" if 1 < x < 4 else "#F4F4F4", offset, 10)
 
     def flank(side):
-        engine = _body(ENGINE, lambda x: OUTLINE if x >= 16 else METAL if x <= -36 else PAINT, (0, 0, side * 5))
-        return [engine, missile(-3, -1.6, side * 19), _surface(TAILPLANE, side), _surface(STRAKE, side) + _surface(WING, side, True),
-                missile(-15, 0.2, side * 34.6), _surface(FIN, side, True)]
+        engine = _body(ENGINE, lambda x: OUTLINE if x >= 16 else METAL if x <= -36 else paint, (0, 0, side * 5))
+        return [engine, missile(-3, -1.6, side * 19), _surface(TAILPLANE, side, paint), _surface(STRAKE, side, paint) + _surface(WING, side, paint, trim),
+                missile(-15, 0.2, side * 34.6), _surface(FIN, side, paint, trim)]
 
-    fuselage = _body(FUSELAGE, lambda x: "#687488" if x > 44 else PAINT)
-    cockpit = _body(COCKPIT, lambda x: OUTLINE if 33.5 < x < 34.5 else CANOPY if x > 19 else PAINT)
+    fuselage = _body(FUSELAGE, lambda x: "#687488" if x > 44 else paint)
+    cockpit = _body(COCKPIT, lambda x: OUTLINE if 33.5 < x < 34.5 else CANOPY if x > 19 else paint)
     far = flank(-near)
     return [far[1], *far[2:5], far[0], far[5], fuselage, [face for index, face in enumerate(cockpit) if index % 28 < 14], *flank(near)]
 
@@ -97,7 +97,7 @@ def _tone(row, corners, color):
     return blend(tone, row.light.cloud[0], max(0, facing) ** 16 * (0.85 if color == CANOPY else 0.4))
 
 
-def fighter(row, x, y, scale, yaw, pitch, roll):
+def fighter(row, x, y, scale, yaw, pitch, roll, livery=OURS):
     """Angles are in degrees: `yaw` turns the nose toward the viewer, `pitch` lifts it and `roll` shows the back."""
     view = _viewer(yaw, pitch, roll)
 
@@ -121,7 +121,7 @@ def fighter(row, x, y, scale, yaw, pitch, roll):
             streak((-42, -0.3, side * 5), 36, 2.6, "#FF9A3C", 0.3)
             streak((-42, -0.3, side * 5), 20, 1.7, "#FFF4D0", 0.5)
     with row.at(x, y):
-        for part in _parts(1 if view((0, 0, 1))[2] > 0 else -1):
+        for part in _parts(1 if view((0, 0, 1))[2] > 0 else -1, *livery):
             _solid(row, [([view(point) for point in corners], color) for corners, color in part], scale)
 
 

@@ -1,0 +1,40 @@
+// Where the main menu's buttons stand, by their centres. The room is 1920 by 1080; a wider screen shows more
+// of the backdrop on both sides.
+#pragma once
+
+#include "engine/geometry.hpp"
+
+namespace parvaz {
+
+struct MainMenuLayout {
+  static constexpr Vec2 size{1920, 1080};
+
+  // The bottom bar. Both of its ends have room for one more button.
+  static constexpr Vec2 start{960, 976};
+  static constexpr Vec2 hangar{480, 962};
+  static constexpr Vec2 about{300, 962};
+  static constexpr Vec2 leaderboard{1440, 962};
+  static constexpr Vec2 settings{1620, 962};
+
+  // The columns down both sides, four buttons each.
+  static constexpr Vec2 left_column(int row) { return {116, 282.0 + 170 * row}; }
+  static constexpr Vec2 right_column(int row) { return {1804, 282.0 + 170 * row}; }
+
+  static constexpr Rect header{40, 22, 920, 190};
+  static constexpr Vec2 avatar{132, 106};
+  static constexpr double avatar_radius = 58;
+
+  // A place in the room as a point of the GUI.
+  static constexpr Vec2 on_gui(Vec2 place, Vec2 gui_size) { return place + (gui_size - size) / 2; }
+};
+
+inline constexpr Vec2 squadron_place = MainMenuLayout::left_column(0);
+inline constexpr Vec2 photo_page_place = MainMenuLayout::right_column(1);
+inline constexpr Vec2 channel_place = MainMenuLayout::right_column(2);
+inline constexpr Vec2 rate_place = MainMenuLayout::right_column(3);
+
+constexpr Rect about_panel_box(const Rect& gui) {
+  return Rect::around(gui.centre(), {1040, 800});
+}
+
+}  // namespace parvaz
