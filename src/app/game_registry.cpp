@@ -1,5 +1,6 @@
 #include "app/game_registry.hpp"
 
+#include "air_ai/register_air_ai.hpp"
 #include "battle/battle_reset.hpp"
 #include "core/kinds.hpp"
 #include "core/register_core.hpp"
@@ -25,6 +26,7 @@ Registry make_registry() {
   register_ground(registry);
   register_flight(registry);
   register_mission(registry);
+  register_air_ai(registry);
   register_menus(registry);
   register_hangar(registry);
   return registry;

@@ -4,6 +4,11 @@
 
 namespace parvaz {
 
+// The part of the world in which things may be. What strays beyond it is swept away.
+constexpr Rect battle_area(Vec2 room_size) {
+  return {-700, -2200, room_size.x + 600, 2300};
+}
+
 // The centre nearest to `wanted` that keeps a battle's view a little inside the room. A view larger than the
 // room rests on the room's far edge, where the ground is.
 constexpr Vec2 view_centre_within(Vec2 wanted, Vec2 view_size, Vec2 room_size) {

@@ -1,4 +1,4 @@
-"""The player's bombs, rockets and missiles at battle size, nose to the right, and the flame of every motor."""
+"""Bombs, and the player's rockets and missiles, at battle size, nose to the right, and the flame of every motor."""
 
 from dataclasses import dataclass
 
@@ -99,6 +99,9 @@ def drogue(body, opening):
 def bombs(family):
     plain = Body(42, 6, "white", nose=11, taper=14, bands=((11, 10, "slate"), (7, 4, "yellow")), seams=(-6,))
     add(family, "bomb_250", plain, [plain.fuse() + plain.finned(11, 8, "slate")], 10)
+
+    hostile = Body(38, 6, "olive", nose=9, taper=13, bluntness=0.7, bands=((12, 7, "red"), (5, 3, "sand")), seams=(-6,))
+    add(family, "enemy_bomb", hostile, [hostile.fuse() + hostile.finned(11, 8.5, "sand")], 10)
 
     heavy = Body(66, 9.5, "slate", nose=18, taper=22, bands=((12, 3, "yellow"), (17, 3, "yellow"), (-9, 5, "blue")), seams=(-11, 3))
     add(family, "bomb_1500", heavy, [retarded(heavy, opening) for opening in openings(7)], 30)

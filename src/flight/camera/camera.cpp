@@ -48,7 +48,7 @@ void Camera::place_view() {
 
 void Camera::sweep() {
   sweep_timer.start(sweep_frames);
-  const Rect kept{-700, -2200, world.room_size().x + 600, 2300};
+  const Rect kept = battle_area(world.room_size());
   for (Instance& instance : world.all()) {
     if (!instance.persistent && !kept.contains(instance.position)) instance.destroy();
   }

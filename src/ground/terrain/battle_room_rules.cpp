@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/view_bounds.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/room_file.hpp"
@@ -128,7 +129,7 @@ void check_mountains(RoomPlan& plan, const Battlefield& field) {
 }
 
 void check_units(RoomPlan& plan, const Battlefield& field, const Registry& registry) {
-  const Rect unswept{-700, -2200, field.size.x + 600, 2300};
+  const Rect unswept = battle_area(field.size);
   for (const Placement& unit : plan.placements) {
     const auto complain = [&](std::string_view what) {
       plan.complain(unit.properties, fmt::format("\"{}\" {}", registry.name(unit.kind), what));

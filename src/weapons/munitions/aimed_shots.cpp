@@ -3,6 +3,7 @@
 
 #include "battle/loadout.hpp"
 #include "battle/player_aircraft.hpp"
+#include "battle/view_bounds.hpp"
 #include "core/kinds.hpp"
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
@@ -104,7 +105,7 @@ class ConvoyRocket final : public AimedRocket {
 
  private:
   void on_thrust() override {
-    const Rect range{-700, -2200, world.room_size().x + 600, 2300};
+    const Rect range = battle_area(world.room_size());
     if (!range.contains(position)) destroy();
   }
 

@@ -45,14 +45,7 @@ void plain_blast(Game& game, Vec2 at) {
 }
 
 void helicopter_bomb_blast(Game& game, Vec2 at) {
-  // One draw decides both: a flash half of the time, a ring a quarter, both a fifth.
-  const double draw = game.random.real(20);
-  if (draw < 10) {
-    game.world.spawn(Kind::ex_flash_bj, at);
-    game.particles.effect(Effect::flare, at, game.cosmetic_random.real(effect_size::large), rgb(0xFFA040),
-                          EffectLayer::below);
-  }
-  if (draw >= 6 && draw < 11) shock_ring(game, at);
+  maybe_flash_and_ring(game, at);
   play_explosion_sound(game);
   game.world.spawn(Kind::ex_sky_raket1, at);
 }

@@ -2,7 +2,9 @@
 
 #include "battle/loadout.hpp"
 #include "battle/player_aircraft.hpp"
+#include "core/kinds.hpp"
 #include "engine/game.hpp"
+#include "engine/world/world.hpp"
 #include "weapons/effects/fx.hpp"
 #include "weapons/pursuit.hpp"
 
@@ -36,6 +38,17 @@ void FallingBomb::on_step() {
 
 void FallingBomb::on_destroy() {
   row.blast(game, position);
+}
+
+void maybe_flash_and_ring(Game& game, Vec2 at) {
+  // One draw decides both: a flash half of the time, a ring a quarter, both a fifth.
+  const double draw = game.random.real(20);
+  if (draw < 10) {
+    game.world.spawn(Kind::ex_flash_bj, at);
+    game.particles.effect(Effect::flare, at, game.cosmetic_random.real(effect_size::large), rgb(0xFFA040),
+                          EffectLayer::below);
+  }
+  if (draw >= 6 && draw < 11) shock_ring(game, at);
 }
 
 void wide_bomb_blast(Game& game, const Blast& blast, Vec2 at) {

@@ -51,6 +51,8 @@ class FallingBomb : public Munition {
   Timer life{*this, [this] { destroy(); }};
 };
 
+// The part of a light bomb's blast that is left to chance.
+void maybe_flash_and_ring(Game& game, Vec2 at);
 // The damage, sight and sound of the timed and the glide bomb.
 void wide_bomb_blast(Game& game, const Blast& blast, Vec2 at);
 
