@@ -2,6 +2,7 @@
 
 #include "air_ai/register_air_ai.hpp"
 #include "battle/battle_reset.hpp"
+#include "campaign/register_campaign.hpp"
 #include "core/kinds.hpp"
 #include "core/register_core.hpp"
 #include "core/rooms.hpp"
@@ -29,6 +30,7 @@ Registry make_registry() {
   register_air_ai(registry);
   register_menus(registry);
   register_hangar(registry);
+  register_campaign(registry);
   return registry;
 }
 

@@ -4,6 +4,7 @@
 #include "core/menu_music.hpp"
 #include "core/startup/startup.hpp"
 #include "core/ui/decorations.hpp"
+#include "core/ui/doors.hpp"
 #include "engine/world/registry.hpp"
 
 namespace parvaz {
@@ -12,6 +13,7 @@ void register_core(Registry& registry) {
   registry.add<MenuMusic>(Kind::sound_playe);
   register_startup(registry);
   register_decorations(registry);
+  registry.add<MissingRoomToast>(Kind::obj_toast);
   // The save loader's object has nothing left to do: `load_saves` runs before the first room.
   registry.add<Instance>(Kind::room_look);
 }

@@ -2,11 +2,11 @@
 
 #include "core/rooms.hpp"
 #include "core/sounds.hpp"
+#include "core/ui/doors.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
-#include "menus/doors.hpp"
 
 namespace parvaz {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
-#include "menus/doors.hpp"
 #include "menus/main_menu/about_panel.hpp"
 #include "menus/main_menu/menu_button.hpp"
 #include "menus/main_menu/menu_decor.hpp"
@@ -16,7 +15,6 @@
 namespace parvaz {
 
 void register_menus(Registry& registry) {
-  registry.add<MissingRoomToast>(Kind::obj_toast);
   registry.add<PlacedBackButton>(Kind::back_obj_ui);
   registry.add<ScreenBackButton>(Kind::click_back);
 

@@ -69,6 +69,7 @@ std::optional<double> parse_number(std::string_view text) {
 NamedState::NamedState(Game& named_game) : game(named_game) {
   name_engine_state(*this);
   name_core_state(*this);
+  name_campaign_state(*this);
   name_online_state(*this);
   name_battle_state(*this);
   name_jet_state(*this);

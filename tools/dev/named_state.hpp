@@ -59,6 +59,7 @@ std::optional<double> parse_number(std::string_view text);
 // Each floor's names are listed in names/<floor>.cpp.
 void name_engine_state(NamedState& names);
 void name_core_state(NamedState& names);
+void name_campaign_state(NamedState& names);
 void name_online_state(NamedState& names);
 void name_battle_state(NamedState& names);
 void name_jet_state(NamedState& names);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <unordered_map>
 
@@ -187,6 +188,15 @@ void Audio::resume_all() {
 
 bool Audio::exists(SoundName name) const {
   return state->sound(name).readable();
+}
+
+std::vector<std::string> Audio::sound_names() const {
+  std::vector<std::string> names;
+  std::error_code absent;
+  for (const auto& entry : std::filesystem::directory_iterator(state->directory, absent)) {
+    if (entry.path().extension() == ".ogg") names.push_back(entry.path().stem());
+  }
+  return names;
 }
 
 double Audio::length_seconds(SoundName name) const {

@@ -66,6 +66,8 @@ class Audio {
   void resume_all();
 
   bool exists(SoundName sound) const;
+  // Of every sound file, in no particular order.
+  std::vector<std::string> sound_names() const;
   double length_seconds(SoundName sound) const;
   // Has a sound decoded in the background, ahead of its first use.
   void preload(SoundName sound);

@@ -8,6 +8,7 @@
 #include "core/records.hpp"
 #include "core/sounds.hpp"
 #include "core/text/strings.hpp"
+#include "core/ui/doors.hpp"
 #include "core/ui/icons.hpp"
 #include "core/ui/intro.hpp"
 #include "core/ui/pictures.hpp"
@@ -16,7 +17,6 @@
 #include "core/wallet.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
-#include "menus/doors.hpp"
 #include "menus/main_menu/main_menu_layout.hpp"
 #include "online/ranks/ranks.hpp"
 

@@ -9,6 +9,7 @@
 #include "core/records.hpp"
 #include "core/sounds.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/doors.hpp"
 #include "core/ui/pictures.hpp"
 #include "core/ui/plates.hpp"
 #include "engine/game.hpp"
@@ -18,7 +19,6 @@
 #include "engine/platform/screen.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
-#include "menus/doors.hpp"
 #include "online/adverts/adverts.hpp"
 
 namespace parvaz {

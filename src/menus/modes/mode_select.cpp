@@ -8,12 +8,12 @@
 #include "core/records.hpp"
 #include "core/sounds.hpp"
 #include "core/ui/back_button.hpp"
+#include "core/ui/doors.hpp"
 #include "core/ui/overlays.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/world/world.hpp"
-#include "menus/doors.hpp"
 #include "online/account.hpp"
 #include "online/api_client.hpp"
 

@@ -7,6 +7,7 @@
 #include "core/progress.hpp"
 #include "core/sounds.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/doors.hpp"
 #include "core/ui/drag_list.hpp"
 #include "core/ui/overlays.hpp"
 #include "core/ui/pictures.hpp"
@@ -15,7 +16,6 @@
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
-#include "menus/doors.hpp"
 
 namespace parvaz {
 namespace {

@@ -1,4 +1,4 @@
-#include "menus/doors.hpp"
+#include "core/ui/doors.hpp"
 
 #include "core/kinds.hpp"
 #include "engine/game.hpp"

@@ -1,0 +1,43 @@
+#include "campaign/chapters/chapters.hpp"
+
+#include "core/progress.hpp"
+#include "core/ui/palette.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr ChapterProgress announced{.total_levels = 70, .max_stars = 210};
+
+}  // namespace
+
+ChapterProgress chapter_calc_progress(const Progress& progress, int first, int last) {
+  ChapterProgress result{.total_levels = last - first + 1};
+  const int stars_on_each = stars_per_difficulty * result.total_levels;
+  result.max_stars = difficulty_count * stars_on_each;
+  for (int number = first; number <= last; ++number) {
+    const LevelStars& stars = progress.level(number).stars;
+    result.levels_completed += stars.sum() > 0;
+    result.stars_collected += stars.sum();
+    for (int row = 0; row < difficulty_count; ++row) result.diff_progress[row] += stars.on(row + 1);
+  }
+  for (double& share : result.diff_progress) share /= std::max(1, stars_on_each);
+  return result;
+}
+
+std::array<Chapter, chapter_count> list_chapters(const Progress& progress) {
+  const ChapterProgress played = chapter_calc_progress(progress, 1, level_count);
+  // clang-format off
+  return {{
+      {"فصل ۱: طوفان صحرا",
+       true,  "spr_chapter_bg_1"_sprite, "room_chapter_1_levels", Palette::gold, played},
+      {"فصل ۲: آسمان یخ‌زده",
+       false, "spr_chapter_bg_2"_sprite, "room_chapter_2_levels", Palette::blue, announced},
+      {"فصل ۳: طلوع سرخ",
+       false, "spr_chapter_bg_3"_sprite, "room_chapter_3_levels", Palette::red, announced},
+      {"فصل ۴: مرزهای شکسته",
+       false, "spr_chapter_bg_4"_sprite, "room_chapter_4_levels", rgb(0xB478F0), announced},
+  }};
+  // clang-format on
+}
+
+}  // namespace parvaz

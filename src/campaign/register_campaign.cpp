@@ -1,0 +1,15 @@
+#include "campaign/register_campaign.hpp"
+
+#include "campaign/chapters/chapter_select.hpp"
+#include "campaign/map/level_map.hpp"
+#include "core/kinds.hpp"
+#include "engine/world/registry.hpp"
+
+namespace parvaz {
+
+void register_campaign(Registry& registry) {
+  registry.add<ChapterSelect>(Kind::obj_chapter_select);
+  registry.add<LevelMap>(Kind::obj_level_select_map);
+}
+
+}  // namespace parvaz

@@ -1,0 +1,53 @@
+#include "campaign/chapters/chapter_select.hpp"
+
+#include "engine/input/input.hpp"
+#include "tests/campaign/campaign_test.hpp"
+#include "tests/support/game_test.hpp"
+
+namespace parvaz {
+namespace {
+
+TEST(ChapterProgress, CountsAStarOnAnyDifficulty) {
+  Progress progress;
+  progress.level(2).stars = {0, 2, 0};
+  progress.level(3).stars = {3, 1, 0};
+  const ChapterProgress some = chapter_calc_progress(progress, 1, 77);
+  EXPECT_EQ(some.levels_completed, 2);
+  EXPECT_EQ(some.stars_collected, 6);
+  EXPECT_EQ(some.max_stars, 693);
+  EXPECT_EQ(some.diff_progress, (std::array{3.0 / 231, 3.0 / 231, 0.0}));
+}
+
+class ChapterSelectTest : public GameTest {
+ protected:
+  ChapterSelectTest() { driver.open(Room::chapter_choose_room); }
+
+  static Vec2 card(int number) { return chapter_card_boxes({1920, 1080})[number - 1].centre(); }
+  const Toast& toast() { return world.first<ChapterSelect>(Kind::obj_chapter_select)->notice(); }
+};
+
+TEST_F(ChapterSelectTest, TheFirstChapterOpensFourFramesAfterThePressWhateverFollows) {
+  game.input.touch_down(0, card(1));
+  step();
+  driver.press(Key::back);
+  step();
+  EXPECT_EQ(world.room(), Room::chapter_choose_room);
+  step();
+  EXPECT_EQ(world.room(), Room::room_chapter_1_levels);
+}
+
+TEST_F(ChapterSelectTest, LaterChaptersStayLockedAndEachTouchRestartsTheToast) {
+  win_levels(game.state<Progress>(), 1, level_count);
+  driver.open(Room::chapter_choose_room);
+  for (int number = 2; number <= chapter_count; ++number) {
+    driver.tap(card(number));
+    step(118);
+    ASSERT_EQ(world.room(), Room::chapter_choose_room);
+    EXPECT_TRUE(toast().showing());
+  }
+  step();
+  EXPECT_FALSE(toast().showing());
+}
+
+}  // namespace
+}  // namespace parvaz
