@@ -10,6 +10,7 @@ from family import svg
 # How far the mouth is open in each pose.
 SPEECH = (0.1, 0.7, 1, 0.3, 0.8, 0.2, 0, 0.6, 0.9, 0.4, 1, 0.5, 0.1, 0.8, 0.4, 0)
 BLINK = 6
+GLOVE = "#D2AE78"
 TORSO = "M-24 52Q0 76 24 52C50 58 66 64 70 84L58 150L60 190H-60L-58 150L-70 84C-66 64 -50 58 -24 52Z"
 
 
@@ -47,13 +48,13 @@ def torso(brush, pilot):
 def resting_arm(brush, pilot):
     """The hand is on the hip."""
     return (brush.solid("M56 64Q74 66 80 88L93 128Q94 136 88 143L66 168L50 154L69 130L56 104Z", pilot.cloth)
-            + brush.solid("M66 168Q56 180 42 174Q36 162 50 154Z", gear.RUBBER)
+            + brush.solid("M66 168Q56 180 42 174Q36 162 50 154Z", GLOVE)
             + brush.solid(oval(72, 96, 7, 9), pilot.trim) + flat(gear.star(72, 96, 5), "#fff"))
 
 
 def showing_arm(brush, pilot, swing):
     """The forearm turns about the elbow, thumb up."""
-    fist = (brush.solid("M-3 -52Q-7 -70 1 -71Q7 -70 6 -55Q14 -55 14 -48L12 -34Q0 -28 -11 -34L-13 -48Q-12 -53 -3 -52Z", gear.RUBBER, 0.4)
+    fist = (brush.solid("M-3 -52Q-7 -70 1 -71Q7 -70 6 -55Q14 -55 14 -48L12 -34Q0 -28 -11 -34L-13 -48Q-12 -53 -3 -52Z", GLOVE, 0.4)
             + line("M3 -48H13M2 -43H12M2 -38H11", INK, 1.2, 0.7))
     forearm = brush.solid("M-11 -32H11L14 0A14 14 0 0 1 -14 0Z", lighter(pilot.cloth, 0.08)) + line("M-11 -26H11", INK, 1.2, 0.5)
     return (brush.solid("M-56 64Q-74 66 -78 88L-84 140L-58 146L-54 104Z", pilot.cloth)

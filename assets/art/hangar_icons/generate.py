@@ -105,7 +105,7 @@ def glide_bomb():
 def timed_bomb():
     clock = (solid("M63 38H75V46H63Z", "gold") + disc(69, 68, 23, "gold") + '<circle cx="69" cy="68" r="17" fill="#F8FAFD"/>'
              + flat("M69 68V51A17 17 0 0 1 84 76Z", "#F0604C", 0.6) + line("M69 55V68L79 73", INK, 3.5))
-    return placed(bomb("steel"), 36, 42, 115, 0.88) + clock
+    return placed(bomb("silver", "#DC4640"), 36, 42, 115, 0.88) + clock
 
 
 def missile_rain():

@@ -12,7 +12,8 @@ namespace parvaz {
 struct WeaponRowLayout {
   static constexpr double unit = 1.25;  // rows are designed smaller than they are shown
   static constexpr double info_radius = 16 * unit;
-  static constexpr double info_reach = 22 * unit;  // of a tap
+  static constexpr double info_reach = 22 * unit;   // of a tap
+  static constexpr double count_width = 48 * unit;  // what the bar and the circle leave
 
   constexpr explicit WeaponRowLayout(const Rect& row) : plate(row) {}
 
@@ -22,8 +23,8 @@ struct WeaponRowLayout {
   Rect icon = Rect::around(point(46, 54), Vec2{68, 68} * unit);
   Rect name = box_between(point(92, 10), point(301, 46));
   Rect bar = box_between(point(92, 56), point(300, 70));
-  Vec2 caption = point(335, 30);
-  Vec2 count = point(335, 66);
+  Vec2 caption = point(329, 30);
+  Vec2 count = point(329, 66);
   Vec2 info = point(372, 54);
   Rect button = box_between(point(400, 16), point(524, 92));
 };

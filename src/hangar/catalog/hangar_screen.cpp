@@ -16,6 +16,7 @@ namespace parvaz {
 namespace {
 
 constexpr double screen_depth = -10000;
+constexpr double backdrop_lift = 54;  // units; brings its pad under the wheels of the jet
 
 // Shares of the remaining way, each frame.
 constexpr double appear_rate = 0.16;
@@ -86,7 +87,8 @@ void HangarScreen::animate() {
   weapons.fade_flash();
   swap_t = ease_toward(swap_t, 0, swap_rate, 0.01);
   const RatingBars bars = rating_bars(game.state<Fleet>().jet_get_stats_display(browsed_jet()));
-  for (std::size_t i = 0; i < bars.size(); ++i) stat_anim[i] = mix(stat_anim[i], bars[i], rating_rate);
+  for (std::size_t i = 0; i < bars.size(); ++i)
+    stat_anim[i] = ease_toward(stat_anim[i], bars[i], rating_rate);
 }
 
 void HangarScreen::show_browsed_jet() {
@@ -173,7 +175,7 @@ bool HangarScreen::check_coins(int price) {
 
 // In the room, so that it lies behind the jet's picture.
 void HangarScreen::draw(Canvas& canvas) const {
-  ui_picture_cover(canvas, "hangar_backdrop"_sprite, canvas.visible());
+  ui_picture_cover(canvas, "hangar_backdrop"_sprite, canvas.visible().moved({0, -backdrop_lift}));
 }
 
 void HangarScreen::draw_gui(Canvas& canvas) const {

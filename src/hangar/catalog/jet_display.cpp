@@ -14,7 +14,7 @@ constexpr double preview_depth = -9999;  // just behind the hangar's panels
 constexpr Color silhouette = black.faded(0.55);
 
 // On the pad beneath the wheels, from the middle of the picture.
-constexpr Vec2 shadow_offset{0, 158};
+constexpr Vec2 shadow_offset{0, 116};
 constexpr Vec2 shadow_radii{350, 34};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/ui/plates.hpp"
 #include "hangar/catalog/hangar_looks.hpp"
 #include "hangar/catalog/hangar_view.hpp"
+#include "hangar/catalog/kept_picture.hpp"
 
 namespace parvaz {
 namespace {
@@ -71,6 +72,39 @@ void draw_stock_chip(Canvas& canvas, const Rect& box, WeaponKey key, int count) 
   draw_weapon_tile(canvas, key, box);
   sc_print(canvas, "x" + std::to_string(count), {box.right - 3, box.bottom - 10},
            {.size = font_sample, .color = Palette::gold_light, .align = Align::right, .outline = 2.5});
+}
+
+void paint_ratings(Canvas& canvas, const HangarView& view, const RatingBars& bars) {
+  constexpr Vec2 cell_gap{24, 8};
+  const Rect& panel = view.layout.ratings;
+  const Vec2 padding{panel_padding, 12};
+  const Vec2 cell_size = (panel.size() - 2 * padding - cell_gap) / 2;
+  const JetStats stats = view.fleet.jet_get_stats_display(view.jet);
+  ui_plate(canvas, panel);
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    const Vec2 place{i % 2 == 0 ? 0.0 : 1.0, i < 2 ? 0.0 : 1.0};
+    const Rect cell = Rect::at(panel.top_left() + padding + place * (cell_size + cell_gap), cell_size);
+    draw_rating(canvas, cell, ratings[i], stats.*ratings[i].figure, bars[i]);
+  }
+}
+
+void paint_stocks(Canvas& canvas, const HangarView& view) {
+  const Rect& panel = view.layout.stocks;
+  const Rect body{panel.left + panel_padding, panel.top + 58, panel.right - panel_padding,
+                  panel.top + 58 + chip_side};
+  ui_plate(canvas, panel);
+  ui_symbol(canvas, Symbol::diamond, {body.left + 8, panel.top + 30}, 14, Palette::gold);
+  ui_text(canvas, stocks_title, {body.left + 26, panel.top + 29}, {.size = 32, .align = Align::left});
+
+  double left = body.left;
+  for (const WeaponMeta& weapon : weapon_meta_table()) {
+    const int count = view.level(weapon.key);
+    if (weapon.kind != WeaponKind::stock || count <= 0) continue;
+    if (left + chip_side > body.right) break;
+    draw_stock_chip(canvas, Rect::at({left, body.top}, {chip_side, chip_side}), weapon.key, count);
+    left += chip_side + chip_gap;
+  }
+  if (left == body.left) ui_hatch(canvas, body);
 }
 
 }  // namespace
@@ -148,36 +182,16 @@ void draw_action_button(Canvas& canvas, const HangarView& view, bool pressed, do
 }
 
 void draw_ratings(Canvas& canvas, const HangarView& view, const RatingBars& bars) {
-  constexpr Vec2 cell_gap{24, 8};
-  const Rect& panel = view.layout.ratings;
-  const Vec2 padding{panel_padding, 12};
-  const Vec2 cell_size = (panel.size() - 2 * padding - cell_gap) / 2;
-  const JetStats stats = view.fleet.jet_get_stats_display(view.jet);
-  ui_plate(canvas, panel);
-  for (std::size_t i = 0; i < bars.size(); ++i) {
-    const Vec2 place{i % 2 == 0 ? 0.0 : 1.0, i < 2 ? 0.0 : 1.0};
-    const Rect cell = Rect::at(panel.top_left() + padding + place * (cell_size + cell_gap), cell_size);
-    draw_rating(canvas, cell, ratings[i], stats.*ratings[i].figure, bars[i]);
-  }
+  if (bars != rating_bars(view.fleet.jet_get_stats_display(view.jet)))
+    return paint_ratings(canvas, view, bars);
+  const auto picture =
+      picture_key("ratings", {view.jet.id, view.level(WeaponKey::speed), view.level(WeaponKey::joon)});
+  draw_kept(canvas, picture, view.layout.ratings, [&] { paint_ratings(canvas, view, bars); });
 }
 
 void draw_stocks(Canvas& canvas, const HangarView& view) {
-  const Rect& panel = view.layout.stocks;
-  const Rect body{panel.left + panel_padding, panel.top + 58, panel.right - panel_padding,
-                  panel.top + 58 + chip_side};
-  ui_plate(canvas, panel);
-  ui_symbol(canvas, Symbol::diamond, {body.left + 8, panel.top + 30}, 14, Palette::gold);
-  ui_text(canvas, stocks_title, {body.left + 26, panel.top + 29}, {.size = 32, .align = Align::left});
-
-  double left = body.left;
-  for (const WeaponMeta& weapon : weapon_meta_table()) {
-    const int count = view.level(weapon.key);
-    if (weapon.kind != WeaponKind::stock || count <= 0) continue;
-    if (left + chip_side > body.right) break;
-    draw_stock_chip(canvas, Rect::at({left, body.top}, {chip_side, chip_side}), weapon.key, count);
-    left += chip_side + chip_gap;
-  }
-  if (left == body.left) ui_hatch(canvas, body);
+  draw_kept(canvas, picture_key("stocks", view.fleet[view.jet].levels.values), view.layout.stocks,
+            [&] { paint_stocks(canvas, view); });
 }
 
 }  // namespace parvaz

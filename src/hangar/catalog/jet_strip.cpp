@@ -8,6 +8,7 @@
 #include "engine/game.hpp"
 #include "hangar/catalog/hangar_looks.hpp"
 #include "hangar/catalog/hangar_view.hpp"
+#include "hangar/catalog/kept_picture.hpp"
 
 namespace parvaz {
 namespace {
@@ -17,17 +18,13 @@ constexpr double glow_room = 8;  // round the strip, for the browsed card's glow
 
 const Label selected_label{"انتخاب شده"};
 
-void draw_card_plate(Canvas& canvas, const Rect& box, bool owned, bool browsed, double pulse) {
+void draw_card_plate(Canvas& canvas, const Rect& box, bool owned, bool browsed) {
   PlateStyle style{.cut = card_cut,
                    .face = owned || browsed ? Palette::steel_face : Palette::panel_face,
                    .edge = owned ? Palette::steel : Palette::border,
                    .bracket_arm = 20,
-                   .glow_reach = glow_room,
                    .highlight = 0};
-  if (browsed) {
-    style.edge = style.brackets = Palette::gold;
-    style.glow = Palette::gold.faded(0.3 + 0.35 * pulse);
-  }
+  if (browsed) style.edge = style.brackets = Palette::gold;
   ui_plate(canvas, box, style);
 }
 
@@ -38,10 +35,9 @@ void draw_status(Canvas& canvas, Vec2 at, const JetConfig& jet, bool selected) {
           {.size = font_sample, .color = selected ? Palette::green_face.from : rarity_color});
 }
 
-void draw_card(Canvas& canvas, const Rect& box, const JetConfig& jet, const HangarView& view) {
-  const bool owned = view.fleet.jet_is_owned(jet);
-  const bool browsed = jet.id == view.jet.id;
-  draw_card_plate(canvas, box, owned, browsed, view.pulse());
+void paint_card(Canvas& canvas, const Rect& box, const JetConfig& jet, bool owned, bool browsed,
+                bool selected) {
+  draw_card_plate(canvas, box, owned, browsed);
   canvas.rect({box.left + 40, box.top + 5, box.right - 40, box.top + 9},
               rarity_look(jet.rarity).color().faded(owned ? 1 : 0.5));
   ui_picture_fit(canvas, jet_thumbnail(jet), {box.left + 8, box.top + 12, box.right - 8, box.top + 98},
@@ -49,7 +45,16 @@ void draw_card(Canvas& canvas, const Rect& box, const JetConfig& jet, const Hang
   if (!owned) ui_draw_icon(canvas, "spr_icon_lock"_sprite, {box.right - 26, box.top + 30}, 30, {});
   ui_text(canvas, jet.name_fa, {box.centre().x, box.top + 109},
           {.size = 30, .color = browsed ? Palette::gold : Palette::text, .max_width = box.width() - 20});
-  draw_status(canvas, {box.centre().x, box.top + 138}, jet, view.fleet.air_select == jet.id);
+  draw_status(canvas, {box.centre().x, box.top + 138}, jet, selected);
+}
+
+void draw_card(Canvas& canvas, const Rect& box, const JetConfig& jet, const HangarView& view) {
+  const bool owned = view.fleet.jet_is_owned(jet);
+  const bool browsed = jet.id == view.jet.id;
+  const bool selected = jet.id == view.fleet.air_select;
+  if (browsed) ui_oct_glow(canvas, box, card_cut, glow_room, Palette::gold.faded(0.3 + 0.35 * view.pulse()));
+  draw_kept(canvas, picture_key("jet card", {jet.id, owned, browsed, selected}), box,
+            [&] { paint_card(canvas, box, jet, owned, browsed, selected); });
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void WeaponList::fade_flash() {
 
 void WeaponList::draw(Canvas& canvas, const HangarView& view) const {
   const Rect& list = view.layout.weapon_list;
-  ui_panel(canvas, view.layout.weapon_panel);
+  ui_plate(canvas, view.layout.weapon_panel, {.cut = 14, .brackets = Palette::gold, .bracket_arm = 44});
   draw_header(canvas, view.layout.weapon_header);
   draw_rows(canvas, view);
   scroller.draw_bar(canvas, {list.right - 9, list.top + 4, list.right - 5, list.bottom - 64});

@@ -1,11 +1,11 @@
 #include "hangar/catalog/weapon_row.hpp"
 
-#include "core/text/strings.hpp"
 #include "core/ui/bars.hpp"
 #include "core/ui/buttons.hpp"
 #include "core/ui/plates.hpp"
 #include "hangar/catalog/hangar_looks.hpp"
 #include "hangar/catalog/hangar_view.hpp"
+#include "hangar/catalog/kept_picture.hpp"
 
 namespace parvaz {
 namespace {
@@ -48,9 +48,8 @@ void draw_level(Canvas& canvas, const WeaponRowLayout& row, int level, int max_l
   ui_seg_bar(canvas, row.bar, static_cast<double>(level) / std::max(1, max_level),
              {.count = std::clamp(max_level, 1, most_segments)});
   ui_text(canvas, level_caption, row.caption, {.size = font_sample, .color = Palette::text_dim});
-  // It stands between the bar and the information circle.
-  const double room = 2 * (row.info.x - WeaponRowLayout::info_radius - row.count.x) + 14;
-  ui_text(canvas, ratio_text(level, max_level), row.count + Vec2{-4, 0}, {.size = 30, .max_width = room});
+  ui_text(canvas, std::to_string(level) + "/" + std::to_string(max_level), row.count,
+          {.size = 30, .max_width = WeaponRowLayout::count_width});
 }
 
 void draw_button(Canvas& canvas, const Rect& box, WeaponRowState state, int cost, bool affordable) {
@@ -84,13 +83,18 @@ WeaponRowState weapon_row_state(const HangarView& view, WeaponKey key) {
 void draw_weapon_row(Canvas& canvas, const HangarView& view, WeaponKey key, const WeaponRowLayout& row,
                      const Label& name, bool button_pressed) {
   const WeaponRowState state = weapon_row_state(view, key);
-  draw_plate(canvas, row.plate, state);
-  draw_weapon_tile(canvas, key, row.icon);
-  ui_text(canvas, name, {row.name.left, row.name.centre().y},
-          {.size = font_sample_2 * 1.15, .align = Align::left, .max_width = row.name.width()});
-  draw_level(canvas, row, view.level(key), view.jet.weapons[key].max_level);
-  ui_draw_icon(canvas, "spr_icon_info"_sprite, row.info, 2 * WeaponRowLayout::info_radius, {});
-  draw_button(canvas, row.button, state, view.cost(key), view.coins >= view.cost(key));
+  const bool affordable = view.coins >= view.cost(key);
+  const auto picture = picture_key(
+      "weapon row", {view.jet.id, static_cast<int>(key), view.level(key), view.owned(), affordable});
+  draw_kept(canvas, picture, row.plate, [&] {
+    draw_plate(canvas, row.plate, state);
+    draw_weapon_tile(canvas, key, row.icon);
+    ui_text(canvas, name, {row.name.left, row.name.centre().y},
+            {.size = font_sample_2 * 1.15, .align = Align::left, .max_width = row.name.width()});
+    draw_level(canvas, row, view.level(key), view.jet.weapons[key].max_level);
+    ui_draw_icon(canvas, "spr_icon_info"_sprite, row.info, 2 * WeaponRowLayout::info_radius, {});
+    draw_button(canvas, row.button, state, view.cost(key), affordable);
+  });
   if (button_pressed) ui_oct(canvas, row.button, 14, black.faded(0.22));
 }
 
