@@ -20,6 +20,9 @@ struct KindCase {
   std::vector<Kind> carries;
   bool destructible = true;
   double height = 0;  // above the ground
+  bool afloat = false;
+  double jet_height = 170;     // above its top, while it acts
+  std::optional<Kind> beside;  // what it cannot stand without
 };
 
 std::vector<KindCase> vehicles() {
@@ -81,6 +84,59 @@ std::vector<KindCase> mounts() {
   };
 }
 
+// Their origins lie this far above their feet.
+constexpr double standing = 20;
+
+std::vector<KindCase> structures() {
+  std::vector<KindCase> cases;
+  const auto add = [&](int targets, bool destructible, std::initializer_list<Kind> kinds) {
+    for (const Kind kind : kinds) {
+      cases.push_back({.kind = kind, .targets = targets, .destructible = destructible, .height = standing});
+    }
+  };
+  add(1, true, {Kind::magar1_obj, Kind::magar1_obj1, Kind::palaeshgah_tanker_1, Kind::mil8_obj, Kind::object185,
+                Kind::eroshin, Kind::pol_hadaf_1});
+  add(0, true, {Kind::build_green_obj1, Kind::build1_obj, Kind::build3_obj, Kind::build9_obj, Kind::jarsaghel_obj,
+                Kind::jarsaghel_obj1, Kind::dakall_obj, Kind::eroshin1, Kind::eroshin111, Kind::box1, Kind::box1_2,
+                Kind::box1_3, Kind::box1_4, Kind::box1_5, Kind::box1_6, Kind::bell_obj_idl, Kind::shinlok_idl_obj,
+                Kind::box_missile_obj, Kind::boshk_obj, Kind::boshk_obj2, Kind::kantenr2});
+  add(0, false, {Kind::boshk_2_obj, Kind::oil_dakal_obj, Kind::build2_obj, Kind::build7_obj, Kind::radar_obj,
+                 Kind::dakal_oil, Kind::dakal2, Kind::dakall_barg1, Kind::sangar2, Kind::sangar2_2, Kind::kantenr1,
+                 Kind::kantenr3, Kind::wall_sp1_obj, Kind::wall_sp_obj2, Kind::t4_obj, Kind::t5_obj, Kind::targ_ful1});
+  add(1, false, {Kind::dakal31});
+  cases.push_back({.kind = Kind::pol_hadaf_2, .targets = 1, .beside = Kind::pol_hadaf_1});
+  cases.push_back({.kind = Kind::top_hovezeh_obj, .targets = 1, .pays = {0, a_tank_des, 10}, .height = standing});
+  for (const Kind marked : {Kind::dakal_level3, Kind::dakal_level3_1, Kind::oil_level20, Kind::oil_level25}) {
+    cases.push_back({.kind = marked, .targets = 1, .pays = {4, a_car_des, 15}, .destructible = false, .height = standing});
+  }
+  return cases;
+}
+
+std::vector<KindCase> ships_and_launchers() {
+  const auto ship = [](Kind kind, std::vector<Kind> fires, std::vector<Kind> guns) {
+    return KindCase{kind, 1, {0, a_shipe_des, 20}, std::move(fires), std::move(guns), true, -10, true};
+  };
+  const auto launcher = [](Kind kind, int coins, Kind missile, double jet_height) {
+    return KindCase{.kind = kind, .targets = 1, .pays = {10, a_us_missle_des, coins}, .fires = {missile},
+                    .height = standing, .jet_height = jet_height};
+  };
+  return {
+      ship(Kind::kshte_1_obj, {Kind::tank_top_ter}, {Kind::kshte_1_top}),
+      ship(Kind::kshte_2_obj, {Kind::tank_top_ter, Kind::ter1, Kind::character_ract_obj},
+           {Kind::top_kshte_2_sp, Kind::kshte_2_terbar_obj}),
+      launcher(Kind::raket_andaz_small_obj, 40, Kind::character_ract_obj, 400),
+      launcher(Kind::raket_andaz_small_obj1, 40, Kind::character_ract_obj, 400),
+      {.kind = Kind::raket_andaz_small_obj11, .height = standing},
+      launcher(Kind::us_raket1, 50, Kind::zed_have_obj, 400),
+      launcher(Kind::us_raket1_1_1, 50, Kind::zed_have_obj, 700),
+      launcher(Kind::us_raket1_1_2, 50, Kind::zed_have_obj, 700),
+      launcher(Kind::us_raket1_1_3, 50, Kind::zed_have_obj, 700),
+      launcher(Kind::us_raket1_1_4, 50, Kind::zed_have_obj, 700),
+      launcher(Kind::us_raket1_1_5, 50, Kind::zed_have_obj, 700),
+      launcher(Kind::us_raket1_2_1, 50, Kind::zed_have_obj, 400),
+  };
+}
+
 class EveryKindTest : public BattlefieldTest {
  protected:
   static constexpr int acting_frames = 420;
@@ -98,11 +154,12 @@ class EveryKindTest : public BattlefieldTest {
   }
 
   void place(const KindCase& row) {
-    open_battlefield("start = 'air'");
+    open_battlefield(row.afloat ? "start = 'air'\nwater = [[0, 3400]]" : "start = 'air'");
     enemy_kills_reset(game);
     battle.score_anime = 0;
     coins_before = game.state<Wallet>().coin1;
     unit = spawn(row.kind, {2000, ground - row.height});
+    if (row.beside) spawn(*row.beside, unit->position);
   }
 
   // One frame with the jet held at `offset` from the unit, whole and fuelled.
@@ -118,7 +175,7 @@ class EveryKindTest : public BattlefieldTest {
   void let_it_act(const KindCase& row) {
     std::set<Kind> seen;
     for (int frame = 0; frame < acting_frames; ++frame) {
-      ASSERT_NO_FATAL_FAILURE(step_with_jet_at({120, -170}));
+      ASSERT_NO_FATAL_FAILURE(step_with_jet_at({120, -row.jet_height}));
       for (const Instance& instance : world.all()) seen.insert(instance.kind);
     }
     EXPECT_TRUE(unit);
@@ -182,6 +239,14 @@ TEST_F(EveryKindTest, Infantry) {
 
 TEST_F(EveryKindTest, Mounts) {
   run(mounts());
+}
+
+TEST_F(EveryKindTest, Structures) {
+  run(structures());
+}
+
+TEST_F(EveryKindTest, ShipsAndLaunchers) {
+  run(ships_and_launchers());
 }
 
 }  // namespace

@@ -6,12 +6,12 @@ import buildings
 import industry
 import stores
 import weapons
-from damage import DEFINITIONS, broken, charred, gutted, scarred, toppled
+from damage import DEFINITIONS, broken, charred, gutted, scarred, splinters, toppled
 from family import Family, svg
 from kit import COLORS, ball, gradients, join, line, missile, moved, shape
 
 MARGIN = 60  # round a thing's own box, for what sticks out of it or falls off it
-LIFT = 20    # an origin's height: low enough for blasts on the ground, high enough for its own to be seen
+LIFT = 20  # an origin's height: low enough for blasts on the ground, high enough for its own to be seen
 
 
 class Sheet:
@@ -31,9 +31,9 @@ class Sheet:
         outline = mask or [(-half_width, 0), (-half_width, height), (half_width, height), (half_width, 0)]
         self.family.sprite(name, pictures, origin=[0, -lift], mask=[[x, -y] for x, y in outline], **keys)
 
-    def target(self, name, body, size, wreck=None, wear=(0,), **keys):
+    def target(self, name, body, size, wreck=None, wear=(0, ), solid=False, **keys):
         """A frame for each level of `wear`, and a sprite of its own for the wreck."""
-        self.add(name, [scarred(body, *size, level) for level in wear], size, **keys)
+        self.add(name, [scarred(body, *size, level, solid) for level in wear], size, **keys)
         if wreck:
             self.wreck(name, wreck(body, *size), size)
 
@@ -59,7 +59,7 @@ THREE_STAGES = (0, 1, 2)
 
 def add_buildings(sheet):
     sheet.target("barracks", buildings.barracks(), (78, 56), gutted, THREE_STAGES)
-    sheet.target("city_block", buildings.city_block(), (56, 170), gutted, THREE_STAGES)
+    sheet.target("city_block", buildings.city_block(), (56, 170), gutted, THREE_STAGES, solid=True)
     sheet.target("command_bunker", buildings.command_bunker(), (76, 58), gutted, THREE_STAGES, mask=tapering(84, 44, 60))
     sheet.target("headquarters", buildings.headquarters(), (88, 76), gutted, THREE_STAGES)
     # The tower shows frame 3 before frame 2.
@@ -69,8 +69,9 @@ def add_buildings(sheet):
     sheet.wreck("town_house", gutted(buildings.town_house(0), 62, 84), (62, 84))
 
     hangar, size = buildings.hangar(), (120, 92)
-    sheet.add("hangar", [*(scarred(hangar, *size, level) for level in THREE_STAGES), charred(scarred(hangar, *size, 2))], size,
-              mask=[(-122, 0), (-100, 56), (-44, 90), (44, 90), (100, 56), (122, 0)])
+    stages = [scarred(hangar, *size, level, solid=True) for level in THREE_STAGES]
+    sheet.add("hangar", [*stages, charred(stages[-1])], size, mask=[(-122, 0), (-100, 56), (-44, 90), (44, 90), (100, 56),
+                                                                    (122, 0)])
     sheet.wreck("hangar", gutted(hangar, *size), size)
 
     sheet.add("radar_station", cycle(buildings.radar_station, 32, 4), (48, 108))
@@ -81,10 +82,12 @@ def add_buildings(sheet):
 
 
 def add_industry(sheet):
-    sheet.target("fuel_tank", industry.fuel_tank(), (60, 76), partial(gutted, paint="steel"), THREE_STAGES)
+    sheet.target("fuel_tank", industry.fuel_tank(), (60, 76), partial(gutted, paint="steel"), THREE_STAGES, solid=True)
     sheet.target("oil_derrick", industry.oil_derrick(), (40, 180), wear=THREE_STAGES, mask=tapering(42, 10, 180))
-    sheet.target("harbour_crane", industry.harbour_crane(), (50, 150), toppled, mask=[(-40, 0), (-40, 104), (12, 142), (50, 96), (40, 0)])
-    sheet.target("gantry_crane", industry.gantry_crane(), (72, 134), partial(gutted, paint="steel"))
+    sheet.target("harbour_crane", industry.harbour_crane(), (50, 150), toppled, mask=[(-40, 0), (-40, 104), (12, 142), (50, 96),
+                                                                                      (40, 0)])
+    sheet.add("gantry_crane", industry.gantry_crane(), (72, 134))
+    sheet.wreck("gantry_crane", industry.fallen_gantry(), (72, 134))
     tank, size = industry.bullet_tank(), (56, 48)
     sheet.add("bullet_tank", [*(scarred(tank, *size, level) for level in THREE_STAGES), broken(tank, *size)], size)
     sheet.add("pumpjack", cycle(industry.pumpjack, 32, 4), (56, 66))
@@ -93,7 +96,7 @@ def add_industry(sheet):
 
     # A container's origin is just under its mask, where it feels for its support.
     for name, paint in (("green_container", "olive"), ("red_container", "brick"), ("blue_container", "blue")):
-        sheet.target(name, industry.container(paint), (50, 42), wear=THREE_STAGES if paint == "brick" else (0,), lift=0,
+        sheet.target(name, industry.container(paint), (50, 42), wear=THREE_STAGES if paint == "brick" else (0, ), lift=0,
                      mask=[(-50, 1), (-50, 42), (50, 42), (50, 1)])
     sheet.add("red_container_wreck", broken(industry.container("brick"), 50, 42), (50, 42), lift=0)
 
@@ -101,11 +104,14 @@ def add_industry(sheet):
 def add_marked_targets(sheet):
     for draw, size, wreck in ((buildings.relay_tower, (48, 118), toppled), (buildings.control_tower, (52, 112), gutted),
                               (industry.gas_spheres, (84, 96), gutted), (industry.refinery, (116, 120), gutted)):
-        sheet.add(draw.__name__, [draw(), wreck(draw(), *size)], size, lift=36)
+        sheet.add(draw.__name__, [draw(), wreck(draw(), *size)], size, lift=26)
     # Both markers are pale, to be tinted. The first is shown at 0.5 by 0.4.
     arrow = shape("M0-34L40 18H16V46H-16V18H-40Z", "white") + line("M0-34L40 18H16V46H-16V18H-40Z", COLORS["dark"], 4, 1)
     sheet.centred("target_marker", moved(0, 22, arrow), 44, 70)
-    rings = [line("M-14 0a14 14 0 1 0 28 0a14 14 0 1 0-28 0M-20 0h10M20 0h-10M0-20v10M0 20v-10", color, 2.6, 1) + ball(0, 0, 3, "white") for color in ("#ffc030", "#50e070")]
+    rings = [
+        line("M-14 0a14 14 0 1 0 28 0a14 14 0 1 0-28 0M-20 0h10M20 0h-10M0-20v10M0 20v-10", color, 2.6, 1) +
+        ball(0, 0, 3, "white") for color in ("#ffc030", "#50e070")
+    ]
     sheet.centred("refuelling_marker", rings, 20, 20)
 
 
@@ -119,18 +125,20 @@ def add_bridges(sheet):
 def add_stores(sheet):
     sheet.add("transport_helicopter", cycle(stores.transport_helicopter, 6, 1), (80, 52))
     sheet.wreck("transport_helicopter", broken(stores.transport_helicopter(0), 80, 52), (80, 52))
-    for draw, size in ((stores.light_helicopter, (60, 40)), (stores.tandem_helicopter, (76, 54)), (stores.parked_fighter, (72, 38)),
-                       (stores.fuel_bowser, (42, 42)), (stores.missile_rack, (36, 34))):
+    for draw, size in ((stores.light_helicopter, (60, 40)), (stores.tandem_helicopter, (76, 54)),
+                       (stores.parked_fighter, (72, 38)), (stores.fuel_bowser, (52, 42)), (stores.missile_rack, (36, 34))):
         sheet.target(draw.__name__, draw(), size, broken)
-    for draw, size in ((stores.ammunition_dump, (56, 52)), (stores.supply_tent, (46, 46))):
+    # Their masks take in the guy ropes, so that a neighbour's blast reaches them.
+    for draw, size in ((stores.ammunition_dump, (66, 52)), (stores.supply_tent, (58, 46))):
         sheet.target(draw.__name__, draw(), size, partial(gutted, paint="wood"))
 
     crate = stores.crate
     for name, body, size in (("crate", crate(), (14, 28)), ("crate_pair", crate(-13) + crate(13, 0, 22), (26, 28)),
-                             ("crate_pile", join(crate(-14), crate(14), crate(-2, 28, 24)), (28, 52)),
-                             ("ammunition_boxes", stores.ammunition_boxes(), (29, 33)),
-                             ("covered_pallet", stores.covered_pallet(), (26, 33)), ("long_crates", stores.long_crates(), (36, 25)),
-                             ("crate_wreck", gutted(crate(), 14, 28, "wood"), (14, 28))):
+                             ("crate_pile", join(crate(-14), crate(14),
+                                                 crate(-2, 28,
+                                                       24)), (28, 52)), ("ammunition_boxes", stores.ammunition_boxes(), (29, 33)),
+                             ("covered_pallet", stores.covered_pallet(),
+                              (26, 33)), ("long_crates", stores.long_crates(), (36, 25)), ("crate_wreck", splinters(), (14, 28))):
         sheet.add(name, body, size, lift=12)
     for paint in ("red", "olive"):
         sheet.add(f"{paint}_barrel", stores.barrel(paint), (8, 23))
@@ -141,15 +149,21 @@ def add_launchers(sheet):
     sheet.add("howitzer", guns + [scarred(gun, 46, 42, 2) for gun in guns], (46, 42))
     sheet.wreck("howitzer", broken(weapons.howitzer(-6), 46, 42), (46, 42))
 
-    for name, style in (("open_rocket_site", {}), ("armoured_rocket_site", {"armoured": True}), ("allied_rocket_site", {"ours": True})):
+    for name, style in (("open_rocket_site", {}), ("armoured_rocket_site", {
+            "armoured": True
+    }), ("allied_rocket_site", {
+            "ours": True
+    })):
         sheet.add(name, cycle(partial(weapons.rocket_site, **style), 16, 4), (40, 54))
-        sheet.wreck(name, broken(weapons.rocket_site(0, **style), 40, 54, sag=20), (40, 54))
+        sheet.wreck(name, broken(weapons.rocket_site(0, **style, elevation=-22), 40, 54, sag=14), (40, 54))
 
     size = (58, 52)
     sheet.add("sam_launcher", [weapons.sam_launcher(step / 19) for step in range(20)], size)
     sheet.add("zed_havae_us_sp", scarred(weapons.sam_launcher(0.3), *size, 2), size)
-    sheet.wreck("sam_launcher", broken(weapons.sam_launcher(0), *size), size)
-    sheet.target("sam_battery", weapons.sam_battery(), (60, 64), broken, (0, 2))
+    sheet.add("empty_sam_launcher", weapons.sam_launcher(1, loaded=False), size)
+    sheet.wreck("sam_launcher", broken(weapons.sam_launcher(0, loaded=False), *size), size)
+    sheet.target("sam_battery", weapons.sam_battery(), (60, 64), wear=(0, 2))
+    sheet.wreck("sam_battery", broken(weapons.sam_battery(elevation=4), 60, 64), (60, 64))
     sheet.centred("heavy_sam", weapons.heavy_sam(), 42, 5, density=2)
     sheet.centred("allied_sam", missile(52, 2.8, nose="blue", fins="steel"), 26, 3, density=2)
 

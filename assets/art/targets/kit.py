@@ -7,11 +7,29 @@ import re
 INK = "#1c2535"
 OUTLINE = f'stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"'
 COLORS = {
-    "sand": "#c6a96c", "olive": "#6b7544", "moss": "#4c5632", "red": "#c8362e", "white": "#e9e6dc",
-    "concrete": "#aaa79c", "steel": "#666f7a", "iron": "#3a414b", "alloy": "#b4bcc4", "wood": "#b07f45",
-    "brick": "#a85a3c", "clay": "#cf9d68", "cream": "#e2d0a8", "rose": "#c98a70", "yellow": "#e3ac24",
-    "blue": "#2f6aa8", "teal": "#2f8a84", "grey": "#8fa3b8", "glass": "#2d5f8f", "dark": "#232830",
-    "earth": "#8a6c48", "rust": "#8a4a2a", "leaf": "#4d8038",
+    "sand": "#c6a96c",
+    "olive": "#6b7544",
+    "moss": "#4c5632",
+    "red": "#c8362e",
+    "white": "#e9e6dc",
+    "concrete": "#aaa79c",
+    "steel": "#666f7a",
+    "iron": "#3a414b",
+    "alloy": "#b4bcc4",
+    "wood": "#b07f45",
+    "brick": "#a85a3c",
+    "clay": "#cf9d68",
+    "cream": "#e2d0a8",
+    "rose": "#c98a70",
+    "yellow": "#e3ac24",
+    "blue": "#2f6aa8",
+    "teal": "#2f8a84",
+    "grey": "#8fa3b8",
+    "glass": "#2d5f8f",
+    "dark": "#232830",
+    "earth": "#8a6c48",
+    "rust": "#8a4a2a",
+    "leaf": "#4d8038",
 }
 # Each shading is an axis and its stops: (offset, lighter or darker by this share).
 SHADINGS = {
@@ -64,6 +82,7 @@ def steps(first, last, pitch):
 
 
 # ---- Shapes ----
+
 
 def shape(path, paint, shading="wall"):
     return f'<path d="{path}" fill="url(#{shading}-{paint})" {OUTLINE}/>'
@@ -153,6 +172,7 @@ def camouflaged(path, left, right, top, *details, paint="sand", blots="olive", s
 
 # ---- Fittings ----
 
+
 def footing(left, right, height=3):
     """It reaches into the ground, so that a slope leaves no gap under a wall."""
     return block(left, -16, right, height, "concrete")
@@ -166,7 +186,9 @@ def window(x, y, width=9, height=11, lit=False):
 
 def arch(x, y, width, height, paint="dark"):
     half = width / 2
-    return shape(f"M{x - half} {y}v{height - half * 1.2}q0 {half * 0.8} {half} {half * 1.2}q{half} {-half * 0.4} {half} {-half * 1.2}V{y}Z", paint)
+    return shape(
+        f"M{x - half} {y}v{height - half * 1.2}q0 {half * 0.8} {half} {half * 1.2}q{half} {-half * 0.4} {half} {-half * 1.2}V{y}Z",
+        paint)
 
 
 def railing(left, right, y, paint="alloy", height=7):
@@ -176,19 +198,23 @@ def railing(left, right, y, paint="alloy", height=7):
 
 
 def ladder(x, bottom, top):
-    return line(f"M{x - 2.5} {bottom}V{top}M{x + 2.5} {bottom}V{top}"
-                + "".join(f"M{x - 2.5} {y:.1f}h5" for y in steps(bottom, top, 4)), opacity=0.8)
+    return line(
+        f"M{x - 2.5} {bottom}V{top}M{x + 2.5} {bottom}V{top}" + "".join(f"M{x - 2.5} {y:.1f}h5" for y in steps(bottom, top, 4)),
+        opacity=0.8)
 
 
-def lattice(bottom, top, foot, head, paints=("steel",), bays=5, width=2):
+def lattice(bottom, top, foot, head, paints=("steel", ), bays=5, width=2):
     """A tower that tapers from one half width to another. Its bays take the paints in turn."""
     levels = [(foot + (head - foot) * i / bays, bottom + (top - bottom) * i / bays) for i in range(bays + 1)]
     parts = []
     for bay, ((a, low), (b, high)) in enumerate(zip(levels, levels[1:])):
         paint = paints[bay % len(paints)]
         braces = through([(-a, low), (b, high), (-b, high), (a, low)])
-        parts += [line(braces, INK, width * 0.5 + 1.1, 0.9), line(braces, COLORS[paint], width * 0.45, 1),
-                  rod(through([(-a, low), (-b, high)]) + through([(a, low), (b, high)]), paint, width)]
+        parts += [
+            line(braces, INK, width * 0.5 + 1.1, 0.9),
+            line(braces, COLORS[paint], width * 0.45, 1),
+            rod(through([(-a, low), (-b, high)]) + through([(a, low), (b, high)]), paint, width)
+        ]
     return join(parts)
 
 
@@ -199,8 +225,9 @@ def girder(length, depth, paint, pitch=12):
 
 
 def sandbags(left, count, rows=2):
-    return join(tube(left + 11 * i + 5.5 * row, 5.4 * row, left + 11 * i + 5.5 * row + 11.5, 5.4 * row + 6, "sand", 3)
-                for row in range(rows) for i in range(count - row))
+    return join(
+        tube(left + 11 * i + 5.5 * row, 5.4 * row, left + 11 * i + 5.5 * row + 11.5, 5.4 * row + 6, "sand", 3)
+        for row in range(rows) for i in range(count - row))
 
 
 def hazard(left, bottom, right, top):
@@ -215,8 +242,8 @@ def emblem(x, y, size=1, paint="red"):
 
 
 def flag(x, bottom, top):
-    return join(rod(f"M{x} {bottom}V{top}", "alloy", 1),
-                shape(f"M{x + 1} {top}q6 2.5 11 0t11-1v-13q-6-1.5-11 1t-11 0Z", "red"), emblem(x + 12, top - 6.5, 0.8, "cream"))
+    return join(rod(f"M{x} {bottom}V{top}", "alloy", 1), shape(f"M{x + 1} {top}q6 2.5 11 0t11-1v-13q-6-1.5-11 1t-11 0Z", "red"),
+                emblem(x + 12, top - 6.5, 0.8, "cream"))
 
 
 def beacon(x, y):
@@ -238,11 +265,15 @@ def missile(length, radius, paint="white", nose="red", fins="olive"):
     neck = tip - radius * 3.6
 
     def pair(x, chord, span):
-        return shape(f"M{x + chord} 0L{x + chord * 0.3} {span}H{x - 1}L{x + 1} 0L{x - 1} {-span}H{x + chord * 0.3}Z", fins, "tube")
+        return shape(f"M{x + chord} 0L{x + chord * 0.3} {span}H{x - 1}L{x + 1} 0L{x - 1} {-span}H{x + chord * 0.3}Z", fins,
+                     "tube")
 
-    return join(pair(tail + 1, radius * 3, radius * 2.5), pair(length * 0.08, radius * 2.4, radius * 2),
-                tube(tail, -radius, neck, radius, paint), patch(-length * 0.2, 0.6 - radius, radius * 0.6 - length * 0.2, radius - 0.6, nose),
-                shape(f"M{neck} {radius}Q{tip - radius} {radius * 0.8} {tip} 0Q{tip - radius} {-radius * 0.8} {neck} {-radius}Z", nose, "tube"))
+    return join(
+        pair(tail + 1, radius * 3, radius * 2.5), pair(length * 0.08, radius * 2.4, radius * 2),
+        tube(tail, -radius, neck, radius, paint),
+        patch(-length * 0.2, 0.6 - radius, radius * 0.6 - length * 0.2, radius - 0.6, nose),
+        shape(f"M{neck} {radius}Q{tip - radius} {radius * 0.8} {tip} 0Q{tip - radius} {-radius * 0.8} {neck} {-radius}Z", nose,
+              "tube"))
 
 
 def scanner(x, y, half_width, half_height, turn, paint="olive"):
@@ -251,8 +282,11 @@ def scanner(x, y, half_width, half_height, turn, paint="olive"):
     reach, bulge = max(1.2, half_width * abs(across)), -along * half_width * 0.22
     outline = (f"M{-reach:.1f} {-half_height * 0.55}Q{bulge:.1f} {-half_height * 1.45} {reach:.1f} {-half_height * 0.55}"
                f"V{half_height * 0.55}Q{bulge:.1f} {half_height * 1.45} {-reach:.1f} {half_height * 0.55}Z")
-    mesh = ribs(-reach, -half_height, reach, half_height, reach / 3.5) + courses(-reach, -half_height, reach, half_height, half_height / 2)
-    reflector = shape(outline, paint, "drum") + inside(outline, mesh, patch(-reach, -half_height, reach, half_height, "dark", round(0.15 - 0.15 * across, 2)))
+    mesh = ribs(-reach, -half_height, reach, half_height, reach / 3.5) + courses(-reach, -half_height, reach, half_height,
+                                                                                 half_height / 2)
+    reflector = shape(outline, paint, "drum") + inside(
+        outline, mesh, patch(-reach, -half_height, reach, half_height, "dark", round(0.15 - 0.15 * across, 2)))
     tip = along * half_width * 0.55
-    horn = rod(f"M0 {-half_height}L{tip:.1f} {-half_height * 0.6}V-1", "alloy", half_height / 11) + ball(round(tip, 1), 0, half_height / 6, "red")
+    horn = rod(f"M0 {-half_height}L{tip:.1f} {-half_height * 0.6}V-1", "alloy", half_height / 11) + ball(
+        round(tip, 1), 0, half_height / 6, "red")
     return moved(x, y, (reflector, horn) if across > 0 else (horn, reflector))

@@ -2,26 +2,32 @@
 
 import math
 
-from kit import *
+from kit import (ball, beacon, block, box, camouflaged, emblem, flag, flat, hazard, join, lattice, ledge, line, missile, moved,
+                 patch, railing, ribs, rod, sandbags, scanner, shape, through, tube, wheel, window, wire)
 from stores import ammunition_box
 
 
 def howitzer(elevation):
     """It faces east, where the jet comes from."""
-    gun = moved(0, 25, tube(10, -2.2, 66, 2.2, "olive"), tube(64, -3.6, 74, 3.6, "iron"), tube(52, -2.6, 56, 2.6, "red", 0), tube(-8, 3, 24, 7.5, "steel", 2), tube(-16, -4.5, 22, 4, "olive", 2), turn=elevation)
-    return join(ammunition_box(-46, 0, 20, 9), shape("M2 20L-52 3L-58 8V0H-48L4 12Z", "olive"), gun, camouflaged("M6 10L16 12L12 32L2 42L-2 40L5 29Z", 0, 16, 42, size=5), shape("M-10 14L-5 28H5L8 14Z", "sand"),
+    gun = moved(0, 25, tube(10, -2.2, 66, 2.2, "olive"), tube(64, -3.6, 74, 3.6, "iron"), tube(52, -2.6, 56, 2.6, "red", 0),
+                tube(-8, 3, 24, 7.5, "steel", 2), tube(-16, -4.5, 22, 4, "olive", 2), turn=elevation)
+    return join(ammunition_box(-46, 0, 20, 9), shape("M2 20L-52 3L-58 8V0H-48L4 12Z", "olive"), gun,
+                camouflaged("M6 10L16 12L12 32L2 42L-2 40L5 29Z", 0, 16, 42, size=5), shape("M-10 14L-5 28H5L8 14Z", "sand"),
                 ball(0, 25, 3, "steel"), wheel(2, 11), sandbags(20, 3))
 
 
-def rocket_site(turn, armoured=False, ours=False):
+def rocket_site(turn, armoured=False, ours=False, elevation=38):
     paint, accent = ("grey", "blue") if ours else ("sand", "red")
     if armoured:
-        pod = join(camouflaged("M-22-11H24V13H-22Z", -22, 24, 13, line("M-22 1H24M-10-11V13M10-11V13"), size=6), [tube(24, y, 29, y + 6, "red", 2.5) for y in (-10, -2, 6)])
+        pod = join(camouflaged("M-22-11H24V13H-22Z", -22, 24, 13, line("M-22 1H24M-10-11V13M10-11V13"), size=6),
+                   [tube(24, y, 29, y + 6, "red", 2.5) for y in (-10, -2, 6)])
         base = join(shape("M-42 0L-34 17H34L42 0Z", "concrete"), hazard(-30, 11, 30, 16), box(-8, 0, 8, 9, "iron"))
     else:
-        pod = join([moved(5, y, missile(52, 2.8, nose=accent, fins="steel" if ours else "olive")) for y in (12, -1)], tube(-20, 3.5, 14, 7.5, "iron"), tube(-20, -9, 16, -4.5, "steel" if ours else "olive"))
+        pod = join([moved(5, y, missile(52, 2.8, nose=accent, fins="steel" if ours else "olive")) for y in (12, -1)],
+                   tube(-20, 3.5, 14, 7.5, "iron"), tube(-20, -9, 16, -4.5, "steel" if ours else "olive"))
         base = join(rod("M-36 1L-16 13H16L36 1", "steel", 2.6), tube(-20, 9, 20, 17, paint, 3), sandbags(-44, 2), sandbags(22, 2))
-    return join(rod("M-30 8V40", "steel", 1.6), scanner(-30, 46, 11, 6, turn, "white"), moved(4, 34, pod, turn=38), shape("M-8 16L-2 34H8L14 16Z", paint), ball(3, 31, 3, "steel"),
+    return join(rod("M-30 8V40", "steel", 1.6), scanner(-30, 46, 11, 6, turn, "white"), moved(4, 34, pod, turn=elevation),
+                shape("M-8 16L-2 34H8L14 16Z", paint), ball(3, 31, 3, "steel"),
                 ball(3, 22, 2.6, accent) if ours else emblem(3, 22, 0.7), base)
 
 
@@ -29,33 +35,46 @@ def heavy_sam():
     return missile(84, 4.6)
 
 
-def sam_launcher(raised):
+def sam_launcher(raised, loaded=True):
     """`raised` runs from 0 to 1. Its rail points west, to where the missile starts."""
     angle = 4 + 42 * raised * raised * (3 - 2 * raised)
     ram = (34 - 42 * math.cos(math.radians(angle)), 33 + 42 * math.sin(math.radians(angle)))
-    rail = join(shape("M-8-4H60L80 2V5H-8Z", "olive"), ribs(-8, -4, 64, 5, 9), moved(46, 11, heavy_sam()))
-    return join(rod(through([(-6, 22), ram]), "alloy", 2.6), moved(34, 33, moved(0, 0, rail, turn=round(angle, 1)), flip=True), shape("M18 24L28 38H40L48 24Z", "sand"), ball(34, 33, 3.2, "steel"),
-                rod("M-52 16L-60 1h-4M52 16L60 1h4", "steel", 2.4), camouflaged("M-56 13V22L-50 27H52L56 22V13Z", -56, 56, 27, line("M-24 13V27M14 13V27"), size=7), emblem(-5, 20), [wheel(x, 8) for x in (-38, -20, 22, 40)])
+    rail = join(shape("M-8-4H60L80 2V5H-8Z", "olive"), ribs(-8, -4, 64, 5, 9), moved(46, 11, heavy_sam()) if loaded else "")
+    return join(rod(through([(-6, 22), ram]), "alloy", 2.6), moved(34, 33, moved(0, 0, rail, turn=round(angle, 1)), flip=True),
+                shape("M18 24L28 38H40L48 24Z", "sand"), ball(34, 33, 3.2, "steel"),
+                rod("M-52 16L-60 1h-4M52 16L60 1h4", "steel", 2.4),
+                camouflaged("M-56 13V22L-50 27H52L56 22V13Z", -56, 56, 27, line("M-24 13V27M14 13V27"), size=7), emblem(-5, 20),
+                [wheel(x, 8) for x in (-38, -20, 22, 40)])
 
 
-def sam_battery():
-    canisters = [join(tube(-6, y, 88, y + 12, "olive", 3), ribs(-6, y, 88, y + 12, 13), tube(84, y - 0.5, 91, y + 12.5, "red", 2)) for y in (-6, 6)]
-    return join(rod("M50 26V58", "steel", 3), moved(52, 70, block(-3, -15, 4, 15, "sand"), box(4, -12, 7, 12, "dark"), turn=14), beacon(48, 88), rod("M-14 26L-4 62", "alloy", 3),
-                moved(24, 34, moved(0, 0, canisters, turn=47), flip=True), shape("M8 26L16 40H30L38 26Z", "sand"), tube(-56, 0, 58, 16, "iron", 8), [wheel(x, 6.5) for x in range(-46, 50, 16)],
-                camouflaged("M-62 13V21L-50 33H-28L-24 28H58L62 22V13Z", -62, 62, 33, shape("M-56 24L-49 31H-38V24Z", "glass"), line("M-62 18H62M-22 18V28M30 18V28"), size=7), emblem(4, 22, 0.9))
+def sam_battery(elevation=47):
+    canisters = [
+        join(tube(-6, y, 88, y + 12, "olive", 3), ribs(-6, y, 88, y + 12, 13), tube(84, y - 0.5, 91, y + 12.5, "red", 2))
+        for y in (-6, 6)
+    ]
+    return join(
+        rod("M50 26V58", "steel", 3), moved(52, 70, block(-3, -15, 4, 15, "sand"), box(4, -12, 7, 12, "dark"), turn=14),
+        beacon(48, 88), rod(f"M-14 26L-4 {30 + elevation * 0.68:.0f}", "alloy", 3),
+        moved(24, 34, moved(0, 0, canisters, turn=elevation), flip=True), shape("M8 26L16 40H30L38 26Z", "sand"),
+        tube(-56, 0, 58, 16, "iron", 8), [wheel(x, 6.5) for x in range(-46, 50, 16)],
+        camouflaged("M-62 13V21L-50 33H-28L-24 28H58L62 22V13Z", -62, 62, 33, shape("M-56 24L-49 31H-38V24Z", "glass"),
+                    line("M-62 18H62M-22 18V28M30 18V28"), size=7), emblem(4, 22, 0.9))
 
 
 # ---- Ships: the waterline is at 0, and the bow to the east ----
 
+
 def hull(outline, half_length, deck):
     portholes = (ball(x, deck - 8, 1.5, "dark") for x in range(-half_length + 30, half_length - 50, 17))
-    return camouflaged(outline, -half_length, half_length, deck + 14, patch(-half_length, -20, half_length, 3, "red"), patch(-half_length, 3, half_length, 5.5, "dark"),
-                       line(f"M{-half_length} {deck - 3}H{half_length}"), portholes, emblem(half_length - 38, deck - 4, 1.3), shading="wall", size=13)
+    return camouflaged(outline, -half_length, half_length, deck + 14, patch(-half_length, -20, half_length, 3, "red"),
+                       patch(-half_length, 3, half_length, 5.5, "dark"), line(f"M{-half_length} {deck - 3}H{half_length}"),
+                       portholes, emblem(half_length - 38, deck - 4, 1.3), shading="wall", size=13)
 
 
 def bridge_house(left, right, bottom, top):
     panes = (box(x, top - 10, x + 6, top - 4, "glass") for x in range(right - 34, right - 6, 8))
-    return join(shape(f"M{left} {bottom}L{left + 3} {top}H{right - 4}L{right + 2} {bottom}Z", "cream"), panes, ledge(left + 1, right - 1, top, "olive", 2.5))
+    return join(shape(f"M{left} {bottom}L{left + 3} {top}H{right - 4}L{right + 2} {bottom}Z", "cream"), panes,
+                ledge(left + 1, right - 1, top, "olive", 2.5))
 
 
 def life_ring(x, y):
@@ -67,19 +86,29 @@ def barbette(x, bottom, top):
 
 
 def patrol_boat():
-    return join(flag(-108, 20, 50), moved(-34, 0, lattice(54, 86, 6, 1.5, ("steel",), 3, 1.2)), scanner(-34, 90, 12, 3.5, 0.05, "white"), wire("M-34 84L-106 24M-46 74h24"), railing(-108, 104, 21),
-                shape("M-70 34L-72 54H-58L-54 34Z", "olive", "drum"), patch(-71, 47, -57, 51, "red"), block(-78, 20, 6, 37, "sand"), bridge_house(-50, 0, 36, 55), life_ring(-60, 29),
-                [ball(x, 29, 2, "glass") for x in (-40, -28, -16)], barbette(27, 20, 37), [ball(x, 26, 4.5, "iron") for x in (-98, -88)], moved(62, 28, tube(-14, -3, 16, 4, "olive", 2), turn=12),
+    return join(flag(-108, 20, 50), moved(-34, 0, lattice(54, 86, 6, 1.5, ("steel", ), 3, 1.2)),
+                scanner(-34, 90, 12, 3.5, 0.05, "white"), wire("M-34 84L-106 24M-46 74h24"), railing(-108, 104, 21),
+                shape("M-70 34L-72 54H-58L-54 34Z", "olive", "drum"), patch(-71, 47, -57, 51,
+                                                                            "red"), block(-78, 20, 6, 37, "sand"),
+                bridge_house(-50, 0, 36, 55), life_ring(-60, 29), [ball(x, 29, 2, "glass") for x in (-40, -28, -16)],
+                barbette(27, 20, 37), [ball(x, 26, 4.5, "iron") for x in (-98, -88)],
+                moved(62, 28, tube(-14, -3, 16, 4, "olive", 2), turn=12),
                 hull("M-112 21H40Q84 23 118 31Q104 6 90-14H-102Z", 118, 21))
 
 
 def frigate():
-    launcher = moved(-150, 46, [tube(-20, y, 20, y + 8, "olive", 2) + tube(17, y, 22, y + 8, "red") for y in (-6, 2)], turn=-32, flip=True)
-    return join(flag(-198, 28, 62), wire("M6 142L-196 34M6 142L200 46", 0.5), moved(6, 0, lattice(84, 134, 9, 2, ("steel",), 4, 1.5)), rod("M-10 116H22M6 134v12", "steel", 1.2), scanner(6, 128, 17, 6, 0.06, "white"),
-                railing(-198, 180, 30), shape("M-46 50L-48 88H-26L-18 50Z", "olive", "drum"), shape("M-47.5 78L-48 85H-25.5L-24 78Z", "red", "drum"), box(-49, 87, -25, 91, "dark"),
-                shape("M-160 29L-156 42H-144L-140 29Z", "steel"), launcher, block(-122, 28, 98, 44, "sand", 8), [ball(x, 37, 2, "glass") for x in range(-104, 90, 15)],
-                barbette(-70, 43, 53), barbette(70, 43, 53), block(-52, 43, 50, 62, "sand"), bridge_house(-12, 46, 61, 84), ball(32, 94, 8, "white"), life_ring(36, 52), [window(x, 50, 7, 6) for x in (4, 18)],
-                shape("M-46 56H-10Q-12 48-18 48H-42Z", "white", "tube"), ball(-104, 51, 7, "white"), [block(x, 30, x + 12, 38, "olive", 3) for x in (112, 127, 142)],
+    launcher = moved(-150, 46, [tube(-20, y, 20, y + 8, "olive", 2) + tube(17, y, 22, y + 8, "red") for y in (-6, 2)], turn=-32,
+                     flip=True)
+    return join(flag(-198, 28, 62), wire("M6 142L-196 34M6 142L200 46",
+                                         0.5), moved(6, 0, lattice(84, 134, 9, 2, ("steel", ), 4, 1.5)),
+                rod("M-10 116H22M6 134v12", "steel", 1.2), scanner(6, 128, 17, 6, 0.06, "white"), railing(-198, 180, 30),
+                shape("M-46 50L-48 88H-26L-18 50Z", "olive", "drum"), shape("M-47.5 78L-48 85H-25.5L-24 78Z", "red", "drum"),
+                box(-49, 87, -25, 91, "dark"), shape("M-160 29L-156 42H-144L-140 29Z", "steel"), launcher,
+                block(-122, 28, 98, 44, "sand", 8), [ball(x, 37, 2, "glass") for x in range(-104, 90, 15)], barbette(-70, 43, 53),
+                barbette(70, 43, 53), block(-52, 43, 50, 62, "sand"), bridge_house(-12, 46, 61, 84), ball(32, 94, 8, "white"),
+                life_ring(36, 52),
+                [window(x, 50, 7, 6) for x in (4, 18)], shape("M-46 56H-10Q-12 48-18 48H-42Z", "white", "tube"),
+                ball(-104, 51, 7, "white"), [block(x, 30, x + 12, 38, "olive", 3) for x in (112, 127, 142)],
                 hull("M-202 30H90Q160 32 208 44Q188 10 170-18H-186L-202 4Z", 208, 30), wire("M182 32v-9m-4 2q4-5 8 0", 1.4))
 
 
@@ -91,8 +120,9 @@ def flames(places, phase):
         height, lean = 30 + 8 * math.sin(beat), 6 * math.cos(beat)
         for share, color in ((1, "#e8501a"), (0.7, "#ffa028"), (0.4, "#ffec90")):
             half, top = 11 * share, height * share
-            tongues.append(f'<path d="M{x} {y}q{-half * 1.7:.1f} {top * 0.2:.1f} {-half * 0.6:.1f} {top * 0.62:.1f}l{half * 0.3:.1f} {-top * 0.15:.1f}'
-                           f'L{x + lean * share:.1f} {y + top:.1f}Q{x + half * 2:.1f} {y + top * 0.2:.1f} {x} {y}Z" fill="{color}"/>')
+            tongues.append(
+                f'<path d="M{x} {y}q{-half * 1.7:.1f} {top * 0.2:.1f} {-half * 0.6:.1f} {top * 0.62:.1f}l{half * 0.3:.1f} {-top * 0.15:.1f}'
+                f'L{x + lean * share:.1f} {y + top:.1f}Q{x + half * 2:.1f} {y + top * 0.2:.1f} {x} {y}Z" fill="{color}"/>')
     return join(tongues)
 
 

@@ -8,6 +8,7 @@
 #include "ground/register_ground.hpp"
 #include "ground/targets/target.hpp"
 #include "weapons/effects/fx.hpp"
+#include "weapons/munitions/missile_inset.hpp"
 
 namespace parvaz {
 namespace {
@@ -81,17 +82,20 @@ class SamLauncher : public Target {
 class TimedLauncher final : public SamLauncher {
  public:
   explicit TimedLauncher(const Spawn& spawn)
-      : SamLauncher(spawn, "sam_launcher"_sprite, "sam_launcher_wreck"_sprite) {
+      : SamLauncher(spawn, loaded, "sam_launcher_wreck"_sprite) {
     waiting.start(200);
   }
 
  private:
+  static constexpr SpriteName loaded = "sam_launcher"_sprite;
   static constexpr int raised = 19;  // the last frame
   static constexpr Spread rest{300, 500};
 
   void wake() { inactive(game) ? waiting.start(20) : readying.start(30); }
 
   void raise() {
+    sprite = loaded;
+    frame = 0;
     animation_speed = 1;
     raising.start(raised);
   }
@@ -105,12 +109,10 @@ class TimedLauncher final : public SamLauncher {
   void fire() {
     flash();
     if (inactive(game)) return cooling.start(freeze_retry);
-    if (!world.exists(Kind::obj_airplane)) {
-      frame = raised - 1;
-      return cooling.start(30);
-    }
-    if (jet_in_reach()) launch();
-    cooling.start(20);
+    cooling.start(world.exists(Kind::obj_airplane) ? 20 : 30);
+    if (!jet_in_reach()) return;
+    launch();
+    sprite = "empty_sam_launcher"_sprite;
   }
 
   // It goes round again even without a jet, since a continue may bring one.
@@ -200,6 +202,11 @@ class WatchLauncher final : public SamLauncher {
     if (burning) frame = 1;
     game.particles.effect(Effect::smoke_up, burning ? position : somewhere_within(smoke_reach),
                           effect_size::small, black, EffectLayer::below);
+  }
+
+  void draw_gui(Canvas& canvas) const override {
+    const InsetView& view = world.insets[alert_view];
+    if (view.visible && view.area.contains(position) && alert) draw_inset_monitor(canvas, game, view.port);
   }
 
   void on_clean_up() override {

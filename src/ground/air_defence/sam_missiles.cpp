@@ -11,6 +11,7 @@
 #include "ground/register_ground.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/enemy_missiles/enemy_missile.hpp"
+#include "weapons/munitions/missile_inset.hpp"
 #include "weapons/pursuit.hpp"
 
 namespace parvaz {
@@ -86,7 +87,6 @@ class AlliedSam final : public Instance {
   static constexpr double acceleration = 0.5;  // a tick
   static constexpr double turn = 10;           // degrees a tick
   static constexpr double missile_sight = 500;
-  static constexpr std::size_t missile_view = 7;
 
   struct Sighting {
     double gap = std::numeric_limits<double>::infinity();
@@ -131,7 +131,7 @@ class AlliedSam final : public Instance {
   }
 
   void on_destroy() override {
-    world.insets[missile_view].visible = false;
+    hide_missile_inset(world);
     game.particles.clear_effects();
     if (random.chance(0.2)) world.spawn(Kind::part_ex, position);
     world.spawn(Kind::ex_sky_raket1, position + Vec2{random.real(60), random.real(30)});

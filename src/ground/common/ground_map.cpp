@@ -16,10 +16,12 @@ GroundMap::GroundMap(Game& game) : world(game.world) {}
 double GroundMap::floor_at(Vec2 feet) {
   if (tile_count != world.count(Kind::t2_obj) || (tile_count > 0 && !first_tile)) survey();
   double floor = ground_at(feet.x);
-  if (!world.exists(Kind::mrsad_green_obj)) return floor;
-  for (const Instance& shelf : world.each(Kind::mrsad_green_obj)) {
-    const Rect box = shelf.box();
-    if (feet.x >= box.left && feet.x <= box.right && feet.y <= box.bottom) floor = std::min(floor, box.top);
+  for (const Kind raised : {Kind::mrsad_green_obj, Kind::bridge_deck}) {
+    if (!world.exists(raised)) continue;
+    for (const Instance& shelf : world.each(raised)) {
+      const Rect box = shelf.box();
+      if (feet.x >= box.left && feet.x <= box.right && feet.y <= box.bottom) floor = std::min(floor, box.top);
+    }
   }
   return floor;
 }

@@ -16,7 +16,7 @@ class GroundMap {
 
   explicit GroundMap(Game& game);
 
-  // The y of what would carry something at `feet`: the ground, or a shelf `mrsad_green_obj` that is not
+  // The y of what would carry something at `feet`: the ground, or a shelf or bridge deck that is not
   // overhead. It is less than `feet.y` for a point inside either. The sea bed carries nothing.
   double floor_at(Vec2 feet);
 

@@ -52,29 +52,19 @@ class PlainSpan final : public Target {
   Timer collapse{*this, [this] { destroy(); }};
 };
 
-// The unseen roadway that bears vehicles. Nothing else is stopped by solids.
-class BridgeDeck final : public Instance {
- public:
-  BridgeDeck(const Spawn& spawn, double length) : Instance(spawn) {
-    set_mask({-length / 2, 0, length / 2, thickness});
-    anchor_as_solid();
-  }
-
- private:
-  static constexpr double thickness = 12;
-};
-
 // `dakal31`: its origin is on the roadway. It breaks, and stays broken.
 class RoadBridge final : public Target {
  public:
   explicit RoadBridge(const Spawn& spawn) : Target(spawn, "road_bridge"_sprite, 100, building_depth) {
     game.state<GroundWar>().poll_abor = false;
-    deck = world.create<BridgeDeck>(Kind::bridge_deck, position, box().width());
+    deck = world.create<Instance>(Kind::bridge_deck, position);
+    deck->set_mask({-box().width() / 2, 0, box().width() / 2, deck_thickness});
     count_after(5);
     take_hits(hits);
   }
 
  private:
+  static constexpr double deck_thickness = 12;
   static constexpr int broken = 1;
   static constexpr DamageBand bands[]{{40, 60, broken}, {-DamageBand::open, 40, broken}};
   static constexpr HitRule hits[]{{Kind::bomb, 50, Hitter::explodes},
@@ -91,7 +81,7 @@ class RoadBridge final : public Target {
     if (deck) deck->destroy();
   }
 
-  Handle<> deck;
+  Handle<> deck;  // the unseen roadway that bears vehicles
 };
 
 }  // namespace

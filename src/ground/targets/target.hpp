@@ -9,6 +9,7 @@
 #include "battle/health.hpp"
 #include "battle/kills.hpp"
 #include "core/kinds.hpp"
+#include "engine/color.hpp"
 #include "ground/terrain/depths.hpp"
 
 namespace parvaz {
