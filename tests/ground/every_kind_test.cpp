@@ -94,20 +94,34 @@ std::vector<KindCase> structures() {
       cases.push_back({.kind = kind, .targets = targets, .destructible = destructible, .height = standing});
     }
   };
-  add(1, true, {Kind::magar1_obj, Kind::magar1_obj1, Kind::palaeshgah_tanker_1, Kind::mil8_obj, Kind::object185,
-                Kind::eroshin, Kind::pol_hadaf_1});
-  add(0, true, {Kind::build_green_obj1, Kind::build1_obj, Kind::build3_obj, Kind::build9_obj, Kind::jarsaghel_obj,
-                Kind::jarsaghel_obj1, Kind::dakall_obj, Kind::eroshin1, Kind::eroshin111, Kind::box1, Kind::box1_2,
-                Kind::box1_3, Kind::box1_4, Kind::box1_5, Kind::box1_6, Kind::bell_obj_idl, Kind::shinlok_idl_obj,
-                Kind::box_missile_obj, Kind::boshk_obj, Kind::boshk_obj2, Kind::kantenr2});
-  add(0, false, {Kind::boshk_2_obj, Kind::oil_dakal_obj, Kind::build2_obj, Kind::build7_obj, Kind::radar_obj,
-                 Kind::dakal_oil, Kind::dakal2, Kind::dakall_barg1, Kind::sangar2, Kind::sangar2_2, Kind::kantenr1,
-                 Kind::kantenr3, Kind::wall_sp1_obj, Kind::wall_sp_obj2, Kind::t4_obj, Kind::t5_obj, Kind::targ_ful1});
+  add(1, true,
+      {Kind::magar1_obj, Kind::magar1_obj1, Kind::palaeshgah_tanker_1, Kind::mil8_obj, Kind::object185,
+       Kind::eroshin, Kind::pol_hadaf_1});
+  add(0, true, {Kind::build_green_obj1, Kind::build1_obj,
+                Kind::build3_obj,       Kind::build9_obj,
+                Kind::jarsaghel_obj,    Kind::jarsaghel_obj1,
+                Kind::dakall_obj,       Kind::eroshin1,
+                Kind::eroshin111,       Kind::box1,
+                Kind::box1_2,           Kind::box1_3,
+                Kind::box1_4,           Kind::box1_5,
+                Kind::box1_6,           Kind::bell_obj_idl,
+                Kind::shinlok_idl_obj,  Kind::box_missile_obj,
+                Kind::boshk_obj,        Kind::boshk_obj2,
+                Kind::kantenr2});
+  add(0, false,
+      {Kind::boshk_2_obj, Kind::oil_dakal_obj, Kind::build2_obj, Kind::build7_obj, Kind::radar_obj,
+       Kind::dakal_oil, Kind::dakal2, Kind::dakall_barg1, Kind::sangar2, Kind::sangar2_2, Kind::kantenr1,
+       Kind::kantenr3, Kind::wall_sp1_obj, Kind::wall_sp_obj2, Kind::t4_obj, Kind::t5_obj, Kind::targ_ful1});
   add(1, false, {Kind::dakal31});
   cases.push_back({.kind = Kind::pol_hadaf_2, .targets = 1, .beside = Kind::pol_hadaf_1});
-  cases.push_back({.kind = Kind::top_hovezeh_obj, .targets = 1, .pays = {0, a_tank_des, 10}, .height = standing});
+  cases.push_back(
+      {.kind = Kind::top_hovezeh_obj, .targets = 1, .pays = {0, a_tank_des, 10}, .height = standing});
   for (const Kind marked : {Kind::dakal_level3, Kind::dakal_level3_1, Kind::oil_level20, Kind::oil_level25}) {
-    cases.push_back({.kind = marked, .targets = 1, .pays = {4, a_car_des, 15}, .destructible = false, .height = standing});
+    cases.push_back({.kind = marked,
+                     .targets = 1,
+                     .pays = {4, a_car_des, 15},
+                     .destructible = false,
+                     .height = standing});
   }
   return cases;
 }
@@ -117,8 +131,12 @@ std::vector<KindCase> ships_and_launchers() {
     return KindCase{kind, 1, {0, a_shipe_des, 20}, std::move(fires), std::move(guns), true, -10, true};
   };
   const auto launcher = [](Kind kind, int coins, Kind missile, double jet_height) {
-    return KindCase{.kind = kind, .targets = 1, .pays = {10, a_us_missle_des, coins}, .fires = {missile},
-                    .height = standing, .jet_height = jet_height};
+    return KindCase{.kind = kind,
+                    .targets = 1,
+                    .pays = {10, a_us_missle_des, coins},
+                    .fires = {missile},
+                    .height = standing,
+                    .jet_height = jet_height};
   };
   return {
       ship(Kind::kshte_1_obj, {Kind::tank_top_ter}, {Kind::kshte_1_top}),

@@ -110,7 +110,8 @@ TEST_F(LaunchersTest, OneHeavyMissileCostsTheRealJet310) {
 }
 
 TEST_F(LaunchersTest, TheAlliedMissileGoesForTheNearerFighter) {
-  for (const auto& [near, far] : {std::pair{Kind::mig23_obj, Kind::mig23_obj1}, {Kind::mig23_obj1, Kind::mig23_obj}}) {
+  for (const auto& [near, far] :
+       {std::pair{Kind::mig23_obj, Kind::mig23_obj1}, {Kind::mig23_obj1, Kind::mig23_obj}}) {
     open_battlefield();
     const StandIn& quarry = stand_in({2600, 700}, near);
     const StandIn& other = stand_in({1100, 700}, far);

@@ -62,7 +62,8 @@ TEST_F(TargetsTest, HealthOnABoundKeepsTheFrame) {
 }
 
 TEST_F(TargetsTest, SomeStructuresOutliveAreaDamageUntilTheyAreTouched) {
-  for (const auto& [kind, finisher] : {std::pair{Kind::build9_obj, Kind::bomb}, {Kind::dakall_obj, Kind::ex5_obj},
+  for (const auto& [kind, finisher] : {std::pair{Kind::build9_obj, Kind::bomb},
+                                       {Kind::dakall_obj, Kind::ex5_obj},
                                        {Kind::object185, Kind::ex5_obj}}) {
     open_battlefield();
     Instance& structure = spawn(kind, plot);

@@ -23,16 +23,12 @@ def awning(left, right, y, paint):
 def town_house(look):
     """All three are 84 high to a flat roof, which may carry a container."""
     paint, trim = (("cream", "teal"), ("rose", "blue"), ("clay", "red"))[look]
-    upstairs = ([
-        window(x, 52, 11, 16) + box(x - 10, 52, x - 6, 68, trim) + box(x + 6, 52, x + 10, 68, trim) for x in (-42, -10, 22)
-    ], [arch(x, 48, 15, 24, "glass") for x in (-44, -22, 0, 22)] + [railing(-55, 33, 46, "iron", 9)], [
-        window(-42, 52, 13, 15),
-        window(24, 52, 13, 15, lit=True),
-        block(-26, 46, 8, 72, "wood"),
-        ribs(-26, 48, 8, 70, 3.4, 0.7),
-        courses(-26, 48, 8, 70, 3.4, 0.6),
-        ledge(-29, 11, 72, "rust", 3)
-    ])[look]
+    shutters = [window(x, 52, 11, 16) + box(x - 10, 52, x - 6, 68, trim) + box(x + 6, 52, x + 10, 68, trim)
+                for x in (-42, -10, 22)]
+    loggia = join([arch(x, 48, 15, 24, "glass") for x in (-44, -22, 0, 22)], railing(-55, 33, 46, "iron", 9))
+    oriel = join(window(-42, 52, 13, 15), window(24, 52, 13, 15, lit=True), block(-26, 46, 8, 72, "wood"),
+                 ribs(-26, 48, 8, 70, 3.4, 0.7), courses(-26, 48, 8, 70, 3.4, 0.6), ledge(-29, 11, 72, "rust", 3))
+    upstairs = (shutters, loggia, oriel)[look]
     return join(footing(-64, 64), block(-62, 2, 62, 80, paint, 20), patch(-61, 3, 61, 11, "earth", 0.45),
                 ledge(-64, 64, 41, paint, 3), upstairs, ledge(-65, 65, 79, paint, 5), cooler(52, 56),
                 box(-52, 3, -12, 28, "iron"), courses(-52, 12, -12, 28, 2.6, 0.7), awning(-57, -7, 28, trim),

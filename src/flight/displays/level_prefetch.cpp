@@ -8,8 +8,9 @@ namespace parvaz {
 namespace {
 
 // The texture groups of the explosions, projectiles, soldiers, fighters, parachutes and ruins.
-constexpr std::string_view spawned_later[]{"effects",     "particles",     "munitions",      "enemy_missiles",
-                                           "ground_fire", "ground_forces", "enemy_fighters", "flight", "targets"};
+constexpr std::string_view spawned_later[]{"effects",        "particles",   "munitions",
+                                           "enemy_missiles", "ground_fire", "ground_forces",
+                                           "enemy_fighters", "flight",      "targets"};
 
 }  // namespace
 

@@ -81,8 +81,7 @@ class SamLauncher : public Target {
 // `us_raket1`: raises its rail, launches, and waits some seconds, round and round.
 class TimedLauncher final : public SamLauncher {
  public:
-  explicit TimedLauncher(const Spawn& spawn)
-      : SamLauncher(spawn, loaded, "sam_launcher_wreck"_sprite) {
+  explicit TimedLauncher(const Spawn& spawn) : SamLauncher(spawn, loaded, "sam_launcher_wreck"_sprite) {
     waiting.start(200);
   }
 
