@@ -10,6 +10,8 @@ namespace {
 constexpr std::string_view explosion_group = "effects";
 constexpr int idle_frames = 75;  // left to the map's own opening
 constexpr int hurried_sounds_per_frame = 6;
+// Shots and hits must sound at once. The longer sounds can wait a moment, and would take most of the memory.
+constexpr double longest_warmed_seconds = 2;
 
 // Shared state.
 struct WarmSounds {
@@ -27,7 +29,8 @@ void BattleWarmUp::step(bool hurried) {
   ++frame;
   if (!hurried && frame <= idle_frames) return;
   for (int quota = hurried ? hurried_sounds_per_frame : 1; quota > 0 && !sounds_left.empty(); --quota) {
-    game.audio.preload(SoundName{sounds_left.back()});
+    const SoundName sound{sounds_left.back()};
+    if (game.audio.length_seconds(sound) <= longest_warmed_seconds) game.audio.preload(sound);
     sounds_left.pop_back();
   }
   if (sounds_left.empty()) game.state<WarmSounds>().map_warm_done = true;

@@ -7,8 +7,8 @@ namespace parvaz {
 
 class Game;
 
-// Fetches the explosions' pictures and, once a run, has every sound decoded while the player looks at the
-// map, so that neither stalls the first seconds of a battle.
+// Fetches the explosions' pictures and, once a run, has the short sounds decoded while the player looks at
+// the map, so that neither stalls the first seconds of a battle.
 class BattleWarmUp {
  public:
   explicit BattleWarmUp(Game& owner);
