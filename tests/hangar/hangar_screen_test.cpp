@@ -2,6 +2,7 @@
 
 #include "core/wallet.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/world/frame_renderer.hpp"
 #include "hangar/catalog/hangar_looks.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -69,6 +70,20 @@ TEST_F(Hangar, TheArrowsWrapAndBringTheStripAlong) {
   tap(layout.right_arrow);
   EXPECT_EQ(screen().browsed_jet().id, 0);
   EXPECT_FALSE(picture().is_locked_display);
+}
+
+TEST_F(Hangar, BrowsingDoesNotPileUpPreviewsInMemory) {
+  if (!driver.draw()) GTEST_SKIP() << "this machine cannot draw";
+  const auto pages_after_browsing = [&](int jets) {
+    for (int jet = 0; jet < jets; ++jet) {
+      tap(layout.right_arrow);
+      driver.draw();
+    }
+    return driver.draw()->renderer.statistics().pages_in_memory;
+  };
+  // One page may be fetched ahead meanwhile: the pilot's.
+  const int at_first = pages_after_browsing(1);
+  EXPECT_LE(pages_after_browsing(6), at_first + 1);
 }
 
 TEST_F(Hangar, TheStripBrowsesOnATapAndOnlyScrollsOnADrag) {

@@ -118,6 +118,12 @@ void SpriteCatalog::prefetch(SpriteName name) {
   }
 }
 
+void SpriteCatalog::keep_only_while_drawn(SpriteName name) {
+  for (const SpriteFrame& frame : get(name).frames) {
+    if (has_area(frame.texels)) page_list[frame.page].spare_in_scene = current_scene;
+  }
+}
+
 void SpriteCatalog::request_group(std::string_view group) {
   for (TexturePage& page : page_list) {
     if (page.group == group) page.wanted_until_scene = current_scene + 1;

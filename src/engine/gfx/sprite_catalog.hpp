@@ -41,6 +41,7 @@ struct TexturePage {
   std::string group;
   std::shared_ptr<const Image> picture;  // in place of `file`, for a picture loaded at run time
   int wanted_until_scene = -1;           // it is fetched ahead and kept up to and including this scene
+  int spare_in_scene = -1;               // in this scene it is kept only while it is being drawn
 };
 
 // Everything about the sprites except their pixels: sizes, masks, and which pages the game wants in
@@ -69,6 +70,8 @@ class SpriteCatalog {
   void prefetch(SpriteName name);
   void request_group(std::string_view group);
   void release_group(std::string_view group);
+  // For a large picture among many that a room shows in turn: its pages go as soon as it is not drawn.
+  void keep_only_while_drawn(SpriteName name);
   // 0 until requested, then up to 1 in game time. A group without pages is complete.
   double group_progress(std::string_view group) const;
 

@@ -4,6 +4,7 @@
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
 #include "engine/world/world.hpp"
 
 namespace parvaz {
@@ -29,6 +30,7 @@ void jet_spawn_preview(Game& game, Handle<JetDisplay>& display, const JetConfig&
   display = game.world.spawn<JetDisplay>(Kind::obj_jet_display, at,
                                          {.depth = preview_depth, .scale = {preview_scale, preview_scale}});
   display->sprite = jet.preview_sprite;
+  game.sprites.keep_only_while_drawn(jet.preview_sprite);
   display->is_locked_display = !game.state<Fleet>().jet_is_owned(jet);
 }
 

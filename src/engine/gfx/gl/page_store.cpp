@@ -44,6 +44,8 @@ void PageStore::begin_frame() {
   for (std::size_t page = 0; page < slots.size(); ++page) {
     Slot& slot = slots[page];
     if (slot.picture && slot.picture != catalog.pages()[page].picture) slot = {};
+    const bool spare = catalog.pages()[page].spare_in_scene == catalog.scene() && !wanted(page);
+    if (spare && frame - slot.used_in_frame > 1) slot.texture.reset();
   }
   release_earlier_rooms(earlier_room_frames);
   fetch_ahead();
