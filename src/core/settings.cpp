@@ -18,19 +18,27 @@ SaveRecord settings_record(const Settings& settings) {
       .set("zoom", settings.zoom_on_off);
 }
 
+Settings settings_from(const SaveRecord& stored, const Settings& fallback) {
+  return {
+      .sound_vulom = clamp01(stored.number("sound_v", fallback.sound_vulom)),
+      .music_vulom = clamp01(stored.number("music_v", fallback.music_vulom)),
+      .sound_vulom_x = stored.number("sound_v_x", fallback.sound_vulom_x),
+      .music_vulom_x = stored.number("music_v_x", fallback.music_vulom_x),
+      .target_visible = stored.flag("target", fallback.target_visible),
+      .zoom_on_off = stored.flag("zoom", fallback.zoom_on_off),
+  };
+}
+
 }  // namespace
 
 void load_settings(Game& game) {
   const Settings fresh;
-  const SaveRecord stored = read_or_create(game, settings_file, settings_record(fresh));
-  game.state<Settings>() = {
-      .sound_vulom = clamp01(stored.number("sound_v", fresh.sound_vulom)),
-      .music_vulom = clamp01(stored.number("music_v", fresh.music_vulom)),
-      .sound_vulom_x = stored.number("sound_v_x", fresh.sound_vulom_x),
-      .music_vulom_x = stored.number("music_v_x", fresh.music_vulom_x),
-      .target_visible = stored.flag("target", fresh.target_visible),
-      .zoom_on_off = stored.flag("zoom", fresh.zoom_on_off),
-  };
+  game.state<Settings>() = settings_from(read_or_create(game, settings_file, settings_record(fresh)), fresh);
+}
+
+void reload_settings(Game& game) {
+  Settings& settings = game.state<Settings>();
+  settings = settings_from(read_or_empty(game, settings_file), settings);
 }
 
 void save_settings(Game& game) {

@@ -17,5 +17,7 @@ struct Settings {
 };
 
 void save_settings(Game& game);
+// Reads the file again; what it lacks stays as it is.
+void reload_settings(Game& game);
 
 }  // namespace parvaz

@@ -11,6 +11,7 @@
 #include "menus/modes/mode_select.hpp"
 #include "menus/modes/shelves.hpp"
 #include "menus/older_back_buttons.hpp"
+#include "menus/settings/settings_popup.hpp"
 
 namespace parvaz {
 
@@ -24,6 +25,7 @@ void register_menus(Registry& registry) {
   registry.add<AvatarDoor>(Kind::profile_go);
   registry.add<CoinCounter>(Kind::up_mone_coin_obj);
   registry.add<AboutPanel>(Kind::abut_panl);
+  registry.add<SettingsPopup>(Kind::obj_settings_popup);
   registry.add<RateButton>(Kind::star_rej);
 
   registry.add<ModeSelect>(Kind::obj_mode_select_controller);
