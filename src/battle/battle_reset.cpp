@@ -1,11 +1,17 @@
 #include "battle/battle_reset.hpp"
 
+#include "battle/battle_mode.hpp"
 #include "battle/battle_state.hpp"
 #include "core/kinds.hpp"
+#include "core/milestones.hpp"
+#include "engine/game.hpp"
 #include "engine/world/registry.hpp"
+#include "engine/world/world.hpp"
 
 namespace parvaz {
 namespace {
+
+constexpr int battle_lesson = 6;  // the step of the tutorial that is given in the first level
 
 // Freezes need no clearing: each ended with its holder, when the last room did.
 class BattleReset final : public Instance {
@@ -16,6 +22,13 @@ class BattleReset final : public Instance {
     battle.number_tikup = 0;
     battle.invent_view = false;
     battle.hack_danger = false;
+  }
+
+ private:
+  void on_room_start() override {
+    const BattleRules rules = battle_rules(game);
+    const bool first_level = rules.type == BattleType::campaign && rules.level == 1;
+    if (first_level && game.state<Milestones>().tuto == battle_lesson) world.spawn(Kind::character_tutorials);
   }
 };
 

@@ -9,6 +9,7 @@ void register_mission(Registry& registry) {
   register_continue_offer(registry);
   register_ejection(registry);
   register_repair_offer(registry);
+  register_tutorial(registry);
 }
 
 }  // namespace parvaz

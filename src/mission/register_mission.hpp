@@ -14,5 +14,6 @@ void register_pause_overlay(Registry& registry);
 void register_continue_offer(Registry& registry);
 void register_ejection(Registry& registry);
 void register_repair_offer(Registry& registry);
+void register_tutorial(Registry& registry);
 
 }  // namespace parvaz

@@ -1,8 +1,8 @@
 // The two buttons of the repair offer: where they lie and how they look.
 #pragma once
 
-#include "core/text/label.hpp"
 #include "engine/geometry.hpp"
+#include "flight/cockpit/cockpit_layout.hpp"
 
 namespace parvaz {
 
@@ -14,17 +14,17 @@ enum class RepairBy { coin, video };
 inline constexpr double repair_button_scale = 0.58;
 inline constexpr Vec2 repair_button_size{380, 124};
 
-// Side by side near the top of the GUI, the coins on the left.
-constexpr Vec2 repair_button_centre(RepairBy way, Vec2 gui_size) {
-  constexpr double gap = 20;
-  constexpr double offset = (repair_button_size.x + gap) / 2 * repair_button_scale;
-  return gui_size / 2 + Vec2{way == RepairBy::coin ? -offset : offset, -370};
-}
+// Larger than a button, for a player who is busy flying.
+inline constexpr Vec2 repair_touch_size = repair_button_size * repair_button_scale * Vec2{1.15, 1.3};
 
-// Larger than the button, for a player who is busy flying.
-constexpr Rect repair_touch_area(RepairBy way, Vec2 gui_size) {
-  return Rect::around(repair_button_centre(way, gui_size),
-                      repair_button_size * repair_button_scale * Vec2{1.15, 1.3});
+// Side by side near the top of the GUI, the coins on the left. The landing button lies at the same place, so
+// they part for it: a tap that asks to land must not buy a repair.
+constexpr Vec2 repair_button_centre(RepairBy way, Vec2 gui_size, bool landing_button_shown = false) {
+  constexpr double gap = 20;
+  const double landing_reach = land_button_place(gui_size).radius * ControlPlace::ctl_hit_scale;
+  const double offset = landing_button_shown ? landing_reach + repair_touch_size.x / 2 + 1
+                                             : (repair_button_size.x + gap) / 2 * repair_button_scale;
+  return gui_size / 2 + Vec2{way == RepairBy::coin ? -offset : offset, -370};
 }
 
 struct RepairButtonLook {
@@ -35,6 +35,6 @@ struct RepairButtonLook {
   double pulse;  // 0 to 1
 };
 
-void draw_repair_button(Canvas& canvas, Vec2 gui_size, const RepairButtonLook& look);
+void draw_repair_button(Canvas& canvas, Vec2 centre, const RepairButtonLook& look);
 
 }  // namespace parvaz

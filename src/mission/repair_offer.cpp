@@ -105,7 +105,7 @@ class RepairButton : public Instance {
   // Whether a tap counts in this step. If so, none does for `rest_frames`.
   bool take_tap(int rest_frames) {
     const std::optional<Vec2> tap = game.input.tap();
-    if (!tap || !repair_touch_area(way, game.screen.gui_size()).contains(*tap)) return false;
+    if (!tap || !Rect::around(centre(), repair_touch_size).contains(*tap)) return false;
     if (rest.running() || !battle_goes_on(game) || !battle_state(game).invent_view) return false;
     rest.start(rest_frames);
     flash.start(flash_frames);
@@ -115,10 +115,16 @@ class RepairButton : public Instance {
   virtual bool enabled() const = 0;
 
  private:
+  Vec2 centre() const {
+    const PlayerAircraft* aircraft = player_aircraft(game);
+    const bool may_land = aircraft && aircraft->land_button() != LandButton::hidden;
+    return repair_button_centre(way, game.screen.gui_size(), may_land);
+  }
+
   void draw_gui(Canvas& canvas) const final {
     if (!battle_goes_on(game)) return;
     const double pulse = ui_pulse(game.clock.seconds(), 6);
-    draw_repair_button(canvas, game.screen.gui_size(),
+    draw_repair_button(canvas, centre(),
                        {way, enabled(), flash.running(), repair_price, pulse});
   }
 

@@ -57,6 +57,19 @@ std::string number_text(double number) {
   return fmt::format("{}", number + 0.0);  // adding zero turns -0 into 0
 }
 
+void mix_in(std::uint64_t& sum, std::string_view text) {
+  sum = fnv1a(";", fnv1a(text, sum));
+}
+
+std::uint64_t hash_of_instances(const World& world) {
+  std::uint64_t sum = fnv1a("");
+  for (Instance& instance : world.all()) {
+    mix_in(sum, world.registry.name(instance.kind));
+    for (const InstanceField& field : instance_fields) mix_in(sum, number_text(field.read(instance)));
+  }
+  return sum;
+}
+
 }  // namespace
 
 std::optional<double> parse_number(std::string_view text) {
@@ -96,6 +109,7 @@ void NamedState::add_text(std::string name, std::function<std::string()> read,
 std::optional<std::string> NamedState::get(std::string_view name) const {
   const World& world = game.world;
   if (const auto entry = entries.find(name); entry != entries.end()) return entry->second.read();
+  if (name == "instances") return fmt::format("#{:016x}", hash_of_instances(world));
   if (const auto kind_name = after("count:", name)) {
     if (const auto kind = world.registry.kind_named(*kind_name)) return number_text(world.count(*kind));
   }
@@ -119,13 +133,8 @@ bool NamedState::set(std::string_view name, std::string_view value) {
 }
 
 std::uint64_t NamedState::hash() const {
-  std::uint64_t sum = fnv1a(std::to_string(game.random.position()));
-  const auto mix_in = [&sum](std::string_view text) { sum = fnv1a(";", fnv1a(text, sum)); };
-  for (const auto& [name, entry] : entries) mix_in(entry.read());
-  for (Instance& instance : game.world.all()) {
-    mix_in(game.world.registry.name(instance.kind));
-    for (const InstanceField& field : instance_fields) mix_in(number_text(field.read(instance)));
-  }
+  std::uint64_t sum = fnv1a(std::to_string(game.random.position()), hash_of_instances(game.world));
+  for (const auto& [name, entry] : entries) mix_in(sum, entry.read());
   return sum;
 }
 

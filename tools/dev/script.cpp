@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <istream>
+#include <map>
 #include <ostream>
 
 #include "battle/health.hpp"
@@ -49,6 +50,7 @@ class Interpreter {
         {"expect", &Interpreter::expect}, {"list", &Interpreter::list},
         {"shot", &Interpreter::shot},     {"hash", &Interpreter::hash},
         {"resize", &Interpreter::resize}, {"restart", &Interpreter::restart},
+        {"keep", &Interpreter::keep},
     };
     const std::string_view name = line.word("a command");
     for (const auto& [known, command] : commands) {
@@ -128,7 +130,20 @@ class Interpreter {
 
   void expect(ScriptLine& line) {
     const std::string_view name = line.word("a name");
-    require(name, line.rest("a value"));
+    require(name, recalled(name, line.rest("a value")));
+  }
+
+  void keep(ScriptLine& line) {
+    const std::string_view name = line.last(line.word("a name"));
+    kept[std::string{name}] = value_of(name);
+  }
+
+  // `wanted`, with the value that `keep` noted in place of the word "kept".
+  std::string recalled(std::string_view name, std::string_view wanted) const {
+    constexpr std::string_view word = "kept";
+    const auto noted = kept.find(std::string{name});
+    if (!wanted.ends_with(word) || noted == kept.end()) return std::string{wanted};
+    return std::string{wanted.substr(0, wanted.size() - word.size())} + noted->second;
   }
 
   void list(ScriptLine& line) {
@@ -164,6 +179,7 @@ class Interpreter {
   Driver& driver;
   std::ostream& out;
   std::optional<NamedState> names;
+  std::map<std::string, std::string> kept;
 };
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "battle/battle_mode.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/player_aircraft.hpp"
+#include "core/kinds.hpp"
 #include "core/text/strings.hpp"
 #include "core/ui/easing.hpp"
 #include "core/ui/plates.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/world/world.hpp"
 #include "flight/displays/hud_panels.hpp"
 #include "flight/displays/status_layout.hpp"
 #include "flight/key_controls.hpp"
@@ -198,7 +200,10 @@ void StatusPicture::draw(Game& game, Canvas& canvas, const StatusReadings& shown
     const auto from_the_left = canvas.transformed({.at = {-70 * still_out, 0}});
     frame.draw_left_edge();
   }
-  if (shown.banner.msg_a > 0.01) draw_banner(canvas, frame.layout, shown.banner, frame.pulse);
+  if (shown.banner.msg_a <= 0.01) return;
+  // The video button of the repair offer has the banner's place.
+  const auto lowered = canvas.transformed({.at = {0, game.world.exists(Kind::adss_ccoin1) ? 66.0 : 0.0}});
+  draw_banner(canvas, frame.layout, shown.banner, frame.pulse);
 }
 
 }  // namespace parvaz

@@ -23,7 +23,7 @@ struct TakeOffButtonRow {
 };
 
 constexpr TakeOffButtonRow buttons[]{
-    {Kind::contrul_fast1, 130, 144, false},
+    {Kind::contrul_fast1, take_off_button_height, 144, false},
     {Kind::contrul_fast1_5, 120, 120, true},
 };
 
@@ -38,7 +38,7 @@ class TakeOffButton final : public Instance {
   }
 
  private:
-  Vec2 centre() const { return game.screen.gui_size() * Vec2{0.5, 1} - Vec2{0, row.above_bottom}; }
+  Vec2 centre() const { return take_off_button_centre(game.screen.gui_size(), row.above_bottom); }
   double now() const { return static_cast<double>(game.clock.milliseconds()); }
 
   bool ready() const {

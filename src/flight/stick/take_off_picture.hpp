@@ -7,6 +7,12 @@ namespace parvaz {
 
 class Canvas;
 
+inline constexpr double take_off_button_height = 130;  // of its centre, above the bottom of the GUI
+
+constexpr Vec2 take_off_button_centre(Vec2 gui_size, double above_bottom = take_off_button_height) {
+  return {gui_size.x / 2, gui_size.y - above_bottom};
+}
+
 // The looks of the take-off buttons, in GUI units about the button's centre. Times are milliseconds.
 class TakeOffPicture {
  public:
