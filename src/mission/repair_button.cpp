@@ -57,8 +57,7 @@ void draw_lines(Canvas& canvas, const RepairButtonLook& look) {
 
 void draw_repair_button(Canvas& canvas, Vec2 centre, const RepairButtonLook& look) {
   const Color accent = look.way == RepairBy::coin ? Palette::amber : Palette::blue;
-  const auto placed =
-      canvas.transformed({.at = centre, .scale = repair_button_scale});
+  const auto placed = canvas.transformed({.at = centre, .scale = repair_button_scale});
   draw_plate(canvas, accent, look.enabled ? 0.2 + 0.4 * look.pulse : 0);
   if (look.way == RepairBy::coin) {
     ui_coin(canvas, icon_centre, icon_radius);

@@ -124,8 +124,7 @@ class RepairButton : public Instance {
   void draw_gui(Canvas& canvas) const final {
     if (!battle_goes_on(game)) return;
     const double pulse = ui_pulse(game.clock.seconds(), 6);
-    draw_repair_button(canvas, centre(),
-                       {way, enabled(), flash.running(), repair_price, pulse});
+    draw_repair_button(canvas, centre(), {way, enabled(), flash.running(), repair_price, pulse});
   }
 
   RepairBy way;

@@ -32,7 +32,7 @@ TEST_F(Offers, TheContinueOfferFitsThePlayersMeans) {
     bool video_button, coin_button;
     int frames_to_defeat;
   } cases[]{
-      {false, 499, false, false, false, 1}, {true, 499, false, false, false, 120},
+      {false, 499, false, false, false, 1},  {true, 499, false, false, false, 120},
       {false, 500, false, false, true, 600}, {true, 500, false, true, true, 600},
       {true, 499, true, true, false, 600},
   };
@@ -177,7 +177,8 @@ TEST(RepairButtons, NoTouchOnTheLandingButtonBuysARepair) {
   const ControlPlace landing = land_button_place(gui);
   const Rect landing_area = landing.box().grown(landing.radius * (ControlPlace::ctl_hit_scale - 1));
   for (const RepairBy way : {RepairBy::coin, RepairBy::video}) {
-    EXPECT_FALSE(Rect::around(repair_button_centre(way, gui, true), repair_touch_size).overlaps(landing_area));
+    EXPECT_FALSE(
+        Rect::around(repair_button_centre(way, gui, true), repair_touch_size).overlaps(landing_area));
   }
 }
 

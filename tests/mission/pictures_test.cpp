@@ -1,4 +1,5 @@
-// Draws every overlay in every mode, and every lesson, into mission_<name>.png in the tests' temporary folder.
+// Draws every overlay in every mode, and every lesson, into mission_<name>.png in the tests' temporary
+// folder.
 #include "battle/kills.hpp"
 #include "core/milestones.hpp"
 #include "core/progress.hpp"

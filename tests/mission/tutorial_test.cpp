@@ -26,7 +26,8 @@ TEST_F(Tutorial, TheGuideStandsOnlyInTheRoomOfThePresentStep) {
 }
 
 TEST_F(Tutorial, EachMenuStepLeavesOnePlainButtonOn) {
-  constexpr Kind buttons[]{Kind::abuit_obj_min, Kind::shell_obj_min, Kind::best_score_obj, Kind::play_obj_min};
+  constexpr Kind buttons[]{Kind::abuit_obj_min, Kind::shell_obj_min, Kind::best_score_obj,
+                           Kind::play_obj_min};
   tuto = 0;
   for (const Kind button : buttons) spawn(button);
   spawn(Kind::character_tutorials);

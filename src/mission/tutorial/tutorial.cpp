@@ -165,7 +165,8 @@ class TutorialPanel final : public TutorialPiece {
   void draw_gui(Canvas& canvas) const override {
     if (age == 0) return;
     constexpr double his_head = -280;  // from his belt
-    const auto growing = canvas.transformed({.at = lesson().guide + lesson().panel, .scale = {entrance(), 1}});
+    const auto growing =
+        canvas.transformed({.at = lesson().guide + lesson().panel, .scale = {entrance(), 1}});
     draw_lesson_panel(canvas, title, text, lesson().panel.y < his_head);
   }
 

@@ -41,7 +41,8 @@ void draw_spotlight(Canvas& canvas, const Rect& gui, const std::optional<LessonT
 void draw_lesson_pointer(Canvas& canvas, Vec2 from, const LessonTarget& target, int age) {
   const double heading = heading_to(from, target.centre);
   const Vec2 tip = target.centre - polar(target.reach + 14 * ui_pulse(age, 0.12), heading);
-  for (const auto& [extra, color] : {std::pair{4.0, Palette::ink.faded(0.6)}, std::pair{0.0, Palette::gold}}) {
+  for (const auto& [extra, color] :
+       {std::pair{4.0, Palette::ink.faded(0.6)}, std::pair{0.0, Palette::gold}}) {
     canvas.line(from, tip, 5 + extra, color);
     canvas.disc(from, 8 + extra / 2, color);
     ui_chevron(canvas, tip, 20, heading, 8 + extra, color);
