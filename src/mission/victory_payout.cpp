@@ -131,7 +131,7 @@ void VictoryPayout::pay_operation() {
   play_coin_shower(game);
   int& coin2 = game.state<Wallet>().coin2;
   coin2 = std::max(0, coin2 - 1);
-  save_coins(game);
+  save_coins(game, game.state<CoinLedger>().coin_battle_pending);
   save_all_levels(game);
   backup_push(game);
   sync_run(game);

@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 lower_left{288, 960};
 constexpr Vec2 upper_left{288, 560};
 constexpr Vec2 lower_middle{646, 960};
-constexpr Vec2 beside{590, -110};
+constexpr Vec2 beside{590, -84};
 constexpr Vec2 above{590, -400};
 constexpr Vec2 his_hand{176, -196};
 constexpr Vec2 under_card{120, 104};
