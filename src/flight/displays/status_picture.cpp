@@ -202,7 +202,8 @@ void StatusPicture::draw(Game& game, Canvas& canvas, const StatusReadings& shown
   }
   if (shown.banner.msg_a <= 0.01) return;
   // The video button of the repair offer has the banner's place.
-  const auto lowered = canvas.transformed({.at = game.world.exists(Kind::adss_ccoin1) ? Vec2{-16, 62} : Vec2{}});
+  const auto lowered =
+      canvas.transformed({.at = game.world.exists(Kind::adss_ccoin1) ? Vec2{-16, 62} : Vec2{}});
   draw_banner(canvas, frame.layout, shown.banner, frame.pulse);
 }
 
