@@ -47,7 +47,8 @@ bool is_safe_server_address(std::string_view address) {
 std::string ApiAnswer::error() const {
   if (!arrived) return "network";
   if (!body.is_record() || succeeded()) return "bad_response";
-  return body["message"].text().value_or("unknown");
+  const std::string message = body["message"].text().value_or("");
+  return message.empty() ? "unknown" : message;
 }
 
 HttpRequest SendApiRequest(Game& game, std::string_view action, const FormFields& params,

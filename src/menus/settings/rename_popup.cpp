@@ -18,6 +18,7 @@ using Layout = RenameLayout;
 constexpr int answer_timeout_frames = 15 * frames_per_second;
 constexpr int typing_message_frames = 2 * frames_per_second;
 constexpr double name_width = Layout::field.width() - 150;
+constexpr double counter_width = 44;
 
 const Label text_name_title{"تغییر نام"};
 const Label text_name_ph{"نام جدید را وارد کنید"};
@@ -192,7 +193,7 @@ void RenamePopup::draw_content(Canvas& canvas) const {
           {.size = settings_small_text,
            .color = length >= name_max_len ? Palette::gold : Palette::text_dim,
            .align = Align::left,
-           .max_width = 48});
+           .max_width = counter_width});
 
   if (name_ok()) {
     draw_sub_popup_message(canvas, text_name_ok, Layout::message, Palette::green);

@@ -57,7 +57,7 @@ struct SettingsLayout {
 
   static constexpr Rect recovery_block{44, 438, 464, 768};
   static constexpr Vec2 recovery_title{254, 474};
-  static constexpr Rect recovery_text{72, 512, 436, 584};
+  static constexpr Rect recovery_text{124, 506, 384, 584};  // narrow enough for two even lines
   static constexpr Rect get_code{72, 596, 436, 654};
   static constexpr Rect restore{72, 670, 436, 728};
 

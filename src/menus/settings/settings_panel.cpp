@@ -123,7 +123,7 @@ void SettingsPanel::work(const SwitchRow& row) {
 }
 
 void SettingsPanel::draw_content(Canvas& canvas) const {
-  ui_title(canvas, text_title, Layout::title, font_sample_3 * 1.25, 300);
+  ui_title(canvas, text_title, Layout::title, font_sample_3, 300);
   draw_close_button(canvas, Layout::close);
   draw_profile_block(canvas);
   draw_recovery_block(canvas);
@@ -148,7 +148,7 @@ void SettingsPanel::draw_recovery_block(Canvas& canvas) const {
   ui_text(canvas, text_recovery_title, Layout::recovery_title,
           {.size = settings_label_text, .color = Palette::gold});
   recovery_text.draw(canvas, Layout::recovery_text,
-                     {.size = settings_small_text, .color = Palette::text_dim, .bold = false});
+                     {.size = settings_small_text, .color = Palette::text_dim});
   draw_main_button(canvas, Layout::get_code, text_get_code);
   draw_button(canvas, Layout::restore, text_restore, steel_button);
 }
