@@ -1,14 +1,14 @@
-#include "core/profile.hpp"
-#include "menus/settings/typed_text.hpp"
-#include "online/account.hpp"
-#include "online/device_link.hpp"
 #include "core/kinds.hpp"
+#include "core/profile.hpp"
 #include "core/rooms.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/world/world.hpp"
 #include "menus/main_menu/main_menu_layout.hpp"
 #include "menus/settings/settings_layout.hpp"
 #include "menus/settings/settings_popup.hpp"
+#include "menus/settings/typed_text.hpp"
+#include "online/account.hpp"
+#include "online/device_link.hpp"
 #include "tests/online/online_test.hpp"
 
 namespace parvaz {

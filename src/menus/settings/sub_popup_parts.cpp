@@ -25,8 +25,7 @@ void draw_field_plate(Canvas& canvas, const Rect& field, Color rim, bool active)
 }
 
 void draw_field_placeholder(Canvas& canvas, const Rect& field, const Label& placeholder) {
-  ui_text(canvas, placeholder, field.centre(),
-          {.size = settings_small_text, .color = Palette::text_dim});
+  ui_text(canvas, placeholder, field.centre(), {.size = settings_small_text, .color = Palette::text_dim});
 }
 
 }  // namespace parvaz
