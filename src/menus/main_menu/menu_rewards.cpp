@@ -15,6 +15,7 @@
 #include "menus/maker_links.hpp"
 #include "online/api_client.hpp"
 #include "online/coin_ledger.hpp"
+#include "online/sync.hpp"
 
 namespace parvaz {
 namespace {
@@ -34,6 +35,8 @@ void take_weekly_reward(Game& game, const ApiAnswer& answer) {
   wallet.coin1 = std::min(wallet.coin1, largest_number - *coins) + *coins;
   wallet.coin2 -= second_counter_cost;
   save_coins(game);
+  // A sync that overtook this answer has brought the prize already; the server's balance settles it.
+  sync_run(game);
   game.dialogs.show_message("WEEKLY_REWARD_CLAIMED coin=" + std::to_string(*coins));
 }
 
