@@ -1,8 +1,8 @@
 #include "menus/older_back_buttons.hpp"
 
 #include "core/rooms.hpp"
-#include "core/sounds.hpp"
 #include "core/ui/doors.hpp"
+#include "menus/older_click.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/input.hpp"
@@ -41,7 +41,7 @@ void PlacedBackButton::on_step() {
 }
 
 void PlacedBackButton::on_activated() {
-  play_click_sfx(game);
+  play_older_click(game);
   leaving.start(leave_delay_frames);
 }
 

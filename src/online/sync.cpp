@@ -134,6 +134,13 @@ void AccountSync::abandon() {
   for (HttpRequest* request : {&register_request, &restore_request, &sync_request}) request->cancel();
 }
 
+void sync_afresh(Game& game) {
+  AccountSync& sync = game.state<AccountSync>();
+  sync.sync_request.cancel();
+  sync.unlock(CoinCarrier::sync);
+  sync_run(game);
+}
+
 void sync_run(Game& game) {
   AccountSync& sync = game.state<AccountSync>();
   const Account& account = game.state<Account>();

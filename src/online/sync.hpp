@@ -34,5 +34,8 @@ struct AccountSync {
 // Registers when there is no token, restores when that is pending, and otherwise syncs. It does nothing while
 // such a request is open. Call it after a change that matters; the network manager does so on its timer.
 void sync_run(Game& game);
+// For when the server has changed the balance by itself: gives up an open sync, whose answer may be older
+// than that change, and syncs anew.
+void sync_afresh(Game& game);
 
 }  // namespace parvaz

@@ -4,7 +4,7 @@
 #include "core/progress.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/platform/screen.hpp"
-#include "menus/doors.hpp"
+#include "core/ui/doors.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace parvaz {

@@ -85,6 +85,14 @@ class LoadingScreen final : public Instance {
     if (sequence.phase() == Phase::over) destroy();
   }
 
+  // The main menu has drawn the two pictures, and would keep them. Each backdrop is a group of its own name.
+  void on_destroy() override {
+    game.sprites.keep_only_while_drawn(logo_sprite);
+    if (!backdrop) return;
+    game.sprites.release_group(backdrop.text);
+    game.sprites.keep_only_while_drawn(backdrop);
+  }
+
   void draw_gui(Canvas& canvas) const override {
     draw_loading_picture(canvas, game.screen.gui_bounds(), sequence, backdrop);
   }

@@ -31,7 +31,7 @@ struct MainMenuLayout {
 inline constexpr Vec2 squadron_place = MainMenuLayout::left_column(0);
 inline constexpr Vec2 photo_page_place = MainMenuLayout::right_column(1);
 inline constexpr Vec2 channel_place = MainMenuLayout::right_column(2);
-inline constexpr Vec2 rate_place = MainMenuLayout::right_column(3);
+inline constexpr Vec2 rate_place = MainMenuLayout::right_column(3) - Vec2{0, 30};  // its caption is tall
 
 constexpr Rect about_panel_box(const Rect& gui) {
   return Rect::around(gui.centre(), {1040, 800});

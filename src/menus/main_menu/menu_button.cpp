@@ -4,8 +4,8 @@
 #include "core/kinds.hpp"
 #include "core/menu_state.hpp"
 #include "core/milestones.hpp"
-#include "core/sounds.hpp"
 #include "core/ui/doors.hpp"
+#include "menus/older_click.hpp"
 #include "core/ui/intro.hpp"
 #include "core/ui/text.hpp"
 #include "engine/game.hpp"
@@ -123,7 +123,7 @@ MenuButton::MenuButton(const Spawn& spawn, const MenuButtonRow& button)
 void MenuButton::on_activated() {
   const bool acts = !row.guarded || !game.state<MenuState>().stting_open;
   if (row.click == ButtonClick::always || (row.click == ButtonClick::when_acting && acts)) {
-    play_click_sfx(game);
+    play_older_click(game);
   }
   if (row.tutorial_step) {
     if (acts || teaches_while_blocked()) advance_tutorial();
@@ -147,11 +147,7 @@ void MenuButton::draw(Canvas& canvas) const {
 }
 
 void MenuButton::draw_caption(Canvas& canvas) const {
-  draw_button_label(canvas, label, position);
-}
-
-void draw_button_label(Canvas& canvas, const Label& label, Vec2 button_centre) {
-  ui_text(canvas, label, button_centre + label_offset,
+  ui_text(canvas, label, position + label_offset,
           {.color = white, .max_width = label_width, .outline = 2, .outline_color = Palette::ink});
 }
 

@@ -48,9 +48,6 @@ class MenuButton : public SpriteButton {
   const MenuButtonRow& row;
 };
 
-// The label beneath a picture of the menu.
-void draw_button_label(Canvas& canvas, const Label& label, Vec2 button_centre);
-
 void register_menu_buttons(Registry& registry);
 
 }  // namespace parvaz

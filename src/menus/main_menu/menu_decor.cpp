@@ -1,7 +1,7 @@
 #include "menus/main_menu/menu_decor.hpp"
 
 #include "core/kinds.hpp"
-#include "core/sounds.hpp"
+#include "menus/older_click.hpp"
 #include "core/ui/intro.hpp"
 #include "core/ui/sprite_button.hpp"
 #include "engine/game.hpp"
@@ -125,7 +125,7 @@ class IdleCoinButton final : public SpriteButton {
       : SpriteButton(spawn, {"menu_coins"_sprite, ButtonTrigger::press, ButtonFeedback::pressed_frame}) {}
 
  private:
-  void on_activated() override { play_click_sfx(game); }
+  void on_activated() override { play_older_click(game); }
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "core/kinds.hpp"
 #include "core/milestones.hpp"
 #include "core/records.hpp"
-#include "core/sounds.hpp"
+#include "menus/older_click.hpp"
 #include "core/ui/plates.hpp"
 #include "core/ui/text.hpp"
 #include "core/wallet.hpp"
@@ -35,8 +35,8 @@ void take_weekly_reward(Game& game, const ApiAnswer& answer) {
   wallet.coin1 = std::min(wallet.coin1, largest_number - *coins) + *coins;
   wallet.coin2 -= second_counter_cost;
   save_coins(game);
-  // A sync that overtook this answer has brought the prize already; the server's balance settles it.
-  sync_run(game);
+  // A sync that crossed this claim would count the prize twice, or take it back.
+  sync_afresh(game);
   game.dialogs.show_message("WEEKLY_REWARD_CLAIMED coin=" + std::to_string(*coins));
 }
 
@@ -60,7 +60,7 @@ RateButton::RateButton(const Spawn& spawn) : SpriteButton(spawn, {"menu_rate"_sp
 void RateButton::on_activated() {
   int& rated = game.state<Milestones>().rrank;
   if (rated != 0) return;
-  play_click_sfx(game);
+  play_older_click(game);
   rated = 1;
   save_milestone(game, &Milestones::rrank);
   game.device.open_address(game.state<MakerLinks>().store);

@@ -7,7 +7,7 @@
 #include "core/menu_state.hpp"
 #include "core/progress.hpp"
 #include "core/records.hpp"
-#include "core/sounds.hpp"
+#include "menus/older_click.hpp"
 #include "core/ui/buttons.hpp"
 #include "core/ui/doors.hpp"
 #include "core/ui/pictures.hpp"
@@ -133,7 +133,7 @@ void HubButton::breathe() {
 }
 
 void HubButton::enter() {
-  play_click_sfx(game);
+  play_older_click(game);
   ui_go_to_room_safe(game, row.room);
 }
 

@@ -5,7 +5,7 @@
 #include "core/kinds.hpp"
 #include "core/menu_state.hpp"
 #include "core/progress.hpp"
-#include "core/sounds.hpp"
+#include "menus/older_click.hpp"
 #include "core/ui/buttons.hpp"
 #include "core/ui/doors.hpp"
 #include "core/ui/drag_list.hpp"
@@ -97,7 +97,7 @@ class AirForceCard final : public SpriteButton {
 
   void on_activated() override {
     if (game.state<DragListState>().tekan) return;
-    play_click_sfx(game);
+    play_older_click(game);
     if (ui_go_to_room_safe(game, havaneroz_room(level)))
       game.state<MenuState>().level_select_room = world.room();
   }
