@@ -2,11 +2,11 @@
 
 #include "core/rooms.hpp"
 #include "core/ui/doors.hpp"
-#include "menus/older_click.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
+#include "menus/older_click.hpp"
 
 namespace parvaz {
 namespace {

@@ -45,7 +45,8 @@ TEST_P(WeeklyRaceTest, ThePrizeIsPaidOnceAndStays) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, WeeklyRaceTest,
                          testing::Values(RequestFate{}, RequestFate{.arrivals = {60}},
-                                         RequestFate{.answer_delay = 60}, RequestFate{.arrivals = {3}, .answer_delay = 0}));
+                                         RequestFate{.answer_delay = 60},
+                                         RequestFate{.arrivals = {3}, .answer_delay = 0}));
 
 TEST_F(MenuRequestsTest, OnlyAGrantingAnswerToTheWeeklyClaimCounts) {
   const auto claim = [this](const char* answer) {
@@ -56,8 +57,9 @@ TEST_F(MenuRequestsTest, OnlyAGrantingAnswerToTheWeeklyClaimCounts) {
     phone.open(Room::room4);
     phone.step(10);
   };
-  for (const char* answer : {"<html>", R"({"status":"ok","total_coin":0})", R"({"status":"ok","total_coin":"9"})",
-                             R"({"status":"error","total_coin":300})"}) {
+  for (const char* answer :
+       {"<html>", R"({"status":"ok","total_coin":0})", R"({"status":"ok","total_coin":"9"})",
+        R"({"status":"error","total_coin":300})"}) {
     claim(answer);
     EXPECT_EQ(phone.coins(), 3000) << answer;
     EXPECT_FALSE(phone.game().dialogs.is_open()) << answer;

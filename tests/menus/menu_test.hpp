@@ -2,9 +2,9 @@
 
 #include "core/milestones.hpp"
 #include "core/progress.hpp"
+#include "core/ui/doors.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/platform/screen.hpp"
-#include "core/ui/doors.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace parvaz {

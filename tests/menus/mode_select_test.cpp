@@ -94,12 +94,12 @@ TEST_F(ModeSelectTest, HubButtonsOpenAtTheStarsCountedOnEntering) {
     Room room;
   };
   game.device.set_online(true);
-  for (const Case& test : {Case{HubDoor::campaign, 0, Room::room_chapter_1_levels},
-                           Case{HubDoor::endless, 0, Room::room_network1},
-                           Case{HubDoor::air_force, 0, Room::map_room_hava},
-                           Case{HubDoor::online, 0, Room::room_network_online1},
-                           Case{HubDoor::operations, 240, Room::room_missile},
-                           Case{HubDoor::convoy, 460, Room::background_loding_grap}}) {
+  for (const Case& test :
+       {Case{HubDoor::campaign, 0, Room::room_chapter_1_levels},
+        Case{HubDoor::endless, 0, Room::room_network1}, Case{HubDoor::air_force, 0, Room::map_room_hava},
+        Case{HubDoor::online, 0, Room::room_network_online1},
+        Case{HubDoor::operations, 240, Room::room_missile},
+        Case{HubDoor::convoy, 460, Room::background_loding_grap}}) {
     if (test.stars > 0) {
       enter(test.stars - 1);
       const int clicks_before = clicks();

@@ -5,7 +5,6 @@
 #include "core/menu_state.hpp"
 #include "core/milestones.hpp"
 #include "core/ui/doors.hpp"
-#include "menus/older_click.hpp"
 #include "core/ui/intro.hpp"
 #include "core/ui/text.hpp"
 #include "engine/game.hpp"
@@ -16,6 +15,7 @@
 #include "menus/main_menu/menu_decor.hpp"
 #include "menus/main_menu/start_button.hpp"
 #include "menus/maker_links.hpp"
+#include "menus/older_click.hpp"
 
 namespace parvaz {
 namespace {

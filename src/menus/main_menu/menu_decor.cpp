@@ -1,13 +1,13 @@
 #include "menus/main_menu/menu_decor.hpp"
 
 #include "core/kinds.hpp"
-#include "menus/older_click.hpp"
 #include "core/ui/intro.hpp"
 #include "core/ui/sprite_button.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "menus/older_click.hpp"
 
 namespace parvaz {
 namespace {

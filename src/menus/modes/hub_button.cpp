@@ -7,7 +7,6 @@
 #include "core/menu_state.hpp"
 #include "core/progress.hpp"
 #include "core/records.hpp"
-#include "menus/older_click.hpp"
 #include "core/ui/buttons.hpp"
 #include "core/ui/doors.hpp"
 #include "core/ui/pictures.hpp"
@@ -19,6 +18,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "menus/older_click.hpp"
 #include "online/adverts/adverts.hpp"
 
 namespace parvaz {

@@ -5,7 +5,6 @@
 #include "core/kinds.hpp"
 #include "core/menu_state.hpp"
 #include "core/progress.hpp"
-#include "menus/older_click.hpp"
 #include "core/ui/buttons.hpp"
 #include "core/ui/doors.hpp"
 #include "core/ui/drag_list.hpp"
@@ -16,6 +15,7 @@
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "menus/older_click.hpp"
 
 namespace parvaz {
 namespace {
