@@ -2,6 +2,7 @@
 
 #include "battle/battle_mode.hpp"
 #include "battle/battle_state.hpp"
+#include "battle/kills.hpp"
 #include "core/kinds.hpp"
 #include "core/milestones.hpp"
 #include "engine/game.hpp"
@@ -22,6 +23,8 @@ class BattleReset final : public Instance {
     battle.number_tikup = 0;
     battle.invent_view = false;
     battle.hack_danger = false;
+    // A battle left from the pause overlay has shown its kills to nobody.
+    enemy_kills_reset(game);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "flight/key_controls.hpp"
 
+#include "core/sounds.hpp"
 #include "core/ui/plates.hpp"
 #include "core/ui/text.hpp"
 #include "engine/game.hpp"
@@ -13,6 +14,7 @@ struct KeyBinding {
   std::optional<Key> key = {};
   std::string_view cap = {};
   std::optional<Key> other_key = {};
+  std::optional<double> arrow = {};  // the direction of one, which its cap shows in place of a name
 };
 
 constexpr KeyBinding bindings[]{
@@ -35,10 +37,10 @@ constexpr KeyBinding bindings[]{
     {Control::turbo, Key::left_shift, "Shift", Key::right_shift},
     {Control::lever},
 
-    {Control::stick_up, Key::w, "W", Key::up},
-    {Control::stick_left, Key::a, "A", Key::left},
-    {Control::stick_down, Key::s, "S", Key::down},
-    {Control::stick_right, Key::d, "D", Key::right},
+    {Control::stick_up, Key::up, "", Key::w, 90},
+    {Control::stick_left, Key::left, "", Key::a, 180},
+    {Control::stick_down, Key::down, "", Key::s, 270},
+    {Control::stick_right, Key::right, "", Key::d, 0},
     {Control::lever_up, Key::e, "E"},
     {Control::lever_down, Key::q, "Q"},
     {Control::lever_slam_up, Key::r, "R"},
@@ -72,6 +74,12 @@ Vec2 cap_size(const Canvas& canvas, Control control) {
           height};
 }
 
+void draw_arrow(Canvas& canvas, Vec2 centre, double direction, Color ink) {
+  const auto turned = canvas.transformed({.at = centre, .angle = direction});
+  canvas.rect({-9, -2, 1, 2}, ink);
+  canvas.triangle({0, -7}, {10, 0}, {0, 7}, ink);
+}
+
 }  // namespace
 
 bool control_held(const Game& game, Control control) {
@@ -92,6 +100,10 @@ const Touch& set_control_touch(Game& game, Control control, bool down, Vec2 at) 
   return game.input.touch(real_touch_count + slot);
 }
 
+void ctl_click(Game& game) {
+  play_sfx(game, "click_speed"_sound, 3);
+}
+
 void draw_key_cap(Canvas& canvas, const Game& game, Control control, Vec2 centre) {
   constexpr double corner = 6;
   if (game.input.real_touch_seen()) return;
@@ -100,8 +112,10 @@ void draw_key_cap(Canvas& canvas, const Game& game, Control control, Vec2 centre
   const Rect cap = Rect::around(centre, cap_size(canvas, control));
   ui_oct(canvas, cap.grown(1).moved({0, 1}), corner, Paint::vertical(Palette::steel, Palette::night));
   ui_oct(canvas, cap.grown(-1).moved({0, -0.5}), corner - 1, held ? Palette::gold_face : Palette::steel_face);
-  ui_text(canvas, binding_of(control).cap, centre,
-          {.size = font_sample, .color = held ? Palette::text_on_gold : Palette::text_soft, .shadow = 0});
+  const KeyBinding& binding = binding_of(control);
+  const Color ink = held ? Palette::text_on_gold : Palette::text_soft;
+  if (binding.arrow) return draw_arrow(canvas, centre, *binding.arrow, ink);
+  ui_text(canvas, binding.cap, centre, {.size = font_sample, .color = ink, .shadow = 0});
 }
 
 void draw_corner_key_cap(Canvas& canvas, const Game& game, Control control, const Rect& button) {

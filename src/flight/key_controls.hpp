@@ -51,6 +51,9 @@ const Touch& touch_by_key(Game& game, Control control, Vec2 at);
 // The same for a control that decides by itself when its finger is down.
 const Touch& set_control_touch(Game& game, Control control, bool down, Vec2 at);
 
+// What every control of a battle answers a press with.
+void ctl_click(Game& game);
+
 // The control's key on a small cap, lit while it is held. Nothing once a real touch has been seen.
 void draw_key_cap(Canvas& canvas, const Game& game, Control control, Vec2 centre);
 // The same over the top-left corner of a button, where a long name grows inward.

@@ -112,7 +112,7 @@ TEST_F(DisplaysTest, TheFirstFrameFetchesWhatTheBattleWillShow) {
   };
   aircraft->sprite = "f35_b1_sp"_sprite;
   step();
-  for (const auto group : {"f35_b1_sp", "effects", "munitions", "enemy_missiles"})
+  for (const auto group : {"f35_b1_sp", "effects", "munitions", "enemy_missiles", "mission"})
     EXPECT_TRUE(wanted(group)) << group;
   EXPECT_FALSE(wanted("f14_b1_sp"));
 }

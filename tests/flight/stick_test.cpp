@@ -70,6 +70,59 @@ TEST_F(StickTest, AKeyTrimsFinelySwingsFastAndStopsWhenLetGo) {
   EXPECT_NEAR(jet().heading(), let_go, 1e-6);
 }
 
+TEST_F(StickTest, ATapTrimsFinelyAlsoWhileAnotherKeyIsHeld) {
+  fly(180);
+  game.input.key_down(Key::left);
+  step(60);
+  hold(Key::up, 4);
+  EXPECT_NEAR(turned_from(180), -4, 2);
+}
+
+TEST_F(StickTest, OnKeysNoEdgeSpiralsTheJetIntoTheGroundOrPinsItToTheTop) {
+  fly(180, {100, 1200});
+  step(200);
+  EXPECT_NEAR(turned_from(0), 0, 1e-6);
+
+  fly(160, {4000, 100});
+  step(100);
+  EXPECT_NEAR(turned_from(180), 0, 1e-6);
+  EXPECT_GT(jet().position.y, 90);
+
+  fly(180, {100, 1200});
+  hold(Key::left, 400);
+  EXPECT_LT(jet().position.y, 1200);
+}
+
+TEST_F(StickTest, AKnobThatAFingerLeftStillPointsAtTheEdge) {
+  fly(180, {100, 900});
+  touch({-200, 0});
+  step(100);
+  EXPECT_EQ(stick().deflection().x, -1);
+}
+
+TEST_F(StickTest, TheOppositeKeyAndTheSlamStruckTogetherFlyAnImmelmann) {
+  for (const int lag : {0, 2, 8}) {
+    open_field(true);
+    fly(180);
+    game.input.key_down(Key::right);
+    step(lag);
+    hold(Key::r, 8);
+    game.input.key_up(Key::right);
+    EXPECT_EQ(jet().manoeuvres.current(), Manoeuvre::immelmann) << lag;
+  }
+}
+
+TEST_F(StickTest, KeysThatSentABombDownDoNotSendTheJetAfterIt) {
+  fly(180);
+  battle.active_gbomb = world.create<Freezer>(Kind::Gbomb, {});
+  hold(Key::down, 40);
+  step();
+  EXPECT_NEAR(battle.stick_pitch, 1, 1e-9);
+  battle.active_gbomb->destroy();
+  step(20);
+  EXPECT_NEAR(turned_from(180), 0, 1e-6);
+}
+
 TEST_F(StickTest, TheOppositeKeyTurnsOverTheTopWhereThereIsRoom) {
   const struct {
     double heading, y;

@@ -5,7 +5,6 @@
 #include "battle/battle_state.hpp"
 #include "core/fleet.hpp"
 #include "core/kinds.hpp"
-#include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
@@ -24,10 +23,6 @@ constexpr double ceiling_y = 90;  // at or above this, most weapons are hidden
 constexpr int caps_fixed_at_age = 3;  // by then the aircraft has taken on any ammunition boost
 constexpr int speed_applied_every = 5;
 constexpr int gun_flash_frames = 3;
-
-void ctl_click(Game& game) {
-  play_sfx(game, "click_speed"_sound, 3);
-}
 
 void fade(int& flash) {
   flash = std::max(0, flash - 1);

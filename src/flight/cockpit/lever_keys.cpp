@@ -6,6 +6,7 @@
 #include "engine/platform/screen.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
 #include "flight/key_controls.hpp"
+#include "flight/stick/stick.hpp"
 
 namespace parvaz {
 namespace {
@@ -22,8 +23,11 @@ void LeverKeys::step(Game& game, int position) {
                     lever_place(game.screen.gui_size()).point_of(touched.value_or(position)));
 }
 
-std::optional<int> LeverKeys::next_touch(const Game& game, int position) {
-  if (flick_end) return std::exchange(flick_end, std::nullopt);
+std::optional<int> LeverKeys::next_touch(Game& game, int position) {
+  if (flick_end) {
+    const Stick* stick = find_stick(game.world);
+    return stick && stick->keys_turning_round() ? position : std::exchange(flick_end, std::nullopt);
+  }
   if (control_pressed(game, Control::lever_slam_up)) {
     flick_end = lever_top_position;
     return std::min(position, middle_position);

@@ -8,7 +8,8 @@ class Game;
 
 // The finger that the lever's four keys move. A step key moves the lever by one position, and goes on slowly
 // enough not to start a manoeuvre. A slam key flicks it to one end from at least half its travel away, so it
-// starts one wherever the lever stood.
+// starts one wherever the lever stood. It waits for a knob that the keys are flicking across, so that the
+// two keys of an Immelmann can be struck together.
 class LeverKeys {
  public:
   // Call it before the touches are read.
@@ -16,7 +17,7 @@ class LeverKeys {
 
  private:
   // The position that the finger touches in this frame, if any.
-  std::optional<int> next_touch(const Game& game, int position);
+  std::optional<int> next_touch(Game& game, int position);
 
   std::optional<int> flick_end;
   int frames_to_repeat = 0;

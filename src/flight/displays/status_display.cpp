@@ -5,8 +5,8 @@
 #include "battle/loadout.hpp"
 #include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
-#include "core/sounds.hpp"
 #include "core/wallet.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
@@ -143,7 +143,7 @@ void StatusDisplay::answer_pause_button() {
   if (battle_rules(game).is_base_battle() || !battle.invent_view || battle.inactive() ||
       !player_aircraft(game))
     return;
-  play_sfx(game, "click_speed"_sound, 3);
+  ctl_click(game);
   world.spawn(Kind::puse_kadr, position);
   shown.pause_fx = 1;
 }

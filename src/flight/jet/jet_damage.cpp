@@ -54,7 +54,7 @@ void JetDamage::step() {
 
 void JetDamage::lose() {
   if (jet.flying()) sink(0.01);
-  play_explosion_sound(jet.game);
+  play_explosion_sound(jet.game, loss_sound_priority);
   if (!jet.world.exists(Kind::eject_anim1_obj)) {
     const AfterLoss next = battle_rules(jet.game).after_loss;
     if (next == AfterLoss::continue_offer) open_battle_screen(jet, Kind::viseo_obj);

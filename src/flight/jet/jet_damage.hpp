@@ -20,6 +20,8 @@ class JetDamage {
   };
   static std::span<const Hazard> hazards();
 
+  static constexpr double loss_sound_priority = 5;
+
   explicit JetDamage(Jet& owner) : jet(owner) {}
 
   void start();

@@ -37,8 +37,9 @@ bool shakes_off(const Jet& jet, Instance& other) {
   return missile->fooled;
 }
 
-void crash(Jet& jet, Instance&) {
-  play_explosion_sound(jet.game);
+void crash(Jet& jet, Instance& into) {
+  play_explosion_sound(jet.game,
+                       into.kind == Kind::t2_obj ? JetDamage::loss_sound_priority : blast_sound_priority);
   explode_at(jet);
   jet.destroy();
 }

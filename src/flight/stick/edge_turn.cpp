@@ -30,6 +30,13 @@ void EdgeTurn::step(PlayerAircraft& aircraft) {
   }
 }
 
+std::optional<double> EdgeTurn::way_clear_of_edge(double direction) const {
+  if (!at_top) return cos_deg(direction - final_heading) < 0 ? std::optional{final_heading} : std::nullopt;
+  if (sin_deg(direction) <= 0) return std::nullopt;
+  const bool straight_up = std::abs(angle_difference(direction, vertical)) < nearly;
+  return cos_deg(straight_up ? final_heading : direction) > 0 ? 0 : 180;
+}
+
 void EdgeTurn::watch_edges(PlayerAircraft& aircraft) {
   Vec2& position = aircraft.position;
   const double right_edge = aircraft.world.room_size().x - side_margin;
@@ -38,6 +45,7 @@ void EdgeTurn::watch_edges(PlayerAircraft& aircraft) {
     position.x = at_left ? side_margin : right_edge;
     frames_left = side_turn_frames;
     pulling_up = true;
+    at_top = false;
     final_heading = at_left ? 0 : 180;
   }
   if (position.y >= top_margin) return;
@@ -45,6 +53,7 @@ void EdgeTurn::watch_edges(PlayerAircraft& aircraft) {
   if (active()) return;
   frames_left = top_turn_frames;
   pulling_up = false;
+  at_top = true;
   final_heading = cos_deg(aircraft.heading()) > 0 ? 330 : 210;
 }
 

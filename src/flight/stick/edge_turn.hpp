@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace parvaz {
 
 class PlayerAircraft;
@@ -10,12 +12,16 @@ class EdgeTurn {
  public:
   void step(PlayerAircraft& aircraft);
   bool active() const { return frames_left > 0; }
+  // If a knob that points along `direction` would fly back into the edge last met, a level one that would
+  // not.
+  std::optional<double> way_clear_of_edge(double direction) const;
 
  private:
   void watch_edges(PlayerAircraft& aircraft);
 
   int frames_left = 0;
   bool pulling_up = false;
+  bool at_top = false;
   double final_heading = 0;
 };
 

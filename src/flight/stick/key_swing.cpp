@@ -15,6 +15,7 @@ constexpr double flick_rate = 45;
 
 constexpr double opposite = 135;       // degrees between the flight and a key that turns it round
 constexpr double greatest_lead = 170;  // of the knob over the aircraft, which always turns the shorter way
+constexpr double arrived = 1e-6;       // degrees
 constexpr double ceiling = 80;         // the y that a turn over the top must stay below
 
 std::optional<double> direction_of_keys(const Game& game) {
@@ -37,16 +38,23 @@ int turn_round_sense(const PlayerAircraft& aircraft, double goal, double turn_ra
 std::optional<double> KeySwing::swing(const Game& game, double knob, const PlayerAircraft& aircraft) {
   const std::optional<double> goal = direction_of_keys(game);
   const std::optional<double> before = std::exchange(held_direction, goal);
-  if (!goal) return std::nullopt;
+  if (!goal) {
+    flick_sense = 0;
+    return std::nullopt;
+  }
 
   const double top_rate = std::max(least_top_rate, aircraft.turn_rate());
   rate = before ? std::min(top_rate, rate + rate_gain) : first_rate;
   if (goal != before) flick_sense = turn_round_sense(aircraft, *goal, top_rate);
-  if (flick_sense == 0) return glide(knob, *goal, aircraft.heading());
 
-  const double flicked = flick(knob, *goal, aircraft.heading());
-  if (flicked == *goal) flick_sense = 0;
-  return flicked;
+  const double heading = aircraft.heading();
+  const double swung = turning_round() ? flick(knob, *goal, heading) : glide(knob, *goal, heading);
+  if (std::abs(angle_difference(swung, *goal)) < arrived) {
+    // A second key, tapped while this one is still held, starts gently again.
+    rate = first_rate - rate_gain;
+    flick_sense = 0;
+  }
+  return swung;
 }
 
 // A knob left behind by an earlier turn first catches up with the aircraft, or it would steer the wrong way.

@@ -18,6 +18,8 @@ class KeySwing {
  public:
   // The knob's next direction; nothing while no key is held.
   std::optional<double> swing(const Game& game, double knob, const PlayerAircraft& aircraft);
+  // The knob is being flicked across.
+  bool turning_round() const { return flick_sense != 0; }
 
  private:
   double glide(double knob, double goal, double heading) const;

@@ -28,6 +28,7 @@ Stick* find_stick(World& world) {
 }
 
 Stick::Stick(const Spawn& spawn) : Instance(spawn), battle(battle_state(game)) {
+  placed_by_finger = game.input.real_touch_seen();
   publish();
   battle.active_gbomb = {};
   battle.displae_control = true;
@@ -59,11 +60,12 @@ void Stick::on_step() {
   if (battle.tekup != FlightState::airborne) reset_to_default();
   if (!in_use()) return;
 
+  if (std::exchange(steered_bomb, steers_bomb()) && !steers_bomb()) correct_keys_knob(aircraft->heading());
   const bool too_high = aircraft->position.y < top_guard;
   if (!too_high && battle.invent_view && battle.displae_control) read_touches(*aircraft);
   if (!battle.inactive()) {
     if (too_high) point_knob(aircraft->scale.x < 0 ? 200 : 350);
-    edge_turn.step(*aircraft);
+    guard_edges(*aircraft);
     if (!steers_bomb() && !edge_turn.active()) steer(*aircraft);
   }
   publish();
@@ -77,12 +79,27 @@ void Stick::read_touches(const PlayerAircraft& aircraft) {
   pressed = false;
   const auto follow = [this](const Touch& touch) {
     const Vec2 offset = touch.position - stick_centre;
-    if (!touch.held || length(offset) > capture_radius) return;
+    if (!touch.held || length(offset) > capture_radius) return false;
     pressed = true;
     knob = offset * (stick_radius / std::max(stick_radius, length(offset)));
+    return true;
   };
-  for (int id = 0; id < fingers_read; ++id) follow(game.input.touch(id));
-  follow(set_control_touch(game, Control::stick, swung.has_value(), key_point));
+  for (int id = 0; id < fingers_read; ++id) placed_by_finger |= follow(game.input.touch(id));
+  if (follow(set_control_touch(game, Control::stick, swung.has_value(), key_point))) placed_by_finger = false;
+}
+
+void Stick::guard_edges(PlayerAircraft& aircraft) {
+  const bool was_turning = edge_turn.active();
+  edge_turn.step(aircraft);
+  if (!was_turning || edge_turn.active()) return;
+  if (const auto clear = edge_turn.way_clear_of_edge(heading_to({}, knob))) correct_keys_knob(*clear);
+}
+
+// A key that is still held counts as pressed anew.
+void Stick::correct_keys_knob(double direction) {
+  if (placed_by_finger) return;
+  point_knob(direction);
+  keys = {};
 }
 
 void Stick::steer(PlayerAircraft& aircraft) {

@@ -12,6 +12,10 @@ class PlayerAircraft;
 // `obj_analog_stick`: the stick at the lower left. It chooses a direction, not a rate: the aircraft turns
 // until it flies the way that the knob points, and the knob stays where the finger left it. While a glide
 // bomb is steered, the stick only publishes the knob.
+//
+// A finger can put the knob right at once, but keys swing it slowly. So while the keys have it, it is not
+// left pointing into an edge that has just turned the aircraft away, nor the way that a glide bomb was sent
+// down.
 class Stick final : public Instance {
  public:
   explicit Stick(const Spawn& spawn);
@@ -19,6 +23,7 @@ class Stick final : public Instance {
   // The knob's offset as a share of its travel; y grows downward.
   Vec2 deflection() const { return knob / stick_radius; }
   bool edge_turn_active() const { return edge_turn.active(); }
+  bool keys_turning_round() const { return keys.turning_round(); }
 
   // Puts the knob on the rim.
   void point_knob(double direction);
@@ -33,12 +38,16 @@ class Stick final : public Instance {
   bool steers_bomb() const { return static_cast<bool>(battle.active_gbomb); }
   bool in_use() const;
   void read_touches(const PlayerAircraft& aircraft);
+  void guard_edges(PlayerAircraft& aircraft);
+  void correct_keys_knob(double direction);
   void publish();
   void steer(PlayerAircraft& aircraft);
 
   BattleState& battle;
   Vec2 knob;  // from the centre, in GUI units
   bool pressed = false;
+  bool placed_by_finger = false;  // rather than by the keys
+  bool steered_bomb = false;      // in the last step
   KeySwing keys;
   EdgeTurn edge_turn;
   Mesh base;

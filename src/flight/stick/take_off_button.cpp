@@ -1,5 +1,4 @@
 #include "core/kinds.hpp"
-#include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/input.hpp"
@@ -62,7 +61,7 @@ class TakeOffButton final : public Instance {
 
   void take_off() {
     if (!row.older) {
-      play_sfx(game, "click_speed"_sound, 3);
+      ctl_click(game);
       tapped_at = now();
     }
     player_jet(world)->begin_take_off();

@@ -12,7 +12,6 @@
 namespace parvaz {
 namespace {
 
-constexpr double blast_sound_priority = 3;
 constexpr double heavy_blast_sound_priority = 41;
 
 // Each shape tells whether it reaches a victim at `offset` from its centre, and what it takes there.
@@ -93,9 +92,9 @@ void hit_flash(Game& game, Vec2 at) {
       game.random.pick({Kind::flash_a1_obj, Kind::flash_a2_obj, Kind::flash_a3_obj, Kind::flash_a4_obj}), at);
 }
 
-void play_explosion_sound(Game& game) {
+void play_explosion_sound(Game& game, double priority) {
   play_sfx(game, game.cosmetic_random.pick({"s1"_sound, "s2"_sound, "s3"_sound, "s4"_sound, "s5"_sound}),
-           blast_sound_priority);
+           priority);
 }
 
 void play_impact_sound(Game& game) {

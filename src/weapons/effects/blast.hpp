@@ -64,8 +64,10 @@ void sky_explosion(Game& game, Vec2 at);
 // One of `flash_a1_obj` to `flash_a4_obj`.
 void hit_flash(Game& game, Vec2 at);
 
+inline constexpr double blast_sound_priority = 3;
+
 // One of `s1` to `s5`.
-void play_explosion_sound(Game& game);
+void play_explosion_sound(Game& game, double priority = blast_sound_priority);
 // `racket_sound1` or `racket_sound2`.
 void play_impact_sound(Game& game);
 // `big_bomb_sound`, louder than the effects volume unless that is 0.
