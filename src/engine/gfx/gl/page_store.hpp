@@ -14,7 +14,7 @@ class SpriteCatalog;
 // other when first drawn, and those that nobody draws or wants are released.
 class PageStore {
  public:
-  explicit PageStore(const SpriteCatalog& sprites) : catalog(sprites) {}
+  explicit PageStore(const SpriteCatalog& sprites);
 
   void begin_frame();
   // Good until the next frame; null for a page that cannot be read.
