@@ -145,6 +145,24 @@ TEST_F(Bombs, TheOtherFusesCountFromTheLandingAndWatchNothing) {
   }
 }
 
+TEST_F(Bombs, ADirectHitOnATallTargetCountsAsAtTheCentreOfTheBlast) {
+  const auto loss_of = [this](Kind kind, const std::function<void()>& fire) {
+    StandIn& tower = stand_in(jet.position + Vec2{0, 600}, kind);
+    tower.set_mask({-300, -500, 300, 0});
+    fire();
+    driver.step_until([&] { return tower.lost() > 0; }, 44);
+    const double loss = tower.lost();
+    tower.destroy();
+    return loss;
+  };
+  const Vec2 roof = jet.position + Vec2{0, 100};
+  EXPECT_GE(loss_of(Kind::abrams_obj1, [&] { drop_bomb(game, jet); }), 140);
+  EXPECT_GE(loss_of(Kind::us_raket1, [&] { fire_team_rocket(world, Team::blue, roof, 270, 5); }), 30);
+  EXPECT_EQ(loss_of(Kind::us_raket1, [&] { spawn(Kind::racket_hdaet_obj, roof); }), 50);
+  EXPECT_EQ(loss_of(Kind::magar1_obj, [&] { spawn(Kind::khoshee_bomb_part, roof); }), 50);
+  EXPECT_EQ(loss_of(Kind::magar1_obj, [&] { spawn(Kind::bomb_khoshe, roof); }), 50);
+}
+
 TEST_F(Bombs, OnlyTheBigBombSplashes) {
   stand_in({500, 500}, Kind::water_obj);
   for (const auto& [kind, splashes] : {std::pair{Kind::big_bomb1, 0}, {Kind::big_bomb, 1}}) {

@@ -181,6 +181,15 @@ TEST_F(EnemyMissilesTest, TheAmbushWakesForACloseJetButNotInTheEditor) {
   EXPECT_NEAR(jet.lost(), 90, 0.25);
 }
 
+TEST_F(EnemyMissilesTest, ADivingVerticalRocketEndsAtTheGroundOfARoomOfAnyHeight) {
+  const double bottom = world.room_size().y;
+  jet.position.y = bottom + 3000;
+  const Handle<> rocket{spawn(Kind::roct_air, {launcher.x, bottom - 200})};
+  double last_height = 0;
+  for (int frame = 0; rocket && frame < 1000; ++frame, step()) last_height = bottom - rocket->position.y;
+  EXPECT_NEAR(last_height, 125, 10);
+}
+
 TEST_F(EnemyMissilesTest, StagingWaitsOutAFreezeButTheFallDoesNot) {
   jet.position.x = 7000;
   const Instance& missile = spawn(Kind::pantrs_miss1, launcher);

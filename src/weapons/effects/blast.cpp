@@ -51,10 +51,10 @@ double damage(const RingedBlast& blast, Vec2 offset, Random&) {
 
 }  // namespace
 
-void blast_damage(Game& game, const Blast& blast, Vec2 at) {
+void blast_damage(Game& game, const Blast& blast, Vec2 at, const Instance* struck) {
   const auto hurt_all_within = [&](const auto& shape) {
     for (Instance& victim : game.world.all()) {
-      const Vec2 offset = victim.position - at;
+      const Vec2 offset = &victim == struck ? Vec2{} : victim.position - at;
       if (!reaches(shape, offset)) continue;
       if (Health* health = health_of(victim)) health->joon -= damage(shape, offset, game.random);
     }
@@ -62,15 +62,15 @@ void blast_damage(Game& game, const Blast& blast, Vec2 at) {
   std::visit(hurt_all_within, blast);
 }
 
-void bomb_blast(Game& game, Vec2 at) {
+void bomb_blast(Game& game, Vec2 at, const Instance* struck) {
   screen_shake(game, 2, 1);
-  blast_damage(game, blasts::bomb, at);
+  blast_damage(game, blasts::bomb, at, struck);
   fx_burst(game, game.cosmetic_random.pick({Fx::bomb_blast, Fx::bomb_blast_dusty}), at);
   play_explosion_sound(game);
 }
 
-void rocket_blast(Game& game, Vec2 at) {
-  blast_damage(game, blasts::rocket, at);
+void rocket_blast(Game& game, Vec2 at, const Instance* struck) {
+  blast_damage(game, blasts::rocket, at, struck);
   fx_burst(game, Fx::rocket_blast, at);
   play_impact_sound(game);
 }

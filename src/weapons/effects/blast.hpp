@@ -11,6 +11,7 @@
 namespace parvaz {
 
 class Game;
+class Instance;
 
 // Strongest in the middle: `most` × (1 − e) × luck, kept between `least` and `most`, where e runs from 0 at
 // the centre to 1 on the rim.
@@ -49,11 +50,13 @@ inline constexpr Blast splinters = RingedBlast{{{{25, 50}, {35, 20}, {55, 10}}}}
 }  // namespace blasts
 
 // Hurts, once, everything in play that has health and stands within reach. It shows nothing.
-void blast_damage(Game& game, const Blast& blast, Vec2 at);
+// What the munition has `struck` counts as standing at the centre: a large target's position, at its foot,
+// may lie beyond the reach of a blast on its own roof.
+void blast_damage(Game& game, const Blast& blast, Vec2 at, const Instance* struck = nullptr);
 
 // The whole blast of the ordinary bomb and rocket: damage, particles, sound, and the bomb's shake.
-void bomb_blast(Game& game, Vec2 at);
-void rocket_blast(Game& game, Vec2 at);
+void bomb_blast(Game& game, Vec2 at, const Instance* struck = nullptr);
+void rocket_blast(Game& game, Vec2 at, const Instance* struck = nullptr);
 
 // `ex5_obj`: hurts what touches it for ten frames. It is 100 pixels square at scale 1.
 void blast_zone(Game& game, Vec2 at, double scale = 1);

@@ -105,7 +105,7 @@ class VerticalRocket final : public EnemyMissile {
   static constexpr double acceleration = 0.5;
   static constexpr double top_speed = 20;
   static constexpr double sharpest_turn = 3;  // degrees a frame, with the jet square to its nose
-  static constexpr double ground_line = 1865;
+  static constexpr double ground_band = 135;  // pixels above the room's bottom: y 1865 in a tall room
   static constexpr double damage = 50;
 
   void puff(Vec2 at) { game.particles.effect(Effect::explosion, at, effect_size::medium, launch_smoke); }
@@ -114,7 +114,7 @@ class VerticalRocket final : public EnemyMissile {
     if (inactive(game) || !aim_at(Kind::obj_airplane)) return;
     make == RocketMake::army ? leave_trail(Fx::vertical_rocket_trail) : puff(tail());
     if (climb.running()) return;
-    if (position.y > ground_line) return destroy();
+    if (position.y > world.room_size().y - ground_band) return destroy();
     accelerate(*this, acceleration, top_speed);
     angle += sharpest_turn * sin_deg(heading_to(position, aim) - angle);
     set_heading(angle);

@@ -31,12 +31,10 @@ void biggest_blast(Game& game, Vec2 at) {
 void cluster_blast(Game& game, Vec2 at) {
   play_explosion_sound(game);
   fx_burst(game, Fx::shell_burst, at);
-  blast_damage(game, blasts::splinters, at);
 }
 
 void bomblet_blast(Game& game, Vec2 at) {
   fx_burst(game, Fx::impact, at);
-  blast_damage(game, blasts::splinters, at);
 }
 
 void plain_blast(Game& game, Vec2 at) {
@@ -95,11 +93,23 @@ class BigBomb final : public FallingBomb {
   }
 };
 
+// The cluster bomb and its bomblets, whose blast throws splinters.
+class SplinterBomb : public FallingBomb {
+ public:
+  using FallingBomb::FallingBomb;
+
+ private:
+  void on_destroy() override {
+    FallingBomb::on_destroy();
+    blast_damage(game, blasts::splinters, position, struck.get());
+  }
+};
+
 // `bomb_khoshe`: hangs from its drogue for a moment, then bursts into bomblets. Meanwhile it keeps the pooled
 // bombs out of play for as long as play is frozen.
-class ClusterBomb final : public FallingBomb {
+class ClusterBomb final : public SplinterBomb {
  public:
-  ClusterBomb(const Spawn& spawn, const BombRow& bomb_row) : FallingBomb(spawn, bomb_row) {
+  ClusterBomb(const Spawn& spawn, const BombRow& bomb_row) : SplinterBomb(spawn, bomb_row) {
     opening.start(random.real(earliest_opening, latest_opening));
   }
 
@@ -150,23 +160,23 @@ class ClusterBomb final : public FallingBomb {
 };
 
 // `khoshee_bomb_part`: thrown one of five ways, or not at all.
-class Bomblet final : public FallingBomb {
+class Bomblet final : public SplinterBomb {
  public:
-  Bomblet(const Spawn& spawn, const BombRow& bomb_row) : FallingBomb(spawn, bomb_row) {
+  Bomblet(const Spawn& spawn, const BombRow& bomb_row) : SplinterBomb(spawn, bomb_row) {
     gravity = random.real(0.1, 0.5);
     scale.x = battle_state(game).sizeair;
     const std::optional<double> thrown = random.pick(throws);
     set_motion(thrown.value_or(270), thrown ? random.real(3, 6) : 0);
     face_motion();
-    whistle.start(game.cosmetic_random.real());
+    whistle.set_pitch(game.cosmetic_random.real());
   }
 
  private:
   static constexpr std::optional<double> throws[] = {225, 270, 315, 180, 0, std::nullopt};
 
-  void on_hit(Instance&) override {
+  void on_hit(Instance& other) override {
     play_explosion_sound(game);
-    destroy();
+    end_on(other);
   }
 };
 

@@ -12,7 +12,7 @@ class FallWhistle {
 
   // At one of the six usual pitches.
   void start();
-  void start(double pitch);
+  void set_pitch(double pitch);
   void stop();
 
  private:

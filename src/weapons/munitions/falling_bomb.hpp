@@ -37,7 +37,7 @@ class FallingBomb : public Munition {
 
  protected:
   // It touches one of the kinds that it `hits`.
-  virtual void on_hit(Instance&) { destroy(); }
+  virtual void on_hit(Instance& other) { end_on(other); }
   virtual void on_unfold() {}
 
   void on_step() override;

@@ -27,7 +27,7 @@ constexpr double launch_sound_priority = 1;
 
 Missile::Missile(const Spawn& spawn, SpriteName look) : Munition(spawn, look) {
   gravity = drop_gravity;
-  on_contact({Kind::t2_obj, Kind::us_raket1}, [this](Instance&) { destroy(); });
+  on_contact({Kind::t2_obj, Kind::us_raket1}, [this](Instance& obstacle) { end_on(obstacle); });
 }
 
 void Missile::drop_from_jet() {
@@ -68,7 +68,7 @@ std::optional<Vec2> Missile::pull_up_point() const {
 void Missile::burst() {
   game.particles.clear_effects();
   fx_burst(game, Fx::impact, position);
-  blast_damage(game, blasts::splinters, position);
+  blast_damage(game, blasts::splinters, position, struck.get());
 }
 
 void Missile::draw_aim_box(Canvas& canvas, Vec2 centre, Color color) const {

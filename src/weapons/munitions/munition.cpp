@@ -42,6 +42,11 @@ void Munition::on_contact_with_any(std::span<const Kind> families, const Contact
   for (const Kind family : families) on_contact(family, handler);
 }
 
+void Munition::end_on(Instance& obstacle) {
+  struck = obstacle;
+  destroy();
+}
+
 Voice play_rocket_launch_sound(Game& game) {
   return play_sfx(game, "miss_racket_shot_sound"_sound, launch_sound_priority);
 }

@@ -32,6 +32,10 @@ class Munition : public Instance {
   void draw_motor_flame(Canvas& canvas, double length) const;
 
   void on_contact_with_any(std::span<const Kind> families, const ContactHandler& handler);
+  // Destroys it, and leaves `struck` for its blast.
+  void end_on(Instance& obstacle);
+
+  Handle<> struck;
 };
 
 Voice play_rocket_launch_sound(Game& game);

@@ -78,10 +78,10 @@ void PooledMunition::deactivate() {
 
 Bomb::Bomb(const Spawn& spawn) : PooledMunition(spawn) {
   on_contact({Kind::t2_obj, Kind::ko10_obj}, [this](Instance&) { explode(); });
-  on_contact(Kind::abrams_obj1, [this](Instance&) {
+  on_contact(Kind::abrams_obj1, [this](Instance& vehicle) {
     fx_burst(game, game.cosmetic_random.pick({Fx::tank_hit, Fx::tank_hit_sparks}),
              position + tank_hit_offset);
-    explode();
+    explode(&vehicle);
   });
 }
 
@@ -93,10 +93,10 @@ void Bomb::bomb_activate(const PlayerAircraft& plane) {
   whistle.start();
 }
 
-void Bomb::explode() {
+void Bomb::explode(const Instance* target) {
   if (!active) return;
   whistle.stop();
-  bomb_blast(game, position);
+  bomb_blast(game, position, target);
   deactivate();
 }
 
@@ -108,12 +108,12 @@ void Bomb::on_step() {
 
 Rocket::Rocket(const Spawn& spawn) : PooledMunition(spawn), TeamMember{Team::blue} {
   on_contact(Kind::abrams_tank1, [this](Instance& tank) {
-    explode();
+    explode(&tank);
     hurt(tank, rocket_tank_damage);
   });
   on_contact({Kind::us_raket1, Kind::abrams_obj, Kind::magar1_obj, Kind::dakall_obj, Kind::t2_obj,
               Kind::kshte_1_obj, Kind::kshte_2_obj},
-             [this](Instance&) { explode(); });
+             [this](Instance& target) { explode(&target); });
 }
 
 void Rocket::launch(Vec2 from, double direction, double start_speed) {
@@ -121,9 +121,9 @@ void Rocket::launch(Vec2 from, double direction, double start_speed) {
   activate("rocket"_sprite, from);
 }
 
-void Rocket::explode() {
+void Rocket::explode(const Instance* target) {
   if (!active) return;
-  rocket_blast(game, position);
+  rocket_blast(game, position, target);
   retire();
 }
 

@@ -28,7 +28,8 @@ class Bomb final : public PooledMunition {
   explicit Bomb(const Spawn& spawn);
 
   void bomb_activate(const PlayerAircraft& plane);
-  void explode();
+  // `target`: what it has hit directly.
+  void explode(const Instance* target = nullptr);
 
  private:
   void on_step() override;
@@ -42,7 +43,7 @@ class Rocket final : public PooledMunition, public TeamMember {
   explicit Rocket(const Spawn& spawn);
 
   void launch(Vec2 from, double direction, double start_speed);
-  void explode();
+  void explode(const Instance* target = nullptr);
 
   Timer fuse{*this, [this] { explode(); }};
   bool pooled = true;  // one from outside the pool is removed when it is spent
