@@ -69,9 +69,7 @@ namespace parvaz {
   X(obj_tran3) X(obj_tran4) X(obj_tran5) X(obj_tran6) X(obj_tran11049) X(obj_tran21050) X(obj_tran41051) \
   X(obj_tran241) X(obj_tran35) X(top_kshte_2_sp) \
   /* Scenery */ \
-  X(generatlayer2) X(itemdecor__1_) X(itemdecor__2_) X(itemdecor__3_) X(itemdecor__4_) X(itemdecor__5_) \
-  X(itemdecor__6_) X(itemdecor__7_) X(itemdecor__8_) X(itemdecor__9_) X(itemdecor__10_) X(itemdecor__11_) \
-  X(itemdecor__12_) X(tree_1_no) X(tree_1_no_al_1) X(tree_alaf1) X(tree_kaj) X(tree_kaj1) X(tree_kaj2) \
+  X(generatlayer2) X(flag) X(tree_1_no) X(tree_1_no_al_1) X(tree_alaf1) X(tree_kaj) X(tree_kaj1) X(tree_kaj2) \
   X(tree_kaj3) X(tree2_obj) X(tree2_obj6) X(creat_alaf) X(alaf_1) X(alaf_11) X(alaf_111) X(alaf_1111) \
   X(online_groud1_obj) X(decor_1) X(decor_11) X(decor_111) X(decor_1111) X(decor_13) X(decor_11_o_1) \
   X(tank_dkor1) X(tank_dkor11) X(tank_dkor112) X(truk_1_empty) X(truk_1_empty1) X(nardeh1) \

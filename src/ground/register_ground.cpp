@@ -24,6 +24,11 @@ void register_ground(Registry& registry) {
   register_vehicles(registry);
   register_rocket_soldier(registry);
   register_riflemen(registry);
+  register_plants(registry);
+  register_ground_cover(registry);
+  register_scenery_props(registry);
+  register_traffic(registry);
+  register_battle_ambience(registry);
 }
 
 }  // namespace parvaz

@@ -26,5 +26,10 @@ void register_mounts(Registry& registry);
 void register_vehicles(Registry& registry);
 void register_rocket_soldier(Registry& registry);
 void register_riflemen(Registry& registry);
+void register_plants(Registry& registry);
+void register_ground_cover(Registry& registry);
+void register_scenery_props(Registry& registry);
+void register_traffic(Registry& registry);
+void register_battle_ambience(Registry& registry);
 
 }  // namespace parvaz

@@ -33,7 +33,7 @@ PAINT_STOPS = (0, 0.25, 0.6, 0.88, 1)
 CAMOUFLAGE = {"sand": "#566030", "olive": "#d2b273", "grey": "#3f5672", "burnt": "#8a4420"}
 
 
-def _gradient(name, colors, stops):
+def gradient(name, colors, stops):
     return (f'<linearGradient id="{name}" x2="0" y2="1">'
             + "".join(f'<stop offset="{at}" stop-color="{color}"/>' for at, color in zip(stops, colors)) + "</linearGradient>")
 
@@ -43,8 +43,8 @@ def _spot(name, inner, outer, opacity):
             f'<stop offset="1" stop-color="{outer}" stop-opacity="0"/></radialGradient>')
 
 
-DEFINITIONS = "\n".join(["<defs>", *(_gradient(name, colors, PAINT_STOPS) for name, colors in PAINTS.items()),
-                         _gradient("glass", ("#c9f1ff", "#3b8fc4", "#10284a"), (0, 0.45, 1)),
+DEFINITIONS = "\n".join(["<defs>", *(gradient(name, colors, PAINT_STOPS) for name, colors in PAINTS.items()),
+                         gradient("glass", ("#c9f1ff", "#3b8fc4", "#10284a"), (0, 0.45, 1)),
                          _spot("soot", "#14121a", "#14121a", 0.9), _spot("ember", "#ffc84a", "#e83a10", 1), "</defs>"])
 
 

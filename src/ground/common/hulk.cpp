@@ -16,13 +16,14 @@ Hulk::Hulk(const Spawn& spawn, const Instance& unit, int wreck_frame, double til
     : Instance(spawn), look(unit.sprite) {
   frame = wreck_frame;
   scale = unit.scale;
+  tint = unit.tint;
   angle = tilt;
   depth = unit.depth + 1;
   life.start(WreckFire::usual_life + fade_frames);
 }
 
 void Hulk::draw(Canvas& canvas) const {
-  const Color color = white.faded(clamp01(life.remaining() / fade_frames));
+  const Color color = tint.faded(clamp01(life.remaining() / fade_frames));
   canvas.sprite(look, position, {.frame = frame, .scale = scale, .angle = angle, .color = color});
 }
 

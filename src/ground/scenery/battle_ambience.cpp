@@ -1,0 +1,134 @@
+// Life round the edges of a battle: the tanker, a patrol, a boat at anchor and a fight far away.
+#include "battle/health.hpp"
+#include "core/kinds.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/game.hpp"
+#include "engine/world/registry.hpp"
+#include "engine/world/world.hpp"
+#include "ground/common/spread.hpp"
+#include "ground/register_ground.hpp"
+#include "ground/scenery/scenery.hpp"
+#include "weapons/effects/blast.hpp"
+
+namespace parvaz {
+namespace {
+
+// `air_747`: comes down to its station. An operation gives it its facing, its drift and its boom.
+class TankerAircraft final : public Scenery {
+ public:
+  explicit TankerAircraft(const Spawn& spawn) : Scenery(spawn, "tanker_aircraft"_sprite) {
+    depth = behind_the_jet;
+  }
+
+ private:
+  static constexpr double station = 345;
+  static constexpr double descent = 3;  // pixels a frame
+  static constexpr double behind_the_jet = 95;
+
+  void on_step() override { set_vspeed(position.y < station ? descent : 0); }
+};
+
+// `objhgt11`: a helicopter of ours that shuttles along a fixed beat of a long room. Its picture points west.
+class Patrol final : public Scenery {
+ public:
+  explicit Patrol(const Spawn& spawn) : Scenery(spawn, "patrol_helicopter"_sprite) {
+    animation_speed = 0.5;
+    set_hspeed(-outward_speed);
+    next_look.start(first_look);
+  }
+
+ private:
+  static constexpr Spread beat{20437, 23837};
+  static constexpr double outward_speed = 5;  // pixels a frame
+  static constexpr double return_speed = 7;
+  static constexpr int first_look = 30;  // frames
+  static constexpr int look_period = 10;
+  static constexpr double tilt = 11;  // degrees
+  static constexpr double may_level_west_of = 2200;
+
+  void look_round() {
+    next_look.start(look_period);
+    if (hspeed() > 0) {
+      if (position.x > beat.high) turn(-outward_speed);
+      return;
+    }
+    if (position.x < beat.low) turn(return_speed);
+    angle = position.x < may_level_west_of && random.chance(0.5) ? 0 : tilt;
+  }
+
+  void turn(double new_speed) {
+    scale.x = -scale.x;
+    set_hspeed(new_speed);
+  }
+
+  Timer next_look{*this, [this] { look_round(); }};
+};
+
+// `decor_1111`: a fishing boat that rides the waves. Nothing sinks it.
+class MooredBoat final : public Scenery, public Health {
+ public:
+  explicit MooredBoat(const Spawn& spawn) : Scenery(spawn, "fishing_boat"_sprite), Health{50} {}
+
+ private:
+  void on_step() override {
+    wave_phase = wrap_degrees(wave_phase + phase_step);
+    position.y = waterline - amplitude * sin_deg(wave_phase);
+  }
+
+  double waterline = position.y;
+  double wave_phase = 0;
+  double phase_step = random.real(1, 3);  // degrees a frame
+  double amplitude = random.real(2, 4);   // pixels
+};
+
+// `objhg11111`: gunfire that is heard near it, and shells that fall on a fixed stretch of a long room.
+class DistantBattle final : public Instance {
+ public:
+  explicit DistantBattle(const Spawn& spawn) : Instance(spawn) {
+    listening.start(listening_period);
+    shelling.start(first_shell);
+  }
+
+ private:
+  static constexpr SoundName firefight = "ter_sound_iraq3"_sound;
+  static constexpr double earshot = 1600;  // pixels
+  static constexpr double gain_offset = -0.4;
+  static constexpr double highest_priority = 60;
+  static constexpr int listening_period = 10;  // frames
+  static constexpr int first_shell = 10;
+  static constexpr Spread shell_pause{70, 200};
+  static constexpr Spread front{17507, 20212};
+  static constexpr double front_y = 1811;
+
+  void listen() {
+    listening.start(listening_period);
+    if (world.gap_to(*this, Kind::obj_airplane) > earshot) return game.audio.stop(firefight);
+    if (game.audio.is_playing(firefight)) return;
+    game.audio.play(firefight, {.gain = offset_effects_gain(game, gain_offset),
+                                .priority = game.cosmetic_random.real(highest_priority)});
+  }
+
+  void shell() {
+    shelling.start(shell_pause.draw(random));
+    const Vec2 spot{front.draw(random), front_y};
+    world.spawn(Kind::ex_sky_raket2, spot);
+    world.spawn(Kind::fire_obj, spot);
+    play_impact_sound(game);
+  }
+
+  void on_clean_up() override { game.audio.stop(firefight); }
+
+  Timer listening{*this, [this] { listen(); }};
+  Timer shelling{*this, [this] { shell(); }};
+};
+
+}  // namespace
+
+void register_battle_ambience(Registry& registry) {
+  registry.add<TankerAircraft>(Kind::air_747);
+  registry.add<Patrol>(Kind::objhgt11);
+  registry.add<MooredBoat>(Kind::decor_1111);
+  registry.add<DistantBattle>(Kind::objhg11111);
+}
+
+}  // namespace parvaz
