@@ -155,6 +155,36 @@ std::vector<KindCase> ships_and_launchers() {
   };
 }
 
+std::vector<KindCase> fighters() {
+  std::vector<KindCase> cases;
+  for (const Kind kind : {Kind::mig23_obj, Kind::mig23_obj1}) {
+    cases.push_back({.kind = kind,
+                     .pays = {10, a_air_des, 20},
+                     .fires = {Kind::ter1, Kind::tank_raket2_ter_obj},
+                     .height = 500,
+                     .jet_height = -12});
+  }
+  return cases;
+}
+
+std::vector<KindCase> scenery() {
+  using enum Kind;
+  std::vector<KindCase> cases{{.kind = car_cite, .beside = com_obj},
+                              {.kind = decor_1111, .destructible = false, .afloat = true},
+                              {.kind = air_747, .destructible = false, .height = 500}};
+  for (const Kind kind :
+       {tree2_obj, tree2_obj6, decor_1, decor_11, decor_111, decor_13, decor_11_o_1, tank_dkor1, tank_dkor11,
+        tank_dkor112, truk_1_empty, truk_1_empty1, nardeh1, statar_top_obj, camel, camel1}) {
+    cases.push_back({kind});
+  }
+  for (const Kind kind :
+       {tree_1_no_al_1, tree_1_no, tree_alaf1, alaf_1, alaf_11, alaf_111, alaf_1111, tree_kaj, tree_kaj1,
+        tree_kaj2, tree_kaj3, object647, object712, generatlayer2, creat_alaf, online_groud1_obj}) {
+    cases.push_back({.kind = kind, .destructible = false});
+  }
+  return cases;
+}
+
 class EveryKindTest : public BattlefieldTest {
  protected:
   static constexpr int acting_frames = 420;
@@ -265,6 +295,14 @@ TEST_F(EveryKindTest, Structures) {
 
 TEST_F(EveryKindTest, ShipsAndLaunchers) {
   run(ships_and_launchers());
+}
+
+TEST_F(EveryKindTest, Fighters) {
+  run(fighters());
+}
+
+TEST_F(EveryKindTest, Scenery) {
+  run(scenery());
 }
 
 }  // namespace

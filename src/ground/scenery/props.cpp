@@ -60,7 +60,8 @@ constexpr PropRow props[]{
     {object712,     "village_well"_sprite},
 };
 // clang-format on
-constexpr PropRow cistern{.kind = decor_11_o_1, .sprite = "cistern"_sprite, .bursts = cistern_end, .sprays = 4};
+constexpr PropRow cistern{
+    .kind = decor_11_o_1, .sprite = "cistern"_sprite, .bursts = cistern_end, .sprays = 4};
 
 class Prop : public Scenery {
  public:
@@ -73,7 +74,8 @@ class Prop : public Scenery {
     for (const auto& [effect, offset, scatter] : row.bursts) {
       world.spawn(effect, position + offset + scatter * random.real());
     }
-    for (const Vec2 offset : std::span{spray_offsets}.first(row.sprays)) world.spawn(part_ex, position + offset);
+    for (const Vec2 offset : std::span{spray_offsets}.first(row.sprays))
+      world.spawn(part_ex, position + offset);
     if (row.particles) fx_burst(game, *row.particles, position);
     leave_remains();
   }

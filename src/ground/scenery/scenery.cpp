@@ -23,7 +23,8 @@ void Scenery::follow_ground() {
   GroundMap& map = game.state<GroundMap>();
   const auto floor_at = [&](double x) { return map.floor_at({x, position.y}); };
   const double drop = floor_at(position.x) - floor_at(previous_position.x);
-  const double slope = (floor_at(position.x - half_stride) - floor_at(position.x + half_stride)) / half_stride / 2;
+  const double slope =
+      (floor_at(position.x - half_stride) - floor_at(position.x + half_stride)) / half_stride / 2;
   // Neither holds at a cliff, nor where there is no ground.
   if (std::abs(drop) <= half_stride * steepest_slope) position.y += drop;
   angle = std::abs(slope) <= steepest_slope ? std::atan(slope) / radians(1) : 0;

@@ -22,7 +22,7 @@ struct Landscape {
   std::string_view name;
   std::array<Color, 4> sky;  // from high above down to the horizon
   Sun sun;
-  Color daylight = white;  // tints the scenery that all landscapes share, which is painted at noon
+  Color daylight = white;           // tints the scenery that all landscapes share, which is painted at noon
   std::array<SpriteName, 5> bands;  // from the farthest
   SpriteName flats;                 // streaks on the level between two bands
   SpriteName cloud;
