@@ -1,4 +1,7 @@
+#include "engine/platform/screen.hpp"
+#include "mission/overlay/overlay.hpp"
 #include "tests/flight/jet_test.hpp"
+#include "weapons/munitions/pooled.hpp"
 
 namespace parvaz {
 namespace {
@@ -32,6 +35,40 @@ TEST_F(JetHarm, EachHazardTakesItsToll) {
     EXPECT_GE(500 - jet().joon, given.least);
     EXPECT_LE(500 - jet().joon, given.most);
     EXPECT_EQ(static_cast<bool>(hazard), given.survives);
+  }
+}
+
+TEST_F(JetHarm, AnEnemyRocketHurtsItButItsOwnDoesNot) {
+  for (const Team team : {Team::blue, Team::red}) {
+    open_field();
+    fly(180);
+    jet().joon = 500;
+    fire_team_rocket(world, team, mid_air - Vec2{300, 0}, 0, 10);
+    step(40);
+    EXPECT_TRUE(team == Team::red ? jet().joon <= 480 : jet().joon == 500) << jet().joon;
+  }
+}
+
+TEST_F(JetHarm, AfterAContinueItFliesLevelUnhurtAndAnswersAsBefore) {
+  for (const Vec2 lost_at : {Vec2{4000, 170}, {4000, ground_y}}) {
+    SCOPED_TRACE(lost_at.y);
+    open_field(true);
+    fly(300, lost_at);
+    jet().joon = lost_at.y < ground_y ? 0 : 5;
+    ASSERT_TRUE(driver.step_until([&] { return world.exists(Kind::viseo_obj); }, 5));
+    const auto& offer = dynamic_cast<Overlay&>(find(Kind::viseo_obj));
+    frames_until([&] { return offer.takes_input(); });
+    driver.tap(offer.layout().place_of(OverlayAction::coin, game.screen.gui_size()).value());
+
+    step(120);
+    EXPECT_NEAR(jet().position.y, 167, 1e-6);
+    EXPECT_EQ(jet().joon, loadout.joonn);
+    EXPECT_FALSE(world.exists(Kind::viseo_obj) || world.exists(Kind::bould_effict));
+    stick().point_knob(270);
+    step(5);
+    EXPECT_NEAR(jet().heading(), 180 + 5 * jet().turn_rate(), 1e-6);
+    driver.press(Key::space);
+    EXPECT_TRUE(world.exists(Kind::ter_air));
   }
 }
 

@@ -86,6 +86,30 @@ TEST_F(JetRunway, TheStopRefuelsRepairsAndRearms) {
   EXPECT_EQ(loadout.number_flar, 5);
 }
 
+TEST_F(JetRunway, WhatTheStopDecidesDependsOnTheBattle) {
+  const struct {
+    Room room;
+    int targets_left;
+    std::optional<Kind> screen;
+    bool helicopter = false;
+  } cases[]{{Room::level2_room, 0, Kind::win_obj1},
+            {Room::level2_room, 1, {}},
+            {Room::benhaet_room_h3, 0, Kind::win_obj1},
+            {Room::benhaet_room_h3, 1, Kind::game_over_plan},
+            {Room::level2_room_h_mersad, 0, {}, true}};
+  const RoomPlan field = world.room_plan();
+  for (const auto& given : cases) {
+    world.open(given.room, field);
+    SCOPED_TRACE(world.room_name());
+    battle.no_anim = given.targets_left;
+    fly(0, gate() - Vec2{200, 0});
+    ASSERT_GT(frames_until([&] { return battle.number_tikup == 1; }), 0);
+    for (const Kind screen : {Kind::win_obj1, Kind::game_over_plan})
+      EXPECT_EQ(world.exists(screen), screen == given.screen);
+    EXPECT_EQ(battle.hilecopter_truee, given.helicopter);
+  }
+}
+
 TEST_F(JetRunway, TheLandButtonNeedsAGoodApproachAndThenLingers) {
   const struct {
     const char* what;
@@ -136,8 +160,16 @@ TEST_F(JetRunway, TheAutopilotLandsFromWhereverItIsOffered) {
         if (jet().land_button() == LandButton::hidden) continue;
         ++offers;
         jet().press_land_button();
-        EXPECT_GT(frames_until([&] { return !player_jet(world) || parked(); }, 900), 0);
-        EXPECT_EQ(battle.number_tikup, 1);
+        double longest_move = 0;
+        const auto down = [&] {
+          if (!player_jet(world)) return true;
+          longest_move = std::max(longest_move, distance(jet().position, jet().previous_position));
+          return parked();
+        };
+        EXPECT_GT(frames_until(down, 900), 0);
+        ASSERT_EQ(battle.number_tikup, 1);
+        EXPECT_LT(longest_move, 40);
+        EXPECT_LT(jet().position.x, runway().right);
       }
     }
   }

@@ -18,6 +18,7 @@ namespace parvaz {
 namespace {
 
 constexpr double pulse_rate = 7;  // radians a second
+constexpr double banner_corner = 16;
 constexpr double low_health = 0.25;
 constexpr int urgent_seconds = 30;
 constexpr double highest_altitude = 2000;  // at the top of the room
@@ -80,8 +81,11 @@ void draw_altitude_readout(Canvas& canvas, const Rect& box, double altitude, con
   const Vec2 arrow = hud_icon_place(box, 20);
   canvas.triangle(arrow + Vec2{0, -10}, arrow + Vec2{-8, 0}, arrow + Vec2{8, 0}, edge.color);
   canvas.rect(Rect::at(arrow - Vec2{2.5, 0}, {5, 9}), edge.color);
-  ui_text(canvas, static_cast<int>(altitude), box.centre() + Vec2{12, 0},
-          {.color = warned ? HudColors::bad : HudColors::text, .max_width = 76, .shadow = hud_text.shadow});
+  TextStyle style = hud_text;
+  style.size = font_sample_2;
+  style.max_width = 76;
+  if (warned) style.color = HudColors::bad;
+  ui_text(canvas, static_cast<int>(altitude), box.centre() + Vec2{12, 0}, style);
 }
 
 void draw_altitude_scale(Canvas& canvas, const Rect& track, double share, Color color, double flash) {
@@ -111,13 +115,15 @@ void draw_altitude(Canvas& canvas, const StatusLayout& layout, double y, bool wa
 }
 
 void draw_banner(Canvas& canvas, const StatusLayout& layout, const StatusBanner& banner, double pulse) {
-  TextStyle style{.color = banner.msg_col, .shadow = 0, .outline = 2, .outline_color = HudColors::panel};
+  TextStyle style{.color = banner.msg_col, .shadow = hud_text.shadow};
   const Rect box =
       layout.banner(ui_text_width(canvas, banner.msg_txt, style)).moved({0, -24 * (1 - banner.msg_a)});
   style.max_width = box.width() - StatusLayout::banner_padding;
 
   const auto fading = canvas.faded(banner.msg_a);
-  hud_panel(canvas, box, {banner.msg_col, 0.3 + 0.4 * pulse}, 16);
+  // Smoked, since neither of its colours can be read on the open sky.
+  canvas.rounded_rect(box, banner_corner, HudColors::panel.faded(0.7));
+  hud_panel(canvas, box, {banner.msg_col, 0.3 + 0.4 * pulse}, banner_corner);
   ui_symbol(canvas, Symbol::alert, hud_icon_place(box, 34), 30, banner.msg_col);
   ui_text(canvas, banner.msg_txt, box.centre() + Vec2{24, 0}, style);
 }

@@ -24,6 +24,7 @@ constexpr double steepest_climb = 15;
 constexpr double approach_turn_rate = 3;  // degrees a frame
 constexpr int longest_approach = 900;     // frames
 constexpr double overrun_margin = 30;     // px before the runway's far end
+constexpr double braking_room = 110;      // px that a roll-out needs
 constexpr double wheel_sink = 4;          // px into the runway
 constexpr double runway_push = 2;         // px a frame, upward
 constexpr double braking = 0.3;           // px a frame, each frame
@@ -99,16 +100,21 @@ void RunwayPhases::begin_landing() {
   touchdown = touchdown_point(jet, strip);
 }
 
-void RunwayPhases::fly_approach() {
+// The autopilot reaches the gate at any height. From too high for the usual descent the jet dives first, or it
+// would run out of runway in mid-air.
+double RunwayPhases::wanted_climb() const {
   constexpr double over_the_spot = 12;  // px
+  const auto climb_to = [this](Vec2 point) { return angle_difference(heading_to(jet.position, point), Jet::east); };
+  if (touchdown.x - jet.position.x <= over_the_spot) return steepest_descent;
+  const bool too_high = climb_to({strip.right - braking_room, touchdown.y}) < steepest_descent;
+  return too_high ? climb_to(touchdown) : std::clamp(climb_to(touchdown), steepest_descent, steepest_climb);
+}
+
+void RunwayPhases::fly_approach() {
   Vec2& position = jet.position;
-  const double to_touchdown = angle_difference(heading_to(position, touchdown), Jet::east);
-  const double wanted = touchdown.x - position.x > over_the_spot
-                            ? std::clamp(to_touchdown, steepest_descent, steepest_climb)
-                            : steepest_descent;
   sped = mix(sped, land_spd, 0.1);
   jet.set_speed(sped);
-  jet.steer_to(angle_rotate(jet.heading(), wanted, approach_turn_rate));
+  jet.steer_to(angle_rotate(jet.heading(), wanted_climb(), approach_turn_rate));
   jet.animation.show_gear();
   position.y = std::min(position.y, touchdown.y);
 

@@ -34,6 +34,7 @@ class RunwayPhases {
 
  private:
   void roll_for_take_off();
+  double wanted_climb() const;
   void fly_approach();
   void roll_out();
   void stop();
