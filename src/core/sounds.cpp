@@ -7,7 +7,6 @@ namespace parvaz {
 namespace {
 
 constexpr double alert_sound_priority = 10;
-constexpr double music_priority = 10;
 
 struct VoiceAlertChannel {
   Voice speaking;
@@ -56,11 +55,11 @@ Voice play_voice_alert(Game& game, SoundName sound, int priority) {
   return channel.speaking;
 }
 
-Voice play_music(Game& game, SoundName sound) {
+Voice play_music(Game& game, SoundName sound, double priority) {
   Voice& music = game.state<MusicChannel>().music_instance;
   game.audio.stop(music);
   music = game.audio.play(
-      sound, {.gain = game.state<Settings>().music_vulom, .priority = music_priority, .loop = true});
+      sound, {.gain = game.state<Settings>().music_vulom, .priority = priority, .loop = true});
   return music;
 }
 

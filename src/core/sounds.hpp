@@ -22,7 +22,7 @@ void play_no_coin_sfx(Game& game);
 Voice play_voice_alert(Game& game, SoundName sound, int priority);
 
 // Loops a track at the music volume, in place of the one started before.
-Voice play_music(Game& game, SoundName sound);
+Voice play_music(Game& game, SoundName sound, double priority = 10);
 
 // Brings that track to the present music volume.
 void apply_audio_settings(Game& game);

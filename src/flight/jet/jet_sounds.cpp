@@ -15,6 +15,7 @@ constexpr double cruise_pitch = 0.4;
 constexpr double dive_pitch = 0.6;
 constexpr double jitter_rate = 0.08;  // radians a frame
 constexpr double jitter_depth = 0.015;
+constexpr double battle_music_priority = 39;
 constexpr double ground_alert_gap = 120;  // px
 constexpr double missile_alert_gap = 150;
 
@@ -47,7 +48,7 @@ void JetSounds::stop() {
 
 void JetSounds::start_battle_music() {
   constexpr SoundName track = "playe_room_music"_sound;
-  if (!jet.game.audio.is_playing(track)) play_music(jet.game, track);
+  if (!jet.game.audio.is_playing(track)) play_music(jet.game, track, battle_music_priority);
   apply_audio_settings(jet.game);
 }
 
