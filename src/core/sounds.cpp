@@ -58,8 +58,8 @@ Voice play_voice_alert(Game& game, SoundName sound, int priority) {
 Voice play_music(Game& game, SoundName sound, double priority) {
   Voice& music = game.state<MusicChannel>().music_instance;
   game.audio.stop(music);
-  music = game.audio.play(
-      sound, {.gain = game.state<Settings>().music_vulom, .priority = priority, .loop = true});
+  music = game.audio.play(sound,
+                          {.gain = game.state<Settings>().music_vulom, .priority = priority, .loop = true});
   return music;
 }
 

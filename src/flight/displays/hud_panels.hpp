@@ -15,7 +15,11 @@ struct HudEdge {
 
 inline constexpr double hud_corner = 14;
 // The panels are nearly clear, so a figure is outlined against the clouds that pass behind it.
-inline constexpr TextStyle hud_text{.size = 42, .color = HudColors::text, .shadow = 0.55, .outline = 1.5, .outline_color = HudColors::panel.faded(0.7)};
+inline constexpr TextStyle hud_text{.size = 42,
+                                    .color = HudColors::text,
+                                    .shadow = 0.55,
+                                    .outline = 1.5,
+                                    .outline_color = HudColors::panel.faded(0.7)};
 
 void hud_panel(Shapes& shapes, const Rect& box, const HudEdge& edge, double corner = hud_corner);
 

@@ -100,11 +100,13 @@ void RunwayPhases::begin_landing() {
   touchdown = touchdown_point(jet, strip);
 }
 
-// The autopilot reaches the gate at any height. From too high for the usual descent the jet dives first, or it
-// would run out of runway in mid-air.
+// The autopilot reaches the gate at any height. From too high for the usual descent the jet dives first, or
+// it would run out of runway in mid-air.
 double RunwayPhases::wanted_climb() const {
   constexpr double over_the_spot = 12;  // px
-  const auto climb_to = [this](Vec2 point) { return angle_difference(heading_to(jet.position, point), Jet::east); };
+  const auto climb_to = [this](Vec2 point) {
+    return angle_difference(heading_to(jet.position, point), Jet::east);
+  };
   if (touchdown.x - jet.position.x <= over_the_spot) return steepest_descent;
   const bool too_high = climb_to({strip.right - braking_room, touchdown.y}) < steepest_descent;
   return too_high ? climb_to(touchdown) : std::clamp(climb_to(touchdown), steepest_descent, steepest_climb);
