@@ -17,10 +17,14 @@ constexpr int unused_tokens_per_device = 4;
 
 }  // namespace
 
+std::string device_of(const RequestForm& form) {
+  return sha256_hex(identifier(form.text("device_id")));
+}
+
 void check_envelope(ServerCall& call, std::string_view action, std::string_view signing_key) {
   const std::string& nonce = identifier(call.form.text("nonce"));
-  const std::string signed_text =
-      fmt::format("{0}|{1}|{2}|{3}|{4}|{0}", signing_key, action, call.device, call.form.text("ts"), nonce);
+  const std::string signed_text = fmt::format("{0}|{1}|{2}|{3}|{4}|{0}", signing_key, action,
+                                              call.form.text("device_id"), call.form.text("ts"), nonce);
   if (!secrets_equal(call.form.text("sig"), sha1_hex(signed_text))) throw Refusal{"bad_signature"};
 
   const std::int64_t ts = call.form.number("ts", 0, std::numeric_limits<std::int64_t>::max());

@@ -98,7 +98,7 @@ std::string GameServer::serve(std::string_view path, bool posted, std::string_vi
 
     const std::lock_guard lock(one_at_a_time);
     SqlTransaction transaction(db);
-    ServerCall call{db, form, settings.utc(), identifier(form.text("device_id"))};
+    ServerCall call{db, form, settings.utc(), device_of(form)};
     const json answer = pass_gate_and_serve(route, call, settings.signing_key);
     transaction.commit();
     // An operator's rows need not be valid UTF-8.

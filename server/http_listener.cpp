@@ -14,11 +14,14 @@ using httplib::Response;
 using Handled = httplib::Server::HandlerResponse;
 
 constexpr const char* json_type = "application/json";
+constexpr std::size_t longest_path = 100;  // the library's pattern matching recurses for each character
+constexpr int status_too_large = 413;
 
 void add_routes(httplib::Server& http, GameServer& server) {
   // Only a form post gets its body read; the library would take others in without our limit.
   http.set_pre_routing_handler([&server](const Request& request, Response& response) {
-    if (request.method == "POST" && request.path.size() < 100 && !request.is_multipart_form_data()) {
+    if (request.method == "POST" && request.path.size() <= longest_path &&
+        !request.is_multipart_form_data()) {
       return Handled::Unhandled;
     }
     response.set_content(request.method == "GET" ? server.get(request.target) : failure("bad_request").dump(),
@@ -33,12 +36,14 @@ void add_routes(httplib::Server& http, GameServer& server) {
                 body.append(bytes, count);
                 return body.size() <= largest_request_body;
               });
+              if (body.size() > largest_request_body) response.status = status_too_large;
               if (whole) response.set_content(server.post(request.path, body), json_type);
             });
 
   // Reached with what is not HTTP, or is cut short or too long.
   http.set_error_handler([](const Request&, Response& response) {
-    response.set_content(failure(response.status == 413 ? "too_large" : "bad_request").dump(), json_type);
+    response.set_content(failure(response.status == status_too_large ? "too_large" : "bad_request").dump(),
+                         json_type);
   });
 }
 

@@ -52,8 +52,8 @@ std::string identifier_member(const nlohmann::json& record, const char* name);
 struct ServerCall {
   Database& db;
   const RequestForm& form;
-  std::int64_t now;  // UTC seconds
-  std::string device;
+  std::int64_t now;          // UTC seconds
+  std::string device;        // see `device_of`
   std::int64_t account = 0;  // whose token came with the request; 0 in actions that need none
 };
 

@@ -97,6 +97,7 @@ json serve_fuel_status(ServerCall& call) {
 }
 
 json serve_battle_start(ServerCall& call) {
+  call.form.number("opponent_id", -largest_field_number);  // whoever it is, the battle costs the same
   const StoredFuel fuel = load_fuel(call);
   if (fuel.amount < units_per_battle) return with_fuel_block(call, failure("no_fuel"));
   change_fuel(call, fuel, -units_per_battle);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view state_file = "banner_state.dat";
 constexpr std::size_t longest_name_part = 128;
-constexpr double popup_depth = -100'000;
+constexpr int seconds_per_hour = 3600;
 
 // The hash and the extension become a file's name, so they may hold nothing that means something in a path.
 bool is_name_part(std::string_view text) {
@@ -82,7 +82,8 @@ bool banner_should_show(Game& game) {
 
   const BannerInfo& info = *banner.banner_info;
   if (!banner.last_shown || banner.last_shown->id != info.id || info.show_every_hours <= 0) return true;
-  return static_cast<double>(game.clock.utc()) - banner.last_shown->ts >= info.show_every_hours * 3600;
+  return static_cast<double>(game.clock.utc()) - banner.last_shown->ts >=
+         info.show_every_hours * seconds_per_hour;
 }
 
 void banner_mark_shown(Game& game) {
@@ -96,7 +97,7 @@ void banner_try_show(Game& game) {
   MenuBanner& banner = game.state<MenuBanner>();
   if (banner.banner_shown_session || !banner_should_show(game)) return;
   banner.banner_shown_session = true;
-  game.world.ensure(Kind::obj_banner_popup, {}, {.depth = popup_depth});
+  game.world.ensure(Kind::obj_banner_popup);
 }
 
 }  // namespace parvaz

@@ -25,12 +25,19 @@ void on_link_codes(Game& game, const ApiAnswer& answer) {
   link.link_shown_expires_at = game.clock.utc() + seconds_valid;
 }
 
+// Nothing stops a player from typing in the codes of the account that this device holds already. Were the
+// queue dropped then, recent winnings would be lost and recent purchases refunded.
+StateSource source_of(const ApiAnswer& state, const Account& held) {
+  const bool same = state["account_code"].text() == held.player_account_code;
+  return same ? StateSource::own_account : StateSource::other_account;
+}
+
 void take_over_account(Game& game, TrackedRequest& attempt, std::string_view action,
                        const FormFields& proof) {
   if (attempt.pending()) return;
   attempt.begin(SendApiRequest(game, action, proof, [&game, &attempt](const ApiAnswer& answer) {
-    attempt.finish(answer, answer.succeeded() &&
-                               account_apply_full_state(game, answer.body, StateSource::other_account));
+    const StateSource source = source_of(answer, game.state<Account>());
+    attempt.finish(answer, answer.succeeded() && account_apply_full_state(game, answer.body, source));
   }));
 }
 

@@ -1,6 +1,5 @@
 #include "online/fuel_panel.hpp"
 
-#include "core/rooms.hpp"
 #include "core/sounds.hpp"
 #include "core/text/strings.hpp"
 #include "core/ui/intro.hpp"
@@ -14,8 +13,7 @@
 namespace parvaz {
 namespace {
 
-constexpr Vec2 place_in_main_menu{1624, 100};
-constexpr Vec2 place_elsewhere{1624, 48};
+constexpr Vec2 usual_place{1624, 48};
 
 // From the panel's position.
 constexpr Vec2 icon_offset{-60, 0};
@@ -29,14 +27,10 @@ constexpr int low_percent = 20;
 constexpr int intro_delay_frames = 6;
 constexpr double intro_drop = 60;
 
-bool in_main_menu(const World& world) {
-  return world.room() == Room::room4;
-}
-
 }  // namespace
 
 FuelPanel::FuelPanel(const Spawn& spawn) : Instance(spawn) {
-  position = in_main_menu(world) ? place_in_main_menu : place_elsewhere;
+  if (position == Vec2{}) position = usual_place;
   fuel_tick(game);
   fuel_refresh(game);
   next_refresh.start(refresh_frames);
@@ -57,8 +51,7 @@ void FuelPanel::on_step() {
 }
 
 void FuelPanel::draw(Canvas& canvas) const {
-  // The intro's clock runs in the main menu only.
-  const double intro = in_main_menu(world) ? ui_intro_progress(game, intro_delay_frames) : 1;
+  const double intro = ui_intro_progress(game, intro_delay_frames);
   const auto fade = canvas.faded(intro);
   const Vec2 at = position - Vec2{0, (1 - intro) * intro_drop};
   const Wallet& wallet = game.state<Wallet>();

@@ -4,8 +4,8 @@
 
 namespace parvaz {
 
-// `fuel_obj`: the account's fuel at the top right of a menu, with a plus button that opens the fuel shop.
-// It asks the server again every minute while the tank is not full.
+// `fuel_obj`: the account's fuel, with a plus button that opens the fuel shop; at the top right unless its
+// room gives it a place. It asks the server again every minute while the tank is not full.
 class FuelPanel final : public Instance {
  public:
   explicit FuelPanel(const Spawn& spawn);

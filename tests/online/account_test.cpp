@@ -146,6 +146,17 @@ TEST_F(AccountTest, ATransferReplacesTheCoinsAndKeepsStarsAndAvatars) {
   EXPECT_EQ(phone.state<Progress>().sub_score, 6);
 }
 
+TEST_F(AccountTest, LinkingToTheOwnAccountRefundsNothing) {
+  phone.sync();
+  EXPECT_TRUE(coin_spend(phone.game(), 2500, "buy_jet_1"));
+  ask_to_link(phone);
+  phone.settle();
+  EXPECT_EQ(phone.state<DeviceLink>().link_confirm.status, RequestStatus::success);
+  phone.sync();
+  EXPECT_EQ(phone.coins(), 500);
+  EXPECT_EQ(server_coins(), 500);
+}
+
 TEST_F(AccountTest, AnswersForTheOldAccountAreVoidAfterALink) {
   play_on(phone);
   TestDevice tablet(network);
@@ -253,6 +264,16 @@ TEST_F(AccountTest, ABackupMergesWhatGrowsAndSkipsWhatIsMistyped) {
   EXPECT_EQ(phone.state<Progress>().havaneroz(1), (LevelRecord{{2, 0, 0}, 2, level_unlock_code(1)}));
   EXPECT_EQ(phone.state<Progress>().hard_level, 1);
   EXPECT_EQ(phone.state<Settings>(), Settings{.zoom_on_off = false});
+}
+
+TEST(ServerAddress, IsHttpsUnlessItIsThisMachine) {
+  for (const char* safe : {"https://game.example.org", "http://127.0.0.1:8080", "http://[::1]:8080"}) {
+    EXPECT_TRUE(is_safe_server_address(safe)) << safe;
+  }
+  for (const char* unsafe : {"http://game.example.org", "http://127.0.0.1.example.org",
+                             "http://localhost:80@example.org", "game.example.org", "https://", ""}) {
+    EXPECT_FALSE(is_safe_server_address(unsafe)) << unsafe;
+  }
 }
 
 TEST_F(AccountTest, TheWindowsTransportCarriesAnAccountToo) {

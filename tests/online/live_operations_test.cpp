@@ -1,10 +1,14 @@
 #include "online/live_operations.hpp"
 
 #include "core/fleet.hpp"
+#include "core/kinds.hpp"
+#include "core/rooms.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/dialogs.hpp"
+#include "engine/world/world.hpp"
 #include "online/banner.hpp"
 #include "online/coin_ledger.hpp"
+#include "online/ranks/ranks.hpp"
 #include "online/weekly.hpp"
 #include "tests/online/online_test.hpp"
 
@@ -72,6 +76,19 @@ TEST_F(LiveOperationsTest, ABannerIsFetchedOnceAndWaitsItsInterval) {
   publish_banner("abc1", "png", picture_address, "file:///etc/passwd");
   EXPECT_TRUE(banner_should_show(phone.game()));
   EXPECT_EQ(phone.state<MenuBanner>().banner_info->link, "");
+}
+
+TEST_F(LiveOperationsTest, TheMainMenuShowsTheBannerOnceAndThenThePromotion) {
+  publish_banner("abc1", "png", picture_address, "");
+  const World& world = phone.game().world;
+  phone.state<Rank>().rank_up_pending = 3;
+  phone.open(Room::room4);
+  phone.step(200);
+  EXPECT_TRUE(world.exists(Kind::obj_banner_popup));
+  phone.tap({960, 976});  // on the start button, beneath it
+  phone.step(80);
+  EXPECT_FALSE(world.exists(Kind::obj_banner_popup));
+  EXPECT_TRUE(world.exists(Kind::obj_rank_up_popup));
 }
 
 TEST_F(LiveOperationsTest, AnUnsafeOrUnfinishedBannerIsNotShown) {

@@ -82,16 +82,17 @@ TEST_F(ServerActions, ALinkCodeServesOneDeviceForTenMinutesAndCannotBeGuessed) {
 }
 
 TEST_F(ServerActions, FuelIsSpentRefilledAndBoughtOnce) {
+  const auto start_battle = [&] { return ask(anna, "battle_start", {{"opponent_id", "2"}}); };
   const auto buy = [&](const char* pack, const char* purchase, const std::vector<json>& events = {}) {
     return ask(anna, "fuel_buy",
                {{"pack_id", pack}, {"purchase_id", purchase}, {"coin_events", json(events).dump()}});
   };
   EXPECT_EQ(buy("p20", "1", {coin_event("a", 1200)})["message"], "fuel_full");
-  ask(anna, "battle_start");
+  start_battle();
   EXPECT_EQ(buy("p20", "2")["message"], "over_max");
-  for (int battle = 0; battle < 9; ++battle) EXPECT_EQ(ask(anna, "battle_start")["status"], "success");
+  for (int battle = 0; battle < 9; ++battle) EXPECT_EQ(start_battle()["status"], "success");
   now += 400;
-  json refused = ask(anna, "battle_start");
+  json refused = start_battle();
   EXPECT_EQ(refused["message"], "no_fuel");
   EXPECT_EQ(refused["fuel"]["amount"], 2);
   EXPECT_EQ(refused["fuel"]["next_in"], 140);

@@ -53,6 +53,7 @@ TEST_F(ServerRequests, MalformedInputChangesNothing) {
       {"backup", {{"action", "push"}, {"payload", "{\"v\":"}}},
       {"backup", {{"action", "push"}, {"payload", json{{"v", std::string(70'000, 'x')}}.dump()}}},
       {"fuel_buy", {{"coin_events", json::array({good}).dump()}, {"pack_id", "p7"}, {"purchase_id", "1"}}},
+      {"battle_start", {{"opponent_id", "x"}}},
       {"weekly_submit", {{"score", "-5"}}},
       {"grants_ack", {{"ids", "1) OR (1"}}},
       {"restore", {{"token", "a second one"}}},
@@ -83,9 +84,10 @@ TEST_F(ServerRequests, MangledBodiesAreAnsweredInJson) {
 TEST_F(ServerRequests, SecretsAreStoredAsHashes) {
   ask(anna, "recovery_set", {{"pass", "my long pass"}});
   const std::string stored = *read_file(folder.file("db")) + *read_file(folder.file("db-wal"));
-  EXPECT_NE(stored.find(anna.device), stored.npos);
-  EXPECT_EQ(stored.find(anna.token), stored.npos);
-  EXPECT_EQ(stored.find("my long pass"), stored.npos);
+  EXPECT_NE(stored.find(ask(anna, "restore")["account_code"].get<std::string>()), stored.npos);
+  for (const std::string& secret : {anna.device, anna.token, std::string("my long pass")}) {
+    EXPECT_EQ(stored.find(secret), stored.npos) << secret;
+  }
 }
 
 TEST_F(ServerRequests, TheListenerTakesLongQueuesButCapsBodies) {

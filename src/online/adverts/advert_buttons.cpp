@@ -54,15 +54,19 @@ void AdvertButton::play_video(AdSlot slot, int lock_frames) {
 
 void AdvertButton::draw_caption(Canvas& canvas) const {
   const Rect picture = box();
-  sc_print(canvas, caption, {picture.centre().x, picture.bottom + 16 * scale.y},
-           {.size = font_sample * scale.y, .color = Palette::gold_light, .max_width = picture.width() * 1.5});
+  ui_text(canvas, caption, {picture.centre().x, picture.bottom + 16 * scale.y},
+          {.size = font_sample_2 * scale.y,
+           .color = white,
+           .max_width = picture.width() * 1.5,
+           .outline = 2,
+           .outline_color = Palette::ink});
 }
 
 CoinAdvertButton::CoinAdvertButton(const Spawn& spawn)
     : AdvertButton(spawn,
                    {.sprite = "advert_coins_sp"_sprite, .animation_speed = 0.5, .caption = "سکه رایگان"}),
       ads_show_number(game.state<MenuState>().ads_show_number) {
-  adverts.initialise(AdNetwork::first);
+  adverts.load(first_interstitial);
   adverts.load(second_video);
 }
 
@@ -100,7 +104,7 @@ BaseAdvertButton::BaseAdvertButton(const Spawn& spawn, Kind loader_kind, const c
     : AdvertButton(spawn,
                    {.sprite = "advert_base_sp"_sprite, .trigger = ButtonTrigger::press, .caption = label}),
       loader(loader_kind) {
-  adverts.initialise(AdNetwork::first);
+  adverts.load(first_interstitial);
 }
 
 void BaseAdvertButton::on_step() {

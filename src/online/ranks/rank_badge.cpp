@@ -7,7 +7,6 @@
 #include "core/profile.hpp"
 #include "core/progress.hpp"
 #include "core/records.hpp"
-#include "core/rooms.hpp"
 #include "core/ui/intro.hpp"
 #include "core/wallet.hpp"
 #include "engine/game.hpp"
@@ -21,8 +20,8 @@
 namespace parvaz {
 namespace {
 
-constexpr Vec2 place_outside_main_menu{249, 19};
-constexpr Vec2 scale_outside_main_menu{0.4, 0.4};
+constexpr Vec2 usual_place{249, 19};
+constexpr Vec2 usual_scale{0.4, 0.4};
 constexpr int report_delay_frames = 4;
 constexpr int intro_delay_frames = 3;
 constexpr double intro_slide = 70;
@@ -43,9 +42,9 @@ int steps_reached(const std::array<int, count>& steps, int value) {
 RankBadge::RankBadge(const Spawn& spawn) : Instance(spawn) {
   sprite = rank_badge_sprite;
   visible = false;
-  if (world.room() != Room::room4) {
-    position = place_outside_main_menu;
-    scale = scale_outside_main_menu;
+  if (position == Vec2{}) {
+    position = usual_place;
+    scale = usual_scale;
   }
   if (!reload_sub_score(game)) game.dialogs.show_message("دادهاي اشتباه دريافت شد");
   rank_update(game);
@@ -89,8 +88,7 @@ void RankBadge::report_profile() {
 }
 
 void RankBadge::draw(Canvas& canvas) const {
-  // The intro's clock runs in the main menu only.
-  const double intro = world.room() == Room::room4 ? ui_intro_progress(game, intro_delay_frames) : 1;
+  const double intro = ui_intro_progress(game, intro_delay_frames);
   canvas.sprite(sprite, position - Vec2{(1 - intro) * intro_slide, 0},
                 {.frame = frame, .scale = scale, .color = white.faded(intro)});
 }

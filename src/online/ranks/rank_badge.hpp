@@ -4,9 +4,9 @@
 
 namespace parvaz {
 
-// `darajeh_obj`: the insignia of the player's rank, 160 units square from its top-left corner; outside the
-// main menu it is small and has a fixed place. It keeps `Rank` and `darajeh_on` up to date, and reports the
-// player's profile to the server once.
+// `darajeh_obj`: the insignia of the player's rank, 160 units square from its top-left corner; unless its
+// room gives it a place it is small, at the top left. It keeps `Rank` and `darajeh_on` up to date, and
+// reports the player's profile to the server once.
 class RankBadge final : public Instance {
  public:
   explicit RankBadge(const Spawn& spawn);

@@ -18,10 +18,12 @@ constexpr int pop_frames = 40;
 constexpr int input_delay_frames = 60;
 constexpr int close_frames = 15;
 constexpr double ray_turn = 0.35;  // degrees a frame
+constexpr double ray_opacity = 0.16;
 
 constexpr Color gold = rgb(255, 196, 60);
 constexpr Color light_gold = rgb(255, 224, 130);
 constexpr Color dark = rgb(27, 34, 48);
+constexpr Color grey = rgb(128, 128, 128);
 constexpr Paint gold_face = Paint::vertical(light_gold, gold);
 
 constexpr Rect panel{-430, -360, 430, 410};
@@ -124,9 +126,9 @@ void RankUpPopup::draw_badge(Canvas& canvas) const {
     const auto light = canvas.additive();
     for (int ray = 0; ray < 12; ++ray) {
       const double heading = ray_turn * age + 30 * ray;
-      canvas.shaded_polygon({{badge_centre, light_gold.faded(0.32)},
-                             {badge_centre + polar(320, heading - 7), gold.faded(0)},
-                             {badge_centre + polar(320, heading + 7), gold.faded(0)}});
+      canvas.shaded_polygon({{badge_centre, light_gold.faded(ray_opacity)},
+                             {badge_centre + polar(320, heading - 7), gold.faded(ray_opacity)},
+                             {badge_centre + polar(320, heading + 7), gold.faded(ray_opacity)}});
     }
     const double pulse = throb(age, 5, 0.05);
     canvas.disc(badge_centre, 150 * pulse, Paint::radial(gold.faded(0.25), gold.faded(0)));
@@ -147,7 +149,7 @@ void RankUpPopup::draw_titles(Canvas& canvas) const {
     draw_shaded_text(canvas, title, at, font_sample_3 * 1.1, white, light_gold);
   }
   canvas.line({-150, 172}, {150, 172}, 3, gold);
-  ui_text(canvas, previous_title, {0, 205}, {.size = font_sample_2 * 0.7, .color = Palette::text_dim});
+  ui_text(canvas, previous_title, {0, 205}, {.size = font_sample_2 * 0.7, .color = grey});
 }
 
 void RankUpPopup::draw_progress(Canvas& canvas) const {
@@ -157,7 +159,7 @@ void RankUpPopup::draw_progress(Canvas& canvas) const {
   const double filled = track.width() * progress * ui_ramp(age, 20, 30);
   if (filled > radius)
     canvas.rounded_rect(Rect::at(track.top_left(), {filled, track.height()}), radius, gold_face);
-  ui_text(canvas, way_ahead, {0, track.bottom + 22},
+  ui_text(canvas, way_ahead, {0, track.bottom + 20},
           {.size = font_sample_2 * 0.7, .color = white.faded(0.8)});
 }
 

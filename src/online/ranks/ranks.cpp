@@ -79,6 +79,8 @@ void rank_mark_promotion(Game& game, int old_stars) {
 void rank_popup_try_show(Game& game) {
   std::optional<int>& pending = game.state<Rank>().rank_up_pending;
   if (!pending || game.world.exists(Kind::obj_rank_up_popup)) return;
+  // Opened beneath the banner, it would take the tap that is meant to close that.
+  if (game.world.exists(Kind::obj_banner_popup)) return;
   game.world.create<RankUpPopup>(Kind::obj_rank_up_popup, {}, *pending);
   pending.reset();
 }

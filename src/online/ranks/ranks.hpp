@@ -59,7 +59,7 @@ bool rank_update(Game& game);
 
 // Queues a promotion if `sub_score` now gives a higher rank than `old_stars` did.
 void rank_mark_promotion(Game& game, int old_stars);
-// Opens `obj_rank_up_popup` for the queued promotion, unless one is open.
+// Opens `obj_rank_up_popup` for the queued promotion, unless one is open or a banner would hide it.
 void rank_popup_try_show(Game& game);
 
 }  // namespace parvaz

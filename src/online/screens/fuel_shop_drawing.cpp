@@ -123,7 +123,7 @@ void FuelShop::draw_card(Canvas& canvas, const FuelOffer& offer) const {
   if (offer.is_full_pack) {
     ui_text(canvas, fill_up, below_top(205),
             {.size = font_sample_3 * 0.9, .color = lit ? Palette::text : ink, .max_width = room});
-    ui_text(canvas, amount, below_top(255), {.size = font_sample_3, .color = ink, .max_width = room});
+    ui_text(canvas, amount, below_top(250), {.size = font_sample_3, .color = ink, .max_width = room});
   } else {
     ui_text(canvas, amount, below_top(225), {.size = font_sample_3 * 1.7, .color = ink, .max_width = room});
   }
