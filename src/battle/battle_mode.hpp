@@ -45,8 +45,8 @@ class BattleMode {
 
   // Whether a landing with no target left wins.
   virtual bool landing_may_win(Game&) const { return true; }
-  // The pressure of an endless battle, from 0 to 1, and its say over each enemy shot.
-  virtual double endless_intensity(Game&) const { return 0; }
+  // The `timer` of the spawner `creat_anime`, 0 without one, and its say over each enemy shot.
+  virtual double endless_timer(Game&) const { return 0; }
   virtual bool endless_fire_ok(Game&, ShotClass, Vec2) { return true; }
 
   virtual void on_continued(Game&) {}

@@ -4,24 +4,12 @@
 #include "battle/battle_state.hpp"
 #include "battle/kills.hpp"
 #include "battle/loadout.hpp"
-#include "battle/player_aircraft.hpp"
 #include "engine/world/registry.hpp"
 #include "online/coin_ledger.hpp"
-#include "tests/support/game_test.hpp"
+#include "tests/weapons/stand_ins.hpp"
 
 namespace parvaz {
 namespace {
-
-// A jet that stays where it is put.
-class StillJet final : public PlayerAircraft {
- public:
-  using PlayerAircraft::PlayerAircraft;
-
-  FlightPhase up_t() const override { return FlightPhase::airborne; }
-  double turn_rate() const override { return 0; }
-  void steer_to(double) override {}
-  void resume_in_flight() override {}
-};
 
 class FighterTest : public GameTest {
  protected:
@@ -103,7 +91,7 @@ TEST_F(FighterTest, OnlyWhatThePlayerBringsDownPays) {
 }
 
 TEST_F(FighterTest, ItTurnsRoundToAttackAndFiresOnlyFromCloseBehindItsNose) {
-  const Instance& jet = world.create<StillJet>(Kind::obj_airplane, {4000, 600});
+  const Instance& jet = world.create<HangingJet>(Kind::obj_airplane, {4000, 600});
   const EnemyFighter& attacker = fighter({3250, 400}, 180);
   const auto stock = [&] { return attacker.weapons.ter + attacker.weapons.missle; };
   int shots = 0;

@@ -80,12 +80,12 @@ TEST_F(Battle, AnUnknownSelectionFliesTheStarterWithItsStoredLevels) {
 
 TEST_F(Battle, AnInstalledModeServesOnlyTheRoomsOfItsType) {
   struct Pressing : BattleMode {
-    double endless_intensity(Game&) const override { return 1; }
+    double endless_timer(Game&) const override { return 1; }
   };
   install_battle_mode(game, BattleType::endless, std::make_unique<Pressing>());
-  EXPECT_EQ(battle_mode(game).endless_intensity(game), 0);
+  EXPECT_EQ(battle_mode(game).endless_timer(game), 0);
   open_empty_room(Room::benhaet_room_6);
-  EXPECT_EQ(battle_mode(game).endless_intensity(game), 1);
+  EXPECT_EQ(battle_mode(game).endless_timer(game), 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Structures, marked targets, bridges and loose props.
+#include "engine/world/registry.hpp"
 #include "ground/common/enemy_services.hpp"
 #include "tests/ground/battlefield_test.hpp"
 #include "weapons/effects/blast.hpp"
@@ -73,6 +74,24 @@ TEST_F(TargetsTest, SomeStructuresOutliveAreaDamageUntilTheyAreTouched) {
     touch(structure, finisher);
     EXPECT_FALSE(world.exists(kind));
     EXPECT_TRUE(world.exists(Kind::ruin));
+  }
+}
+
+TEST_F(TargetsTest, OfTheNumberedZonesEachFeelsOnlyItsOwn) {
+  for (const auto& [kind, own] : {std::pair{Kind::oil_level25, Kind::ex5_obj6},
+                                  {Kind::dakal_level3_1, Kind::moj_obj3},
+                                  {Kind::us_raket1_1_4, Kind::ex5_obj5},
+                                  {Kind::box1_5, Kind::moj_obj5},
+                                  {Kind::boshk_obj2, Kind::ex5_obj2}}) {
+    SCOPED_TRACE(world.registry.name(kind));
+    open_battlefield();
+    Instance& target = spawn(kind, plot);
+    const Handle<> standing = target;
+    const auto whole = [&, full = joon_of(target)] { return standing && joon_of(target) == full; };
+    touch(target, Kind::ex5_obj4);
+    ASSERT_TRUE(whole());
+    touch(target, own);
+    EXPECT_FALSE(whole());
   }
 }
 

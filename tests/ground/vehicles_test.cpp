@@ -1,3 +1,4 @@
+#include "battle/loadout.hpp"
 #include "ground/common/enemy_services.hpp"
 #include "ground/terrain/battlefield.hpp"
 #include "ground/vehicles/vehicle.hpp"
@@ -137,6 +138,26 @@ TEST_F(VehicleTest, QuittingInBattleKeepsTheKillsCoins) {
   const CoinEvent event = driver.game().state<CoinLedger>().coin_event_queue.back();
   EXPECT_EQ(event.reason, "battle");
   EXPECT_EQ(event.delta, 15);
+}
+
+using EndlessPressureTest = BattlefieldTest;
+
+TEST_F(EndlessPressureTest, RisesWithTheClockAndSparesAHurtJet) {
+  struct HalfWay : BattleMode {
+    double endless_timer(Game&) const override { return 10000; }
+  };
+  install_battle_mode(game, BattleType::endless, std::make_unique<HalfWay>());
+  open_battlefield();
+  EXPECT_EQ(endless_intensity(game), 0);
+
+  open_empty_room(Room::benhaet_room_6);
+  EXPECT_DOUBLE_EQ(endless_intensity(game), 0.5);
+  game.state<Loadout>().joonn = 200;
+  HangingJet& jet = hanging_jet({1000, 500});
+  for (const auto& [joon, pressure] : {std::pair{120, 0.5}, {100, 0.4}, {70, 0.4}, {69, 0.275}}) {
+    jet.joon = joon;
+    EXPECT_DOUBLE_EQ(endless_intensity(game), pressure) << joon;
+  }
 }
 
 }  // namespace

@@ -74,9 +74,8 @@ void EnemyFighter::add_contact_rules() {
     bullet.destroy();
   });
   const auto applaud = [this] {
-    constexpr double praise_chance = 0.25;
     play_impact_sound(game);
-    if (game.cosmetic_random.chance(praise_chance)) praise_shot(game);
+    praise_shot(game, {.chance = 0.25, .priority = 40});
   };
   on_contact(Kind::racket_obj, [this, applaud](Instance&) {
     joon -= rocket_damage.draw(random);

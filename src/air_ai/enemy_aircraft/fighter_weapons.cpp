@@ -1,10 +1,10 @@
 #include "air_ai/enemy_aircraft/fighter_weapons.hpp"
 
 #include "core/kinds.hpp"
-#include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
 #include "ground/common/enemy_services.hpp"
+#include "ground/fire/shots.hpp"
 
 namespace parvaz {
 namespace {
@@ -16,9 +16,7 @@ constexpr int longest_first_wait = 20;
 constexpr int pause_after_missile = 12;
 
 constexpr double high_share = 0.4;   // of the room, from its top
-constexpr double gun_error = 200;    // pixels to either side
 constexpr double bullet_speed = 35;  // pixels a frame
-constexpr double launch_priority = 1;
 
 }  // namespace
 
@@ -69,15 +67,11 @@ void FighterWeapons::launch_missile() {
   --missle;
   until_missile = tuning.mis_cd;
   until_shot = pause_after_missile;
-  const Voice launch = play_sfx(game, "lounch_aket_sound1"_sound, launch_priority);
-  game.audio.set_pitch(launch, game.cosmetic_random.real(0.5, 4));
+  play_rocket_sound(game);
 }
 
 void FighterWeapons::fire_gun(Vec2 target) {
-  target.x += fighter.random.real(-gun_error, gun_error) * tuning.aim;
-  if (Instance* bullet = fighter.world.spawn(Kind::ter1, fighter.position)) {
-    bullet->head_for(target, bullet_speed * tuning.bspeed);
-  }
+  fire_bullet(fighter.world, Kind::ter1, fighter.position, target, bullet_speed * tuning.bspeed, tuning.aim);
   --ter;
   until_shot = tuning.fire_cd;
 }

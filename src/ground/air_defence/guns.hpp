@@ -18,8 +18,7 @@ struct GunRow {
   Spread period;                          // frames
   std::optional<double> operation_range;  // in place of `range` in a special operation
   std::optional<ShotClass> rationed_as;   // by an endless battle
-  bool tuned =
-      false;  // range, period and the limit on live shots follow the difficulty; it turns at half rate
+  bool tuned = false;   // range, period and shell limit follow the difficulty; it turns at half rate
   bool sentry = false;  // its range is drawn once; it follows only what is in range, allied soldiers too
   double muzzle = 20;   // pixels from the pivot
   double size = 1;

@@ -6,31 +6,38 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "ground/air_defence/team_gun.hpp"
-#include "ground/common/hulk.hpp"
 #include "ground/register_ground.hpp"
-#include "ground/terrain/depths.hpp"
+#include "ground/targets/target.hpp"
 #include "weapons/effects/blast.hpp"
-#include "weapons/munitions/pooled.hpp"
 
 namespace parvaz {
 namespace {
 
-// What a mount answers to when it is touched. Every one of them is worn down by blast zones.
+void struck(Target& mount, Instance&) {
+  play_impact_sound(mount.game);
+}
+
+constexpr HitRule bombed{.by = Kind::bomb, .effect = struck, .fatal = true};
+constexpr HitRule rocketed{.by = Kind::racket_obj, .hitter = Hitter::explodes, .fatal = true};
+constexpr HitRule strafed{Kind::ter_air, 3};
+constexpr HitRule blasted{Kind::ex5_obj, 5};
+
+constexpr HitRule platform_hits[]{bombed, rocketed, strafed, blasted};
+constexpr HitRule pit_hits[]{rocketed, strafed, blasted};
+constexpr HitRule tripod_hits[]{{.by = Kind::racket_hil_obj1, .fatal = true}, strafed, blasted};
+
 struct Weaknesses {
-  bool bombs = false;
-  bool bullets = false;
-  bool rockets = false;
-  bool helicopter_rockets = false;
+  std::span<const HitRule> hits;
   bool area_damage = true;  // without this, lost health kills it only at its next hit
-  Kind zone = Kind::ex5_obj;
+  std::optional<int> bound_to;
 };
 
-constexpr Weaknesses missile_site{.bombs = true, .bullets = true, .rockets = true, .area_damage = false};
-constexpr Weaknesses flak_site{.bombs = true, .bullets = true, .rockets = true};
-constexpr Weaknesses gun_pit{.bullets = true, .rockets = true};
-constexpr Weaknesses light_pit{.bullets = true, .helicopter_rockets = true, .area_damage = false};
-constexpr Weaknesses bunker(Kind zone) {
-  return {.zone = zone};
+constexpr Weaknesses missile_site{platform_hits, false};
+constexpr Weaknesses flak_site{platform_hits};
+constexpr Weaknesses gun_pit{pit_hits};
+constexpr Weaknesses light_pit{tripod_hits, false};
+constexpr Weaknesses bunker(int zone_number) {
+  return {{&blasted, 1}, true, zone_number};
 }
 
 struct MountLook {
@@ -66,22 +73,20 @@ constexpr MountRow mounts[]{
     {Kind::pae_zed_terbar_blue, Kind::terbar1_red,           allied_pit,      gun_pit, Kind::ex_sky_raket1, Team::blue},
     {Kind::pae_zed_terbar_red,  Kind::terbar1_red,           enemy_pit,       gun_pit, Kind::ex_sky_raket1, Team::red},
     {Kind::pae_zed_terbar,      Kind::terbar1,               enemy_pit,       gun_pit},
-    {Kind::pae_zed_terbar_22,   Kind::terbar1_22,            enemy_bunker,    bunker(Kind::ex5_obj3)},
-    {Kind::pae_zed_terbar2,     Kind::terbar1,               enemy_bunker,    bunker(Kind::ex5_obj2)},
-    {Kind::pae_zed_terbar3,     Kind::terbar1,               enemy_bunker,    bunker(Kind::ex5_obj3)},
-    {Kind::pae_zed_terbar4,     Kind::terbar1,               enemy_bunker,    bunker(Kind::ex5_obj6)},
-    {Kind::pae_zed_terbar1,     Kind::terbar11,              allied_pit,      gun_pit,                Kind::ex_sky_raket2},
-    {Kind::pae_zed_terbar1_2,   Kind::terbar11,              allied_bunker,   bunker(Kind::ex5_obj2), Kind::ex_sky_raket2},
-    {Kind::pae_zed_terbar1_3,   Kind::terbar11,              allied_bunker,   bunker(Kind::ex5_obj3), Kind::ex_sky_raket2},
-    {Kind::pae_zed_terbar1_4,   Kind::terbar11,              allied_bunker,   bunker(Kind::ex5_obj4), Kind::ex_sky_raket2},
-    {Kind::pae_zed_terbar1_5,   Kind::terbar11,              allied_bunker,   bunker(Kind::ex5_obj5), Kind::ex_sky_raket2},
-    {Kind::pae_zed_terbar1_6,   Kind::terbar11,              allied_bunker,   bunker(Kind::ex5_obj6), Kind::ex_sky_raket2},
+    {Kind::pae_zed_terbar_22,   Kind::terbar1_22,            enemy_bunker,    bunker(3)},
+    {Kind::pae_zed_terbar2,     Kind::terbar1,               enemy_bunker,    bunker(2)},
+    {Kind::pae_zed_terbar3,     Kind::terbar1,               enemy_bunker,    bunker(3)},
+    {Kind::pae_zed_terbar4,     Kind::terbar1,               enemy_bunker,    bunker(6)},
+    {Kind::pae_zed_terbar1,     Kind::terbar11,              allied_pit,      gun_pit,   Kind::ex_sky_raket2},
+    {Kind::pae_zed_terbar1_2,   Kind::terbar11,              allied_bunker,   bunker(2), Kind::ex_sky_raket2},
+    {Kind::pae_zed_terbar1_3,   Kind::terbar11,              allied_bunker,   bunker(3), Kind::ex_sky_raket2},
+    {Kind::pae_zed_terbar1_4,   Kind::terbar11,              allied_bunker,   bunker(4), Kind::ex_sky_raket2},
+    {Kind::pae_zed_terbar1_5,   Kind::terbar11,              allied_bunker,   bunker(5), Kind::ex_sky_raket2},
+    {Kind::pae_zed_terbar1_6,   Kind::terbar11,              allied_bunker,   bunker(6), Kind::ex_sky_raket2},
 };
 // clang-format on
 
 // Health.
-constexpr double bullet_damage = 3;
-constexpr double zone_damage = 5;  // a frame
 constexpr double dented_joon = 60;
 constexpr double least_joon = 1;
 
@@ -89,11 +94,10 @@ constexpr int wreck_frame = 2;
 constexpr Vec2 death_effect_offset{0, 20};  // from the turret's pivot
 
 // Stands still under its turret until it is destroyed. It pays nothing and is no target of the battle.
-class TurretMount final : public Instance, public Health {
+class TurretMount final : public Target {
  public:
-  TurretMount(const Spawn& spawn, const MountRow& mount_row) : Instance(spawn), row(mount_row) {
-    sprite = row.look.sprite;
-    depth = ground_unit_depth;
+  TurretMount(const Spawn& spawn, const MountRow& mount_row)
+      : Target(spawn, mount_row.look.sprite), row(mount_row) {
     if (row.team) {
       const std::string_view named = spawn.property("team").text();
       const Team team = named.empty() ? *row.team : named == "blue" ? Team::blue : Team::red;
@@ -101,32 +105,13 @@ class TurretMount final : public Instance, public Health {
     } else {
       seat.mount(row.turret, pivot());
     }
-    expose(row.weaknesses);
+    take_hits(row.weaknesses.hits, row.weaknesses.bound_to);
   }
 
  private:
   Vec2 pivot() const { return {0, -row.look.pivot_height * scale.y}; }
 
-  void expose(const Weaknesses& to) {
-    if (to.bombs) {
-      on_contact(Kind::bomb, [this](Instance&) {
-        play_impact_sound(game);
-        destroy();
-      });
-    }
-    if (to.rockets) {
-      on_contact(Kind::racket_obj, [this](Instance& rocket) {
-        destroy();
-        explode_rocket(rocket);
-      });
-    }
-    if (to.helicopter_rockets) on_contact(Kind::racket_hil_obj1, [this](Instance&) { destroy(); });
-    if (to.bullets) on_contact(Kind::ter_air, [this](Instance&) { lose(bullet_damage); });
-    on_contact({Kind::ex5_obj, to.zone}, [this](Instance&) { lose(zone_damage); });
-  }
-
-  void lose(double damage) {
-    joon -= damage;
+  void after_hit(const HitRule&) override {
     if (joon < least_joon) destroy();
   }
 
@@ -136,7 +121,7 @@ class TurretMount final : public Instance, public Health {
   }
 
   void on_destroy() override {
-    leave_hulk(*this, wreck_frame);
+    leave_ruin(sprite, wreck_frame);
     world.spawn(row.death_effect, position + pivot() + death_effect_offset);
   }
 

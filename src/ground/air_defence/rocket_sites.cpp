@@ -4,17 +4,18 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "ground/common/enemy_services.hpp"
+#include "ground/common/hulk.hpp"
 #include "ground/common/spread.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/targets/target.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
-#include "weapons/effects/wreck_fire.hpp"
 
 namespace parvaz {
 namespace {
 
 constexpr Vec2 muzzle{0, -10};
+constexpr double burning_below = 60;
 constexpr double spent_at = 10;
 
 // The frames turn its radar, which a bomb knocks about.
@@ -28,7 +29,7 @@ void explode_on_jet(Target& site, Instance& jet) {
 }
 
 void burn_and_blast(Target& site) {
-  burn_wreck(site.game, site.position);
+  burn_remains(site.game, site.position);
   enemy_blast(site.game, site.position);
 }
 
@@ -68,7 +69,7 @@ constexpr RocketSiteRow enemy_sites[]{
 class EnemyRocketSite final : public Target {
  public:
   EnemyRocketSite(const Spawn& spawn, const RocketSiteRow& site_row)
-      : Target(spawn, site_row.sprite, 100), row(site_row) {
+      : Target(spawn, site_row.sprite), row(site_row) {
     animation_speed = 1;
     counted.take();
     take_hits(row.hits);
@@ -77,6 +78,7 @@ class EnemyRocketSite final : public Target {
 
  private:
   static constexpr KillReward reward{.score = 10, .counter = KillCounter::a_us_missle_des, .coins = 40};
+  static constexpr Spread smoking{40, 80};  // health
   static constexpr Spread range{500, 900};
   static constexpr Spread look_period{5, 25};
 
@@ -87,8 +89,8 @@ class EnemyRocketSite final : public Target {
       world.spawn(Kind::character_ract_obj, position + muzzle);
       --ter_no;
     }
-    if (joon < 60) count_as_burning();
-    if (joon >= 40 && joon < 80) fx_burst(game, Fx::damage_smoke, position);
+    if (joon < burning_below) count_as_burning();
+    if (joon >= smoking.low && joon < smoking.high) fx_burst(game, Fx::damage_smoke, position);
     if (joon <= spent_at) destroy();
   }
 
@@ -107,15 +109,16 @@ class EnemyRocketSite final : public Target {
 // `raket_andaz_small_obj11`: not counted, never out of missiles, and not stopped by a freeze.
 class AlliedRocketSite final : public Target {
  public:
-  explicit AlliedRocketSite(const Spawn& spawn) : Target(spawn, "allied_rocket_site"_sprite, 100) {
+  explicit AlliedRocketSite(const Spawn& spawn) : Target(spawn, "allied_rocket_site"_sprite) {
     animation_speed = game.cosmetic_random.pick({1.0, -1.0, 0.8, -0.7});
     take_hits(hits);
-    next_look.start(5);
+    next_look.start(first_look);
   }
 
  private:
   static constexpr HitRule hits[]{bombed, {Kind::ex5_obj, 2}, {Kind::zed_have_obj, 100, Hitter::destroyed}};
   static constexpr double range = 950;
+  static constexpr int first_look = 5;  // frames
   static constexpr Spread look_period{50, 180};
 
   void look() {
@@ -126,14 +129,14 @@ class AlliedRocketSite final : public Target {
   }
 
   void on_step() override {
-    if (joon < 60) fx_burst(game, Fx::damage_smoke, position);
+    if (joon < burning_below) fx_burst(game, Fx::damage_smoke, position);
     if (joon <= spent_at) destroy();
   }
 
   void on_destroy() override {
     leave_ruin("allied_rocket_site_wreck"_sprite);
     fx_burst(game, Fx::impact, position);
-    play_sfx(game, "diset_sound"_sound, 3);
+    play_sfx(game, "diset_sound"_sound, blast_sound_priority);
   }
 
   Timer next_look{*this, [this] { look(); }};

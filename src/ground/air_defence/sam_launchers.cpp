@@ -4,6 +4,7 @@
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "ground/common/enemy_services.hpp"
 #include "ground/common/spread.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/targets/target.hpp"
@@ -33,10 +34,11 @@ constexpr HitRule hits[]{{Kind::bomb, 100, Hitter::passes, hit_with_a_bang, true
 // What both kinds of launcher share: the launch, the damage and the payout.
 class SamLauncher : public Target {
  protected:
-  SamLauncher(const Spawn& spawn, SpriteName picture, SpriteName wreck_picture)
-      : Target(spawn, picture, 100), wreck(wreck_picture) {
+  SamLauncher(const Spawn& spawn, SpriteName picture, SpriteName wreck_picture,
+              std::optional<int> bound_to = {})
+      : Target(spawn, picture), wreck(wreck_picture) {
     counted.take();
-    take_hits(hits);
+    take_hits(hits, bound_to);
   }
 
   bool jet_in_reach() const { return world.gap_to(*this, Kind::obj_airplane) < reach; }
@@ -82,15 +84,22 @@ class SamLauncher : public Target {
 class TimedLauncher final : public SamLauncher {
  public:
   explicit TimedLauncher(const Spawn& spawn) : SamLauncher(spawn, loaded, "sam_launcher_wreck"_sprite) {
-    waiting.start(200);
+    waiting.start(first_wait);
   }
 
  private:
   static constexpr SpriteName loaded = "sam_launcher"_sprite;
   static constexpr int raised = 19;  // the last frame
+  // Frames.
+  static constexpr int first_wait = 200;
+  static constexpr int frozen_wait = 20;
+  static constexpr int readying_frames = 30;
+  static constexpr int aiming_frames = 60;
+  static constexpr int cooling_frames = 20;
+  static constexpr int cooling_frames_alone = 30;  // without a jet
   static constexpr Spread rest{300, 500};
 
-  void wake() { inactive(game) ? waiting.start(20) : readying.start(30); }
+  void wake() { inactive(game) ? waiting.start(frozen_wait) : readying.start(readying_frames); }
 
   void raise() {
     sprite = loaded;
@@ -102,13 +111,13 @@ class TimedLauncher final : public SamLauncher {
   void take_aim() {
     animation_speed = 0;
     frame = raised;
-    aiming.start(60);
+    aiming.start(aiming_frames);
   }
 
   void fire() {
     flash();
     if (inactive(game)) return cooling.start(freeze_retry);
-    cooling.start(world.exists(Kind::obj_airplane) ? 20 : 30);
+    cooling.start(world.exists(Kind::obj_airplane) ? cooling_frames : cooling_frames_alone);
     if (!jet_in_reach()) return;
     launch();
     sprite = "empty_sam_launcher"_sprite;
@@ -140,22 +149,25 @@ class TimedLauncher final : public SamLauncher {
 
 struct WatchLauncherRow {
   Kind kind;
+  int bound_to;             // the number of its own blast zone
   double alert_line = 413;  // it sees a jet above this y
 };
 
-constexpr WatchLauncherRow watch_launchers[]{{Kind::us_raket1_1_1}, {Kind::us_raket1_1_2},
-                                             {Kind::us_raket1_1_3}, {Kind::us_raket1_1_4},
-                                             {Kind::us_raket1_1_5}, {Kind::us_raket1_2_1, 788}};
+constexpr WatchLauncherRow watch_launchers[]{{Kind::us_raket1_1_1, 2}, {Kind::us_raket1_1_2, 3},
+                                             {Kind::us_raket1_1_3, 4}, {Kind::us_raket1_1_4, 5},
+                                             {Kind::us_raket1_1_5, 6}, {Kind::us_raket1_2_1, 6, 788}};
 
 // Launches at a jet that stays above its alert line, and shows itself in the alert view meanwhile.
 class WatchLauncher final : public SamLauncher {
  public:
   WatchLauncher(const Spawn& spawn, const WatchLauncherRow& row)
-      : SamLauncher(spawn, "sam_battery"_sprite, "sam_battery_wreck"_sprite), alert_line(row.alert_line) {
-    next_check.start(20);
+      : SamLauncher(spawn, "sam_battery"_sprite, "sam_battery_wreck"_sprite, row.bound_to),
+        alert_line(row.alert_line) {
+    next_check.start(first_check);
   }
 
  private:
+  static constexpr int first_check = 20;  // frames
   static constexpr int check_period = 10;
   static constexpr int sightings_tolerated = 5;
   static constexpr int reload_frames = 200;

@@ -77,11 +77,16 @@ class AlliedSam final : public Instance {
       hurt(fighter, damage);
       destroy();
     });
-    burn_out.start(600);
+    burn_out.start(life);
     next_tick.start(1);
   }
 
  private:
+  // Frames.
+  static constexpr int life = 600;
+  static constexpr int usual_tick = 3;
+  static constexpr int quick_tick = 2;  // after a flare, and in a freeze
+
   static constexpr double damage = 50;
   static constexpr double top_speed = 20;
   static constexpr double acceleration = 0.5;  // a tick
@@ -96,14 +101,14 @@ class AlliedSam final : public Instance {
   Rect nozzle() const { return Rect::around(position, {6, 2}); }
 
   void tick() {
-    next_tick.start(2);
+    next_tick.start(quick_tick);
     if (inactive(game)) return set_speed(0);
     if (speed() < top_speed) set_speed(speed() + acceleration);
     if (const Instance* flare = world.first(Kind::palse_anime_obj)) {
       aim = flare->position;
     } else {
       choose_quarry();
-      next_tick.start(3);
+      next_tick.start(usual_tick);
       if (Emitter* emitter = game.particles.emitter(trail)) emitter->region = nozzle();
     }
     steer_toward(*this, aim, turn);

@@ -14,16 +14,17 @@
 namespace parvaz {
 namespace {
 
-constexpr int scan_period = 8;         // frames
+constexpr int scan_period = 8;  // frames
+constexpr Spread flak_period{10, 20};
+constexpr Spread flak_period_at_bombs{5, 10};
 constexpr double bomb_priority = 0.8;  // factor on a bomb's distance
+constexpr double bomb_spread = 0.15;   // of the error made at an aircraft
 constexpr double flak_lead_speed = 50;
 
 // Pixels.
 constexpr double flak_bomb_range = 900;
 constexpr double machine_gun_bomb_range = 700;
 constexpr double sight_line_start = 20;
-constexpr double aircraft_scatter = 200;
-constexpr double bomb_scatter = 30;
 
 SpriteName picture_of(TeamGun::Type type, Team team) {
   if (type == TeamGun::Type::flak)
@@ -100,19 +101,19 @@ void TeamGun::try_to_fire() {
   const double range_for_aircraft = type == Type::flak ? air_range() : machine_gun_range.draw(random);
   if (gap_to(*target) >= (cur_is_bomb ? bomb_range() : range_for_aircraft)) return;
   if (type == Type::machine_gun) return fire_machine_gun(discharge());
-  world.create<TeamShell>(Kind::tank_top_ter_1, discharge(), team, target, cur_is_bomb);
+  world.create<TeamShell>(Kind::tank_top_ter_1, discharge(), team, target, cur_is_bomb).depth = depth;
 }
 
 void TeamGun::fire_machine_gun(Vec2 muzzle) {
-  const double miss = random.real(-1, 1) * (cur_is_bomb ? bomb_scatter : aircraft_scatter);
-  world.create<TeamBullet>(Kind::ter1_red, muzzle, team)
-      .head_for(aim_from(muzzle) + Vec2{miss, 0}, machine_gun_bullet_speed);
+  Instance& bullet = world.create<TeamBullet>(Kind::ter1_red, muzzle, team);
+  bullet.depth = depth - 1;
+  send_bullet(bullet, aim_from(muzzle), machine_gun_bullet_speed, cur_is_bomb ? bomb_spread : 1);
   play_gun_sound(game);
 }
 
 double TeamGun::next_delay() {
   if (type == Type::machine_gun) return rapid_fire.draw(random);
-  return cur_is_bomb ? random.whole(5, 10) : random.whole(10, 20);
+  return (cur_is_bomb ? flak_period_at_bombs : flak_period).draw_whole(random);
 }
 
 void register_team_guns(Registry& registry) {

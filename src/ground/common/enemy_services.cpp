@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "battle/loadout.hpp"
+#include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
+#include "ground/common/spread.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
 
@@ -17,6 +20,16 @@ constexpr std::array gate_windows{60, 40, 40, 150, 100, 80, 80};
 
 constexpr double view_margin = 64;
 constexpr double gun_priority = 4;
+constexpr double launch_priority = 1;
+constexpr Spread launch_pitch{0.5, 4};
+
+constexpr double full_intensity_timer = 20000;
+// An endless battle eases off for a jet below this share of its health.
+struct Mercy {
+  double health_share;
+  double factor;
+};
+constexpr Mercy mercies[]{{0.35, 0.55}, {0.6, 0.8}};
 
 struct EnemyGates {
   std::array<std::int64_t, gate_windows.size()> shut_until{};
@@ -32,8 +45,8 @@ bool enemy_gate(Game& game, Gate gate) {
   return true;
 }
 
-Voice enemy_sound(Game& game, SoundName sound, double priority, Gate gate) {
-  return enemy_gate(game, gate) ? play_sfx(game, sound, priority) : Voice{};
+void enemy_sound(Game& game, SoundName sound, double priority, Gate gate) {
+  if (enemy_gate(game, gate)) play_sfx(game, sound, priority);
 }
 
 bool enemy_fx_ok(Game& game, Vec2 at, int max_particles) {
@@ -57,12 +70,28 @@ SoundName any_death_sound(Game& game) {
       {"s1"_sound, "s2"_sound, "s3"_sound, "diset_sound"_sound, "s4"_sound, "s5"_sound});
 }
 
+void play_wreck_sound(Game& game) {
+  play_sfx(game, any_death_sound(game), blast_sound_priority);
+}
+
+void play_rocket_sound(Game& game) {
+  const Voice voice = play_sfx(game, "lounch_aket_sound1"_sound, launch_priority);
+  game.audio.set_pitch(voice, launch_pitch.draw(game.cosmetic_random));
+}
+
 bool endless_on(Game& game) {
   return game.world.exists(Kind::creat_anime) && battle_rules(game).type != BattleType::convoy;
 }
 
 double endless_intensity(Game& game) {
-  return battle_mode(game).endless_intensity(game);
+  const double intensity = clamp01(battle_mode(game).endless_timer(game) / full_intensity_timer);
+  const PlayerAircraft* jet = player_jet(game.world);
+  const double full_joon = game.state<Loadout>().joonn;
+  if (!jet || full_joon <= 0) return intensity;
+  for (const auto& [health_share, factor] : mercies) {
+    if (jet->joon / full_joon < health_share) return intensity * factor;
+  }
+  return intensity;
 }
 
 bool endless_fire_ok(Game& game, ShotClass shot, Vec2 from) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/battle_mode.hpp"
-#include "engine/audio/audio.hpp"
+#include "engine/asset_name.hpp"
 #include "engine/geometry.hpp"
 #include "weapons/munitions/praise.hpp"
 
@@ -31,7 +31,7 @@ enum class Gate {
 // Whether the gate is open, for all units together. Passing shuts it for its window.
 bool enemy_gate(Game& game, Gate gate);
 // Plays the sound if the gate lets it through.
-Voice enemy_sound(Game& game, SoundName sound, double priority, Gate gate);
+void enemy_sound(Game& game, SoundName sound, double priority, Gate gate);
 
 // Whether a burst is worth making: on the screen or nearly, and within the shared system's budget.
 bool enemy_fx_ok(Game& game, Vec2 at, int max_particles = 250);
@@ -42,10 +42,14 @@ void enemy_blast(Game& game, Vec2 at);
 // One of `ter1_zed_sound` and `ter2_zed_sound`; `play_gun_sound` plays it.
 SoundName any_gun_sound(Game& game);
 void play_gun_sound(Game& game);
-// One of `s1` to `s5` and `diset_sound`.
+// One of `s1` to `s5` and `diset_sound`; `play_wreck_sound` plays it.
 SoundName any_death_sound(Game& game);
+void play_wreck_sound(Game& game);
+// `lounch_aket_sound1`, at a pitch of its own.
+void play_rocket_sound(Game& game);
 
-// Whether this is an endless battle, and its pressure from 0 to 1.
+// Whether this is an endless battle, and its pressure from 0 to 1, which rises with time and spares a hurt
+// jet.
 bool endless_on(Game& game);
 double endless_intensity(Game& game);
 // Whether the battle allows a shot now. It counts each shot that it allows, so ask last.

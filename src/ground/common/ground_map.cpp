@@ -16,7 +16,7 @@ GroundMap::GroundMap(Game& game) : world(game.world) {}
 double GroundMap::floor_at(Vec2 feet) {
   if (tile_count != world.count(Kind::t2_obj) || (tile_count > 0 && !first_tile)) survey();
   double floor = ground_at(feet.x);
-  for (const Kind raised : {Kind::mrsad_green_obj, Kind::bridge_deck}) {
+  for (const Kind raised : {Kind::mrsad_green_obj, Kind::online_groud1_obj, Kind::bridge_deck}) {
     if (!world.exists(raised)) continue;
     for (const Instance& shelf : world.each(raised)) {
       const Rect box = shelf.box();

@@ -31,4 +31,11 @@ void leave_hulk(const Instance& unit, int wreck_frame, double tilt, Vec2 offset)
   unit.world.create<Hulk>(Kind::burnt_hulk, unit.position + offset, unit, wreck_frame, tilt);
 }
 
+void burn_remains(Game& game, Vec2 at) {
+  WreckFire* fire = get_destro(game);
+  if (!fire) return;
+  fire->ignite(at, WreckFire::usual_life);
+  fire->visible = false;
+}
+
 }  // namespace parvaz

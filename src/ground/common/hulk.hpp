@@ -21,4 +21,7 @@ class Hulk final : public Instance {
 // Leaves one where the unit stands.
 void leave_hulk(const Instance& unit, int wreck_frame, double tilt = 0, Vec2 offset = {});
 
+// A wreck fire, if one is free, for a unit that leaves a wreck of its own in place of the heap of scrap.
+void burn_remains(Game& game, Vec2 at);
+
 }  // namespace parvaz

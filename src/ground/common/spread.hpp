@@ -10,6 +10,8 @@ struct Spread {
   double high = low;
 
   double draw(Random& random) const { return random.real(low, high); }
+  // With both ends included.
+  int draw_whole(Random& random) const { return random.whole(static_cast<int>(low), static_cast<int>(high)); }
 };
 
 }  // namespace parvaz

@@ -23,6 +23,8 @@ constexpr double bomb_miss_share = 0.2;
 constexpr double shortest_fuse = 10;  // frames
 constexpr int arming_frames = 15;
 constexpr double jet_damage = 40;
+constexpr int least_fighter_damage = 20;
+constexpr int most_fighter_damage = 30;
 constexpr double report_priority = 4;
 
 const Instance* or_the_jet(const Instance* target, Team team, World& world) {
@@ -67,8 +69,9 @@ void FlakShell::on_destroy() {
 TeamShell::TeamShell(const Spawn& spawn, Team owner_team, const Instance* target, bool target_is_bomb)
     : FlakShell(spawn, or_the_jet(target, owner_team, spawn.game.world), target && target_is_bomb),
       TeamMember{owner_team} {
-  on_contact(Kind::anim1air,
-             [this](Instance& fighter) { strike_aircraft(*this, fighter, random.whole(20, 30)); });
+  on_contact(Kind::anim1air, [this](Instance& fighter) {
+    strike_aircraft(*this, fighter, random.whole(least_fighter_damage, most_fighter_damage));
+  });
 }
 
 void TeamShell::on_end_step() {

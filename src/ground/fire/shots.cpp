@@ -15,8 +15,17 @@
 namespace parvaz {
 namespace {
 
+// Pixels.
 constexpr double bullet_scatter = 200;
 constexpr double rifle_earshot = 2000;
+constexpr Spread rifle_miss{-50, 400};
+constexpr Spread machine_gun_reach{800, 1005};
+
+// Pixels a frame.
+constexpr double slowest_rifle_bullet = 30;
+constexpr Spread machine_gun_speed{25, 35};
+constexpr Spread shrapnel_speed{30, 35};
+
 constexpr double rifle_priority = 4;
 constexpr double bomb_hit_chance = 0.6;
 constexpr Spread team_bullet_damage{5, 10};
@@ -32,25 +41,25 @@ void sound_rifle(Instance& shot, std::initializer_list<SoundName> sounds) {
 }
 
 Vec2 wide_of(Vec2 target, Random& random) {
-  const double miss = random.real(-50, 400);
+  const double miss = rifle_miss.draw(random);
   return target + Vec2{random.chance(0.5) ? miss : -miss, 0};
 }
 
 // Sounds the shot, and gives its speed.
 double fire_rifle(Instance& shot) {
   sound_rifle(shot, {"ak47_sound"_sound, "ak47_sound2"_sound});
-  return shot.random.real(30, battle_state(shot.game).speed_p_h_speed);
+  return shot.random.real(slowest_rifle_bullet, battle_state(shot.game).speed_p_h_speed);
 }
 
 void launch_from_machine_gun(Instance& shot) {
-  const double reach = shot.random.real(800, 1005);
+  const double reach = machine_gun_reach.draw(shot.random);
   Vec2 target;
   for (const Kind kind : {Kind::hilecopter_obj, Kind::iranian_soljer}) {
     if (shot.world.gap_to(shot, kind) >= reach) continue;
     target = shot.world.nearest(kind, shot.position)->position;
     break;
   }
-  const double speed = shot.random.real(25, 35);
+  const double speed = machine_gun_speed.draw(shot.random);
   sound_rifle(shot, {"ak47_sound2"_sound});
   shot.head_for(wide_of(target, shot.random), speed);
 }
@@ -70,7 +79,7 @@ void launch_eastward(Instance& shot) {
 }
 
 void launch_as_shrapnel(Instance& shot) {
-  const double speed = shot.random.real(30, 35);
+  const double speed = shrapnel_speed.draw(shot.random);
   shot.set_motion(shot.random.real(360), speed);
   play_gun_sound(shot.game);
 }
@@ -97,12 +106,17 @@ class AlliedBullet final : public GroundShot {
  public:
   explicit AlliedBullet(const Spawn& spawn) : GroundShot(spawn, allied_bullet) {
     play_gun_sound(game);
-    on_contact(Kind::mig23_obj, [this](Instance& fighter) { strike_aircraft(*this, fighter, 5, 6); });
+    on_contact(Kind::mig23_obj,
+               [this](Instance& fighter) { strike_aircraft(*this, fighter, damage, strike_priority); });
   }
 
  private:
+  static constexpr double damage = 5;
+  static constexpr double strike_priority = 6;
+  static constexpr double lost_beyond = 500;  // pixels outside the room
+
   void on_end_step() override {
-    if (!Rect::at({}, world.room_size()).grown(500).contains(position)) destroy();
+    if (!Rect::at({}, world.room_size()).grown(lost_beyond).contains(position)) destroy();
   }
 };
 
@@ -168,11 +182,13 @@ void TeamBullet::strike(Instance& aircraft) {
   if (side_of(aircraft) != team) strike_aircraft(*this, aircraft, team_bullet_damage.draw(random));
 }
 
-void fire_bullet(World& world, Kind bullet, Vec2 from, Vec2 target, double speed) {
-  Instance* shot = world.spawn(bullet, from);
-  if (!shot) return;
-  shot->head_for(target + Vec2{shot->random.real(-bullet_scatter, bullet_scatter), 0}, speed);
-  shot->angle = shot->heading();
+void send_bullet(Instance& bullet, Vec2 target, double speed, double spread) {
+  bullet.head_for(target + Vec2{bullet.random.real(-bullet_scatter, bullet_scatter) * spread, 0}, speed);
+  bullet.angle = bullet.heading();
+}
+
+void fire_bullet(World& world, Kind bullet, Vec2 from, Vec2 target, double speed, double spread) {
+  if (Instance* shot = world.spawn(bullet, from)) send_bullet(*shot, target, speed, spread);
 }
 
 void strike_aircraft(Instance& shot, Instance& aircraft, double damage, double sound_priority) {

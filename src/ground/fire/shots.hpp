@@ -41,8 +41,10 @@ class TeamBullet final : public GroundShot, public TeamMember {
   void strike(Instance& aircraft);
 };
 
-// Sends a bullet at the target's height, up to 200 pixels to either side of it. It makes no sound.
-void fire_bullet(World& world, Kind bullet, Vec2 from, Vec2 target, double speed);
+// Sends a bullet at the target's height, up to 200 pixels times `spread` to either side of it.
+void send_bullet(Instance& bullet, Vec2 target, double speed, double spread = 1);
+// Makes one and sends it. It makes no sound.
+void fire_bullet(World& world, Kind bullet, Vec2 from, Vec2 target, double speed, double spread = 1);
 
 // The sound and flash of a shot on an aircraft, the damage, and the shot's end.
 void strike_aircraft(Instance& shot, Instance& aircraft, double damage, double sound_priority = 2);

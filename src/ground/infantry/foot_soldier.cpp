@@ -16,6 +16,7 @@ constexpr double speed_after_turn = 3;
 constexpr double fall_gravity = 0.8;
 constexpr double stride_speed = 0.25;  // frames of the picture a frame
 constexpr double cry_priority = 2;
+constexpr Spread cry_frames{20, 60};
 constexpr Vec2 chest{0, -18};
 
 constexpr Spread fling_heading{70, 140};
@@ -81,7 +82,7 @@ void FootSoldier::tumble(double bounce) {
 }
 
 void FootSoldier::cry_out() {
-  cry.start(random.whole(20, 60));
+  cry.start(cry_frames.draw_whole(random));
   if (!game.audio.is_playing("man_war_sound"_sound)) play_sfx(game, "man_war_sound"_sound, cry_priority);
 }
 

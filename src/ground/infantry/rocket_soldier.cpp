@@ -25,11 +25,15 @@ constexpr int look_out_period = 10;
 constexpr int least_first_look_out = 6;
 constexpr int aiming_frames = 12;
 constexpr int rifle_period = 3;
+constexpr Spread usual_rest{50, 500};
+constexpr Spread eager_rest{10, 40};
+constexpr Spread flung_life{15, 25};
 
 constexpr double rifle_chance = 1.0 / 3;  // of a look-out; otherwise it aims a rocket
 constexpr double vertical_rocket_chance = 0.2;
 constexpr double bullet_speed = 35;
 constexpr int eager_level = 4;  // the campaign level whose soldiers hardly rest
+constexpr double full_joon = 50;
 constexpr int kill_score = 2;
 constexpr double spin = 14;  // degrees a frame, when flung
 
@@ -37,7 +41,7 @@ constexpr double spin = 14;  // degrees a frame, when flung
 // Its timers run on while play is frozen.
 class RocketSoldier final : public FootSoldier {
  public:
-  explicit RocketSoldier(const Spawn& spawn) : FootSoldier(spawn, walking, 50) {
+  explicit RocketSoldier(const Spawn& spawn) : FootSoldier(spawn, walking, full_joon) {
     const double wait = std::max<double>(least_first_look_out, std::round(look_out_period * tuning.fire_t));
     look_out.start(wait + random.whole(0, look_out_period - 1));
     on_contact(Kind::ter_air, [this](Instance&) { blow_up(); });
@@ -78,7 +82,7 @@ class RocketSoldier final : public FootSoldier {
     firing = false;
     const BattleRules rules = battle_rules(game);
     const bool eager = rules.type == BattleType::campaign && rules.level == eager_level;
-    cool_down.start(eager ? random.whole(10, 40) : random.whole(50, 500));
+    cool_down.start((eager ? eager_rest : usual_rest).draw_whole(random));
     if (!world.exists(Kind::character_ract_obj)) fx_muzzle();
   }
 
@@ -102,7 +106,7 @@ class RocketSoldier final : public FootSoldier {
 
     if (stance == Stance::caught_by_blast) {
       fling();
-      frames_to_live = random.whole(15, 25);
+      frames_to_live = flung_life.draw_whole(random);
     }
     tumble(4);
     angle += spin * scale.x;

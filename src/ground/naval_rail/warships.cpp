@@ -3,6 +3,7 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "ground/air_defence/guns.hpp"
+#include "ground/common/bobbing.hpp"
 #include "ground/common/enemy_services.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/targets/target.hpp"
@@ -14,9 +15,9 @@ namespace {
 
 constexpr KillReward reward{.counter = KillCounter::a_shipe_des, .coins = 20};
 constexpr double wrecked_below = 2;
+constexpr int counted_after = 2;  // frames
 constexpr int wreck_frame = 3;
-constexpr Spread wave_step{2, 4};    // degrees a frame
-constexpr Spread wave_height{2, 4};  // pixels
+constexpr Spread wave_step{2, 4};  // degrees a frame
 constexpr double sinking_speed = 0.5;
 constexpr double listing_rate = 0.1;  // degrees a frame
 
@@ -46,8 +47,7 @@ void shaken(Target& ship, Instance& munition) {
 }
 
 void direct_hit(Target& ship, Instance& munition) {
-  constexpr int voices = 3;
-  if (ship.game.cosmetic_random.chance(0.5)) praise_shot(ship.game, voices);
+  praise_shot(ship.game, {.chance = 0.5, .priority = 40, .voices = 3});
   shaken(ship, munition);
 }
 
@@ -106,16 +106,15 @@ class SinkingHull final : public Instance {
 class Warship : public Target {
  protected:
   Warship(const Spawn& spawn, SpriteName picture, double health, std::span<const HitRule> own_hits)
-      : Target(spawn, picture, health), hull(picture) {
-    count_after(2);
+      : Target(spawn, picture, ground_unit_depth, {health}), hull(picture) {
+    count_after(counted_after);
     take_hits(common_hits);
     take_hits(own_hits);
   }
 
   void ride_waves() {
-    wave_phase = wrap_degrees(wave_phase + phase_step);
     mooring += velocity();
-    position = mooring + polar(amplitude * sin_deg(wave_phase), heading() + sway_angle);
+    position = mooring + polar(bobbing.advance(), heading() + sway_angle);
   }
 
   void wreck() {
@@ -137,19 +136,19 @@ class Warship : public Target {
   }
 
   SpriteName hull;
-  double wave_phase = 0;
-  double phase_step = wave_step.draw(random);
-  double amplitude = wave_height.draw(random);
+  Bobbing bobbing{wave_step, random};
 };
 
 // `kshte_1_obj`: one flak gun. It burns when it is badly hit, and founders for a moment before it blows up.
 class PatrolBoat final : public Warship {
  public:
-  explicit PatrolBoat(const Spawn& spawn) : Warship(spawn, "patrol_boat"_sprite, 100, patrol_boat_hits) {
+  explicit PatrolBoat(const Spawn& spawn)
+      : Warship(spawn, "patrol_boat"_sprite, full_joon, patrol_boat_hits) {
     gun.mount(Kind::kshte_1_top, gun_offset);
   }
 
  private:
+  static constexpr double full_joon = 100;
   static constexpr Vec2 gun_offset{27, -42};
   static constexpr double ablaze_at = 40;
   static constexpr int foundering_frames = 21;
@@ -181,14 +180,16 @@ class PatrolBoat final : public Warship {
 // sea.
 class Frigate final : public Warship {
  public:
-  explicit Frigate(const Spawn& spawn) : Warship(spawn, "frigate"_sprite, 140, frigate_hits) {
+  explicit Frigate(const Spawn& spawn) : Warship(spawn, "frigate"_sprite, full_joon, frigate_hits) {
     machine_gun.mount(Kind::kshte_2_terbar_obj, machine_gun_offset);
     flak.mount(Kind::top_kshte_2_sp, flak_offset);
-    next_missile.start(5);
-    if (world.exists(Kind::creat_anime)) surfacing.start(5);
+    next_missile.start(first_look);
+    if (world.exists(Kind::creat_anime)) surfacing.start(first_look);
   }
 
  private:
+  static constexpr double full_joon = 140;
+  static constexpr int first_look = 5;  // frames
   static constexpr Vec2 machine_gun_offset{-70, -58};
   static constexpr Vec2 flak_offset{70, -58};
   static constexpr Vec2 launcher_offset{-150, -56};

@@ -5,6 +5,7 @@
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "ground/common/bobbing.hpp"
 #include "ground/common/spread.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/scenery/scenery.hpp"
@@ -70,15 +71,12 @@ class MooredBoat final : public Scenery, public Health {
   explicit MooredBoat(const Spawn& spawn) : Scenery(spawn, "fishing_boat"_sprite), Health{50} {}
 
  private:
-  void on_step() override {
-    wave_phase = wrap_degrees(wave_phase + phase_step);
-    position.y = waterline - amplitude * sin_deg(wave_phase);
-  }
+  static constexpr Spread wave_step{1, 3};  // degrees a frame
+
+  void on_step() override { position.y = waterline - bobbing.advance(); }
 
   double waterline = position.y;
-  double wave_phase = 0;
-  double phase_step = random.real(1, 3);  // degrees a frame
-  double amplitude = random.real(2, 4);   // pixels
+  Bobbing bobbing{wave_step, random};
 };
 
 // `objhg11111`: gunfire that is heard near it, and shells that fall on a fixed stretch of a long room.

@@ -5,6 +5,7 @@
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "ground/common/death_effects.hpp"
 #include "ground/common/spread.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/scenery/scenery.hpp"
@@ -16,33 +17,24 @@ namespace {
 
 using enum Kind;
 
-// One part of a prop's end.
-struct Burst {
-  Kind effect;
-  Vec2 offset;
-  Vec2 scatter;  // a random share of this is added
-};
-
 struct PropRow {
   Kind kind;
   SpriteName sprite;
   std::span<const Kind> destroyed_by;
-  std::span<const Burst> bursts;
-  std::size_t sprays = 0;  // how many of `spray_offsets` throw up a `part_ex`
+  std::span<const DeathEffect> effects;
+  std::size_t bursts = 0;  // how many of `four_bursts` come on top
   std::optional<Fx> particles;
 };
-
-constexpr Vec2 spray_offsets[]{{0, 0}, {10, 5}, {-10, -5}, {5, -10}};
 
 constexpr Kind blast_zones[]{ex5_obj};
 constexpr Kind any_explosive[]{ex5_obj, bomb, racket_obj};
 
-constexpr Burst stall_end[]{{ex_sky_raket1}};
-constexpr Burst water_tank_end[]{{ex_sky_raket1, {0, 30}}};
-constexpr Burst tent_end[]{{part_ex, {-50, -10}}, {fire_obj, {50, 10}}};
-constexpr Burst pump_end[]{{ex5_obj, {0, 30}}};
-constexpr Burst wreck_end[]{{ex_sky_raket2, {0, 10}}};
-constexpr Burst cistern_end[]{
+constexpr DeathEffect stall_end[]{{ex_sky_raket1}};
+constexpr DeathEffect water_tank_end[]{{ex_sky_raket1, {0, 30}}};
+constexpr DeathEffect tent_end[]{{part_ex, {-50, -10}}, {fire_obj, {50, 10}}};
+constexpr DeathEffect pump_end[]{{ex5_obj, {0, 30}}};
+constexpr DeathEffect wreck_end[]{{ex_sky_raket2, {0, 10}}};
+constexpr DeathEffect cistern_end[]{
     {part_ex, {-10, 0}}, {part_ex, {10, 0}}, {ex_sky_raket1, {}, {-60, 0}}, {ex_sky_raket2, {}, {0, -60}}};
 
 // clang-format off
@@ -61,7 +53,7 @@ constexpr PropRow props[]{
 };
 // clang-format on
 constexpr PropRow cistern{
-    .kind = decor_11_o_1, .sprite = "cistern"_sprite, .bursts = cistern_end, .sprays = 4};
+    .kind = decor_11_o_1, .sprite = "cistern"_sprite, .effects = cistern_end, .bursts = 4};
 
 class Prop : public Scenery {
  public:
@@ -71,11 +63,8 @@ class Prop : public Scenery {
 
  private:
   void on_destroy() override {
-    for (const auto& [effect, offset, scatter] : row.bursts) {
-      world.spawn(effect, position + offset + scatter * random.real());
-    }
-    for (const Vec2 offset : std::span{spray_offsets}.first(row.sprays))
-      world.spawn(part_ex, position + offset);
+    leave_effects(*this, row.effects);
+    leave_effects(*this, std::span{four_bursts}.first(row.bursts));
     if (row.particles) fx_burst(game, *row.particles, position);
     leave_remains();
   }

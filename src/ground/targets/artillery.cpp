@@ -1,10 +1,10 @@
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "ground/common/enemy_services.hpp"
+#include "ground/common/hulk.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/targets/target.hpp"
 #include "weapons/effects/fx.hpp"
-#include "weapons/effects/wreck_fire.hpp"
 
 namespace parvaz {
 namespace {
@@ -28,7 +28,7 @@ constexpr HitRule hits[]{{Kind::bomb, 50, Hitter::passes, batter},
 // `top_hovezeh_obj`: a field gun that neither moves nor fires. It counts as a tank.
 class ArtilleryPiece final : public Target {
  public:
-  explicit ArtilleryPiece(const Spawn& spawn) : Target(spawn, "howitzer"_sprite, 100) {
+  explicit ArtilleryPiece(const Spawn& spawn) : Target(spawn, "howitzer"_sprite) {
     frame = game.cosmetic_random.whole(0, 1);
     counted.take();
     take_hits(hits);
@@ -43,7 +43,7 @@ class ArtilleryPiece final : public Target {
 
   void on_destroy() override {
     leave_ruin("howitzer_wreck"_sprite);
-    burn_wreck(game, position);
+    burn_remains(game, position);
     enemy_blast(game, position);
     play_wreck_sound(game);
     const bool withheld = battle_state(game).hack_danger;

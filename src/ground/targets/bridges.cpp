@@ -4,6 +4,7 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "ground/common/enemy_services.hpp"
+#include "ground/common/spread.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/targets/target.hpp"
 
@@ -15,7 +16,7 @@ constexpr SpriteName fallen_span = "viaduct_span_wreck"_sprite;
 // `pol_hadaf_1`: the span that the player must hit. The munition's own blast shows the hit.
 class KeySpan final : public Target {
  public:
-  explicit KeySpan(const Spawn& spawn) : Target(spawn, "viaduct_key_span"_sprite, 100, building_depth - 1) {
+  explicit KeySpan(const Spawn& spawn) : Target(spawn, "viaduct_key_span"_sprite, building_depth - 1) {
     counted.take();
     take_hits(hits);
   }
@@ -31,19 +32,20 @@ class KeySpan final : public Target {
 // `pol_hadaf_2`: a span that stands for as long as any key span does.
 class PlainSpan final : public Target {
  public:
-  explicit PlainSpan(const Spawn& spawn) : Target(spawn, "viaduct_span"_sprite, 100, building_depth) {
+  explicit PlainSpan(const Spawn& spawn) : Target(spawn, "viaduct_span"_sprite, building_depth) {
     next_look.start(look_period);
   }
 
  private:
-  static constexpr int look_period = 5;
+  static constexpr int look_period = 5;  // frames
+  static constexpr Spread collapse_delay{5, 15};
 
   void look_for_key_spans() {
     if (world.exists(Kind::pol_hadaf_1)) return next_look.start(look_period);
     Random& chance = game.cosmetic_random;
     game.particles.effect(Effect::firework, position + Vec2{chance.real(30), 0}, chance.pick({0.0, 1.0, 1.5}),
                           white);
-    collapse.start(random.real(5, 15));
+    collapse.start(collapse_delay.draw(random));
   }
 
   void on_destroy() override { leave_ruin(fallen_span); }
@@ -55,15 +57,16 @@ class PlainSpan final : public Target {
 // `dakal31`: its origin is on the roadway. It breaks, and stays broken.
 class RoadBridge final : public Target {
  public:
-  explicit RoadBridge(const Spawn& spawn) : Target(spawn, "road_bridge"_sprite, 100, building_depth) {
+  explicit RoadBridge(const Spawn& spawn) : Target(spawn, "road_bridge"_sprite, building_depth) {
     game.state<GroundWar>().poll_abor = false;
     deck = world.create<Instance>(Kind::bridge_deck, position);
     deck->set_mask({-box().width() / 2, 0, box().width() / 2, deck_thickness});
-    count_after(5);
+    count_after(counted_after);
     take_hits(hits);
   }
 
  private:
+  static constexpr int counted_after = 5;  // frames
   static constexpr double deck_thickness = 12;
   static constexpr int broken = 1;
   static constexpr DamageBand bands[]{{40, 60, broken}, {-DamageBand::open, 40, broken}};

@@ -3,6 +3,8 @@
 #include "engine/gfx/particles.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "ground/common/death_effects.hpp"
+#include "ground/common/spread.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/targets/target.hpp"
 #include "weapons/effects/blast.hpp"
@@ -13,8 +15,9 @@ namespace {
 // `boshk_obj2`: a barrel that only a blast zone sets off. It leaves one for its neighbours.
 class Barrel : public Target {
  public:
-  Barrel(const Spawn& spawn, SpriteName picture) : Target(spawn, picture, 30, loose_prop_depth(spawn.game)) {
-    on_contact(Kind::ex5_obj, [this](Instance&) { burst(); });
+  Barrel(const Spawn& spawn, SpriteName picture, Kind own_zone)
+      : Target(spawn, picture, loose_prop_depth(spawn.game), {full_joon}) {
+    on_contact({Kind::ex5_obj, own_zone}, [this](Instance&) { burst(); });
   }
 
  protected:
@@ -28,6 +31,8 @@ class Barrel : public Target {
   }
 
  private:
+  static constexpr double full_joon = 30;
+
   void on_destroy() override {
     world.spawn(Kind::ex_sky_raket_i, position);
     play_impact_sound(game);
@@ -38,12 +43,14 @@ class Barrel : public Target {
 // `boshk_obj`: a barrel that gunfire throws into the air. It blows up there, or where it comes down.
 class LightBarrel final : public Barrel {
  public:
-  explicit LightBarrel(const Spawn& spawn) : Barrel(spawn, "red_barrel"_sprite) {
+  explicit LightBarrel(const Spawn& spawn) : Barrel(spawn, "red_barrel"_sprite, Kind::ex5_obj) {
     on_contact(Kind::ter_air, [this](Instance& bullet) { take_off(bullet); });
     on_contact(Kind::t2_obj, [this](Instance&) { land(); });
   }
 
  private:
+  static constexpr Spread take_off_heading{20, 160};
+  static constexpr Spread take_off_speed{10, 20};
   static constexpr int rising_frames = 6;
   static constexpr double air_burst_chance = 0.2;
 
@@ -53,8 +60,8 @@ class LightBarrel final : public Barrel {
 
   void take_off(Instance& bullet) {
     bullet.destroy();
-    const double direction = random.real(20, 160);
-    set_motion(direction, random.real(10, 20));
+    const double direction = take_off_heading.draw(random);
+    set_motion(direction, take_off_speed.draw(random));
     rising.start(rising_frames);
     puff();
   }
@@ -78,7 +85,7 @@ class LightBarrel final : public Barrel {
 // gone.
 class Container final : public Target {
  public:
-  explicit Container(const Spawn& spawn) : Target(spawn, "red_container"_sprite, 100, building_depth - 1) {
+  explicit Container(const Spawn& spawn) : Target(spawn, "red_container"_sprite, building_depth - 1) {
     take_hits(hits);
     on_contact(Kind::t2_obj, [this](Instance& ground) { rest_on(ground); });
     next_test.start(1);
@@ -125,8 +132,7 @@ class Container final : public Target {
 
   void on_destroy() override {
     if (world.at_point(position + Vec2{0, 4}, Kind::t2_obj)) leave_ruin("red_container_wreck"_sprite);
-    for (const Vec2 offset : {Vec2{}, {10, 5}, {-10, -5}, {5, -10}})
-      world.spawn(Kind::part_ex, position + offset);
+    leave_effects(*this, four_bursts);
   }
 
   Timer next_test{*this, [this] { test_support(); }};
@@ -135,7 +141,7 @@ class Container final : public Target {
 // `kantenr3`: stops bullets and missiles, and stays where it is.
 class FixedContainer final : public Target {
  public:
-  explicit FixedContainer(const Spawn& spawn) : Target(spawn, "blue_container"_sprite, 100, building_depth) {
+  explicit FixedContainer(const Spawn& spawn) : Target(spawn, "blue_container"_sprite, building_depth) {
     take_hits(hits);
   }
 
@@ -148,7 +154,7 @@ class FixedContainer final : public Target {
 
 void register_loose_props(Registry& registry) {
   registry.add<LightBarrel>(Kind::boshk_obj);
-  registry.add<Barrel>(Kind::boshk_obj2, "olive_barrel"_sprite);
+  registry.add<Barrel>(Kind::boshk_obj2, "olive_barrel"_sprite, Kind::ex5_obj2);
   registry.add<Container>(Kind::kantenr2);
   registry.add<FixedContainer>(Kind::kantenr3);
 }

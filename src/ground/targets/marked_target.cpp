@@ -2,6 +2,7 @@
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "ground/common/enemy_services.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/targets/target.hpp"
 #include "weapons/effects/fx.hpp"
@@ -12,40 +13,41 @@ namespace {
 constexpr Vec2 marker_offset{0, -120};
 constexpr Vec2 marker_scale{0.5, 0.4};
 constexpr Vec2 fire_offset{0, 50};
+constexpr int counted_after = 2;  // frames
 constexpr double wrecked_below = 10;
 constexpr KillReward reward{.score = 4, .counter = KillCounter::a_car_des, .coins = 15};
 
 struct MarkedTargetRow {
   Kind kind;
   SpriteName sprite;  // intact, wrecked
+  int bound_to;       // the number of its own blast zone and shock ring
   double joon = 100;
   bool erupts = false;
 };
 
 constexpr MarkedTargetRow marked_targets[]{
-    {Kind::dakal_level3, "relay_tower"_sprite},
-    {Kind::dakal_level3_1, "control_tower"_sprite},
-    {Kind::oil_level20, "gas_spheres"_sprite, 100, true},
-    {Kind::oil_level25, "refinery"_sprite, 300},
+    {Kind::dakal_level3, "relay_tower"_sprite, 2},
+    {Kind::dakal_level3_1, "control_tower"_sprite, 3},
+    {Kind::oil_level20, "gas_spheres"_sprite, 2, 100, true},
+    {Kind::oil_level25, "refinery"_sprite, 6, 300},
 };
 
 void scorch(Target& target, Instance&) {
   fx_create(target.game, Fx::target_hit, target.position + fire_offset);
 }
 
-// The ordinary zone and ring stand for the numbered ones.
 constexpr HitRule hits[]{{Kind::ex5_obj, 5, Hitter::passes, scorch}, {Kind::moj_obj, 1}};
 
 // A tower or oil installation under a red marker. Only blasts hurt it, and it stays as a burning wreck.
 class MarkedTarget final : public Target {
  public:
   MarkedTarget(const Spawn& spawn, const MarkedTargetRow& target_row)
-      : Target(spawn, target_row.sprite, target_row.joon, building_depth), row(target_row) {
+      : Target(spawn, target_row.sprite, building_depth, {target_row.joon}), row(target_row) {
     marker = world.spawn(Kind::target_anime, position + marker_offset,
                          {.depth = depth - 1, .scale = marker_scale});
     if (marker) marker->tint = rgb(0xFF0000);
-    count_after(2);
-    take_hits(hits);
+    count_after(counted_after);
+    take_hits(hits, row.bound_to);
   }
 
  private:

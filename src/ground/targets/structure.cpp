@@ -2,6 +2,7 @@
 
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
+#include "ground/common/spread.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
 
@@ -9,18 +10,19 @@ namespace parvaz {
 namespace {
 
 constexpr double buried_bomb_damage = 30;
+constexpr Spread buried_bomb_delay{1, 4};  // frames
 
 }  // namespace
 
 Structure::Structure(const Spawn& spawn, const StructureRow& structure_row)
-    : Target(spawn, structure_row.sprite, structure_row.joon,
-             structure_row.depth.value_or(loose_prop_depth(spawn.game))),
+    : Target(spawn, structure_row.sprite, structure_row.depth.value_or(loose_prop_depth(spawn.game)),
+             {structure_row.joon}),
       row(structure_row) {
   frame = game.cosmetic_random.whole(0, row.looks - 1);
   if (!row.animation_speeds.empty()) animation_speed = game.cosmetic_random.pick(row.animation_speeds);
   if (row.counted_after) count_after(*row.counted_after);
   if (row.check > StructureRow::every_step) next_check.start(row.check);
-  take_hits(row.hits);
+  take_hits(row.hits, row.bound_to);
 }
 
 void Structure::on_step() {
@@ -41,17 +43,14 @@ void Structure::check_health() {
 void Structure::on_destroy() {
   leave_ruin(row.wreck);
   if (row.on_death) row.on_death(*this);
-  for (const DeathEffect& effect : row.death) {
-    const Vec2 stray{random.real(effect.scatter.x), random.real(effect.scatter.y)};
-    world.spawn(effect.kind, position + effect.offset + stray);
-  }
+  leave_effects(*this, row.death);
 }
 
 OilDerrick::OilDerrick(const Spawn& spawn, const StructureRow& structure_row)
     : Structure(spawn, structure_row) {
   on_contact(Kind::bomb, [this](Instance& bomb) {
     bomb.destroy();
-    buried_bomb.start(random.real(1, 4));
+    buried_bomb.start(buried_bomb_delay.draw(random));
   });
 }
 

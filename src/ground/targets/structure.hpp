@@ -2,16 +2,10 @@
 
 #include <vector>
 
+#include "ground/common/death_effects.hpp"
 #include "ground/targets/target.hpp"
 
 namespace parvaz {
-
-// An effect object that a death leaves at `offset`, and up to `scatter` further.
-struct DeathEffect {
-  Kind kind;
-  Vec2 offset;
-  Vec2 scatter;
-};
 
 struct StructureRow {
   // When it looks at its health: every so many frames, or as one of these.
@@ -28,6 +22,7 @@ struct StructureRow {
   int looks = 1;                                 // it keeps one of its first frames for life
 
   std::vector<HitRule> hits;
+  std::optional<int> bound_to;  // the number of its own blast zone and shock ring
 
   int check = every_step;
   std::vector<DamageBand> bands;

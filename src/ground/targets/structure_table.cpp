@@ -1,5 +1,4 @@
-// Every kind of structure. The units that wait for a numbered blast zone or shock ring take the ordinary
-// ones.
+// Every kind of structure.
 #include "engine/game.hpp"
 #include "engine/gfx/particles.hpp"
 #include "engine/world/registry.hpp"
@@ -132,8 +131,7 @@ void oil_smoke(Target& tank) {
   tank.game.particles.effect(Effect::smoke, tank.position, effect_size::large, rgb(0x242424));
 }
 
-const Deaths four_fires{
-    {Kind::part_ex}, {Kind::part_ex, {10, 5}}, {Kind::part_ex, {-10, -5}}, {Kind::part_ex, {5, -10}}};
+const Deaths four_fires{std::begin(four_bursts), std::end(four_bursts)};
 const Deaths fires_abreast{{Kind::part_ex, {-10, 0}}, {Kind::part_ex, {10, 0}}};
 const Deaths close_fires{{Kind::part_ex, {-2, 5}}, {Kind::part_ex, {3, -5}}};
 const Deaths two_rings{{Kind::moj_obj}, {Kind::moj_obj}};
@@ -222,19 +220,19 @@ const StructureRow stores[]{
      .death = {{Kind::part_ex}, {Kind::part_ex, {6, -5}}, {Kind::part_ex, {-5, 5}}}},
 };
 
-StructureRow crate(Kind kind, SpriteName sprite) {
+StructureRow crate(Kind kind, SpriteName sprite, int number) {
   return {.kind = kind, .sprite = sprite, .wreck = "crate_wreck"_sprite, .depth = ground_unit_depth,
-          .hits = any_blast, .on_death = splinter};
+          .hits = any_blast, .bound_to = number, .on_death = splinter};
 }
 
 const StructureRow crates[]{
     {.kind = Kind::box1, .sprite = "crate"_sprite, .wreck = "crate_wreck"_sprite, .joon = 30, .depth = ground_unit_depth,
      .hits = any_blast + Hits{{.by = Kind::ter_air, .fatal = true}}, .spent = below<1>, .on_death = splinter},
-    crate(Kind::box1_2, "crate_pair"_sprite),
-    crate(Kind::box1_3, "crate_pile"_sprite),
-    crate(Kind::box1_4, "ammunition_boxes"_sprite),
-    crate(Kind::box1_5, "covered_pallet"_sprite),
-    crate(Kind::box1_6, "long_crates"_sprite),
+    crate(Kind::box1_2, "crate_pair"_sprite, 2),
+    crate(Kind::box1_3, "crate_pile"_sprite, 3),
+    crate(Kind::box1_4, "ammunition_boxes"_sprite, 4),
+    crate(Kind::box1_5, "covered_pallet"_sprite, 5),
+    crate(Kind::box1_6, "long_crates"_sprite, 6),
 };
 
 // Nothing destroys these. The last five carry containers.

@@ -1,6 +1,5 @@
 #include "ground/targets/target.hpp"
 
-#include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/particles.hpp"
 #include "engine/world/property.hpp"
@@ -12,13 +11,18 @@
 namespace parvaz {
 namespace {
 
-constexpr double wreck_sound_priority = 3;
+constexpr int first_number = 2;
+constexpr Kind numbered_zones[]{Kind::ex5_obj2, Kind::ex5_obj3, Kind::ex5_obj4, Kind::ex5_obj5,
+                                Kind::ex5_obj6};
+constexpr Kind numbered_rings[]{Kind::moj_obj2, Kind::moj_obj3, Kind::moj_obj4, Kind::moj_obj5,
+                                Kind::moj_obj6};
+
 constexpr double sound_health = 40;
 constexpr Color brick_dust = rgb(0x804040);
 
 }  // namespace
 
-Target::Target(const Spawn& spawn, SpriteName picture, double health, double usual_depth)
+Target::Target(const Spawn& spawn, SpriteName picture, double usual_depth, Health health)
     : Instance(spawn), Health{health} {
   sprite = picture;
   depth = spawn.property("depth").number(usual_depth);
@@ -29,9 +33,13 @@ Vec2 Target::somewhere_within(Vec2 reach) const {
   return position + Vec2{chance.real(-reach.x, reach.x), chance.real(-reach.y, reach.y)};
 }
 
-void Target::take_hits(std::span<const HitRule> rules) {
+void Target::take_hits(std::span<const HitRule> rules, std::optional<int> bound_to) {
   for (const HitRule& rule : rules) {
-    on_contact(rule.by, [this, &rule](Instance& hitter) { take_hit(rule, hitter); });
+    const auto handler = [this, &rule](Instance& hitter) { take_hit(rule, hitter); };
+    on_contact(rule.by, handler);
+    if (!bound_to) continue;
+    if (rule.by == Kind::ex5_obj) on_contact(numbered_zones[*bound_to - first_number], handler);
+    if (rule.by == Kind::moj_obj) on_contact(numbered_rings[*bound_to - first_number], handler);
   }
 }
 
@@ -68,10 +76,11 @@ void Target::pay(const KillReward& reward) const {
   pay_own_coins(game, reward.coins);
 }
 
-void Target::leave_ruin(SpriteName wreck) const {
+void Target::leave_ruin(SpriteName wreck, int wreck_frame) const {
   if (!wreck) return;
   Instance& ruin = world.create<Instance>(Kind::ruin, position);
   ruin.sprite = wreck;
+  ruin.frame = wreck_frame;
   ruin.scale = scale;
   ruin.depth = building_depth + 1;
 }
@@ -101,10 +110,6 @@ void burn_or_burst(Target& target) {
   } else {
     target.world.spawn(Kind::part_ex, target.position);
   }
-}
-
-void play_wreck_sound(Game& game) {
-  play_sfx(game, any_death_sound(game), wreck_sound_priority);
 }
 
 double loose_prop_depth(Game& game) {

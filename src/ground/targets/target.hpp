@@ -53,10 +53,11 @@ class Target : public Instance, public Health {
 
  protected:
   // A room may give it another `depth`.
-  Target(const Spawn& spawn, SpriteName picture, double health, double usual_depth = ground_unit_depth);
+  Target(const Spawn& spawn, SpriteName picture, double usual_depth = ground_unit_depth, Health health = {});
 
-  // The rules must outlive it.
-  void take_hits(std::span<const HitRule> rules);
+  // The rules must outlive it. One that is bound to a number, 2 to 6, takes the blast zone and the shock ring
+  // of that number by its rules for the ordinary ones.
+  void take_hits(std::span<const HitRule> rules, std::optional<int> bound_to = {});
   virtual void after_hit(const HitRule&) {}
 
   // Joins the live targets after so many frames, or at once.
@@ -66,8 +67,8 @@ class Target : public Instance, public Health {
   void count_as_burning();
   // Pays as a unit that pays by itself, even while rewards are withheld.
   void pay(const KillReward& reward) const;
-  // Leaves `wreck` in its place for the rest of the battle. Nothing touches or hurts that.
-  void leave_ruin(SpriteName wreck) const;
+  // Leaves a frame of `wreck` in its place for the rest of the battle. Nothing touches or hurts that.
+  void leave_ruin(SpriteName wreck, int wreck_frame = 0) const;
 
   TargetToken counted{*this};
 
@@ -89,8 +90,6 @@ inline constexpr Color fireball_orange = rgb(0xD56928);
 
 // How a launcher ends: with even chances, a fire or an explosion.
 void burn_or_burst(Target& target);
-// One of `s1` to `s5` and `diset_sound`.
-void play_wreck_sound(Game& game);
 // Loose things lie in front of the ground, in no particular order.
 double loose_prop_depth(Game& game);
 

@@ -1,6 +1,5 @@
 // The vehicles that fight back.
 #include "core/kinds.hpp"
-#include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/particles.hpp"
 #include "engine/world/registry.hpp"
@@ -30,7 +29,6 @@ constexpr RocketRack vertical_rack{Kind::roct_air_n, {0, -60}, {1400}, 3, 300, {
 
 constexpr double vertical_rack_least_joon = 5;
 constexpr Color launch_flare = rgb(0xFFA040);
-constexpr Spread launch_pitch{0.5, 4};
 
 // Launches rockets at the jet, even while play is frozen. Once it burns, only its vertical tubes still work.
 class RocketTank final : public Vehicle {
@@ -67,8 +65,7 @@ class RocketTank final : public Vehicle {
 
   void show_launch() {
     if (has_box()) {
-      const Voice voice = enemy_sound(game, "lounch_aket_sound1"_sound, 1, Gate::launch);
-      game.audio.set_pitch(voice, launch_pitch.draw(game.cosmetic_random));
+      if (enemy_gate(game, Gate::launch)) play_rocket_sound(game);
     } else if (enemy_gate(game, Gate::flare)) {
       game.particles.effect(Effect::flare, position + rail_rack.exit, effect_size::small, launch_flare,
                             EffectLayer::below);

@@ -9,7 +9,6 @@
 #include "ground/common/hulk.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
-#include "weapons/effects/wreck_fire.hpp"
 #include "weapons/munitions/pooled.hpp"
 
 namespace parvaz {
@@ -41,12 +40,11 @@ constexpr double steepest_tilt = 30;
 constexpr double tilt_rate = 1.2;  // a frame
 constexpr double overturned_tilt = 191;
 
-constexpr double speed_kept = 0.8;  // from one frame to the next
+constexpr Spread own_pace{0.9, 1.1};  // factor on its drive
+constexpr double speed_kept = 0.8;    // from one frame to the next
 constexpr double slope_smoothing = 0.1;
 constexpr double level_slope = 1e-4;
 constexpr double fall_gravity = 1;
-constexpr double praise_chance = 0.25;
-constexpr double death_sound_priority = 3;
 
 // A picture has its wheels in four positions, the same again when damaged, and then the wreck.
 constexpr int wheel_frames = 4;
@@ -62,7 +60,7 @@ Vehicle::Vehicle(const Spawn& spawn, const VehicleRow& vehicle_row)
   sprite = row.sprite;
   depth = row.depth;
   joon = row.joon.draw(random);
-  acceleration = row.base_acc * veh_cfg[difficulty_column(game)].speed * random.real(0.9, 1.1);
+  acceleration = row.base_acc * veh_cfg[difficulty_column(game)].speed * own_pace.draw(random);
   frames_to_smoke = random.whole(0, 3);
   count_delay.start(row.counted_after);
 
@@ -91,7 +89,7 @@ void Vehicle::turn_at_broken_bridge() {
 void Vehicle::take_rocket(Instance& rocket) {
   joon -= rocket_damage;
   explode_rocket(rocket);
-  if (game.cosmetic_random.chance(praise_chance)) praise_shot(game);
+  praise_shot(game, {.chance = 0.25});
 }
 
 void Vehicle::take_bullet(Instance& bullet) {
@@ -183,16 +181,13 @@ void Vehicle::struggle_if_stuck() {
 
 void Vehicle::on_destroy() {
   leave_hulk(*this, wreck_frame, tilt, offset_of({}));
-  if (WreckFire* fire = get_destro(game)) {
-    fire->ignite(position + deck, WreckFire::usual_life);
-    fire->visible = false;  // the hulk takes the place of its heap of scrap
-  }
+  burn_remains(game, position + deck);
   if (row.blast) enemy_blast(game, position);
   leave_debris();
   if (!battle.hack_danger) {
     const bool has_cannon =
         row.arms == VehicleArms::cannon || row.arms == VehicleArms::cannon_and_machine_guns;
-    enemy_sound(game, has_cannon ? "diset_sound"_sound : any_death_sound(game), death_sound_priority,
+    enemy_sound(game, has_cannon ? "diset_sound"_sound : any_death_sound(game), blast_sound_priority,
                 Gate::boom);
   }
   if (killed) enemy_reward(game, row.reward);
