@@ -10,7 +10,9 @@
 #include "engine/game.hpp"
 #include "engine/gfx/gl_window.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
+#include "engine/log.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/world/world.hpp"
 
 namespace parvaz {
 namespace {
@@ -71,6 +73,8 @@ void WindowLoop::run_frame() {
   frame.draw();
   frame.renderer.present();
   window.swap();
+  const std::string_view room = game.world.room_name();
+  if (std::exchange(shown_room, room) != room) log_info("[window] showing {}", room);
 }
 
 int WindowLoop::wait_for_steps() {

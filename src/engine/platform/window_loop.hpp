@@ -30,6 +30,7 @@ class WindowLoop {
   FrameRenderer frame;
   FramePacer pacer;
   double paced_until;  // seconds on the steady clock
+  std::string_view shown_room;
 };
 
 }  // namespace parvaz

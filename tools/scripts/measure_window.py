@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Measures the real game under Xvfb with software GL: the time to its first picture, and its peak memory on
+the way from launch through the menus into a battle. Fails when a figure is over its budget.
+
+Needs Xvfb and xdotool. The battle is the newest open level: for a later one, give saves that
+`parvaz-dev campaign --saves DIR` has played.
+"""
+
+import argparse
+import os
+import queue
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from contextlib import contextmanager
+from pathlib import Path
+
+FIRST_PICTURE_SECONDS = 0.4
+MENU_MIB = 210
+BATTLE_MIB = 300
+GUI_HEIGHT = 1080
+LAUNCHES = 5
+
+
+@contextmanager
+def running(command, **options):
+    with subprocess.Popen(command, text=True, **options) as process:
+        try:
+            yield process
+        finally:
+            process.terminate()
+
+
+class Window:
+    """The running game, worked through X and followed by its log."""
+
+    def __init__(self, process, environment, height):
+        self.process, self.environment, self.height = process, environment, height
+        self.rooms = queue.Queue()
+        threading.Thread(target=self.read_log, daemon=True).start()
+
+    def read_log(self):
+        for line in self.process.stderr:
+            if shown := re.search(r"\[window\] showing (\w+)", line):
+                self.rooms.put(shown[1])
+
+    def wait_for(self, room_pattern):
+        try:
+            while not re.fullmatch(room_pattern, self.rooms.get(timeout=30)):
+                pass
+        except queue.Empty:
+            sys.exit(f"the game never showed {room_pattern}")
+
+    def xdotool(self, *words):
+        subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
+
+    def resize(self, width):
+        self.xdotool("search", "--name", "Parvaz", "windowsize", width, self.height, "windowmove", 0, 0, "windowfocus")
+
+    def tap(self, x, y, after=1.5):
+        """At a point of the GUI, some seconds from now."""
+        self.xdotool("sleep", after, "mousemove", *(n * self.height // GUI_HEIGHT for n in (x, y)), "click", 1)
+
+    def hold(self, key, seconds):
+        self.xdotool("keydown", key, "sleep", seconds, "keyup", key)
+
+    def take_peak_mib(self):
+        """The most that was resident since the last call."""
+        folder = Path(f"/proc/{self.process.pid}")
+        peak = int(re.search(r"VmHWM:\s*(\d+)", (folder / "status").read_text())[1]) / 1024
+        (folder / "clear_refs").write_text("5")
+        return peak
+
+
+def start_up(window):
+    window.wait_for("room4")
+    time.sleep(3)
+
+
+def hangar(window):
+    window.tap(480, 962, after=0)
+    window.wait_for("buy_jet_room")
+    for _ in range(6):
+        window.tap(1128, 460, after=0.4)
+    window.tap(140, 56)
+    window.wait_for("room4")
+
+
+def mode_select(window):
+    window.tap(960, 976, after=2)
+    window.wait_for("room_network")
+    for _ in range(2):  # sees the guide off
+        window.tap(960, 1060)
+    window.tap(586, 560)
+    window.wait_for("chapter_choose_room")
+
+
+def level_map(window):
+    window.tap(260, 400)
+    window.wait_for("room_chapter_1_levels")
+    time.sleep(3)
+
+
+def battle(window):
+    window.tap(1716, 912, after=0)
+    window.wait_for(r"level\d+_room")
+    time.sleep(1.5)
+    window.hold("Return", 0.1)
+    time.sleep(3.5)
+    window.hold("Left", 2)
+    for key in ["space", "z", "x", "c", "v"] * 5:
+        window.hold(key, 0.6)
+    window.hold("Down", 4)
+
+
+STAGES = [(start_up, MENU_MIB), (hangar, MENU_MIB), (mode_select, MENU_MIB), (level_map, MENU_MIB), (battle, BATTLE_MIB)]
+
+
+@contextmanager
+def launched(options, display):
+    """Gives the window and the seconds until its first picture."""
+    with tempfile.TemporaryDirectory() as home:
+        if options.saves:
+            shutil.copytree(options.saves, f"{home}/parvaz")
+        environment = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=home, LIBGL_ALWAYS_SOFTWARE="1", ALSOFT_DRIVERS="null")
+        start = time.monotonic()
+        with running([options.program], env=environment, stderr=subprocess.PIPE) as process:
+            window = Window(process, environment, options.height)
+            window.wait_for(r"\w+")
+            yield window, time.monotonic() - start
+
+
+def report(what, figure, unit, budget):
+    print(f"{what:14} {figure:7.4g} {unit:3} of {budget}{'' if figure < budget else '  OVER'}", flush=True)
+    return figure < budget
+
+
+def measure(options, display, width):
+    times = []
+    for _ in range(LAUNCHES):
+        with launched(options, display) as (_, seconds):
+            times.append(round(seconds, 3))
+    print(f"{width} x {options.height}, load {os.getloadavg()[0]:.1f}, launches {times}")
+    within = [report("first picture", sorted(times)[LAUNCHES // 2], "s", FIRST_PICTURE_SECONDS)]
+    with launched(options, display) as (window, _):
+        window.resize(width)
+        for stage, budget in STAGES:
+            stage(window)
+            within.append(report(stage.__name__.replace("_", " "), window.take_peak_mib(), "MiB", budget))
+    return all(within)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--program", default=Path(__file__).resolve().parents[2] / "build/parvaz")
+    parser.add_argument("--height", type=int, default=720, help="of the window, which is 16:9")
+    parser.add_argument("--saves", help="a folder of saves to start from; it is not changed")
+    options = parser.parse_args()
+    width = options.height * 16 // 9
+    server = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{width}x{options.height}x24"]
+    with running(server, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as xvfb:
+        return 0 if measure(options, ":" + xvfb.stdout.readline().strip(), width) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
