@@ -7,6 +7,7 @@
 #include "dev/check.hpp"
 #include "dev/contact_sheet.hpp"
 #include "dev/driver.hpp"
+#include "dev/monkey/monkey.hpp"
 #include "dev/script.hpp"
 
 namespace parvaz {
@@ -46,6 +47,14 @@ int report(const std::vector<std::string>& problems) {
   return problems.empty() ? 0 : 1;
 }
 
+int monkey(const DriverOptions& options, int frames) {
+  Driver driver{options};
+  const MonkeyReport outcome = run_monkey(driver, frames, std::cout);
+  for (const std::string& fault : outcome.faults) std::cerr << fault << '\n';
+  std::cout << outcome.json() << '\n';
+  return outcome.faults.empty() ? 0 : 1;
+}
+
 int run_command_line(int argc, char** argv) {
   CLI::App app{"Runs Parvaz without a window", "parvaz-dev"};
   app.require_subcommand(1);
@@ -64,6 +73,12 @@ int run_command_line(int argc, char** argv) {
   app.add_subcommand("check", "Load every room and asset")->callback([&] {
     exit_code = report(check_game());
   });
+
+  int frames = 0;
+  CLI::App& monkey_command = *app.add_subcommand("monkey", "Throw random input at every room");
+  add_seed_and_saves(monkey_command, options);
+  monkey_command.add_option("--frames", frames, "How many to play")->required()->check(CLI::PositiveNumber);
+  monkey_command.callback([&] { exit_code = monkey(options, frames); });
 
   std::string sheet_folder, family;
   CLI::App& sheet_command = *app.add_subcommand("sheet", "Write contact sheets of the sprites");

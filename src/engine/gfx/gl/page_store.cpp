@@ -2,13 +2,13 @@
 
 #include <malloc.h>
 
+#include "engine/gfx/gl/page_load.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/log.hpp"
 
 namespace parvaz {
 namespace {
 
-constexpr std::size_t mip_levels = 3;  // as many as the padding between frames allows
 constexpr std::size_t mebibyte = 1 << 20;
 
 // A page that no room since has drawn goes after this many frames, or at once when over the first budget.
@@ -18,17 +18,6 @@ constexpr std::size_t earlier_room_budget = 24 * mebibyte;
 constexpr std::int64_t idle_frames = 180;
 constexpr std::size_t room_budget = 96 * mebibyte;
 
-std::vector<Image> decode(const TexturePage& page) {
-  std::vector<Image> levels;
-  std::optional<Image> image = page.picture ? *page.picture : load_image(page.file);
-  if (!image) return levels;
-  levels.push_back(std::move(*image));
-  while (levels.size() < mip_levels && std::max(levels.back().width, levels.back().height) > 1) {
-    levels.push_back(levels.back().halved());
-  }
-  return levels;
-}
-
 // The allocator would otherwise keep the many megabytes that a page passes through.
 void return_freed_memory() {
 #ifdef __GLIBC__
@@ -36,24 +25,13 @@ void return_freed_memory() {
 #endif
 }
 
-// Left alone, the allocator learns to serve blocks as large as a page from its heaps, and what the decoding
-// thread frees there is never returned.
-void map_large_blocks_apart() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, mebibyte);
-  mallopt(M_TRIM_THRESHOLD, 2 * mebibyte);
-#endif
-}
-
 }  // namespace
 
-PageStore::PageStore(const SpriteCatalog& sprites) : catalog(sprites) {
-  map_large_blocks_apart();
-}
+PageStore::PageStore(const SpriteCatalog& sprites) : catalog(sprites) {}
+PageStore::~PageStore() = default;
 
 void PageStore::begin_frame() {
   ++frame;
-  const int pages_before = count();
   slots.resize(catalog.pages().size());
   for (std::size_t page = 0; page < slots.size(); ++page) {
     Slot& slot = slots[page];
@@ -62,7 +40,6 @@ void PageStore::begin_frame() {
     if (spare && frame - slot.used_in_frame > 1) slot.texture.reset();
   }
   release_earlier_rooms(earlier_room_frames);
-  if (count() < pages_before) return_freed_memory();
   fetch_ahead();
 }
 
@@ -72,7 +49,9 @@ const GlTexture* PageStore::texture(int page) {
   Slot& slot = slots[index];
   if (!slot.texture && !slot.unreadable) {
     make_room();
-    upload(index, fetch.valid() && fetched_page == index ? fetch.get() : decode(catalog.pages()[index]));
+    const std::unique_ptr<PageLoad> load =
+        fetch && fetched_page == index ? std::move(fetch) : std::make_unique<PageLoad>(catalog.pages()[index]);
+    finish(index, *load);
   }
   slot.used_in_frame = frame;
   slot.used_in_scene = catalog.scene();
@@ -98,31 +77,26 @@ bool PageStore::wanted(std::size_t page) const {
 }
 
 void PageStore::fetch_ahead() {
-  if (fetch.valid()) {
-    if (fetch.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    upload(fetched_page, fetch.get());
+  if (fetch && wanted(fetched_page)) {
+    if (!fetch->advance()) return;
+    finish(fetched_page, *fetch);
   }
+  fetch.reset();
   for (std::size_t page = 0; page < slots.size(); ++page) {
     const TexturePage& source = catalog.pages()[page];
     if (!wanted(page) || slots[page].texture || slots[page].unreadable || source.picture) continue;
     make_room();
     fetched_page = page;
-    fetch = std::async(std::launch::async, decode, source);
+    fetch = std::make_unique<PageLoad>(source);
     return;
   }
 }
 
-void PageStore::upload(std::size_t page, MipLevels levels) {
+void PageStore::finish(std::size_t page, PageLoad& load) {
   Slot& slot = slots[page];
-  slot = {nullptr, catalog.pages()[page].picture, levels.empty(), frame, catalog.scene()};
-  if (slot.unreadable) return log_warning("[gfx] cannot read {}", catalog.pages()[page].file);
-  const auto size_of = [](const Image& image) { return PixelSize{image.width, image.height}; };
-  const int level_count = static_cast<int>(levels.size());
-  slot.texture = std::make_unique<GlTexture>(size_of(levels[0]), GlTexture::Format::color, level_count);
-  for (int level = 0; level < level_count; ++level) {
-    slot.texture->write(0, 0, size_of(levels[level]), levels[level].bytes, level);
-  }
-  levels.clear();
+  slot = {load.finish(), catalog.pages()[page].picture, false, frame, catalog.scene()};
+  slot.unreadable = !slot.texture;
+  if (slot.unreadable) log_warning("[gfx] cannot read {}", catalog.pages()[page].file);
   return_freed_memory();
 }
 

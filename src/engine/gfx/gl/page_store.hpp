@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -8,13 +7,15 @@
 
 namespace parvaz {
 
+class PageLoad;
 class SpriteCatalog;
 
-// Keeps the catalog's pages on the graphics device: those it wants ahead are decoded in the background, any
+// Keeps the catalog's pages on the graphics device: those it wants ahead are loaded in the background, any
 // other when first drawn, and those that nobody draws or wants are released.
 class PageStore {
  public:
   explicit PageStore(const SpriteCatalog& sprites);
+  ~PageStore();
 
   void begin_frame();
   // Good until the next frame; null for a page that cannot be read.
@@ -24,8 +25,6 @@ class PageStore {
   std::size_t bytes() const;
 
  private:
-  using MipLevels = std::vector<Image>;
-
   struct Slot {
     std::unique_ptr<GlTexture> texture;
     std::shared_ptr<const Image> picture;  // the run-time picture from which it was made
@@ -36,7 +35,7 @@ class PageStore {
 
   bool wanted(std::size_t page) const;
   void fetch_ahead();
-  void upload(std::size_t page, MipLevels levels);
+  void finish(std::size_t page, PageLoad& load);
   void make_room();
   void release_earlier_rooms(std::int64_t unseen_frames);
 
@@ -44,7 +43,7 @@ class PageStore {
   std::vector<Slot> slots;
   std::int64_t frame = 0;
   std::size_t fetched_page = 0;
-  std::future<MipLevels> fetch;  // one at a time, since decoding takes twice a page's memory
+  std::unique_ptr<PageLoad> fetch;  // one at a time
 };
 
 }  // namespace parvaz

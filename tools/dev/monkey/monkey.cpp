@@ -1,0 +1,161 @@
+#include "dev/monkey/monkey.hpp"
+
+#include <fmt/core.h>
+
+#include <ostream>
+#include <set>
+
+#include "battle/battle_state.hpp"
+#include "core/fleet.hpp"
+#include "core/kinds.hpp"
+#include "core/level_catalog.hpp"
+#include "core/progress.hpp"
+#include "core/rooms.hpp"
+#include "core/wallet.hpp"
+#include "dev/driver.hpp"
+#include "dev/monkey/paws.hpp"
+#include "dev/monkey/soundness.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/world/registry.hpp"
+#include "engine/world/room_file.hpp"
+#include "engine/world/world.hpp"
+#include "online/coin_ledger.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr std::uint64_t monkey_salt = 0xBA7A7A;
+constexpr int fewest_tours = 3;  // for growth to show
+constexpr int longest_visit = 40 * frames_per_second;
+constexpr int longest_absence = 2 * frames_per_second;  // from the room being visited
+constexpr int rest_frames = 3 * frames_per_second;
+constexpr int pocket_money = 60'000;
+constexpr PixelSize window_sizes[]{{640, 360}, {800, 360}, {480, 360}, {333, 517}, {1280, 300}, {16, 9}};
+
+class Monkey {
+ public:
+  Monkey(Driver& game_driver, int frames_to_play, std::ostream& journal_stream)
+      : driver(game_driver), frames(frames_to_play), journal(journal_stream) {}
+
+  MonkeyReport run() {
+    driver.resize(window_sizes[0]);
+    while (going() && (world.room() != Room::room4 || world.exists(Kind::load_obj_splash))) play_frame();
+    const std::vector<Room> tour = rooms_to_tour();
+    const int visit_frames = std::clamp(frames / fewest_tours / static_cast<int>(tour.size()), 1, longest_visit);
+    while (going()) {
+      for (const Room room : tour) visit(room, visit_frames);
+      if (report.faults.empty()) take_census();
+    }
+    report.rooms = static_cast<int>(rooms_seen.size());
+    report.kinds = static_cast<int>(kinds_seen.size());
+    return report;
+  }
+
+ private:
+  bool going() const { return report.frames < frames && report.faults.empty(); }
+
+  // The two rooms of the start-up are played once, at the start.
+  std::vector<Room> rooms_to_tour() const {
+    std::vector<Room> rooms;
+    for (std::size_t i = 0; i < world.registry.room_count(); ++i) {
+      const auto room = static_cast<Room>(i);
+      if (world.is_built(room) && room != Room::room831 && room != Room::room41) rooms.push_back(room);
+    }
+    return rooms;
+  }
+
+  // A tap may lead elsewhere; the monkey plays on there for a while and then comes back.
+  void visit(Room room, int visit_frames) {
+    if (!going()) return;
+    change_circumstances();
+    driver.open(room);
+    for (int frame = 0, absence = 0; frame < visit_frames && going(); ++frame) {
+      absence = world.room() == room ? 0 : absence + 1;
+      if (absence > longest_absence) driver.open(room);
+      play_frame();
+    }
+  }
+
+  // What would take a player hours to come by.
+  void change_circumstances() {
+    drawing = random.chance(0.25);
+    game.device.set_online(random.chance(0.9));
+    game.state<Progress>().hard_level = random.whole(1, difficulty_count);
+    if (random.chance(0.1)) coin_earn(game, random.whole(1, pocket_money), "developer");
+    if (!random.chance(0.1)) return;
+    const JetConfig& jet = random.pick(jet_get_catalog());
+    JetValues& values = game.state<Fleet>()[jet];
+    values.owned = true;
+    for (const JetWeapon& weapon : jet.weapons)
+      values.levels[weapon.key] = random.whole(weapon.start_level, weapon.max_level);
+    save_all_aircraft(game);
+    jet_save_global_progress(game, jet);
+  }
+
+  void play_frame() {
+    paws.use_fingers();
+    paws.use_keys(true);
+    if (random.chance(0.001)) driver.resize(random.pick(window_sizes));
+
+    const int coins = game.state<Wallet>().coin1;
+    const int targets = battle_state(game).no_anim;
+    const int scene = game.sprites.scene();
+    driver.step();
+    ++report.frames;
+    if (drawing && random.chance(0.02)) driver.draw();
+
+    if (game.state<Wallet>().coin1 < coins) ++report.purchases;
+    if (game.sprites.scene() == scene) report.targets_destroyed += std::max(0, targets - battle_state(game).no_anim);
+    rooms_seen.insert(world.room());
+    for (const Instance& instance : world.all()) kinds_seen.insert(instance.kind);
+    note(faults_now(game));
+  }
+
+  // In an empty room, drawn for long enough that the renderer lets go of its pictures too.
+  void take_census() {
+    paws.let_go();
+    driver.resize(window_sizes[0]);
+    for (int pass = 0; pass < 2; ++pass) world.open(Room::proving_ground, {.view_size = {1920, 1080}});
+    for (int frame = 0; frame < rest_frames; ++frame) {
+      driver.step();
+      driver.draw();
+    }
+    const Census& census = censuses.emplace_back(game);
+    journal << fmt::format("frame {}: {} instances, {} particle systems, {} voices, {} KiB\n", report.frames,
+                           census.instances, census.particle_systems, census.voices, census.heap_bytes / 1024)
+            << std::flush;
+    note(faults_over_time(censuses));
+  }
+
+  void note(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults)
+      report.faults.push_back(fmt::format("frame {}, {}: {}", report.frames, world.room_name(), fault));
+  }
+
+  Driver& driver;
+  const int frames;
+  std::ostream& journal;
+  Game& game = driver.game();
+  World& world = game.world;
+  Random random{game.random.position() ^ monkey_salt};
+  Paws paws{game, random};
+  bool drawing = true;
+  std::set<Room> rooms_seen;
+  std::set<Kind> kinds_seen;
+  std::vector<Census> censuses;
+  MonkeyReport report;
+};
+
+}  // namespace
+
+std::string MonkeyReport::json() const {
+  return fmt::format(R"({{"sound":{},"frames":{},"rooms":{},"kinds":{},"purchases":{},"targets_destroyed":{}}})",
+                     faults.empty(), frames, rooms, kinds, purchases, targets_destroyed);
+}
+
+MonkeyReport run_monkey(Driver& driver, int frames, std::ostream& journal) {
+  return Monkey{driver, frames, journal}.run();
+}
+
+}  // namespace parvaz
