@@ -41,7 +41,7 @@ def add_soldiers(family):
         family.sprite(name, documents, mask=[-8, -34, 8, 0])
 
 
-with Family(density=2, origin=[0, 0]) as family:
+with Family(density=1.65, origin=[0, 0]) as family:
     add_units(family, VEHICLES, VEHICLE_FRAMES)
     add_units(family, MOUNTS, MOUNT_FRAMES)
     add_guns(family)

@@ -109,5 +109,5 @@ with Family() as family:
     for shape, name, livery in ENEMIES:
         model = family.write(f"{shape.__name__}.model", build(shape, livery, 350))
         rocking = [flying(LEVEL + 16 * (1 - math.cos(math.tau * frame / 30))) for frame in range(30)]
-        family.declare(name, model=model, group="enemy_fighters", zoom=ENEMY_LENGTH / 100, outline=0.75, density=2.5,
+        family.declare(name, model=model, group="enemy_fighters", zoom=ENEMY_LENGTH / 100, outline=0.75, density=1.75,
                        poses=rocking, view=[-70, -44, 140, 88], mask=outline_mask(ENEMY_LENGTH, 10))

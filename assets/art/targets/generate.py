@@ -17,8 +17,13 @@ LIFT = 20  # an origin's height: low enough for blasts on the ground, high enoug
 class Sheet:
     """Declares sprites that stand on the ground. A thing's `size` is the half width and height of its bulk."""
 
-    def __init__(self, family):
+    def __init__(self, family, group="targets"):
         self.family = family
+        self.group = group
+
+    def apart(self, group):
+        """For what is large and not in every level: a battle loads the group only if it has such a thing."""
+        return Sheet(self.family, group)
 
     def add(self, name, frames, size, mask=None, lift=None, below=20, **keys):
         half_width, height = size
@@ -29,7 +34,7 @@ class Sheet:
             reach = half_width + MARGIN
             pictures.append(svg(2 * reach, height + MARGIN + below, drawing, -reach, -height - MARGIN))
         outline = mask or [(-half_width, 0), (-half_width, height), (half_width, height), (half_width, 0)]
-        self.family.sprite(name, pictures, origin=[0, -lift], mask=[[x, -y] for x, y in outline], **keys)
+        self.family.sprite(name, pictures, origin=[0, -lift], mask=[[x, -y] for x, y in outline], group=self.group, **keys)
 
     def target(self, name, body, size, wreck=None, wear=(0, ), solid=False, **keys):
         """A frame for each level of `wear`, and a sprite of its own for the wreck."""
@@ -74,7 +79,7 @@ def add_buildings(sheet):
                                                                     (122, 0)])
     sheet.wreck("hangar", gutted(hangar, *size), size)
 
-    sheet.add("radar_station", cycle(buildings.radar_station, 32, 4), (48, 108))
+    sheet.apart("radar_station").add("radar_station", cycle(buildings.radar_station, 32, 4), (48, 108))
     for draw, size in ((buildings.mud_house, (58, 60)), (buildings.factory, (104, 112)), (buildings.pillbox, (38, 34)),
                        (buildings.sandbag_wall, (46, 22)), (buildings.watchtower, (24, 126)), (buildings.pylon, (24, 178)),
                        (buildings.blast_wall, (60, 56)), (buildings.brick_wall, (60, 40))):
@@ -90,7 +95,7 @@ def add_industry(sheet):
     sheet.wreck("gantry_crane", industry.fallen_gantry(), (72, 134))
     tank, size = industry.bullet_tank(), (56, 48)
     sheet.add("bullet_tank", [*(scarred(tank, *size, level) for level in THREE_STAGES), broken(tank, *size)], size)
-    sheet.add("pumpjack", cycle(industry.pumpjack, 32, 4), (56, 66))
+    sheet.apart("pumpjack").add("pumpjack", cycle(industry.pumpjack, 32, 4), (56, 66))
     sheet.add("loading_dock", industry.loading_dock(), (80, 28))
     sheet.add("steel_platform", industry.steel_platform(), (64, 66))
 
@@ -144,11 +149,13 @@ def add_stores(sheet):
         sheet.add(f"{paint}_barrel", stores.barrel(paint), (8, 23))
 
 
-def add_launchers(sheet):
+def add_howitzer(sheet):
     guns = [weapons.howitzer(elevation) for elevation in (22, 40)]
     sheet.add("howitzer", guns + [scarred(gun, 46, 42, 2) for gun in guns], (46, 42))
     sheet.wreck("howitzer", broken(weapons.howitzer(-6), 46, 42), (46, 42))
 
+
+def add_rocket_sites(sheet):
     for name, style in (("open_rocket_site", {}), ("armoured_rocket_site", {
             "armoured": True
     }), ("allied_rocket_site", {
@@ -156,7 +163,10 @@ def add_launchers(sheet):
     })):
         sheet.add(name, cycle(partial(weapons.rocket_site, **style), 16, 4), (40, 54))
         sheet.wreck(name, broken(weapons.rocket_site(0, **style, elevation=-22), 40, 54, sag=14), (40, 54))
+    sheet.centred("allied_sam", missile(52, 2.8, nose="blue", fins="steel"), 26, 3, density=2)
 
+
+def add_sam_launchers(sheet):
     size = (58, 52)
     sheet.add("sam_launcher", [weapons.sam_launcher(step / 19) for step in range(20)], size)
     sheet.add("zed_havae_us_sp", scarred(weapons.sam_launcher(0.3), *size, 2), size)
@@ -165,11 +175,10 @@ def add_launchers(sheet):
     sheet.target("sam_battery", weapons.sam_battery(), (60, 64), wear=(0, 2))
     sheet.wreck("sam_battery", broken(weapons.sam_battery(elevation=4), 60, 64), (60, 64))
     sheet.centred("heavy_sam", weapons.heavy_sam(), 42, 5, density=2)
-    sheet.centred("allied_sam", missile(52, 2.8, nose="blue", fins="steel"), 26, 3, density=2)
 
 
 def add_warships(sheet):
-    afloat = dict(lift=0, below=50, group="warships")
+    afloat = dict(lift=0, below=50)
     boat_mask = [(-104, -12), (-112, 22), (-50, 56), (0, 56), (118, 30), (92, -12)]
     frigate_mask = [(-188, -16), (-202, 32), (-46, 88), (44, 88), (208, 44), (172, -16)]
     for draw, size, mask in ((weapons.patrol_boat, (112, 56), boat_mask), (weapons.frigate, (200, 92), frigate_mask)):
@@ -179,9 +188,14 @@ def add_warships(sheet):
     ablaze = cycle(lambda phase: holed + weapons.flames(((-82, 20), (-22, 34), (66, 22)), phase), 6, 4)
     sheet.add("patrol_boat_ablaze", ablaze, (112, 56), boat_mask, **afloat)
     for name, heavy in (("deck_cannon", True), ("deck_machine_gun", False)):
-        sheet.centred(name, [weapons.deck_gun(heavy, firing) for firing in (False, True)], 20, 12, group="warships")
+        sheet.centred(name, [weapons.deck_gun(heavy, firing) for firing in (False, True)], 20, 12)
 
 
 with Family(density=1.5) as family:
-    for add in (add_buildings, add_industry, add_marked_targets, add_bridges, add_stores, add_launchers, add_warships):
-        add(Sheet(family))
+    common = Sheet(family)
+    for add in (add_buildings, add_industry, add_marked_targets, add_stores, add_howitzer):
+        add(common)
+    add_bridges(common.apart("bridges"))
+    add_rocket_sites(common.apart("rocket_sites"))
+    add_sam_launchers(common.apart("sam_launchers"))
+    add_warships(common.apart("warships"))

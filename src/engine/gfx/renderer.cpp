@@ -1,12 +1,15 @@
 #include "engine/gfx/renderer.hpp"
 
+#include <utility>
+
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/gl/draw_resources.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
 
 namespace parvaz {
 namespace {
 
-// An off-screen image that has not been drawn for this many frames is released.
+// An off-screen image that has not been drawn for this many frames is released; so are all at a change of room.
 constexpr int cached_image_frames = 120;
 
 }  // namespace
@@ -17,6 +20,7 @@ struct Renderer::Parts {
   DrawResources resources;
   Canvas canvas{resources};
   std::unique_ptr<RenderTarget> frame = std::make_unique<RenderTarget>(PixelSize{1, 1});
+  int scene = 0;  // of the last frame
 };
 
 Renderer::Renderer(SpriteCatalog& sprites, Fonts& fonts) : parts(std::make_unique<Parts>(sprites, fonts)) {}
@@ -31,6 +35,7 @@ void Renderer::begin_frame(PixelSize size, Color background) {
   for (auto& [key, image] : resources.images) ++image.unused_frames;
   std::erase_if(resources.images,
                 [](const auto& entry) { return entry.second.unused_frames > cached_image_frames; });
+  if (std::exchange(parts->scene, resources.sprites.scene()) != resources.sprites.scene()) resources.images.clear();
   resources.pages.begin_frame();
   resources.batcher.set_target(*parts->frame);
   parts->frame->clear({background.r, background.g, background.b, 1});

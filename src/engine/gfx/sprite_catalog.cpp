@@ -112,9 +112,9 @@ const Sprite* SpriteCatalog::load_picture(std::string_view name, const std::stri
   return &sprite;
 }
 
-void SpriteCatalog::prefetch(SpriteName name) {
+void SpriteCatalog::prefetch(SpriteName name, WantedFor span) {
   for (const SpriteFrame& frame : get(name).frames) {
-    if (has_area(frame.texels)) page_list[frame.page].wanted_until_scene = current_scene + 1;
+    if (has_area(frame.texels)) want(page_list[frame.page], span);
   }
 }
 
@@ -124,9 +124,9 @@ void SpriteCatalog::keep_only_while_drawn(SpriteName name) {
   }
 }
 
-void SpriteCatalog::request_group(std::string_view group) {
+void SpriteCatalog::request_group(std::string_view group, WantedFor span) {
   for (TexturePage& page : page_list) {
-    if (page.group == group) page.wanted_until_scene = current_scene + 1;
+    if (page.group == group) want(page, span);
   }
   const auto is_this = [group](const GroupRequest& request) { return request.name == group; };
   if (std::none_of(requests.begin(), requests.end(), is_this)) {
@@ -177,6 +177,11 @@ Sprite& SpriteCatalog::add(std::string_view name) {
   Sprite*& sprite = by_hash[fnv1a(name)];
   if (!sprite) sprite = &sprites.emplace_back(Sprite{.name = SpriteName{names.emplace_back(name)}});
   return *sprite;
+}
+
+void SpriteCatalog::want(TexturePage& page, WantedFor span) const {
+  const int last_scene = span == WantedFor::this_room ? current_scene : current_scene + 1;
+  page.wanted_until_scene = std::max(page.wanted_until_scene, last_scene);
 }
 
 int SpriteCatalog::page_count(std::string_view group) const {

@@ -44,6 +44,8 @@ struct TexturePage {
   int spare_in_scene = -1;               // in this scene it is kept only while it is being drawn
 };
 
+enum class WantedFor { this_room, next_room_too };
+
 // Everything about the sprites except their pixels: sizes, masks, and which pages the game wants in
 // memory. It needs no graphics device, and answers the same whether or not anything is drawn.
 // References to sprites stay valid for the catalog's life.
@@ -65,10 +67,9 @@ class SpriteCatalog {
   // picture of that name. Null when the file is not a picture of a sensible size.
   const Sprite* load_picture(std::string_view name, const std::string& file);
 
-  // Pages load by themselves when first drawn. These fetch them in the background beforehand, and keep them
-  // through this room and the next.
-  void prefetch(SpriteName name);
-  void request_group(std::string_view group);
+  // Pages load by themselves when first drawn. These fetch them in the background beforehand, and keep them.
+  void prefetch(SpriteName name, WantedFor span = WantedFor::next_room_too);
+  void request_group(std::string_view group, WantedFor span = WantedFor::next_room_too);
   void release_group(std::string_view group);
   // For a large picture among many that a room shows in turn: its pages go as soon as it is not drawn.
   void keep_only_while_drawn(SpriteName name);
@@ -92,6 +93,7 @@ class SpriteCatalog {
 
   void read_index(const std::string& folder, const std::string& file);
   Sprite& add(std::string_view name);
+  void want(TexturePage& page, WantedFor span) const;
   int page_count(std::string_view group) const;
 
   std::deque<std::string> names;

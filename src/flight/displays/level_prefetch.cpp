@@ -17,11 +17,11 @@ constexpr std::string_view spawned_later[]{"effects",     "particles",     "muni
 
 void level_prefetch(Game& game) {
   const auto fetch = [&](SpriteName name) {
-    if (game.sprites.find(name)) game.sprites.prefetch(name);
+    if (game.sprites.find(name)) game.sprites.prefetch(name, WantedFor::this_room);
   };
   for (const Instance& instance : game.world.all()) fetch(instance.sprite);
   for (const Layer& layer : game.world.layers) fetch(layer.sprite);
-  for (const std::string_view group : spawned_later) game.sprites.request_group(group);
+  for (const std::string_view group : spawned_later) game.sprites.request_group(group, WantedFor::this_room);
 }
 
 }  // namespace parvaz

@@ -41,7 +41,7 @@ void draw_level_bars(Shapes& shapes, Vec2 first, int time) {
 }  // namespace
 
 PilotPresenter::PilotPresenter(Game& owner) : game(owner) {
-  game.sprites.prefetch(pilot_spr);
+  game.sprites.prefetch(pilot_spr, WantedFor::this_room);
 }
 
 void PilotPresenter::step(const HangarView& view) {

@@ -17,6 +17,7 @@
 #include "dev/monkey/soundness.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/world/frame_renderer.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/room_file.hpp"
 #include "engine/world/world.hpp"
@@ -103,7 +104,7 @@ class Monkey {
     const int scene = game.sprites.scene();
     driver.step();
     ++report.frames;
-    if (drawing && random.chance(0.02)) driver.draw();
+    if (drawing && random.chance(0.02)) draw();
 
     if (game.state<Wallet>().coin1 < coins) ++report.purchases;
     if (game.sprites.scene() == scene) report.targets_destroyed += std::max(0, targets - battle_state(game).no_anim);
@@ -116,16 +117,24 @@ class Monkey {
   void take_census() {
     paws.let_go();
     driver.resize(window_sizes[0]);
-    for (int pass = 0; pass < 2; ++pass) world.open(Room::proving_ground, {.view_size = {1920, 1080}});
+    // The GL driver keeps the last texture that was drawn with, so the room has a speck in it.
+    const RoomPlan empty{.view_size = {1920, 1080}, .layers = {{.sprite = "particle_disk"_sprite, .offset = {960, 540}}}};
+    // Pages may be wanted for one room more.
+    for (int pass = 0; pass < 2; ++pass) world.open(Room::proving_ground, empty);
     for (int frame = 0; frame < rest_frames; ++frame) {
       driver.step();
-      driver.draw();
+      draw();
     }
     const Census& census = censuses.emplace_back(game);
     journal << fmt::format("frame {}: {} instances, {} particle systems, {} voices, {} KiB\n", report.frames,
                            census.instances, census.particle_systems, census.voices, census.heap_bytes / 1024)
             << std::flush;
     note(faults_over_time(censuses));
+  }
+
+  // Reading the picture makes the driver finish it.
+  void draw() {
+    if (FrameRenderer* drawn = driver.draw()) drawn->renderer.read_pixels();
   }
 
   void note(const std::vector<std::string>& faults) {

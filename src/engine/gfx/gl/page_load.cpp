@@ -8,7 +8,7 @@ namespace {
 constexpr int most_mip_levels = 3;  // as many as the padding between frames allows
 // A strip halves evenly down to the smallest level.
 constexpr int row_step = 1 << (most_mip_levels - 1);
-constexpr int strip_pixels = 400'000;
+constexpr int strip_pixels = 250'000;
 
 }  // namespace
 

@@ -25,13 +25,25 @@ void return_freed_memory() {
 #endif
 }
 
+// Left alone, the allocator learns to serve blocks as large as a page from its heaps, where they leave holes.
+void map_large_blocks_apart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 2 * mebibyte);
+  mallopt(M_TRIM_THRESHOLD, 4 * mebibyte);
+#endif
+}
+
 }  // namespace
 
-PageStore::PageStore(const SpriteCatalog& sprites) : catalog(sprites) {}
+PageStore::PageStore(const SpriteCatalog& sprites) : catalog(sprites) {
+  map_large_blocks_apart();
+}
+
 PageStore::~PageStore() = default;
 
 void PageStore::begin_frame() {
   ++frame;
+  const int pages_before = count();
   slots.resize(catalog.pages().size());
   for (std::size_t page = 0; page < slots.size(); ++page) {
     Slot& slot = slots[page];
@@ -40,6 +52,7 @@ void PageStore::begin_frame() {
     if (spare && frame - slot.used_in_frame > 1) slot.texture.reset();
   }
   release_earlier_rooms(earlier_room_frames);
+  if (count() < pages_before) return_freed_memory();
   fetch_ahead();
 }
 
