@@ -22,7 +22,8 @@ PageReader::PageReader(const TexturePage& page) : picture(page.picture) {
   png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   info = png_create_info_struct(png);
   if (file && info && read_header()) {
-    extent = {static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info))};
+    extent = {static_cast<int>(png_get_image_width(png, info)),
+              static_cast<int>(png_get_image_height(png, info))};
   }
 }
 

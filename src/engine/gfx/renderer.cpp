@@ -9,7 +9,8 @@
 namespace parvaz {
 namespace {
 
-// An off-screen image that has not been drawn for this many frames is released; so are all at a change of room.
+// An off-screen image that has not been drawn for this many frames is released; so are all at a change of
+// room.
 constexpr int cached_image_frames = 120;
 
 }  // namespace
@@ -35,7 +36,8 @@ void Renderer::begin_frame(PixelSize size, Color background) {
   for (auto& [key, image] : resources.images) ++image.unused_frames;
   std::erase_if(resources.images,
                 [](const auto& entry) { return entry.second.unused_frames > cached_image_frames; });
-  if (std::exchange(parts->scene, resources.sprites.scene()) != resources.sprites.scene()) resources.images.clear();
+  if (std::exchange(parts->scene, resources.sprites.scene()) != resources.sprites.scene())
+    resources.images.clear();
   resources.pages.begin_frame();
   resources.batcher.set_target(*parts->frame);
   parts->frame->clear({background.r, background.g, background.b, 1});

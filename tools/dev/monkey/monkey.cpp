@@ -43,7 +43,8 @@ class Monkey {
     driver.resize(window_sizes[0]);
     while (going() && (world.room() != Room::room4 || world.exists(Kind::load_obj_splash))) play_frame();
     const std::vector<Room> tour = rooms_to_tour();
-    const int visit_frames = std::clamp(frames / fewest_tours / static_cast<int>(tour.size()), 1, longest_visit);
+    const int visit_frames =
+        std::clamp(frames / fewest_tours / static_cast<int>(tour.size()), 1, longest_visit);
     while (going()) {
       for (const Room room : tour) visit(room, visit_frames);
       if (report.faults.empty()) take_census();
@@ -107,7 +108,8 @@ class Monkey {
     if (drawing && random.chance(0.02)) draw();
 
     if (game.state<Wallet>().coin1 < coins) ++report.purchases;
-    if (game.sprites.scene() == scene) report.targets_destroyed += std::max(0, targets - battle_state(game).no_anim);
+    if (game.sprites.scene() == scene)
+      report.targets_destroyed += std::max(0, targets - battle_state(game).no_anim);
     rooms_seen.insert(world.room());
     for (const Instance& instance : world.all()) kinds_seen.insert(instance.kind);
     note(faults_now(game));
@@ -118,7 +120,8 @@ class Monkey {
     paws.let_go();
     driver.resize(window_sizes[0]);
     // The GL driver keeps the last texture that was drawn with, so the room has a speck in it.
-    const RoomPlan empty{.view_size = {1920, 1080}, .layers = {{.sprite = "particle_disk"_sprite, .offset = {960, 540}}}};
+    const RoomPlan empty{.view_size = {1920, 1080},
+                         .layers = {{.sprite = "particle_disk"_sprite, .offset = {960, 540}}}};
     // Pages may be wanted for one room more.
     for (int pass = 0; pass < 2; ++pass) world.open(Room::proving_ground, empty);
     for (int frame = 0; frame < rest_frames; ++frame) {
@@ -159,8 +162,9 @@ class Monkey {
 }  // namespace
 
 std::string MonkeyReport::json() const {
-  return fmt::format(R"({{"sound":{},"frames":{},"rooms":{},"kinds":{},"purchases":{},"targets_destroyed":{}}})",
-                     faults.empty(), frames, rooms, kinds, purchases, targets_destroyed);
+  return fmt::format(
+      R"({{"sound":{},"frames":{},"rooms":{},"kinds":{},"purchases":{},"targets_destroyed":{}}})",
+      faults.empty(), frames, rooms, kinds, purchases, targets_destroyed);
 }
 
 MonkeyReport run_monkey(Driver& driver, int frames, std::ostream& journal) {

@@ -18,7 +18,7 @@ constexpr Key steering_keys[]{Key::up, Key::down, Key::left, Key::right, Key::e,
                               Key::r,  Key::f,    Key::left, Key::enter, Key::left_shift};
 constexpr Key other_keys[]{Key::back, Key::p, Key::enter, Key::backspace, Key::tab, Key::page_down};
 // With what no field should take: marks, quotes, four-byte and broken characters.
-constexpr std::string_view texts[]{"a",  "Z",  "7",    "۴",      "پرواز", "لا",       " ",    "#",
+constexpr std::string_view texts[]{"a",   "Z",  "7",    "۴",      "پرواز", "لا",       " ",    "#",
                                    "'\"", "{}", "%s\\", "\u200C", "😀",     "\xE2\x80", "\xFF", "ABCD2345"};
 
 }  // namespace

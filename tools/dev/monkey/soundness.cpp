@@ -81,7 +81,8 @@ std::vector<std::string> faults_over_time(std::span<const Census> censuses) {
   };
   const auto check_growth = [&]<class T>(std::string_view what, T Census::*count, T spare) {
     T usual = 0;
-    for (const Census& early : censuses.first((censuses.size() + 1) / 2)) usual = std::max(usual, early.*count);
+    for (const Census& early : censuses.first((censuses.size() + 1) / 2))
+      usual = std::max(usual, early.*count);
     check(what, count, usual + spare);
   };
   check("live targets", &Census::targets, 0);

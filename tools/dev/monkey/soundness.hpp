@@ -10,7 +10,8 @@ namespace parvaz {
 
 class Game;
 
-// What is wrong at this moment: a negative balance, stock or count, a missing asset, a position that is no number.
+// What is wrong at this moment: a negative balance, stock or count, a missing asset, a position that is no
+// number.
 std::vector<std::string> faults_now(Game& game);
 
 // What a game holds on to in an empty room.

@@ -37,7 +37,8 @@ void PageLoad::decode_next_strip() {
     if (!rows) return levels;
     levels.push_back(std::move(*rows));
     // The last strip may be too thin to have a share in the smaller levels.
-    while (std::ssize(levels) < mip_levels && levels.back().height > 1) levels.push_back(levels.back().halved());
+    while (std::ssize(levels) < mip_levels && levels.back().height > 1)
+      levels.push_back(levels.back().halved());
     return levels;
   });
 }

@@ -62,8 +62,9 @@ const GlTexture* PageStore::texture(int page) {
   Slot& slot = slots[index];
   if (!slot.texture && !slot.unreadable) {
     make_room();
-    const std::unique_ptr<PageLoad> load =
-        fetch && fetched_page == index ? std::move(fetch) : std::make_unique<PageLoad>(catalog.pages()[index]);
+    const std::unique_ptr<PageLoad> load = fetch && fetched_page == index
+                                               ? std::move(fetch)
+                                               : std::make_unique<PageLoad>(catalog.pages()[index]);
     finish(index, *load);
   }
   slot.used_in_frame = frame;
