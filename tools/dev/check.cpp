@@ -56,7 +56,7 @@ bool lacks_a_target(Driver& driver) {
   constexpr int frames_to_count = 120;
   Game& game = driver.game();
   const bool is_level = level_of(game.world.room()) || havaneroz_level_of(game.world.room());
-  if (!is_level || game.world.room_plan().file["instances"].items.empty()) return false;
+  if (!is_level) return false;
   return !driver.step_until([&game] { return battle_state(game).no_anim > 0; }, frames_to_count);
 }
 

@@ -36,6 +36,7 @@ class Driver {
 
   // Valid until the next restart.
   Game& game();
+  std::uint64_t seed() const { return options.seed; }
 
   void step(int frames = 1);
   // Steps until `done`, at most `max_frames` times; tells whether it came true.

@@ -4,11 +4,16 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/level_catalog.hpp"
+#include "core/rooms.hpp"
 #include "dev/check.hpp"
 #include "dev/contact_sheet.hpp"
 #include "dev/driver.hpp"
 #include "dev/monkey/monkey.hpp"
+#include "dev/pilot/battle_flight.hpp"
+#include "dev/pilot/campaign_run.hpp"
 #include "dev/script.hpp"
+#include "engine/world/world.hpp"
 
 namespace parvaz {
 namespace {
@@ -41,6 +46,27 @@ int run(const DriverOptions& options, const std::string& script) {
   return static_cast<int>(run_script(driver, file.is_open() ? file : std::cin, std::cout, std::cerr));
 }
 
+bool is_built(Driver& driver, int level) {
+  const bool built = driver.game().world.is_built(level_room(level));
+  if (!built) std::cerr << "level " << level << " is not built\n";
+  return built;
+}
+
+int fly(const DriverOptions& options, int level, int difficulty, const FlightOrders& orders) {
+  Driver driver{options};
+  if (!is_built(driver, level)) return bad_usage;
+  std::cout << fly_level(driver, level, difficulty, orders).json() << '\n';
+  return 0;
+}
+
+int campaign(const DriverOptions& options, int last_level) {
+  Driver driver{options};
+  if (!is_built(driver, last_level)) return bad_usage;
+  const CampaignReport outcome = play_campaign(driver, last_level, std::cout);
+  std::cout << outcome.json() << '\n';
+  return outcome.reached >= last_level ? 0 : 1;
+}
+
 int report(const std::vector<std::string>& problems) {
   for (const std::string& problem : problems) std::cerr << problem << '\n';
   std::cout << problems.size() << " problems\n";
@@ -69,6 +95,24 @@ int run_command_line(int argc, char** argv) {
   run_command.add_flag("--offline", options.offline, "Leave the local server out");
   run_command.add_option("script", script, "A file, or - for standard input")->required();
   run_command.callback([&] { exit_code = run(options, script); });
+
+  int level = 1, difficulty = 1;
+  FlightOrders orders;
+  CLI::App& fly_command = *app.add_subcommand("fly", "Have the test pilot fly one battle");
+  add_seed_and_saves(fly_command, options);
+  fly_command.add_option("--level", level, "Of the campaign")->required()->check(CLI::Range(1, level_count));
+  fly_command.add_option("--difficulty", difficulty, "1 easy, 2 hard, 3 very hard")
+      ->required()
+      ->check(CLI::Range(1, difficulty_count));
+  fly_command.add_flag("--careless", orders.careless, "Fly level, fire blindly and never evade");
+  fly_command.callback([&] { exit_code = fly(options, level, difficulty, orders); });
+
+  CLI::App& campaign_command = *app.add_subcommand("campaign", "Have the test pilot play the campaign");
+  add_seed_and_saves(campaign_command, options);
+  campaign_command.add_option("--to", level, "The level to win")
+      ->required()
+      ->check(CLI::Range(1, level_count));
+  campaign_command.callback([&] { exit_code = campaign(options, level); });
 
   app.add_subcommand("check", "Load every room and asset")->callback([&] {
     exit_code = report(check_game());

@@ -9,6 +9,7 @@
 #include "battle/health.hpp"
 #include "dev/driver.hpp"
 #include "dev/named_state.hpp"
+#include "dev/pilot/battle_flight.hpp"
 #include "dev/script_line.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
@@ -50,7 +51,7 @@ class Interpreter {
         {"expect", &Interpreter::expect}, {"list", &Interpreter::list},
         {"shot", &Interpreter::shot},     {"hash", &Interpreter::hash},
         {"resize", &Interpreter::resize}, {"restart", &Interpreter::restart},
-        {"keep", &Interpreter::keep},
+        {"keep", &Interpreter::keep},     {"fly", &Interpreter::fly},
     };
     const std::string_view name = line.word("a command");
     for (const auto& [known, command] : commands) {
@@ -167,6 +168,12 @@ class Interpreter {
     constexpr int largest = 8192;
     const int width = line.whole("a width", 1, largest);
     driver.resize({width, line.last(line.whole("a height", 1, largest))});
+  }
+
+  void fly(ScriptLine& line) {
+    FlightOrders orders;
+    if (!line.at_end()) orders.most_frames = line.whole("frames");
+    fly_battle(driver, line.last(orders));
   }
 
   void restart(ScriptLine& line) {

@@ -187,6 +187,8 @@ def add_warships(sheet):
     holed = scarred(weapons.patrol_boat(), 112, 56, 2)
     ablaze = cycle(lambda phase: holed + weapons.flames(((-82, 20), (-22, 34), (66, 22)), phase), 6, 4)
     sheet.add("patrol_boat_ablaze", ablaze, (112, 56), boat_mask, **afloat)
+    for draw, size in ((weapons.allied_destroyer, (178, 80)), (weapons.allied_transport, (162, 80))):
+        sheet.add(draw.__name__, draw(), size, **afloat)
     for name, heavy in (("deck_cannon", True), ("deck_machine_gun", False)):
         sheet.centred(name, [weapons.deck_gun(heavy, firing) for firing in (False, True)], 20, 12)
 

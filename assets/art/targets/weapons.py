@@ -2,8 +2,9 @@
 
 import math
 
-from kit import (ball, beacon, block, box, camouflaged, emblem, flag, flat, hazard, join, lattice, ledge, line, missile, moved,
-                 patch, railing, ribs, rod, sandbags, scanner, shape, through, tube, wheel, window, wire)
+from kit import (ball, beacon, block, box, camouflaged, drum, emblem, flag, flat, hazard, inside, join, lattice,
+                 ledge, line, missile, moved, patch, railing, ribs, rod, sandbags, scanner, shape, through, tube,
+                 wheel, window, wire)
 from stores import ammunition_box
 
 
@@ -135,3 +136,48 @@ def deck_gun(heavy, firing):
         barrels = join(tube(4 + kick, y - 1.3, 27 + kick, y + 1.3, "iron") for y in (-2.6, 2.6))
     flash = flat("M30 0l7 6 1-4 12-2-12-2-1-4Z", "yellow") + flat("M31 0l6 2.5 6-2.5-6-2.5Z", "white") if firing else ""
     return join(flash, barrels, tube(2, -4.5, 14, 4.5, "olive", 2), ball(0, 0, 11 if heavy else 9, "sand"), emblem(-1, 0, 0.7))
+
+
+def allied_hull(outline, half_length, deck):
+    """Plain grey under a blue band, where the enemy's is camouflaged."""
+    portholes = (ball(x, deck - 11, 1.5, "dark") for x in range(-half_length + 30, half_length - 50, 17))
+    markings = inside(outline, patch(-half_length, -20, half_length, 4, "iron"),
+                      patch(-half_length, deck - 6, half_length, deck - 2, "blue"), portholes)
+    return join(shape(outline, "grey"), markings)
+
+
+def allied_ensign(x, bottom, top):
+    bands = (patch(x + 1, top - 5 * (row + 1), x + 25, top - 5 * row, paint)
+             for row, paint in enumerate(("leaf", "white", "red")))
+    return join(rod(f"M{x} {bottom}V{top}", "alloy", 1), bands)
+
+
+def allied_bridge(left, right, bottom, top):
+    panes = (box(x, top - 10, x + 6, top - 4, "glass") for x in range(left + 6, right - 8, 8))
+    return join(block(left, bottom, right, top, "white"), panes, ledge(left - 2, right + 2, top, "steel", 2.5))
+
+
+def allied_funnel(x, bottom, top):
+    return join(drum(x - 11, bottom, x + 11, top, "grey"), drum(x - 11, top - 11, x + 11, top - 4, "blue"))
+
+
+def allied_destroyer():
+    turrets = (moved(x, y, tube(6, 4, 36, 7, "steel"), shape("M-13 0L-10 12H7L14 0Z", "grey"), flip=x < 0)
+               for x, y in ((112, 28), (70, 41), (-122, 26)))
+    return join(allied_ensign(-166, 26, 64), wire("M8 122L-164 30M8 122L172 40", 0.5),
+                moved(8, 0, lattice(72, 116, 8, 2, ("steel", ), 4, 1.5)), scanner(8, 112, 15, 5, 0.06, "white"),
+                railing(-164, 150, 26), allied_funnel(-34, 40, 78), allied_funnel(-70, 40, 72),
+                block(-96, 25, 88, 42, "grey", 8), [ball(x, 34, 2, "glass") for x in range(-82, 80, 15)],
+                allied_bridge(-8, 46, 42, 72), life_ring(18, 50), turrets,
+                allied_hull("M-170 26H70Q134 28 178 40Q160 8 146-16H-156L-170 4Z", 178, 26))
+
+
+def allied_transport():
+    cargo = (block(x, 32 + 15 * tier, x + 36, 47 + 15 * tier, paint)
+             for x, tier, paint in ((-44, 0, "teal"), (-6, 0, "yellow"), (-26, 1, "blue"), (52, 0, "olive"),
+                                    (90, 0, "teal"), (70, 1, "clay")))
+    return join(allied_ensign(-150, 32, 70), rod("M41 32V104M41 44L-14 92M41 44L100 92", "yellow", 2.4),
+                wire("M-14 92L41 104L100 92M-14 92V64M100 92V64", 0.6), cargo, railing(-148, 140, 32),
+                allied_funnel(-112, 54, 92), block(-134, 31, -56, 56, "white", 8),
+                [window(x, 39, 7, 7) for x in range(-126, -70, 14)], allied_bridge(-96, -58, 56, 78),
+                allied_hull("M-154 32H120L126 42H162Q152 8 136-16H-140L-154 6Z", 162, 32))

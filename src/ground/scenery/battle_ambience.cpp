@@ -3,6 +3,7 @@
 #include "core/kinds.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
+#include "engine/world/property.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "ground/common/bobbing.hpp"
@@ -65,10 +66,17 @@ class Patrol final : public Scenery {
   Timer next_look{*this, [this] { look_round(); }};
 };
 
-// `decor_1111`: a fishing boat that rides the waves. Nothing sinks it.
+SpriteName vessel_named(std::string_view look) {
+  if (look == "destroyer") return "allied_destroyer"_sprite;
+  return look == "transport" ? "allied_transport"_sprite : "fishing_boat"_sprite;
+}
+
+// `decor_1111`: a fishing boat that rides the waves. Nothing sinks it. A room may give it the `look` of one
+// of our ships: "destroyer" or "transport".
 class MooredBoat final : public Scenery, public Health {
  public:
-  explicit MooredBoat(const Spawn& spawn) : Scenery(spawn, "fishing_boat"_sprite), Health{50} {}
+  explicit MooredBoat(const Spawn& spawn)
+      : Scenery(spawn, vessel_named(spawn.property("look").text())), Health{50} {}
 
  private:
   static constexpr Spread wave_step{1, 3};  // degrees a frame

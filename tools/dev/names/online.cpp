@@ -4,6 +4,8 @@
 #include "core/wallet.hpp"
 #include "dev/named_state.hpp"
 #include "engine/game.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/storage/save_store.hpp"
 #include "online/account.hpp"
 #include "online/adverts/adverts.hpp"
 #include "online/coin_ledger.hpp"
@@ -11,8 +13,18 @@
 #include "online/live_operations.hpp"
 #include "online/ranks/ranks.hpp"
 #include "online/sync.hpp"
+#include "server/database.hpp"
 
 namespace parvaz {
+namespace {
+
+// From the database of the game's own server, which lies beside the saves; 0 without one.
+double ask_server(const Game& game, Sql question) {
+  const std::string file = game.saves.path_of("server.db");
+  return file_exists(file) ? static_cast<double>(Database{file, false}.number(question)) : 0;
+}
+
+}  // namespace
 
 void name_online_state(NamedState& names) {
   Game& game = names.game;
@@ -41,6 +53,10 @@ void name_online_state(NamedState& names) {
       [&] { return game.state<AccountFuel>().battle_start.status == FuelStatus::pending; },
       [&](double opponent) { fuel_battle_start(game, std::llround(opponent)); });
   names.add_number("player_banned", [&] { return game.state<LiveOperations>().player_banned; });
+
+  names.add_number("server_coins", [&] { return ask_server(game, "SELECT sum(coins) FROM accounts"); });
+  names.add_number("server_stars",
+                   [&] { return ask_server(game, "SELECT sum(esy + hard + vhard) FROM levels"); });
 
   Rank& rank = game.state<Rank>();
   names.add_number("rank_idx", [&] { return rank.rank_idx; });

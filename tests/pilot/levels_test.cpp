@@ -1,0 +1,45 @@
+// The balance of the campaign's levels. The `campaign` test shows that the first nine give all their stars.
+#include "tests/pilot/pilot_test.hpp"
+#include "weapons/munitions/pooled.hpp"
+
+namespace parvaz {
+namespace {
+
+using Levels = PilotTest;
+
+TEST_F(Levels, AnyHitOnTheFirstLevelsFlightLineClearsIt) {
+  for (double x = 1160; x <= 2040; x += 40) {
+    driver.open(Room::level1_room);
+    step(10);
+    const Vec2 spot{x, 1140};
+    fire_team_rocket(world, Team::blue, spot - polar(500, 215), 215, 10);
+    EXPECT_TRUE(driver.step_until([this] { return battle.no_anim == 0; }, 200)) << x;
+  }
+}
+
+TEST_F(Levels, TheFirstFourGiveThreeStarsToTheUntouchedStarterJet) {
+  for (int level = 1; level <= 4; ++level) EXPECT_EQ(fly(level).stars, 3) << "level " << level;
+}
+
+TEST_F(Levels, DISABLED_TheTenthGivesThreeStarsForTheCoinsEarnedByThen) {
+  constexpr int tries = 4;
+  stock(WeaponKey::raket) = 4;
+  stock(WeaponKey::multi) = 1;
+  stock(WeaponKey::flare) = 4;
+  for (int difficulty = 1; difficulty <= difficulty_count; ++difficulty) {
+    int stars = 0;
+    for (int attempt = 0; attempt < tries && stars < 3; ++attempt) stars = fly(10, difficulty).stars;
+    EXPECT_EQ(stars, 3) << "difficulty " << difficulty;
+  }
+}
+
+TEST_F(Levels, DISABLED_CarelessnessWinsTheFirstButNoneFromTheThirdOn) {
+  for (const JetWeapon& weapon : jet_get_catalog().front().weapons) stock(weapon.key) = weapon.max_level;
+  EXPECT_TRUE(fly(1, 1, {.careless = true}).won);
+  for (int level = 3; level <= built_levels(); ++level) {
+    EXPECT_FALSE(fly(level, 1, {.careless = true}).won) << "level " << level;
+  }
+}
+
+}  // namespace
+}  // namespace parvaz

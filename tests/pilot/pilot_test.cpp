@@ -1,0 +1,67 @@
+#include "tests/pilot/pilot_test.hpp"
+
+#include "battle/loadout.hpp"
+#include "dev/pilot/careful_pilot.hpp"
+
+namespace parvaz {
+namespace {
+
+TEST_F(PilotTest, KnowsEveryTargetOfEveryLevel) {
+  for (int level = 1; level <= built_levels(); ++level) {
+    driver.open(level_room(level));
+    step(10);
+    const Survey survey{game};
+    const auto is_target = [](const Foe& foe) { return foe.row->role == FoeRole::target; };
+    EXPECT_EQ(std::ranges::count_if(survey.foes(), is_target), battle.no_anim) << "level " << level;
+  }
+}
+
+TEST_F(PilotTest, LandsToRearmAndLosesAStarForIt) {
+  stock(WeaponKey::bomb) = 0;
+  stock(WeaponKey::raket) = 1;
+  driver.open(Room::proving_ground);
+  for (const double x : {2000, 4000}) spawn(Kind::object185, {x, 1430});
+  const BattleReport report = fly_battle(driver);
+  EXPECT_TRUE(report.won);
+  EXPECT_EQ(report.stars, 2);
+  EXPECT_EQ(report.targets, 2);
+}
+
+TEST_F(PilotTest, TurnsHomeBeforeTheTankIsDry) {
+  driver.open(Room::proving_ground);
+  spawn(Kind::object185, {100, 1430});
+  fly_battle(driver, {.most_frames = 120});
+  battle.sokht = 35;
+  fly_battle(driver, {.most_frames = 700});
+  EXPECT_EQ(battle.number_tikup, 1);
+  EXPECT_EQ(battle.no_anim, 1);
+}
+
+TEST_F(PilotTest, DISABLED_ShakesOffAMissileByAManoeuvreAndTheNextByFlares) {
+  stock(WeaponKey::flare) = 4;
+  driver.open(Room::proving_ground);
+  spawn(Kind::object185, {100, 1430});
+  CarefulPilot pilot{game};
+  const auto fly_on = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame, step()) pilot.think();
+  };
+  fly_on(200);
+  for (const bool by_flares : {false, true}) {
+    ASSERT_TRUE(player_jet(world));
+    spawn(Kind::character_ract_obj, player_jet(world)->position + Vec2{-900, 0});
+    fly_on(200);
+    EXPECT_EQ(game.state<Loadout>().number_flar < 4, by_flares);
+  }
+  EXPECT_TRUE(player_jet(world));
+}
+
+TEST_F(PilotTest, UsesATimedBombOnAWholeColumn) {
+  stock(WeaponKey::bomb) = stock(WeaponKey::raket) = 0;
+  stock(WeaponKey::tbomb) = 1;
+  driver.open(Room::proving_ground);
+  for (const double x : {3000, 3500, 4000}) spawn(Kind::top_hovezeh_obj, {x, 1430});
+  EXPECT_EQ(fly_battle(driver).stars, 3);
+}
+
+}  // namespace
+}  // namespace parvaz

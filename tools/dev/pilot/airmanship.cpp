@@ -1,0 +1,75 @@
+#include "dev/pilot/airmanship.hpp"
+
+#include "core/angles.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr double up = 90;
+constexpr double down = 270;
+
+// Pixels.
+constexpr double cruise_clearance = 170;
+constexpr double least_clearance = 75;  // the jet's half length, and a little
+constexpr double look_ahead = 900;
+constexpr double look_step = 60;
+constexpr double room_to_turn = 190;
+
+constexpr double planned_climb = 0.9;  // pixels up for each pixel along
+
+}  // namespace
+
+double heading_for_height(const PlayerAircraft& jet, Way way, double y) {
+  constexpr double degrees_per_pixel = 0.6;
+  constexpr double steepest_climb = 65;
+  constexpr double steepest_descent = 40;
+  const double climb =
+      std::clamp((jet.position.y - y) * degrees_per_pixel, -steepest_descent, steepest_climb);
+  return wrap_degrees(way == Way::east ? climb : 180 - climb);
+}
+
+double Airmanship::cruise(Way way, double y) const {
+  return kept_clear(turned_round(heading_for_height(jet, way, safe_height(way, y))));
+}
+
+double Airmanship::safe_height(Way way, double y) const {
+  double over_land = y;
+  for (double ahead = 0; ahead <= look_ahead; ahead += look_step) {
+    const double x = jet.position.x + ahead * static_cast<int>(way);
+    y = std::min(y, survey.out_of_reach_at(x) + ahead * planned_climb);
+    over_land = std::min(over_land, survey.skyline_at(x) - cruise_clearance + ahead * planned_climb / 2);
+  }
+  return std::max(std::min(y, over_land), survey.ceiling());
+}
+
+// The jet takes the shorter way round, which may be through the ground or the ceiling.
+double Airmanship::turned_round(double heading) const {
+  if (cos_deg(heading) * cos_deg(jet.heading()) > -0.05) return heading;
+  const double headroom = jet.position.y - survey.ceiling();
+  const double legroom = survey.skyline_at(jet.position.x) - jet.position.y - least_clearance;
+  const double climb = sin_deg(jet.heading());
+  const bool over_the_top =
+      std::abs(climb) > 0.7 ? climb > 0 : headroom > room_to_turn || legroom < 2 * room_to_turn;
+  return wrap_degrees((over_the_top ? up : down) + (over_the_top == (cos_deg(heading) < 0) ? 20 : -20));
+}
+
+double Airmanship::kept_clear(double heading) const {
+  return is_clear(heading) ? heading : up;
+}
+
+bool Airmanship::is_clear(double heading) const {
+  constexpr int frames_followed = 4;
+  constexpr int frames_to_pull_out = 28;
+  Vec2 position = jet.position;
+  double course = jet.heading();
+  for (int frame = 0; frame < frames_followed + frames_to_pull_out; ++frame) {
+    course = angle_rotate(course, frame < frames_followed ? heading : up, jet.turn_rate());
+    position += polar(jet.speed(), course);
+    for (const double side : {-least_clearance, 0.0, least_clearance}) {
+      if (position.y > survey.skyline_at(position.x + side) - least_clearance) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace parvaz

@@ -1,0 +1,123 @@
+#include "dev/pilot/attack_run.hpp"
+
+namespace parvaz {
+namespace {
+
+// Pixels. It fires from no further than a player could see.
+constexpr double usual_range = 800;
+constexpr double stand_off_range = 1250;
+constexpr double shortest_range = 260;
+constexpr double range_kept = 150;   // a dive that has begun goes on this much beyond its range
+constexpr double run_in = 520;       // the least distance along the ground from which a run begins
+constexpr double edge_margin = 220;  // it turns before the room's end turns it
+constexpr double bomb_tolerance = 14;
+
+// Above the target. Bullets want a flat dive, or the ground takes them first.
+constexpr double run_height(Delivery delivery) {
+  return delivery == Delivery::burst ? 280 : delivery == Delivery::dropped ? 300 : 560;
+}
+
+double frames_of_flight(const WeaponRow& weapon, double jet_speed, double range) {
+  if (weapon.acceleration == 0) return range / weapon.muzzle_speed;
+  return (std::sqrt(jet_speed * jet_speed + 2 * weapon.acceleration * range) - jet_speed) /
+         weapon.acceleration;
+}
+
+}  // namespace
+
+double AttackRun::fly(const PlayerAircraft& jet) {
+  const Foe& foe = *survey.find(strike.target);
+  const double course = line_up(jet, foe);
+  if (drawing_off) return course;
+  switch (strike.weapon->delivery) {
+    case Delivery::burst:
+    case Delivery::aimed: return shoot(jet, foe).value_or(course);
+    case Delivery::dropped: release_bomb(jet, foe); break;
+    case Delivery::homing: launch_missiles(jet, foe); break;
+  }
+  return course;
+}
+
+double AttackRun::line_up(const PlayerAircraft& jet, const Foe& foe) {
+  const Airmanship airmanship{jet, survey};
+  const double x = jet.position.x;
+  const double target_x = foe.position.x + strike.offset;
+  const Way toward = way_to(x, target_x);
+  if (foe.row->role == FoeRole::fighter) return airmanship.cruise(toward, foe.position.y);
+
+  const double apart = std::abs(target_x - x);
+  const Way flown = jet.heads_left() ? Way::west : Way::east;
+  const bool at_edge = drawing_off == Way::west ? x < edge_margin : x > survey.width() - edge_margin;
+  if (apart >= run_in || (drawing_off && at_edge)) {
+    drawing_off.reset();
+    lined_up = true;
+  } else if (!drawing_off && !diving && (!lined_up || (flown != toward && apart < run_in / 4))) {
+    drawing_off = lined_up ? flown : opposite(toward);
+  }
+  return airmanship.cruise(drawing_off.value_or(toward),
+                           foe.position.y - run_height(strike.weapon->delivery));
+}
+
+double AttackRun::firing_range(const Foe& foe) const {
+  return survey.is_defended(foe.position - Vec2{0, usual_range / 2}) ? stand_off_range : usual_range;
+}
+
+Vec2 AttackRun::point_of_aim(const PlayerAircraft& jet, const Foe& foe) const {
+  const bool at_foot = foe.row->rockets_pass && strike.weapon->delivery == Delivery::aimed;
+  const Vec2 spot = at_foot ? Vec2{0, foe.box.bottom - foe.position.y} : foe.box.centre() - foe.position;
+  Vec2 aim = foe.position + spot;
+  for (int refinement = 0; refinement < 3; ++refinement) {
+    aim = survey.foresee(foe, frames_of_flight(*strike.weapon, jet.speed(), distance(jet.position, aim))) +
+          spot;
+  }
+  return aim;
+}
+
+// Gives the heading to the point of aim while there is a shot to be had.
+std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe) {
+  const Vec2 aim = point_of_aim(jet, foe);
+  const double range = distance(jet.position, aim);
+  const double heading = heading_to(jet.position, aim);
+  const bool in_the_air = foe.row->role == FoeRole::fighter;
+  const bool in_range =
+      range < firing_range(foe) + (diving ? range_kept : 0) && (in_the_air || range > shortest_range);
+  diving = in_range && survey.has_line_of_fire(jet.position, aim, foe, strike.weapon->delivery) &&
+           Airmanship{jet, survey}.is_clear(heading);
+  if (!diving) return std::nullopt;
+  // The nose turns before the weapon fires.
+  if (std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate()) pull_trigger();
+  return heading;
+}
+
+void AttackRun::release_bomb(const PlayerAircraft& jet, const Foe& foe) {
+  const WeaponRow& weapon = *strike.weapon;
+  const double forward = weapon.thrown_forward ? jet.speed() - 1 : 0;
+  Vec2 velocity{jet.heads_left() ? -forward : forward, jet.vspeed()};
+  Vec2 bomb = jet.position;
+  int frames = 0;
+  for (; bomb.y < std::min(foe.position.y, survey.surface_at(bomb.x)); ++frames) {
+    velocity.y += weapon.gravity;
+    bomb += velocity;
+  }
+  if (std::abs(bomb.x - survey.foresee(foe, frames).x - strike.offset) < bomb_tolerance) pull_trigger();
+}
+
+void AttackRun::launch_missiles(const PlayerAircraft& jet, const Foe& foe) {
+  const bool faces_it = jet.heads_left() == (foe.position.x < jet.position.x);
+  if (faces_it && distance(jet.position, foe.position) < stand_off_range &&
+      survey.has_line_of_fire(jet.position, foe.box.centre(), foe, Delivery::homing)) {
+    pull_trigger();
+  }
+}
+
+void AttackRun::pull_trigger() {
+  if (strike.weapon->delivery == Delivery::burst) {
+    hands.hold_gun();
+  } else if (!hands.tap(strike.weapon->button)) {
+    return;
+  }
+  fired = true;
+  --strike.rounds;
+}
+
+}  // namespace parvaz

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "dev/pilot/airmanship.hpp"
+#include "dev/pilot/hands.hpp"
+#include "dev/pilot/strike_plan.hpp"
+
+namespace parvaz {
+
+// Carries out one strike: draws off if the target is too near, runs in, and fires when the shot would hit.
+// A pass without a shot is flown again from the other side.
+class AttackRun {
+ public:
+  AttackRun(const Strike& planned, Hands& pilots_hands, const Survey& surroundings)
+      : strike(planned), hands(pilots_hands), survey(surroundings) {}
+
+  // The rounds are away, or the target is gone.
+  bool over() const { return strike.rounds == 0 || !survey.find(strike.target); }
+  bool has_fired() const { return fired; }
+  bool was_level() const { return strike.weapon->delivery == Delivery::dropped; }
+  const Handle<>& target() const { return strike.target; }
+
+  // Gives the heading for the stick. Not to be called once it is over.
+  double fly(const PlayerAircraft& jet);
+
+ private:
+  std::optional<double> shoot(const PlayerAircraft& jet, const Foe& foe);
+  void release_bomb(const PlayerAircraft& jet, const Foe& foe);
+  void launch_missiles(const PlayerAircraft& jet, const Foe& foe);
+  double line_up(const PlayerAircraft& jet, const Foe& foe);
+  Vec2 point_of_aim(const PlayerAircraft& jet, const Foe& foe) const;
+  double firing_range(const Foe& foe) const;
+  void pull_trigger();
+
+  Strike strike;
+  Hands& hands;
+  const Survey& survey;
+  std::optional<Way> drawing_off;
+  bool lined_up = false;  // it has had the room for a run
+  bool diving = false;
+  bool fired = false;
+};
+
+}  // namespace parvaz

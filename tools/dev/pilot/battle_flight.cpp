@@ -1,0 +1,67 @@
+#include "dev/pilot/battle_flight.hpp"
+
+#include <fmt/core.h>
+
+#include "battle/battle_state.hpp"
+#include "core/kinds.hpp"
+#include "core/progress.hpp"
+#include "core/rooms.hpp"
+#include "dev/driver.hpp"
+#include "dev/pilot/careful_pilot.hpp"
+#include "dev/pilot/careless_pilot.hpp"
+#include "engine/world/world.hpp"
+#include "mission/victory_payout.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr int start_up_frames = 30 * frames_per_second;  // at most
+constexpr int payout_frames = 70;
+
+bool is_decided(const World& world) {
+  return world.exists(Kind::win_obj1) || world.exists(Kind::game_over_plan) || world.exists(Kind::viseo_obj);
+}
+
+std::unique_ptr<Pilot> make_pilot(Driver& driver, bool careless) {
+  if (careless) return std::make_unique<CarelessPilot>(driver.game(), driver.seed());
+  return std::make_unique<CarefulPilot>(driver.game());
+}
+
+}  // namespace
+
+std::string BattleReport::json() const {
+  return fmt::format(R"({{"won":{},"stars":{},"frames":{},"targets":{}}})", won, stars, frames, targets);
+}
+
+BattleReport fly_battle(Driver& driver, const FlightOrders& orders) {
+  Game& game = driver.game();
+  const World& world = game.world;
+  if (!world.exists(Kind::obj_analog_stick)) return {};
+
+  BattleReport report;
+  const BattleState& battle = battle_state(game);
+  const Room room = world.room();
+  const std::unique_ptr<Pilot> pilot = make_pilot(driver, orders.careless);
+  for (; report.frames < orders.most_frames && world.room() == room && !is_decided(world); ++report.frames) {
+    pilot->think();
+    driver.step();
+    report.targets = std::max(report.targets, battle.no_anim);
+  }
+  report.won = world.exists(Kind::win_obj1);
+  if (report.won) report.stars = stars_for_landings(battle.number_tikup);
+  return report;
+}
+
+BattleReport fly_level(Driver& driver, int level, int difficulty, const FlightOrders& orders) {
+  Game& game = driver.game();
+  driver.step_until(
+      [&] { return game.world.room() == Room::room4 && !game.world.exists(Kind::load_obj_splash); },
+      start_up_frames);
+  game.state<Progress>().hard_level = difficulty;
+  driver.open(level_room(level));
+  const BattleReport report = fly_battle(driver, orders);
+  if (report.won) driver.step(payout_frames);
+  return report;
+}
+
+}  // namespace parvaz

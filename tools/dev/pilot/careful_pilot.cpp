@@ -1,0 +1,85 @@
+#include "dev/pilot/careful_pilot.hpp"
+
+#include "battle/battle_state.hpp"
+#include "core/kinds.hpp"
+#include "engine/game.hpp"
+#include "engine/world/world.hpp"
+#include "flight/cockpit/button_table.hpp"
+#include "flight/cockpit/cockpit.hpp"
+
+namespace parvaz {
+namespace {
+
+// Frames.
+constexpr int shortest_watch = 22;  // for bullets to arrive and the target to show their effect
+constexpr int longest_watch = 200;
+constexpr int idle_plan_period = 30;
+
+constexpr double dogfight_range = 1700;  // pixels
+
+}  // namespace
+
+void CarefulPilot::stand_by() {
+  run.reset();
+  watching = until_plan = 0;
+}
+
+double CarefulPilot::travel(const PlayerAircraft& jet, Way way, double y) const {
+  return Airmanship{jet, survey}.cruise(way, y);
+}
+
+std::optional<double> CarefulPilot::fight(const PlayerAircraft& jet) {
+  if (run && run->over()) end_run(jet);
+  if (watching > 0) {
+    const bool settled = --watching < longest_watch - shortest_watch && !survey.shots_under_way();
+    if (!settled) return travel(jet, waiting_way, waiting_y);
+    watching = 0;
+  }
+  const auto interrupts = [&](const Foe& foe) {
+    return is_pressing(foe, jet) && survey.find(run->target())->row->role != FoeRole::fighter;
+  };
+  const bool wants_plan = !run || std::any_of(survey.foes().begin(), survey.foes().end(), interrupts);
+  if (--until_plan <= 0 && wants_plan) plan_run(jet);
+  return run ? std::optional{run->fly(jet)} : std::nullopt;
+}
+
+void CarefulPilot::end_run(const PlayerAircraft& jet) {
+  const Way flown = jet.heads_left() ? Way::west : Way::east;
+  watching = run->has_fired() ? longest_watch : 0;
+  // It turns back from what it has dived at; after a bomb it is past the worst, and flies on.
+  waiting_way = run->was_level() ? flown : opposite(flown);
+  waiting_y = jet.position.y;
+  until_plan = 0;
+  run.reset();
+}
+
+bool CarefulPilot::is_pressing(const Foe& foe, const PlayerAircraft& jet) const {
+  return foe.row->role == FoeRole::fighter && distance(foe.position, jet.position) < dogfight_range;
+}
+
+// With the targets gone, only a fighter that is near is worth a shot.
+void CarefulPilot::plan_run(const PlayerAircraft& jet) {
+  std::vector<Foe> foes = survey.foes();
+  const auto is_far_fighter = [&](const Foe& foe) {
+    return foe.row->role == FoeRole::fighter && !is_pressing(foe, jet);
+  };
+  if (battle_state(game).no_anim <= 0) std::erase_if(foes, is_far_fighter);
+  // Ammunition is kept for a fighter that is still far off, but the targets come first.
+  std::stable_partition(foes.begin(), foes.end(), std::not_fn(is_far_fighter));
+
+  const std::optional<Strike> strike = plan_strike(foes, stocks());
+  until_plan = idle_plan_period;
+  if (!strike) return run.reset();
+  if (!run || run->target() != strike->target) run.emplace(*strike, hands, survey);
+}
+
+Stocks CarefulPilot::stocks() const {
+  const auto* cockpit = game.world.first<Cockpit>(Kind::control_hud);
+  Stocks rounds{};
+  for (std::size_t slot = 0; cockpit && slot < arsenal.size(); ++slot) {
+    rounds[slot] = cockpit->count(arsenal[slot].button) - button_row(arsenal[slot].button).reserve;
+  }
+  return rounds;
+}
+
+}  // namespace parvaz

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dev/pilot/attack_run.hpp"
+#include "dev/pilot/pilot.hpp"
+#include "dev/pilot/self_defence.hpp"
+
+namespace parvaz {
+
+// Plays as a good player would: plans a strike, flies it, keeps out of reach while it sees what came of it,
+// and plans again. It goes home when nothing on board can do any more good.
+class CarefulPilot final : public Pilot {
+ public:
+  using Pilot::Pilot;
+
+ private:
+  std::optional<double> fight(const PlayerAircraft& jet) override;
+  double travel(const PlayerAircraft& jet, Way way, double y) const override;
+  void look_after(const PlayerAircraft& jet) override { defence.step(jet, survey.incoming()); }
+  void stand_by() override;
+
+  void end_run(const PlayerAircraft& jet);
+  void plan_run(const PlayerAircraft& jet);
+  bool is_pressing(const Foe& foe, const PlayerAircraft& jet) const;
+  Stocks stocks() const;
+
+  SelfDefence defence{hands};
+  std::optional<AttackRun> run;
+  int until_plan = 0;  // frames
+  int watching = 0;    // frames for which it may still wait for the last strike's outcome
+  Way waiting_way = Way::east;
+  double waiting_y = 0;
+};
+
+}  // namespace parvaz

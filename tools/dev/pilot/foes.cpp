@@ -1,0 +1,143 @@
+#include "dev/pilot/foes.hpp"
+
+#include "core/kinds.hpp"
+
+namespace parvaz {
+namespace {
+
+using enum FoeRole;
+constexpr double fatal = Frailty::fatal;
+constexpr double rocket_blast = 62;
+
+constexpr FoeRow store(Kind kind, FoeRole role, int zones_left) {
+  return {.kind = kind,
+          .role = role,
+          .finished_below = -fatal / 2,
+          .frailty = {.rocket = fatal, .bomb = fatal, .zone = fatal, .blasts = false},
+          .zones_left = zones_left};
+}
+
+constexpr FoeRow marked(Kind kind) {
+  return {.kind = kind,
+          .finished_below = 10,
+          .frailty = {.rocket = rocket_blast, .zone = 50},
+          .rockets_pass = true};
+}
+
+constexpr FoeRow building(Kind kind, double finished_below, double bomb, int zones_left) {
+  return {.kind = kind,
+          .finished_below = finished_below,
+          .frailty = {.bullet = 1, .rocket = rocket_blast, .bomb = bomb, .zone = 10},
+          .zones_left = zones_left,
+          .solid = true,
+          .rockets_pass = true};
+}
+
+constexpr FoeRow vehicle(Kind kind, double reach = 0) {
+  return {.kind = kind,
+          .finished_below = 40,
+          .frailty = {.bullet = 5, .rocket = 50 + rocket_blast, .missile = fatal, .zone = 50},
+          .reach = reach,
+          .reach_tuned = true,
+          .solid = true};
+}
+
+constexpr FoeRow rocket_site(Kind kind, double bullet, double zone) {
+  return {.kind = kind,
+          .finished_below = 10.5,
+          .frailty = {.bullet = bullet, .rocket = rocket_blast, .bomb = 50, .zone = zone},
+          .reach = 900,
+          .solid = true,
+          .rockets_pass = true};
+}
+
+constexpr FoeRow sam(Kind kind, double alert_line) {
+  FoeRow row = building(kind, 10, fatal, 1);
+  row.frailty.zone = 20;
+  row.alert_line = alert_line;
+  return row;
+}
+
+// The sea swallows a bomb before it can burst.
+constexpr FoeRow ship(Kind kind, double rocket, double bomb, double zone) {
+  return {
+      .kind = kind,
+      .finished_below = 2,
+      .frailty = {.bullet = 1, .rocket = rocket, .bomb = bomb, .missile = 40, .zone = zone, .blasts = false},
+      .zones_left = 2,
+      .reach = 900,
+      .solid = true};
+}
+
+constexpr FoeRow gun(Kind kind, double reach) {
+  return {
+      .kind = kind, .role = bystander, .frailty = {.bullet = 3, .rocket = fatal, .zone = 50}, .reach = reach};
+}
+
+constexpr FoeRow obstacle(Kind kind, bool rockets_pass = true) {
+  return {.kind = kind,
+          .role = bystander,
+          .finished_below = -fatal,
+          .frailty = {.blasts = false},
+          .solid = true,
+          .rockets_pass = rockets_pass};
+}
+
+// clang-format off
+constexpr FoeRow rows[]{
+    store(Kind::eroshin, target, 2),
+    store(Kind::object185, target, 2),
+    store(Kind::pol_hadaf_1, target, 0),
+    store(Kind::eroshin1, bystander, 2),
+    store(Kind::eroshin111, bystander, 2),
+
+    marked(Kind::dakal_level3),
+    marked(Kind::dakal_level3_1),
+    marked(Kind::oil_level20),
+    marked(Kind::oil_level25),
+
+    {.kind = Kind::magar1_obj, .finished_below = 10,
+     .frailty = {.bullet = 1, .rocket = 20, .bomb = 50, .zone = 100}, .zones_left = 1, .solid = true},
+    building(Kind::magar1_obj1, 10, 50, 2),
+    building(Kind::palaeshgah_tanker_1, 40, 100, 2),
+    {.kind = Kind::mil8_obj, .frailty = {.rocket = 100, .zone = 10}, .zones_left = 2, .rockets_pass = true},
+    {.kind = Kind::top_hovezeh_obj, .finished_below = 10.5,
+     .frailty = {.bullet = 1, .rocket = rocket_blast, .bomb = 50, .zone = 20}, .rockets_pass = true},
+    {.kind = Kind::dakal31, .finished_below = 60, .frailty = {.rocket = 60, .bomb = 50}, .solid = true},
+
+    vehicle(Kind::tank_raket_1_obj, 800),
+    vehicle(Kind::tank_raket2_obj, 900),
+    vehicle(Kind::tank_top_ter_obj2, 800),
+    vehicle(Kind::tank_top1_obj, 800),
+    vehicle(Kind::abrams_obj1),
+
+    rocket_site(Kind::raket_andaz_small_obj, 10, 100),
+    rocket_site(Kind::raket_andaz_small_obj1, 1, 20),
+    sam(Kind::us_raket1, 0),
+    sam(Kind::us_raket1_1_1, 413), sam(Kind::us_raket1_1_2, 413), sam(Kind::us_raket1_1_3, 413),
+    sam(Kind::us_raket1_1_4, 413), sam(Kind::us_raket1_1_5, 413), sam(Kind::us_raket1_2_1, 788),
+    ship(Kind::kshte_1_obj, 55, 30, 50),
+    ship(Kind::kshte_2_obj, 50, 0, 10),
+
+    {.kind = Kind::mig23_obj, .role = fighter, .finished_below = 20,
+     .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}},
+
+    gun(Kind::pae_zed_terbar, 800),
+    gun(Kind::pae_zed_terbar2, 800), gun(Kind::pae_zed_terbar3, 800), gun(Kind::pae_zed_terbar4, 800),
+    gun(Kind::pae_top_terbar, 750),
+    {.kind = Kind::soljer_normal1, .role = bystander, .reach = 380, .reach_tuned = true},
+
+    obstacle(Kind::build_green_obj1), obstacle(Kind::build1_obj, false), obstacle(Kind::build3_obj),
+    obstacle(Kind::build9_obj), obstacle(Kind::dakall_obj, false), obstacle(Kind::jarsaghel_obj),
+    obstacle(Kind::jarsaghel_obj1), obstacle(Kind::boshk_2_obj), obstacle(Kind::kantenr2, false),
+    obstacle(Kind::oil_dakal_obj),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const FoeRow> foe_rows() {
+  return rows;
+}
+
+}  // namespace parvaz

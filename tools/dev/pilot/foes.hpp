@@ -1,0 +1,45 @@
+// What an experienced player knows about the enemy. A new kind of unit needs a row in foes.cpp and, as a
+// rule, nothing else in the pilot.
+#pragma once
+
+#include <span>
+
+#include "engine/world/kind.hpp"
+
+namespace parvaz {
+
+enum class FoeRole {
+  bystander,  // worth a shot only for what its explosion does to its neighbours
+  target,     // the battle is not won while it stands
+  fighter,    // not a target, but it follows the jet until one of them is down
+};
+
+// The health that it loses, on average.
+struct Frailty {
+  static constexpr double fatal = 1000;
+
+  double bullet = 0;
+  double rocket = 0;   // a well-aimed one, its blast included
+  double bomb = 0;     // the touch alone
+  double missile = 0;  // a guided one
+  double zone = 0;     // a neighbour's blast zone, over all its frames
+  bool blasts = true;  // whether a bomb's area damage tells on it
+};
+
+struct FoeRow {
+  Kind kind;  // covers the kinds that descend from it and have no earlier row
+  FoeRole role = FoeRole::target;
+  double finished_below = 1;  // health under which it is out of the fight, or soon will be
+  Frailty frailty;
+  int zones_left = 0;  // blast zones that its end leaves
+
+  double reach = 0;           // of its weapons, in pixels
+  bool reach_tuned = false;   // it grows with the difficulty
+  double alert_line = 0;      // it fires at a jet above this y, from anywhere
+  bool solid = false;         // it stops bullets, and a jet
+  bool rockets_pass = false;  // through it, so they must burst on the ground at its foot
+};
+
+std::span<const FoeRow> foe_rows();
+
+}  // namespace parvaz

@@ -1,0 +1,62 @@
+#include "dev/pilot/hands.hpp"
+
+#include "battle/battle_state.hpp"
+#include "core/kinds.hpp"
+#include "engine/game.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/world/world.hpp"
+#include "flight/cockpit/cockpit.hpp"
+#include "flight/stick/take_off_picture.hpp"
+
+namespace parvaz {
+
+Hands::~Hands() {
+  wanted = {};
+  commit();
+}
+
+void Hands::point_stick(double heading) {
+  wanted[stick] = stick_centre + polar(stick_radius, heading);
+}
+
+void Hands::move_lever(int position) {
+  wanted[lever] = lever_place(game.screen.gui_size()).point_of(position);
+}
+
+void Hands::hold_gun() {
+  wanted[gun] = button_place(CockpitButton::gun, game.screen.gui_size()).centre;
+}
+
+bool Hands::tap(CockpitButton button) {
+  const auto* cockpit = game.world.first<Cockpit>(Kind::control_hud);
+  const Finger finger = button == CockpitButton::flare ? flares : trigger;
+  return cockpit && cockpit->is_usable(button) &&
+         tap(finger, button_place(button, game.screen.gui_size()).centre);
+}
+
+void Hands::tap_take_off() {
+  tap(stick, take_off_button_centre(game.screen.gui_size()));
+}
+
+void Hands::tap_land() {
+  tap(trigger, land_button_place(game.screen.gui_size()).centre);
+}
+
+bool Hands::tap(Finger finger, Vec2 at) {
+  if (down[finger] || wanted[finger]) return false;
+  wanted[finger] = at;
+  return true;
+}
+
+void Hands::commit() {
+  for (int finger = 0; finger < finger_count; ++finger) {
+    const std::optional<Vec2> now = std::exchange(wanted[finger], std::nullopt);
+    const std::optional<Vec2> before = std::exchange(down[finger], now);
+    if (now && before) game.input.touch_move(finger, *now);
+    if (now && !before) game.input.touch_down(finger, *now);
+    if (!now && before) game.input.touch_up(finger, *before);
+  }
+}
+
+}  // namespace parvaz

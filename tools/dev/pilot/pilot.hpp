@@ -1,0 +1,42 @@
+#pragma once
+
+#include "dev/pilot/airmanship.hpp"
+#include "dev/pilot/hands.hpp"
+#include "dev/pilot/survey.hpp"
+
+namespace parvaz {
+
+// Flies the battle of the current room by touches, and must not outlive that room. This base takes off,
+// minds the fuel and lands; what happens in between is a style's own. See README.md beside this file.
+class Pilot {
+ public:
+  explicit Pilot(Game& played) : game(played), hands(played), survey(played) {}
+  virtual ~Pilot() = default;
+
+  // Places the fingers for the next step.
+  void think();
+
+ protected:
+  // The heading for the stick while there is fighting to do; nothing once it is time to go home.
+  virtual std::optional<double> fight(const PlayerAircraft& jet) = 0;
+  // The heading that takes the jet along the room, on its way to the height `y`.
+  virtual double travel(const PlayerAircraft& jet, Way way, double y) const = 0;
+  // In every frame in the air.
+  virtual void look_after(const PlayerAircraft&) {}
+  // In every frame on the runway.
+  virtual void stand_by() {}
+
+  Game& game;
+  Hands hands;
+  Survey survey;
+
+ private:
+  bool fuel_is_low(const PlayerAircraft& jet);
+  double go_home(const PlayerAircraft& jet);
+
+  bool homeward = false;
+  bool going_round = false;  // it is past the gate, and flies west to have room for an approach
+  std::optional<double> last_fuel;
+};
+
+}  // namespace parvaz

@@ -1,0 +1,22 @@
+// Which weapon goes on which target. Ammunition is scarce and a landing costs a star, so the pilot thinks
+// the whole sortie through, chains of explosions included, before each shot.
+#pragma once
+
+#include <optional>
+
+#include "dev/pilot/arsenal.hpp"
+#include "dev/pilot/survey.hpp"
+
+namespace parvaz {
+
+struct Strike {
+  const WeaponRow* weapon = nullptr;
+  Handle<> target;
+  double offset = 0;  // of the point of aim, east of the target: a bomb may serve two neighbours
+  int rounds = 1;
+};
+
+// The first strike of the best way to spend the stocks; nothing if they can do no more good.
+std::optional<Strike> plan_strike(const std::vector<Foe>& foes, const Stocks& stocks);
+
+}  // namespace parvaz

@@ -1,0 +1,173 @@
+#include "dev/pilot/survey.hpp"
+
+#include "battle/health.hpp"
+#include "battle/player_aircraft.hpp"
+#include "core/kinds.hpp"
+#include "engine/game.hpp"
+#include "engine/world/world.hpp"
+#include "ground/common/difficulty.hpp"
+#include "ground/terrain/battlefield.hpp"
+#include "weapons/munitions/pooled.hpp"
+
+namespace parvaz {
+namespace {
+
+// Pixels.
+constexpr double column_width = 16;
+constexpr double highest_y = 130;
+constexpr double below_alert_line = 70;
+constexpr double reach_margin = 90;  // reaches are measured between boxes, not origins
+
+constexpr Kind enemy_missiles[]{Kind::character_ract_obj, Kind::tank_raket2_ter_obj, Kind::zed_have_obj,
+                                Kind::pantrs_miss1};
+
+const FoeRow* row_of(const Instance& instance) {
+  for (const FoeRow& row : foe_rows()) {
+    if (instance.is(row.kind)) return &row;
+  }
+  return nullptr;
+}
+
+double mountain_top_at(const World& world, const Instance& mountain, double x) {
+  constexpr double probe_step = 8;
+  const Rect box = mountain.box();
+  double y = box.top;
+  while (y < box.bottom && !world.at_point({x, y + probe_step}, Kind::ko10_obj)) y += probe_step;
+  return y;
+}
+
+}  // namespace
+
+Survey::Survey(Game& played) : game(played), room_width(game.world.room_size().x) {
+  read_foes();
+  learn_land();
+  if (const Instance* marker = game.world.first(Kind::frod_obj)) airfield_gate = marker->box().centre();
+}
+
+std::size_t Survey::column_of(double x) const {
+  return static_cast<std::size_t>(std::lround(std::clamp(x, 0.0, room_width) / column_width));
+}
+
+void Survey::learn_land() {
+  const Battlefield field{game.world.room_plan()};
+  for (std::size_t column = 0; column <= column_of(room_width); ++column) {
+    const double x = static_cast<double>(column) * column_width;
+    double top = field.surface_at(x);
+    for (const Instance& mountain : game.world.each(Kind::ko10_obj)) {
+      const Rect box = mountain.box();
+      if (x >= box.left && x <= box.right) top = std::min(top, mountain_top_at(game.world, mountain, x));
+    }
+    surface.push_back(top);
+  }
+  skyline = surface;
+  for (const Foe& foe : seen) {
+    if (!foe.row->solid) continue;
+    for (std::size_t column = column_of(foe.box.left); column <= column_of(foe.box.right); ++column) {
+      skyline[column] = std::min(skyline[column], foe.box.top);
+    }
+  }
+}
+
+void Survey::look(const Instance& jet) {
+  read_foes();
+  watch_for_missiles(jet);
+}
+
+void Survey::read_foes() {
+  const double reach_factor = veh_cfg[difficulty_column(game)].range;
+  seen.clear();
+  ceiling_y = highest_y;
+  for (const FoeRow& row : foe_rows()) {
+    for (Instance& unit : game.world.each(row.kind)) {
+      const double health = joon_of(unit).value_or(0) - row.finished_below;
+      if (health < 0 || (unit.kind != row.kind && row_of(unit) != &row)) continue;
+      seen.push_back({.identity = unit,
+                      .row = &row,
+                      .position = unit.position,
+                      .velocity = unit.velocity(),
+                      .box = unit.box(),
+                      .health = health,
+                      .reach = row.reach * (row.reach_tuned ? reach_factor : 1)});
+      ceiling_y = std::max(ceiling_y, row.alert_line + below_alert_line);
+    }
+  }
+  const auto rank = [](const Foe& foe) {
+    return std::pair{foe.row->role == FoeRole::fighter, foe.position.x};
+  };
+  std::stable_sort(seen.begin(), seen.end(), [&](const Foe& a, const Foe& b) { return rank(a) > rank(b); });
+}
+
+void Survey::watch_for_missiles(const Instance& jet) {
+  constexpr double least_closing_speed = 0.5;
+  missile.reset();
+  for (const Kind kind : enemy_missiles) {
+    for (const Instance& shot : game.world.each(kind)) {
+      const auto* evadable = dynamic_cast<const Evadable*>(&shot);
+      if (evadable && evadable->fooled) continue;
+      const Vec2 to_jet = jet.position - shot.position;
+      const double range = std::max(1.0, length(to_jet));
+      const double closing = dot(shot.velocity() - jet.velocity(), to_jet) / range;
+      const double frames_away = range / std::max(closing, least_closing_speed);
+      if (!missile || frames_away < missile->frames_away) missile = {range, frames_away, evadable != nullptr};
+    }
+  }
+}
+
+const Foe* Survey::find(const Handle<>& identity) const {
+  for (const Foe& foe : seen) {
+    if (foe.identity == identity) return &foe;
+  }
+  return nullptr;
+}
+
+bool Survey::shots_under_way() const {
+  const World& world = game.world;
+  for (const Kind pooled : {Kind::bomb, Kind::racket_obj}) {
+    for (const PooledMunition& munition : world.each<PooledMunition>(pooled)) {
+      if (munition.active) return true;
+    }
+  }
+  // A chain of explosions is still running while there is a blast zone.
+  return world.exists(Kind::racket_hdaet_obj) || world.exists(Kind::tbomb_obj) || world.exists(Kind::ex5_obj);
+}
+
+double Survey::out_of_reach_at(double x) const {
+  double y = skyline_at(x);
+  for (const Foe& foe : seen) {
+    if (foe.reach == 0) continue;
+    const double radius = foe.reach + reach_margin;
+    const double across = std::max(0.0, std::abs(x - foe.position.x) - foe.box.width() / 2);
+    if (across < radius) y = std::min(y, foe.position.y - std::sqrt(radius * radius - across * across));
+  }
+  return y;
+}
+
+bool Survey::has_line_of_fire(Vec2 from, Vec2 to, const Foe& target, Delivery delivery) const {
+  constexpr double clearance = 12;
+  constexpr double last_stretch = 70;  // in which the line must meet the ground
+  const double range = distance(from, to);
+  for (double along = 0; along < range - last_stretch; along += column_width) {
+    const Vec2 point = mix(from, to, along / range);
+    if (point.y > surface_at(point.x) - clearance) return false;
+    for (const Foe& foe : seen) {
+      const bool stops =
+          delivery == Delivery::burst ? foe.row->solid : foe.row->solid && !foe.row->rockets_pass;
+      if (stops && &foe != &target && !foe.moves() && foe.box.grown(clearance).contains(point)) return false;
+    }
+  }
+  return true;
+}
+
+Vec2 Survey::foresee(const Foe& foe, double frames) const {
+  if (!foe.moves()) return foe.position;
+  if (foe.row->role == FoeRole::fighter) return foe.position + foe.velocity * frames;
+  double x = foe.position.x + foe.velocity.x * frames;
+  const int way = sign(foe.velocity.x);
+  for (const Instance& marker : game.world.each(way > 0 ? Kind::back_obj : Kind::com_obj)) {
+    const double turn = marker.position.x - way * (marker.box().width() + foe.box.width()) / 2;
+    if ((marker.position.x - foe.position.x) * way > 0 && (x - turn) * way > 0) x = 2 * turn - x;
+  }
+  return {x, foe.position.y + surface_at(x) - surface_at(foe.position.x)};
+}
+
+}  // namespace parvaz

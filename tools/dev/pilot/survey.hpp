@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "dev/pilot/arsenal.hpp"
+#include "dev/pilot/foes.hpp"
+#include "engine/world/instance.hpp"
+
+namespace parvaz {
+
+// Something of the enemy's that is still in the fight.
+struct Foe {
+  Handle<> identity;
+  const FoeRow* row = nullptr;
+  Vec2 position;
+  Vec2 velocity;
+  Rect box;
+  double health = 0;  // that it must lose to be finished
+  double reach = 0;   // of its weapons, on this difficulty
+
+  bool moves() const { return length(velocity) > 1; }
+};
+
+// A missile that is after the jet.
+struct IncomingMissile {
+  double range = 0;
+  double frames_away = 0;  // at the present closing speed
+  bool evadable = false;   // a manoeuvre breaks its lock
+};
+
+// The pilot's eyes: the lie of the land, which it learns once, and the enemy, which it reads anew in each
+// frame. It changes nothing.
+class Survey {
+ public:
+  explicit Survey(Game& game);
+
+  void look(const Instance& jet);
+
+  // Fighters first, then from the airfield outward.
+  const std::vector<Foe>& foes() const { return seen; }
+  const Foe* find(const Handle<>& identity) const;
+  // The one that will arrive first.
+  const std::optional<IncomingMissile>& incoming() const { return missile; }
+  // A shot of the jet's own has not yet done its work.
+  bool shots_under_way() const;
+
+  // The y of the ground, a mountain or the water.
+  double surface_at(double x) const { return surface[column_of(x)]; }
+  // The same with whatever stands there and would stop a jet.
+  double skyline_at(double x) const { return skyline[column_of(x)]; }
+  // The y above which nothing on the ground can reach the jet at `x`.
+  double out_of_reach_at(double x) const;
+  // The y above which the jet loses its weapons or wakes a heavy launcher.
+  double ceiling() const { return ceiling_y; }
+  bool is_defended(Vec2 point) const { return point.y > out_of_reach_at(point.x); }
+  bool has_line_of_fire(Vec2 from, Vec2 to, const Foe& target, Delivery delivery) const;
+  // Where it will be; a vehicle turns back at the ends of its beat.
+  Vec2 foresee(const Foe& foe, double frames) const;
+
+  double width() const { return room_width; }
+  // Where a landing begins.
+  const std::optional<Vec2>& gate() const { return airfield_gate; }
+
+ private:
+  std::size_t column_of(double x) const;
+  void learn_land();
+  void read_foes();
+  void watch_for_missiles(const Instance& jet);
+
+  Game& game;
+  double room_width;
+  std::vector<double> surface;
+  std::vector<double> skyline;
+  std::optional<Vec2> airfield_gate;
+
+  std::vector<Foe> seen;
+  double ceiling_y = 0;
+  std::optional<IncomingMissile> missile;
+};
+
+}  // namespace parvaz
