@@ -119,6 +119,19 @@ TEST_F(EffectsTest, ThirtyWrecksBurnAtOnceAndAreUsedAgain) {
   EXPECT_EQ(world.count(Kind::destro_car), 30);
 }
 
+// Damaged units smoke only while the shared system holds fewer than 250 particles.
+TEST_F(EffectsTest, TrailsAndAFieldOfWrecksLeaveRoomForDamageSmoke) {
+  const Vec2 seen = world.view.centre();
+  for (int wreck = 0; wreck < 30; ++wreck) burn_wreck(game, wreck < 6 ? seen : seen + Vec2{4000, 0});
+  step(150);
+  for (int frame = 0; frame < 200; ++frame, step()) {
+    fx_burst(game, Fx::exhaust, seen);
+    fx_trail(game, Fx::rocket_trail, seen, seen + Vec2{60, 0});
+    ASSERT_LT(fx_particle_count(game), 220);
+  }
+  EXPECT_GT(fx_particle_count(game), 100);
+}
+
 TEST_F(EffectsTest, TimedEffectsLastTheirFrames) {
   const struct {
     Kind kind;

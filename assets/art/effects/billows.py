@@ -64,7 +64,7 @@ def fireball(age):
     heap = []
     for i, (x, y, radius, outward) in enumerate(lobes(11, 40)):
         cooling = (0.78 + 0.62 * outward) * chance.uniform(0.8, 1.25)
-        heat = max(SOOT_HEAT, 1.06 - 0.2 * outward - age * cooling)
+        heat = max(SOOT_HEAT, 1.06 - 0.2 * outward - age ** 1.25 * cooling)
         heap.append(lobe(f"l{i}", x * swell, y * swell, radius * swell, grey(heat), grey(heat * 0.8 - 0.07)))
     return torn("".join(heap), 4, tear=5 + 5 * age, mottle=0.3, blur=0.3 + 0.7 * age ** 2, finish=heat_to_color())
 

@@ -116,8 +116,6 @@ with Family(mask="full") as family:
     family.sprite("blast_flash", square(64, glare()), density=4)
 
     family.sprite("hit_flash", [square(96, starburst(seed, 7, size)) for seed, size in enumerate((0.8, 1, 0.75, 0.45))])
-    family.sprite("shock_ring", square(120, halo((0.6, "#ffe9c4", 0), (0.86, "#ffe9c4", 0.14), (0.96, "#fff", 0.5),
-                                                 (1, "#fff", 0))), density=3)
     family.sprite("wreck_scrap", [square(36, scrap(seed)) for seed in range(13)], density=2.5)
     family.sprite("spark_arc", [square(64, spark_arc(seed)) for seed in range(8)], density=2.5)
     family.sprite("radiance", [square(160, radiance(i / 15)) for i in range(16)])

@@ -43,6 +43,9 @@ struct Particles::TypeInUse {
 
 namespace {
 
+// A fainter particle cannot be seen, but would cost as much to draw as any other.
+constexpr double faintest_drawn = 0.02;
+
 // Frames that one swing of each wiggle takes. They differ, so that the wiggles do not move as one.
 constexpr double size_period = 16;
 constexpr double speed_period = 20;
@@ -317,7 +320,7 @@ void Particles::draw_particle(Canvas& canvas, const Particle& particle) const {
   const double size = particle.size + swing(type.size, size_period, particle.age, particle.luck);
   const double progress = static_cast<double>(particle.age) / particle.life;
   const double opacity = over_life(type.alphas, progress);
-  if (size <= 0 || opacity <= 0) return;
+  if (size <= 0 || opacity < faintest_drawn) return;
   const Color color = type.mixed_with ? mix(type.colors[0], *type.mixed_with, particle.luck)
                                       : over_life(type.colors, progress);
   const double angle = particle.orientation +

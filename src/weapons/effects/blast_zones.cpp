@@ -4,6 +4,7 @@
 #include "battle/health.hpp"
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/canvas.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "weapons/register_weapons.hpp"
@@ -21,11 +22,30 @@ constexpr double vehicle_damage_in_helicopter_missions = 1;
 constexpr double helicopter_damage = 2;
 constexpr double jet_damage = 0.25;
 
+constexpr double ring_radius = 60;  // pixels at scale 1
 constexpr double ring_first_scale = 0.3;
 constexpr double ring_growth = 0.4;         // a frame
 constexpr double ring_fade = 0.01;          // a frame
 constexpr double ring_end_margin = 0.0999;  // a ring a whole tenth short of its final scale grows once more
 constexpr double ring_depth = 160;          // behind the ground, so that only its upper half shows there
+
+constexpr Color ring_haze = rgb(0xFFE9C4);
+
+struct Edge {
+  double radius;
+  Color color;
+};
+
+void draw_band(Canvas& canvas, Vec2 centre, Edge inner, Edge outer) {
+  constexpr std::size_t segments = 60;
+  std::array<ColoredPoint, 2 * (segments + 1)> sides;
+  for (std::size_t index = 0; index <= segments; ++index) {
+    const Vec2 outward = polar(1, 360.0 * static_cast<double>(index) / segments);
+    sides[2 * index] = {centre + outward * inner.radius, inner.color};
+    sides[2 * index + 1] = {centre + outward * outer.radius, outer.color};
+  }
+  canvas.strip(sides);
+}
 
 // The unseen, short-lived area of a blast. Most targets take their damage from it by their own contact rules.
 class BlastZone : public Instance {
@@ -56,7 +76,7 @@ class HarmfulBlastZone final : public BlastZone {
 }  // namespace
 
 ShockRing::ShockRing(const Spawn& spawn, double last_scale) : Instance(spawn), final_scale(last_scale) {
-  sprite = "shock_ring"_sprite;
+  set_mask(Rect{}.grown(ring_radius));
   scale = {ring_first_scale, ring_first_scale};
   depth = ring_depth;
 }
@@ -65,6 +85,14 @@ void ShockRing::on_step() {
   scale += {ring_growth, ring_growth};
   alpha -= ring_fade;
   if (scale.x > final_scale - ring_end_margin) destroy();
+}
+
+// Bands, not a picture: the largest ring is as high as the screen, and nearly all of it is clear.
+void ShockRing::draw(Canvas& canvas) const {
+  const double radius = ring_radius * scale.x;
+  const Edge crest{0.96 * radius, white.faded(0.55 * alpha)};
+  draw_band(canvas, position, {0.8 * radius, ring_haze.faded(0)}, crest);
+  draw_band(canvas, position, crest, {radius, white.faded(0)});
 }
 
 void register_blast_zones(Registry& registry) {

@@ -11,6 +11,7 @@ class ShockRing final : public Instance {
 
  private:
   void on_step() override;
+  void draw(Canvas& canvas) const override;
 
   double final_scale;
 };

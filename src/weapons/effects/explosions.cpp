@@ -16,13 +16,13 @@ constexpr std::array common_explosion{trailing_sparks({6, 12, 0.1}, 0.4, {20, 60
                                       streaks(20, 32),
                                       smoke_cloud,
                                       swelling_flash(1, 32),
-                                      Emitter{.type = {.sprite = shape::cloud,
-                                                       .size = {1, 1, 0.1},
-                                                       .colors = colors(0x000000, 0x211D19, 0x000000),
-                                                       .alphas = {1, 1, 0},
-                                                       .life = {20, 80}},
-                                              .region = spread(32, 32),
-                                              .burst = 5},
+                                      thinned(3, {.type = {.sprite = shape::cloud,
+                                                           .size = {1, 1, 0.1},
+                                                           .colors = colors(0x000000, 0x211D19, 0x000000),
+                                                           .alphas = {1, 1, 0},
+                                                           .life = {20, 80}},
+                                                  .region = spread(32, 32),
+                                                  .burst = 5}),
                                       round_fireball};
 
 constexpr Emitter golden_debris(ParticleType type) {
@@ -53,17 +53,17 @@ constexpr std::array dark_explosion{
                      .life = {80}},
             .region = spread(32, 32),
             .burst = 1},
-    Emitter{.type = {.sprite = shape::cloud,
-                     .size = {1, 2},
-                     .speed = {1, 5},
-                     .direction = straight_up,
-                     .colors = colors(0x070707, 0x070707, 0x191919),
-                     .alphas = {0.722, 0.659, 0},
-                     .life = {80}},
-            .region = spread(32, 32),
-            .shape = EmitterShape::ellipse,
-            .distribution = EmitterDistribution::gaussian,
-            .burst = 20},
+    thinned(2, {.type = {.sprite = shape::cloud,
+                         .size = {1, 2},
+                         .speed = {1, 5},
+                         .direction = straight_up,
+                         .colors = colors(0x070707, 0x070707, 0x191919),
+                         .alphas = {0.722, 0.659, 0},
+                         .life = {80}},
+                .region = spread(32, 32),
+                .shape = EmitterShape::ellipse,
+                .distribution = EmitterDistribution::gaussian,
+                .burst = 20}),
     golden_debris({.sprite = shape::line, .size = {0.5, 0.8}, .scale = {1, 0.1}, .speed = {10, 20}}),
     golden_debris({.sprite = shape::flare, .size = {0.1, 0.2}, .speed = {10, 15}, .trail = &spark_trail}),
     Emitter{.type = {.sprite = shape::flare,
@@ -205,16 +205,16 @@ constexpr std::array fiery_explosion{Emitter{.type = {.sprite = shape::smoke,
                                                       .life = {2, 10}},
                                              .region = heart,
                                              .stream = 4},
-                                     Emitter{.type = {.sprite = shape::explosion,
-                                                      .size = {1, 1, 0.02},
-                                                      .speed = {0, 1},
-                                                      .direction = any_angle,
-                                                      .orientation = {0, 359, 1},
-                                                      .colors = colors(0x000000, 0x3B3B3B, 0xC0C0C0),
-                                                      .alphas = {0, 0.3, 0},
-                                                      .life = {5, 50}},
-                                             .region = heart,
-                                             .stream = 3}};
+                                     fewer(3, {.type = {.sprite = shape::explosion,
+                                                        .size = {1, 1, 0.02},
+                                                        .speed = {0, 1},
+                                                        .direction = any_angle,
+                                                        .orientation = {0, 359, 1},
+                                                        .colors = colors(0x000000, 0x3B3B3B, 0xC0C0C0),
+                                                        .alphas = {0, 0.3, 0},
+                                                        .life = {5, 50}},
+                                               .region = heart,
+                                               .stream = 3})};
 
 void vary_fiery_explosion(std::span<Emitter> parts, Random& random) {
   const double fire_scale = random.real(2);
@@ -235,15 +235,15 @@ constexpr std::array small_explosion{Emitter{.type = {.sprite = shape::smoke,
                                                       .life = {10, 20}},
                                              .region = heart.moved({2, 3}),
                                              .stream = 5},
-                                     Emitter{.type = {.sprite = shape::smoke,
-                                                      .size = {0.8, 0.8, 0.02},
-                                                      .speed = {3, 6},
-                                                      .direction = any_angle,
-                                                      .colors = colors(0xFFFF00, 0xFF8040, 0xFFFFFF),
-                                                      .alphas = {0, 0.1, 0},
-                                                      .life = {20, 40}},
-                                             .region = heart.moved({-3, 1}),
-                                             .stream = 10},
+                                     thinned(3, {.type = {.sprite = shape::smoke,
+                                                          .size = {0.8, 0.8, 0.02},
+                                                          .speed = {3, 6},
+                                                          .direction = any_angle,
+                                                          .colors = colors(0xFFFF00, 0xFF8040, 0xFFFFFF),
+                                                          .alphas = {0, 0.1, 0},
+                                                          .life = {20, 40}},
+                                                 .region = heart.moved({-3, 1}),
+                                                 .stream = 10}),
                                      Emitter{.type = {.size = {1, 3},
                                                       .speed = {5, 10},
                                                       .direction = {-67, 283},
@@ -260,11 +260,14 @@ void vary_small_explosion(std::span<Emitter> parts, Random& random) {
   parts[2].type.scale = 2 + scale;
 }
 
-constexpr std::array round_blaze{debris(10, 15, 12), fireballs(9, 112, 105, 42), sparks(16, 18),
-                                 flash(360, 9), starburst(250)};
-constexpr std::array rising_blaze{fireballs(7, 108, 130, 46, upward), flash(300, 9), starburst(220)};
-constexpr std::array low_blaze{debris(6, 12, 8, upward), fireballs(5, 70, 60, 38, upward), flash(200, 8),
-                               starburst(140)};
+constexpr std::array round_blaze{lingering_smoke(3, 130, 80, 100), debris(10, 15, 12),
+                                 fireballs(6, 122, 100, 44), sparks(16, 18), starburst(250)};
+constexpr std::array rising_blaze{fireballs(5, 116, 130, 48, upward), starburst(220)};
+constexpr std::array column_blaze{lingering_smoke(4, 84, 50, 100, {70, 100}), debris(6, 12, 8, upward),
+                                  fireballs(4, 84, 70, 46, upward), starburst(140)};
+// It streams, or the smoke that streams with it would bury it.
+constexpr std::array fiery_blaze{debris(6, 12, 8, upward),
+                                 streaming(1, 0, fireballs(1, 100, 100, 42, upward)), starburst(140)};
 constexpr std::array rolling_blaze{cinders(3, 10, upward),
                                    streaming(5, 0, fireballs(1, 100, 130, 44, upward)), flash(320, 12),
                                    starburst(200)};
@@ -279,7 +282,7 @@ constexpr ParticleEffectRow explosions[]{
     {.kind = Kind::ex_sky_raket2, .parts = dark_explosion, .blaze = rising_blaze, .begin = leave_blast_zone},
     {.kind = Kind::ex_sky_raket_i,
      .parts = column_burst,
-     .blaze = low_blaze,
+     .blaze = column_blaze,
      .begin =
          [](ParticleEffect& explosion) {
            leave_blast_zone(explosion);
@@ -293,7 +296,7 @@ constexpr ParticleEffectRow explosions[]{
      .emitting = {36}},
     {.kind = Kind::part_ex,
      .parts = fiery_explosion,
-     .blaze = low_blaze,
+     .blaze = fiery_blaze,
      .depth = -1,
      .end = EffectEnd::with_particles,
      .emitting = {3, 9},

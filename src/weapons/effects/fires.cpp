@@ -12,15 +12,15 @@ namespace {
 using namespace effect_types;
 
 // Smoke, flames and embers.
-constexpr std::array steady_fire{Emitter{.type = {.sprite = shape::cloud,
-                                                  .size = {0.2, 0.2, 0.01},
-                                                  .speed = {1},
-                                                  .direction = straight_up,
-                                                  .colors = colors(0x5E4B4B, 0x000000, 0x000000),
-                                                  .alphas = {0.188, 0.161, 0},
-                                                  .life = {80, 180}},
-                                         .region = {-8, -1.0625, 8, 13.0625},
-                                         .stream = 1},
+constexpr std::array steady_fire{thinned(3, {.type = {.sprite = shape::cloud,
+                                                      .size = {0.2, 0.2, 0.01},
+                                                      .speed = {1},
+                                                      .direction = straight_up,
+                                                      .colors = colors(0x5E4B4B, 0x000000, 0x000000),
+                                                      .alphas = {0.188, 0.161, 0},
+                                                      .life = {80, 180}},
+                                             .region = {-8, -1.0625, 8, 13.0625},
+                                             .stream = 1}),
                                  Emitter{.type = {.sprite = shape::cloud,
                                                   .size = {0.04, 0.5, 0.002, 0.1},
                                                   .speed = {1.5, 1.5, 0.005},
@@ -94,7 +94,7 @@ void vary_refinery_smoke(std::span<Emitter> parts, Random& random) {
   smoke.type.size = {random.pick({0.6, 0.8, 0.9, 1.2})};
   smoke.type.scale = magnification;
   smoke.type.life = {50, random.pick({80, 100, 150, 200})};
-  smoke.stream = -magnification;
+  smoke.stream = -std::max(1, magnification * magnification / 2);
 }
 
 constexpr std::array line_of_embers{Emitter{.type = {.size = {0, 4},
@@ -109,7 +109,9 @@ constexpr std::array line_of_embers{Emitter{.type = {.size = {0, 4},
                                             .region = spread(900, 0),
                                             .stream = -3}};
 
-constexpr std::array steady_blaze{streaming(1, 0, flames(40, 34))};
+constexpr std::array steady_blaze{streaming(1, 0, flames(44, 34))};
+// It binds the billows, which alone fly apart like balls, into a column.
+constexpr std::array smoke_core{streaming(7, 0, rising_smoke(170, 150))};
 constexpr std::array bursting_blaze{fireballs(6, 74, 90, 40, upward)};
 
 constexpr ParticleEffectRow fires[]{
@@ -121,6 +123,7 @@ constexpr ParticleEffectRow fires[]{
     {.kind = Kind::fire_pat, .parts = fire_burst, .blaze = bursting_blaze},
     {.kind = Kind::smok_khoramshar,
      .parts = refinery_smoke,
+     .blaze = smoke_core,
      .end = EffectEnd::leaving_particles,
      .vary = vary_refinery_smoke,
      .begin = [](ParticleEffect& smoke) { smoke.depth = smoke.game.cosmetic_random.real(-20, 506); }},

@@ -8,7 +8,19 @@
 namespace parvaz {
 
 void fx_burst(Game& game, Fx effect, Vec2 at) {
-  game.particles.burst(FxController::ensure(game).shared_system, fx_preset(effect), at);
+  if (is_trail(effect)) {
+    game.particles.burst(FxController::ensure(game).trail_system, fx_preset(effect), at);
+  } else {
+    fx_burst(game, fx_preset(effect), at);
+  }
+}
+
+// A piece that leaves smoke goes with the trails, or that smoke, being younger, would lie over the fire.
+void fx_burst(Game& game, ParticlePreset parts, Vec2 at) {
+  const FxController& controller = FxController::ensure(game);
+  for (const Emitter& part : parts) {
+    game.particles.burst(part.type.trail ? controller.trail_system : controller.shared_system, part, at);
+  }
 }
 
 void fx_burst(Game& game, const ParticleType& type, Vec2 at, int count) {

@@ -42,7 +42,8 @@ inline constexpr double fx_depth = 90;
 
 // Bursts it once into the shared system. Trails and fires are made to be burst every frame.
 void fx_burst(Game& game, Fx effect, Vec2 at);
-// The same for a particle type of the caller's own.
+// The same for parts, or a particle type, of the caller's own.
+void fx_burst(Game& game, ParticlePreset parts, Vec2 at);
 void fx_burst(Game& game, const ParticleType& type, Vec2 at, int count = 1);
 // A frame's worth of trail for something fast: bursts at `to` and, where that would leave a gap, on the way.
 void fx_trail(Game& game, Fx effect, Vec2 from, Vec2 to);
@@ -50,7 +51,7 @@ void fx_trail(Game& game, Fx effect, Vec2 from, Vec2 to);
 // A system of its own, already registered with `fx_track`. Smoke and fire go on streaming.
 ParticleSystem fx_create(Game& game, Fx effect, Vec2 at, double depth = fx_depth);
 
-// How many particles the shared system holds.
+// How many particles the shared system holds. Trails do not count.
 int fx_particle_count(Game& game);
 
 // Shakes the scene by `power` pixels, dying away over `duration` frames. It replaces a running shake, and

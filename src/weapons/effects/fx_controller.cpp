@@ -22,7 +22,9 @@ class MenuEffectReset final : public Instance {
 }  // namespace
 
 FxController::FxController(const Spawn& spawn)
-    : Instance(spawn), shared_system(game.particles.create({.depth = fx_depth})) {
+    : Instance(spawn),
+      trail_system(game.particles.create({.depth = fx_depth})),
+      shared_system(game.particles.create({.depth = fx_depth})) {
   visible = false;
 }
 
@@ -47,6 +49,7 @@ void FxController::on_step() {
 
 void FxController::on_clean_up() {
   world.view_shake = {};
+  game.particles.destroy(trail_system);
   game.particles.destroy(shared_system);
   fx_room_end_sweep(game);
 }

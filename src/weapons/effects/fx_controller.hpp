@@ -5,7 +5,7 @@
 
 namespace parvaz {
 
-// `obj_fx_controller`: owns the shared particle system, shakes the view and sweeps the tracked systems. The
+// `obj_fx_controller`: owns the shared particle systems, shakes the view and sweeps the tracked systems. The
 // player's jet creates it; so does the first effect in a room that has none. Use it through fx.hpp.
 class FxController final : public Instance {
  public:
@@ -16,6 +16,9 @@ class FxController final : public Instance {
 
   void shake(int duration, double power);
 
+  // Trails lie just behind the rest. They are many small puffs, which must not use up the units' particle
+  // budget.
+  const ParticleSystem trail_system;
   const ParticleSystem shared_system;
 
  private:

@@ -1,5 +1,7 @@
 // The ingredients of explosions, fires and trails. Sizes are diameters in pixels. All share one texture page,
 // and fire is opaque, not additive, so that it keeps its colour against a bright sky.
+// Drawing costs by the area covered, so large parts are few, and an opacity below 0 keeps one undrawn for the
+// stretch of its life in which it would hardly show.
 #pragma once
 
 #include "engine/gfx/particle_type.hpp"
@@ -19,7 +21,7 @@ constexpr Rect spread(double across, double down) {
 }
 
 inline constexpr auto soot = colors(0x4A403A, 0x46423F, 0x6E6B68);
-inline constexpr auto sand = colors(0xFFE2B4, 0xE6CCA6, 0xDCCCB4);
+inline constexpr auto sand = colors(0xC4A484, 0x9C8876, 0xACA298);
 inline constexpr auto ash = colors(0x9A948C, 0xA8A5A0, 0xC2C0BC);
 inline constexpr auto foam = colors(0xFFFFFF, 0xE2F4FF, 0xB5DCF2);
 
@@ -37,7 +39,7 @@ constexpr Emitter flash(double size, int frames, Color color = rgb(0xFFC878)) {
   return {.type = {.sprite = "soft_light"_sprite,
                    .size = swelling(size, size, frames),
                    .colors = {mix(color, white, 0.5), color, color},
-                   .alphas = {0.7, 0.22, 0},
+                   .alphas = {0.8, 0.25, -0.1},
                    .additive = true,
                    .life = {frames}},
           .burst = 1};
@@ -66,7 +68,7 @@ constexpr Emitter fireballs(int count, double size, double reach, int frames,
                    .gravity = size / 1000,
                    .gravity_direction = 90,
                    .orientation = {0, 360, 0.3},
-                   .alphas = {1, 1, 0},
+                   .alphas = {1.2, 1.2, -0.3},
                    .life = about(frames)},
           .burst = count};
 }
@@ -85,7 +87,7 @@ constexpr Emitter lingering_smoke(int count, double size, double reach, int fram
                    .gravity_direction = 75,
                    .orientation = {-40, 40, -0.2},
                    .colors = tones,
-                   .alphas = {0.55, 0.5, 0},
+                   .alphas = {-0.3, 0.7, -0.1},
                    .life = about(frames)},
           .burst = count};
 }
@@ -94,28 +96,29 @@ constexpr Emitter lingering_smoke(int count, double size, double reach, int fram
 constexpr Emitter skirt(int count, double size, double reach, double heading,
                         std::array<Color, 3> tones = sand) {
   Emitter dust = lingering_smoke(count, size, reach, 70, {heading - 3, heading + 3}, tones);
-  dust.type.scale = {1.35, 0.8};
+  dust.type.speed.min = dust.type.speed.max / 3;
+  dust.type.scale = {1.7, 0.65};
   dust.type.orientation = {};
   dust.type.gravity = 0.012;
-  dust.type.alphas = {0.85, 0.5, 0};
+  dust.type.alphas = {0.9, 0.55, -0.1};
   dust.region = {0, -size / 6, 0, -size / 6};
   return dust;
 }
 
-// Earth or water thrown up in jets that fall back.
-constexpr Emitter spout(int count, double size, double speed, std::array<Color, 3> tones) {
-  const int frames = static_cast<int>(speed * 4);
-  return {.type = {.sprite = "smoke_billow"_sprite,
+// Earth or water thrown up in jets, up to `fan` degrees from the upright.
+constexpr Emitter spout(int count, double size, double speed, std::array<Color, 3> tones, double fan = 20) {
+  const int frames = static_cast<int>(speed * 3.4);
+  return {.type = {.sprite = "smoke_wisp"_sprite,
                    .random_frame = true,
                    .size = swelling(size * 0.4, size, frames),
-                   .scale = {1.7, 0.8},
-                   .speed = {speed * 0.35, speed},
-                   .direction = {70, 110},
+                   .scale = {1.6, 0.9},
+                   .speed = {speed * 0.3, speed},
+                   .direction = {90 - fan, 90 + fan},
                    .drag = 0.04,
                    .gravity = 0.2,
                    .follows_direction = true,
                    .colors = tones,
-                   .alphas = {1, 0.75, 0},
+                   .alphas = {1.2, 0.75, -0.1},
                    .life = about(frames)},
           .burst = count};
 }
@@ -162,7 +165,8 @@ constexpr Emitter puff(double from, double to, int frames, std::array<Color, 3> 
           .burst = 1};
 }
 
-inline constexpr ParticleType cinder_smoke = puff(12, 26, 20, colors(0xFFA030, 0x4A4440, 0x6E6B68), 0.9).type;
+inline constexpr ParticleType cinder_smoke =
+    puff(22, 36, 18, colors(0xFFC24A, 0x8A7466, 0x8A8784), 0.65).type;
 
 // Burning pieces that arc away and leave smoke behind them.
 constexpr Emitter cinders(int count, double speed, ParticleValue direction = any_angle) {
@@ -177,16 +181,16 @@ constexpr Emitter cinders(int count, double speed, ParticleValue direction = any
 
 // Tongues of a fire whose bed is `width` pixels wide.
 constexpr Emitter flames(double size, double width) {
-  constexpr int frames = 22;
+  constexpr int frames = 15;
   return {.type = {.sprite = "flame_tongue"_sprite,
                    .random_frame = true,
                    .size = swelling(size, size * 0.4, frames),
                    .scale = {0.9, 1.15},
-                   .speed = {size / 60, size / 24},
+                   .speed = {size / 45, size / 17},
                    .direction = {80, 96},
                    .orientation = {-10, 10, 0, 6},
                    .colors = colors(0xFFFFFF, 0xFFF0D8, 0xFF8A50),
-                   .alphas = {0.5, 1, 0},
+                   .alphas = {0.7, 1, 0},
                    .life = about(frames)},
           .region = spread(width / 2, 3).moved({0, -size / 5}),
           .distribution = EmitterDistribution::gaussian,
@@ -221,6 +225,29 @@ constexpr Emitter streaming(int period, int frames, Emitter part) {
   part.stream = -period;
   part.frames = frames;
   return part;
+}
+
+// One particle in place of `factor`: for smoke so dense that the others would only be drawn over.
+constexpr Emitter fewer(int factor, Emitter part) {
+  part.burst = (part.burst + factor - 1) / factor;
+  if (part.stream > 0) part.stream = part.stream >= factor ? part.stream / factor : -factor / part.stream;
+  return part;
+}
+
+// The same for thin smoke: the one is as opaque as they would be on top of each other.
+constexpr Emitter thinned(int factor, Emitter part) {
+  for (double& alpha : part.type.alphas) {
+    double clearness = 1;
+    for (int layer = 0; layer < factor; ++layer) clearness *= 1 - alpha;
+    alpha = 1 - clearness;
+  }
+  return fewer(factor, part);
+}
+
+// For smoke that has too little fire to wait behind.
+constexpr Emitter at_once(Emitter smoke) {
+  smoke.type.alphas[0] = smoke.type.alphas[1];
+  return smoke;
 }
 
 constexpr Emitter scattered(Rect region, Emitter part) {

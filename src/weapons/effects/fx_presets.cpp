@@ -31,14 +31,14 @@ constexpr int target_fire_frames = 30 * frames_per_second;
 constexpr Rect on_target = spread(40, 8).moved({0, -54});
 
 constexpr std::array damage_smoke{rising_smoke(76, 70)};
-constexpr std::array wreck_fire{one_in(7, rising_smoke(92, 110)), flames(54, 70),
+constexpr std::array wreck_fire{one_in(8, rising_smoke(92, 90)), flames(58, 66),
                                 one_in(14, sparks(1, 5, {65, 115})),
-                                one_in(7, flash(120, 16, rgb(0x7A3408)))};
+                                one_in(11, flash(120, 16, rgb(0x7A3408)))};
 constexpr std::array target_smoke{
     streaming(6, 0, scattered(on_target.moved({0, -24}), rising_smoke(150, 170)))};
 constexpr std::array target_fire{
     scattered(on_target, fireballs(5, 100, 80, 50, upward)),
-    streaming(1, target_fire_frames, scattered(on_target.moved({0, -10}), flames(70, 0))),
+    streaming(1, target_fire_frames, scattered(on_target.moved({0, -10}), flames(76, 0))),
     streaming(9, target_fire_frames, scattered(on_target, sparks(1, 7, {65, 115})))};
 
 // ---- Hits ----
@@ -72,63 +72,73 @@ constexpr std::array rocket_blast{lingering_smoke(5, 88, 52, 95),
                                   flash(270, 9),
                                   starburst(160)};
 constexpr std::array shell_burst{
-    lingering_smoke(6, 74, 48, 100, any_angle, colors(0x262424, 0x333233, 0x58585A)),
+    at_once(lingering_smoke(5, 78, 48, 90, any_angle, colors(0x262424, 0x333233, 0x58585A))),
     fireballs(3, 66, 24, 20), sparks(20, 15), flash(210, 7), starburst(140, 5)};
 constexpr std::array flare_up{lingering_smoke(4, 96, 80, 100, upward), debris(8, 16, 9, upward),
                               fireballs(6, 86, 90, 46, {55, 125}), sparks(12, 12, upward), flash(280, 12)};
-constexpr std::array aircraft_blast{lingering_smoke(7, 130, 90, 130),
+constexpr std::array aircraft_blast{lingering_smoke(5, 136, 90, 120),
                                     cinders(5, 10),
                                     debris(14, 20, 11),
-                                    fireballs(9, 120, 90, 52),
+                                    fireballs(6, 130, 90, 52),
                                     sparks(26, 18),
-                                    flash(440, 12),
+                                    flash(380, 12),
                                     starburst(260, 7)};
 
 // A blast on the ground shows its reach by the dust that it drives to both sides.
-constexpr std::array bomb_blast{lingering_smoke(6, 130, 130, 130, {55, 125}),
-                                skirt(5, 80, 240, 3),
-                                skirt(5, 80, 240, 177),
+constexpr std::array bomb_blast{lingering_smoke(4, 140, 130, 120, {55, 125}),
+                                skirt(3, 84, 240, 3),
+                                skirt(3, 84, 240, 177),
                                 cinders(3, 12, upward),
                                 debris(12, 16, 13, upward),
-                                fireballs(4, 96, 120, 38, {5, 175}),
-                                fireballs(6, 126, 130, 52, {65, 115}),
+                                fireballs(1, 100, 130, 38, {10, 30}),
+                                fireballs(1, 100, 130, 38, {150, 170}),
+                                fireballs(4, 140, 150, 54, {68, 112}),
                                 sparks(20, 19, {15, 165}),
-                                flash(440, 11),
+                                flash(380, 11),
                                 starburst(240)};
-constexpr std::array bomb_blast_dusty{lingering_smoke(6, 130, 140, 130, {60, 120}),
-                                      spout(12, 78, 17, colors(0x4E3A28, 0x7C6446, 0xB09C80)),
-                                      skirt(6, 86, 250, 3),
-                                      skirt(6, 86, 250, 177),
+constexpr std::array bomb_blast_dusty{lingering_smoke(4, 140, 140, 120, {60, 120}),
+                                      spout(10, 78, 17, colors(0x4E3A28, 0x7C6446, 0xB09C80)),
+                                      skirt(3, 90, 250, 3),
+                                      skirt(3, 90, 250, 177),
                                       debris(18, 15, 15, {50, 130}),
-                                      fireballs(8, 116, 105, 46, {25, 155}),
+                                      fireballs(5, 130, 115, 48, {25, 155}),
                                       sparks(16, 19, {15, 165}),
-                                      flash(440, 11),
+                                      flash(380, 11),
                                       starburst(240)};
-constexpr std::array heavy_blast{lingering_smoke(8, 210, 260, 170, {60, 120}),
-                                 skirt(6, 124, 340, 3),
-                                 skirt(6, 124, 340, 177),
-                                 cinders(6, 16, upward),
+constexpr std::array heavy_blast{lingering_smoke(4, 220, 240, 150, {65, 115}),
+                                 skirt(3, 124, 340, 3),
+                                 skirt(3, 124, 340, 177),
+                                 cinders(6, 15, upward),
                                  debris(22, 22, 17, upward),
-                                 fireballs(7, 150, 230, 50, {0, 180}),
-                                 fireballs(8, 200, 260, 74, {68, 112}),
+                                 fireballs(2, 140, 240, 48, {4, 24}),
+                                 fireballs(2, 140, 240, 48, {156, 176}),
+                                 fireballs(1, 190, 80, 66, {80, 100}),
+                                 scattered(Rect{-30, -70, 30, -50}, fireballs(3, 220, 190, 76, {55, 125})),
                                  sparks(30, 26, {10, 170}),
-                                 flash(760, 14),
-                                 starburst(430, 8)};
+                                 flash(540, 14),
+                                 starburst(400, 8)};
 // A stem of fire under a spreading cap.
-constexpr std::array huge_blast{lingering_smoke(9, 290, 400, 210, {65, 115}),
-                                skirt(8, 170, 600, 3),
-                                skirt(8, 170, 600, 177),
-                                cinders(8, 21, upward),
+constexpr std::array huge_blast{lingering_smoke(5, 290, 380, 180, {70, 110}),
+                                skirt(4, 160, 600, 3),
+                                skirt(4, 160, 600, 177),
+                                cinders(8, 18, upward),
                                 debris(30, 26, 22, upward),
-                                fireballs(5, 190, 430, 56, {0, 16}),
-                                fireballs(5, 190, 430, 56, {164, 180}),
-                                fireballs(6, 220, 280, 90, {82, 98}),
-                                scattered(Rect{-70, -150, 70, -110}, fireballs(8, 280, 250, 104, {40, 140})),
+                                fireballs(3, 180, 400, 52, {2, 12}),
+                                fireballs(3, 180, 400, 52, {168, 178}),
+                                fireballs(1, 240, 40, 76, {84, 96}),
+                                scattered(Rect{0, -70, 0, -60}, fireballs(1, 230, 110, 86, {84, 96})),
+                                scattered(Rect{-70, -140, -50, -120}, fireballs(1, 270, 190, 96, {110, 140})),
+                                scattered(Rect{50, -140, 70, -120}, fireballs(1, 270, 190, 96, {40, 70})),
+                                scattered(Rect{-20, -160, 20, -140}, fireballs(1, 300, 220, 104, {85, 95})),
                                 sparks(40, 34, {10, 170}),
-                                flash(1200, 18),
-                                starburst(700, 9)};
+                                flash(760, 16),
+                                starburst(600, 8)};
 
 }  // namespace
+
+bool is_trail(Fx effect) {
+  return effect <= Fx::rocket_trail || effect == Fx::flare_glow;
+}
 
 ParticlePreset fx_preset_of_own_system(Fx effect) {
   return effect == Fx::damage_smoke ? target_smoke : fx_preset(effect);

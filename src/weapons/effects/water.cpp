@@ -37,8 +37,9 @@ constexpr Emitter drops = [] {
   return part;
 }();
 
-constexpr std::array plume{spout(18, 76, 18, foam), drops};
-constexpr std::array wash{skirt(5, 56, 150, 2, foam), skirt(5, 56, 150, 178, foam)};
+constexpr std::array plume{lingering_smoke(4, 96, 70, 100, {72, 92}, foam), spout(8, 62, 10, foam, 42),
+                           spout(12, 74, 19, foam, 7), drops};
+constexpr std::array wash{skirt(4, 56, 150, 2, foam), skirt(4, 56, 150, 178, foam)};
 
 constexpr ParticleEffectRow splashes[]{
     {.kind = Kind::water_ex_1,

@@ -18,7 +18,7 @@ using namespace effect_types;
 constexpr Vec2 storm_source{-22, 1703};
 constexpr double storm_sound_priority = 3;
 
-// The clouds are so large that one in seven frames already makes a closed wall.
+// The clouds are so large that one in ten frames already makes a closed wall.
 constexpr std::array blown_sand{Emitter{.type = {.sprite = shape::cloud,
                                                  .size = {4, 8},
                                                  .speed = {5, 6},
@@ -28,7 +28,7 @@ constexpr std::array blown_sand{Emitter{.type = {.sprite = shape::cloud,
                                                  .alphas = {0.56, 0.73, 0.1},
                                                  .life = {700, 1000}},
                                         .region = {-12, -99, 4, 101},
-                                        .stream = -7}};
+                                        .stream = -10}};
 
 constexpr ParticleEffectRow sandstorm{.kind = Kind::disto_partic,
                                       .parts = blown_sand,

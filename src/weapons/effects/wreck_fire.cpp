@@ -3,6 +3,7 @@
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
+#include "engine/world/world.hpp"
 #include "weapons/effects/fx.hpp"
 #include "weapons/pool.hpp"
 #include "weapons/register_weapons.hpp"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int scrap_frames = 13;
 constexpr double scrap_depth = 50;
+// Pixels round the view. A wreck further off makes no particles, and has its smoke again before it is seen.
+constexpr double kindling_margin = 700;
 
 struct WreckFires {
   Pool<WreckFire, 30> pool{Kind::destro_car};
@@ -38,7 +41,7 @@ void WreckFire::ignite(Vec2 at, int frames) {
 
 void WreckFire::on_step() {
   if (!active) return;
-  fx_burst(game, Fx::wreck_fire, position);
+  if (world.view.grown(kindling_margin).contains(position)) fx_burst(game, Fx::wreck_fire, position);
   if (!std::exchange(flared, true)) fx_burst(game, Fx::flare_up, position);
   if (--life_time <= 0) deactivate();
 }

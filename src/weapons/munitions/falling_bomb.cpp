@@ -6,6 +6,7 @@
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
 #include "weapons/effects/fx.hpp"
+#include "weapons/effects/fx_parts.hpp"
 #include "weapons/pursuit.hpp"
 
 namespace parvaz {
@@ -53,6 +54,9 @@ void maybe_flash_and_ring(Game& game, Vec2 at) {
 
 void wide_bomb_blast(Game& game, const Blast& blast, Vec2 at) {
   blast_damage(game, blast, at);
+  // Dust races out as far as the blast kills.
+  const double reach = std::get<EllipseBlast>(blast).reach.x;
+  fx_burst(game, std::array{fx_parts::skirt(7, 100, reach, 3), fx_parts::skirt(7, 100, reach, 177)}, at);
   fx_create(game, game.cosmetic_random.pick({Fx::bomb_blast, Fx::bomb_blast_dusty}), at);
   play_explosion_sound(game);
 }

@@ -260,7 +260,7 @@ void GuidedMissile::draw_lock_marker(Canvas& canvas) const {
   const double radius = 24 + 3 * std::sin(life_t * 0.3);
   for (const double corner : {0, 90, 180, 270}) {
     const double bearing = 3 * life_t + corner;
-    const Vec2 middle = steer_inst->position + polar(radius, bearing);
+    const Vec2 middle = steer_inst->box().centre() + polar(radius, bearing);
     const Vec2 stroke = polar(8, bearing + 90);
     canvas.line(middle - stroke, middle + stroke, 4.5, black.faded(0.3));
     canvas.line(middle - stroke, middle + stroke, 2, rgb(0xFF0000).faded(0.85));
