@@ -2,7 +2,8 @@
 
 import math
 
-from livery import INK, WHITE, hatch, louvres, sawtooth_door
+from insignia import INK, WHITE
+from livery import hatch, louvres, sawtooth_door
 from model import (METAL_RAMP, PLATE_RAMP, Curves, Material, Model, ball, lathe, line, mix, polygon, rod, section,
                    shrunk, wheel)
 

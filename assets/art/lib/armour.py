@@ -8,15 +8,14 @@ import random
 from contextlib import contextmanager
 
 from family import svg
-
-INK = "#1c2535"
-RED = "#d9382b"
-WHITE = "#f4efe6"
-BLUE = "#2f7be0"
+from insignia import BLUE, INK, RED, lozenge, swift
+from ordnance import nose_cone
+from paints import SCORCH, blot, glow, gradient
+from vista import outline as through
 
 INTACT, DAMAGED, WRECKED = range(3)
 
-# From the lit top to the bounce light underneath.
+# From the lit top to the bounce light underneath. Units are small, so these are richer than the shadings of paints.py.
 PAINTS = {
     "sand": ("#f3dfa8", "#d2b273", "#ad8a4e", "#6f5733", "#8a6d42"),
     "olive": ("#b4bc78", "#838f4c", "#606b36", "#39422a", "#505a34"),
@@ -31,21 +30,8 @@ PAINTS = {
 }
 PAINT_STOPS = (0, 0.25, 0.6, 0.88, 1)
 CAMOUFLAGE = {"sand": "#566030", "olive": "#d2b273", "grey": "#3f5672", "burnt": "#8a4420"}
-
-
-def gradient(name, colors, stops):
-    return (f'<linearGradient id="{name}" x2="0" y2="1">'
-            + "".join(f'<stop offset="{at}" stop-color="{color}"/>' for at, color in zip(stops, colors)) + "</linearGradient>")
-
-
-def _spot(name, inner, outer, opacity):
-    return (f'<radialGradient id="{name}"><stop offset=".25" stop-color="{inner}" stop-opacity="{opacity}"/>'
-            f'<stop offset="1" stop-color="{outer}" stop-opacity="0"/></radialGradient>')
-
-
 DEFINITIONS = "\n".join(["<defs>", *(gradient(name, colors, PAINT_STOPS) for name, colors in PAINTS.items()),
-                         gradient("glass", ("#c9f1ff", "#3b8fc4", "#10284a"), (0, 0.45, 1)),
-                         _spot("soot", "#14121a", "#14121a", 0.9), _spot("ember", "#ffc84a", "#e83a10", 1), "</defs>"])
+                         gradient("glass", ("#c9f1ff", "#3b8fc4", "#10284a"), (0, 0.45, 1)), SCORCH, "</defs>"])
 
 
 def box(left, top, right, bottom, corner=0):
@@ -102,7 +88,7 @@ class Sketch:
         self.parts.append(f'<path d="{path}" fill="none" stroke="{color}" stroke-width="{width}" stroke-opacity="{opacity}"/>')
 
     def glow(self, x, y, width, height, spot):
-        self.parts.append(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{width:.1f}" ry="{height:.1f}" fill="url(#{spot})" stroke="none"/>')
+        self.parts.append(glow(x, y, width, height, spot))
 
     def piece(self, outline, paint=None, width=0.8):
         """A small shaded part."""
@@ -147,9 +133,7 @@ class Sketch:
                 if chance.random() < 0.35:
                     continue
                 self.glow(*at, size * 4, size * 2.8, "soot")
-                corners = [(at[0] + size * reach * math.cos(math.tau * i / 9), at[1] + size * reach * math.sin(math.tau * i / 9))
-                           for i in range(9) for reach in [chance.uniform(0.45, 1.15)]]
-                hole = "M" + "L".join(f"{px:.1f} {py:.1f}" for px, py in corners) + "Z"
+                hole = through(blot(chance, *at, size * 0.8)) + "Z"
                 self.line(hole, 0.9, "#b8602c" if self.wrecked else "#d8d0c0", 0.7)
                 self.fill(hole, "#0c0b10")
                 if self.wrecked:
@@ -165,20 +149,8 @@ class Sketch:
             self.fill(outline, self.accent)
 
     def emblem(self, x, y, size=3):
-        """The enemy's black lozenge on a red one, or our white swift on a blue disc."""
-        if self.wrecked:
-            return
-        if self.accent == BLUE:
-            self.line(ring(x, y, size), 1.2, WHITE, 1)
-            self.fill(ring(x, y, size), BLUE)
-            self.fill(f"M{x - 0.7 * size} {y}l{1.2 * size} {0.6 * size}l{-0.4 * size} {-0.6 * size}l{0.4 * size} {-0.6 * size}Z", WHITE)
-            return
-
-        def lozenge(half):
-            return f"M{x - 1.25 * half} {y}L{x} {y - half}L{x + 1.25 * half} {y}L{x} {y + half}Z"
-        self.line(lozenge(size), 1, WHITE, 1)
-        self.fill(lozenge(size), RED)
-        self.fill(lozenge(size * 0.4), INK)
+        if not self.wrecked:
+            self.parts.append((swift if self.accent == BLUE else lozenge)(x, y, size * 1.1))
 
     def lamp(self, x, y):
         self.shape(ring(x, y, 1.3), "#2a2628" if self.wrecked else "#fff3b8", 0.6)
@@ -207,7 +179,7 @@ class Sketch:
         half, nose = girth / 2, length - 2.2 * girth
         self.piece(f"M0 {-half - 3}H2.5L7 0L2.5 {half + 3}H0ZM{nose - 9} {-half - 1.8}L{nose - 4} 0L{nose - 9} {half + 1.8}Z", "steel", 0.6)
         self.piece(box(0, -half, nose, half), "white")
-        self.piece(f"M{nose} {-half}Q{length - 2} {-half} {length} 0Q{length - 2} {half} {nose} {half}Z", "red")
+        self.piece(nose_cone(nose, length, half), "red")
 
     # ---- Running gear ----
 

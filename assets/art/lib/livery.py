@@ -4,10 +4,8 @@ import math
 import random
 from dataclasses import dataclass
 
+from insignia import INK, lozenge, swift
 from model import line, polygon
-
-WHITE = "#f4efe6"
-INK = "#1c2535"
 
 # Canopy tints, as ramps (see model.py).
 BLUE_GLASS = ("#10284a", "#10284a", "#10284a", "#10284a", "#0c2450", "#0f3c80", "#1668bc", "#38a8ec", "#b0ecff")
@@ -49,15 +47,7 @@ class Livery:
         return polygon(corners, fill=color)
 
     def emblem(self, x, y, radius):
-        """Ours is a white swift on a blue disc, the enemy's a black lozenge on a red one."""
-        def scaled(*corners):
-            return [(x + radius * dx, y + radius * dy) for dx, dy in corners]
-
-        if self.hostile:
-            return (polygon(scaled((-1.2, 0), (0, 1), (1.2, 0), (0, -1)), fill=self.accent, stroke=WHITE, stroke_width=radius / 6)
-                    + polygon(scaled((-0.5, 0), (0, 0.42), (0.5, 0), (0, -0.42)), fill=INK))
-        return (f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{radius:.2f}" fill="#1f5fb8" stroke="{WHITE}" stroke-width="{radius / 4:.2f}"/>'
-                + polygon(scaled((-0.68, 0), (0.5, 0.58), (0.12, 0), (0.5, -0.58)), fill=WHITE))
+        return (lozenge if self.hostile else swift)(x, y, radius)
 
 
 def hatch(x, y, width, height):

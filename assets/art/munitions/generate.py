@@ -3,7 +3,8 @@
 from dataclasses import dataclass
 
 from family import Family, svg
-from ordnance import DEFS, OUTLINE, SEAM, block, part
+from ordnance import DEFS, SEAM, block, part
+from paints import OUTLINE
 
 
 def fin_pair(x, chord, span, paint, sweep=0.55):

@@ -2,7 +2,8 @@
 
 import math
 
-from armour import INK, ring
+from armour import ring
+from insignia import INK
 
 
 def leg(s, x, phase, stride, color):

@@ -6,9 +6,10 @@ The last frame of what can be destroyed is its remains.
 import machines
 import plants
 import village
-from armour import DAMAGED, INTACT, PAINT_STOPS, WRECKED, Sketch, gradient
+from armour import DAMAGED, INTACT, PAINT_STOPS, WRECKED, Sketch
 from camel import camel
 from family import Family, svg
+from paints import gradient
 from vista import Light, painted
 
 NOON = Light("#FFFFF4", "#74849C", "#FFFFFF", "#FFFFFF", (), ())

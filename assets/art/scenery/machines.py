@@ -2,7 +2,8 @@
 
 import math
 
-from armour import BLUE, INK, WHITE, box, ring
+from armour import box, ring
+from insignia import BLUE, INK, WHITE
 
 
 def drift(s, half_width):

@@ -1,6 +1,7 @@
 """What people have built and left by the wayside. Each function draws one thing onto a `Sketch`."""
 
-from armour import INK, INTACT, WHITE, box, ring
+from armour import INTACT, box, ring
+from insignia import INK, WHITE
 
 TURQUOISE = "#2fb4b8"
 

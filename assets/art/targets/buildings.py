@@ -96,7 +96,7 @@ def command_bunker():
 
 
 def headquarters():
-    banners = (shape(f"M{x - 6} 80V44l6-5 6 5V80Z", "red") + emblem(x, 62, 0.9, "cream") for x in (-24, 24))
+    banners = (shape(f"M{x - 6} 80V44l6-5 6 5V80Z", "red") + emblem(x, 62, 1) for x in (-24, 24))
     return join(footing(-92, 92), dish(-62, 78, 1.3, 35, True), rod("M-60 62v12", "steel"), ball(58, 72, 12, "white"),
                 wire("M76 62v34M81 62v22"), flag(0, 94, 126), block(-88, 2, 88, 60, "sand", 14), ledge(-91, 91, 59, "olive"),
                 line("M-88 31H88"), [window(x, y, 10, 14) for x in (-74, -58, -43, 46, 62) for y in (11, 37)],

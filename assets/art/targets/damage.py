@@ -2,20 +2,14 @@
 
 import random
 
-from kit import INK, blot, box, join, line, moved, rod, shape, steps, through, tone
+from insignia import INK
+from kit import box, join, line, moved, rod, shape, steps, through
+from paints import SCORCH, blot, glow, tone
 
 REGION = 'x="-300" y="-150" width="600" height="500"'
-DEFINITIONS = ('<radialGradient id="soot"><stop stop-color="#14100e" stop-opacity=".9"/><stop offset=".5" stop-color="#1c1612" '
-               'stop-opacity=".6"/><stop offset="1" stop-color="#1c1612" stop-opacity="0"/></radialGradient>'
-               '<radialGradient id="ember"><stop stop-color="#ffd060"/><stop offset=".4" stop-color="#f06018" stop-opacity=".8"/>'
-               '<stop offset="1" stop-color="#c02808" stop-opacity="0"/></radialGradient>'
-               '<filter id="blank"><feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0"/></filter>'
+DEFINITIONS = (SCORCH + '<filter id="blank"><feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0"/></filter>'
                '<filter id="char" color-interpolation-filters="sRGB">'
                '<feColorMatrix values=".33 .16 .04 0 .035 .14 .31 .04 0 .03 .12 .14 .21 0 .035 0 0 0 1 0"/></filter>')
-
-
-def glow(x, y, width, height, paint):
-    return f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{width:.1f}" ry="{height:.1f}" fill="url(#{paint})"/>'
 
 
 def marked(name, body, marks, gaps=()):

@@ -8,7 +8,7 @@ import stores
 import weapons
 from damage import DEFINITIONS, broken, charred, gutted, scarred, splinters, toppled
 from family import Family, svg
-from kit import COLORS, ball, gradients, join, line, missile, moved, shape
+from kit import COLORS, ball, gradients, line, missile, moved, shape
 
 MARGIN = 60  # round a thing's own box, for what sticks out of it or falls off it
 LIFT = 20  # an origin's height: low enough for blasts on the ground, high enough for its own to be seen
@@ -138,12 +138,16 @@ def add_stores(sheet):
         sheet.target(draw.__name__, draw(), size, partial(gutted, paint="wood"))
 
     crate = stores.crate
-    for name, body, size in (("crate", crate(), (14, 28)), ("crate_pair", crate(-13) + crate(13, 0, 22), (26, 28)),
-                             ("crate_pile", join(crate(-14), crate(14),
-                                                 crate(-2, 28,
-                                                       24)), (28, 52)), ("ammunition_boxes", stores.ammunition_boxes(), (29, 33)),
-                             ("covered_pallet", stores.covered_pallet(),
-                              (26, 33)), ("long_crates", stores.long_crates(), (36, 25)), ("crate_wreck", splinters(), (14, 28))):
+    crates = {
+        "crate": (crate(), (14, 28)),
+        "crate_pair": (crate(-13) + crate(13, 0, 22), (26, 28)),
+        "crate_pile": (crate(-14) + crate(14) + crate(-2, 28, 24), (28, 52)),
+        "ammunition_boxes": (stores.ammunition_boxes(), (29, 33)),
+        "covered_pallet": (stores.covered_pallet(), (26, 33)),
+        "long_crates": (stores.long_crates(), (36, 25)),
+        "crate_wreck": (splinters(), (14, 28)),
+    }
+    for name, (body, size) in crates.items():
         sheet.add(name, body, size, lift=12)
     for paint in ("red", "olive"):
         sheet.add(f"{paint}_barrel", stores.barrel(paint), (8, 23))
@@ -156,11 +160,8 @@ def add_howitzer(sheet):
 
 
 def add_rocket_sites(sheet):
-    for name, style in (("open_rocket_site", {}), ("armoured_rocket_site", {
-            "armoured": True
-    }), ("allied_rocket_site", {
-            "ours": True
-    })):
+    styles = {"open_rocket_site": {}, "armoured_rocket_site": {"armoured": True}, "allied_rocket_site": {"ours": True}}
+    for name, style in styles.items():
         sheet.add(name, cycle(partial(weapons.rocket_site, **style), 16, 4), (40, 54))
         sheet.wreck(name, broken(weapons.rocket_site(0, **style, elevation=-22), 40, 54, sag=14), (40, 54))
     sheet.centred("allied_sam", missile(52, 2.8, nose="blue", fins="steel"), 26, 3, density=2)
@@ -174,6 +175,8 @@ def add_sam_launchers(sheet):
     sheet.wreck("sam_launcher", broken(weapons.sam_launcher(0, loaded=False), *size), size)
     sheet.target("sam_battery", weapons.sam_battery(), (60, 64), wear=(0, 2))
     sheet.wreck("sam_battery", broken(weapons.sam_battery(elevation=4), 60, 64), (60, 64))
+    for draw, height in ((weapons.rail_site, 74), (weapons.battery_site, 78), (weapons.hunter_site, 88)):
+        sheet.apart("missile_sites").add(draw.__name__, draw(), (64, height), lift=weapons.SITE_ORIGIN)
     sheet.centred("heavy_sam", weapons.heavy_sam(), 42, 5, density=2)
 
 

@@ -3,9 +3,10 @@
 import math
 import random
 
-from damage import above_ground, charred, glow, gutted, marked, rubble
+from damage import above_ground, charred, gutted, marked, rubble
 from kit import (COLORS, ball, beacon, block, box, courses, drum, emblem, flat, footing, girder, hazard, inside, join, ladder,
                  lattice, ledge, line, moved, patch, railing, ribs, rod, shape, steps, through, tone, tube, wheel, window, wire)
+from paints import glow
 
 
 def valve(x, y):

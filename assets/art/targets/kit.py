@@ -4,57 +4,19 @@ import math
 import random
 import re
 
-INK = "#1c2535"
-OUTLINE = f'stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"'
-COLORS = {
-    "sand": "#c6a96c",
-    "olive": "#6b7544",
-    "moss": "#4c5632",
-    "red": "#c8362e",
-    "white": "#e9e6dc",
-    "concrete": "#aaa79c",
-    "steel": "#666f7a",
-    "iron": "#3a414b",
-    "alloy": "#b4bcc4",
-    "wood": "#b07f45",
-    "brick": "#a85a3c",
-    "clay": "#cf9d68",
-    "cream": "#e2d0a8",
-    "rose": "#c98a70",
-    "yellow": "#e3ac24",
-    "blue": "#2f6aa8",
-    "teal": "#2f8a84",
-    "grey": "#8fa3b8",
-    "glass": "#2d5f8f",
-    "dark": "#232830",
-    "earth": "#8a6c48",
-    "rust": "#8a4a2a",
-    "leaf": "#4d8038",
-}
-# Each shading is an axis and its stops: (offset, lighter or darker by this share).
-SHADINGS = {
-    "wall": ('x2="0" y1="1" y2="0"', ((0, 0.16), (0.5, 0), (1, -0.22))),
-    "tube": ('x2="0" y1="1" y2="0"', ((0, 0.1), (0.2, 0.42), (0.5, 0), (0.85, -0.42), (1, -0.25))),
-    "drum": ("", ((0, -0.1), (0.22, 0.38), (0.5, 0), (0.86, -0.42), (1, -0.25))),
-}
+from insignia import INK, lozenge
+from ordnance import nose_cone, swept_fins
+from paints import COLORS, OUTLINE, blot, shaded, tone
+from vista import outline as through
 
-
-def tone(paint, share):
-    """Lighter towards sunlight, darker towards the ink."""
-    base, goal = COLORS[paint], "#fffbea" if share > 0 else INK
-    channels = ((int(base[i:i + 2], 16), int(goal[i:i + 2], 16)) for i in (1, 3, 5))
-    return "#" + "".join(f"{round(a + (b - a) * abs(share)):02x}" for a, b in channels)
+UPWARD = 'linearGradient x2="0" y1="1" y2="0"'
+GRADIENT_OF = {"wall": UPWARD, "tube": UPWARD, "drum": "linearGradient", "ball": 'radialGradient cx=".36" cy=".72" r=".78"'}
 
 
 def gradients(body):
     """The definitions of those that `body` uses."""
-    found = []
-    for shading, paint in sorted(set(re.findall(r"url\(#(wall|tube|drum|ball)-(\w+)\)", body))):
-        axis, stops = SHADINGS.get(shading, ('cx=".36" cy=".72" r=".78"', ((0, 0.6), (0.4, 0), (0.85, -0.5), (1, -0.3))))
-        tag = "radialGradient" if shading == "ball" else "linearGradient"
-        colors = "".join(f'<stop offset="{at}" stop-color="{tone(paint, share)}"/>' for at, share in stops)
-        found.append(f'<{tag} id="{shading}-{paint}" {axis}>{colors}</{tag}>')
-    return "".join(found)
+    used = sorted(set(re.findall(r"url\(#(wall|tube|drum|ball)-(\w+)\)", body)))
+    return "".join(shaded(f"{shading}-{paint}", paint, shading, GRADIENT_OF[shading]) for shading, paint in used)
 
 
 def join(*parts):
@@ -69,10 +31,6 @@ def moved(x, y, *parts, turn=0, size=1, flip=False):
 
 def faded(opacity, *parts):
     return f'<g opacity="{opacity}">{join(*parts)}</g>'
-
-
-def through(points):
-    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
 
 
 def steps(first, last, pitch):
@@ -149,12 +107,6 @@ def inside(path, *parts):
     """Paint that stays within an outline."""
     name = f"in{sum(i * ord(c) for i, c in enumerate(path))}"
     return f'<clipPath id="{name}"><path d="{path}"/></clipPath><g clip-path="url(#{name})">{join(*parts)}</g>'
-
-
-def blot(chance, x, y, radius, corners=9, roughness=0.45):
-    angles = (math.tau * i / corners for i in range(corners))
-    reaches = ((angle, radius * chance.uniform(1 - roughness, 1 + roughness)) for angle in angles)
-    return [(x + reach * math.cos(angle), y + reach * math.sin(angle)) for angle, reach in reaches]
 
 
 def camouflaged(path, left, right, top, *details, paint="sand", blots="olive", shading="tube", size=9):
@@ -236,14 +188,13 @@ def hazard(left, bottom, right, top):
     return box(left, bottom, right, top, "yellow") + inside(f"M{left} {bottom}H{right}V{top}H{left}Z", bars)
 
 
-def emblem(x, y, size=1, paint="red"):
-    """The enemy's chevron."""
-    return moved(x, y, flat("M-5 4l5-4 5 4v-4l-5-4-5 4z", paint), size=size)
+def emblem(x, y, size=1):
+    return lozenge(x, y, 4 * size)
 
 
 def flag(x, bottom, top):
     return join(rod(f"M{x} {bottom}V{top}", "alloy", 1), shape(f"M{x + 1} {top}q6 2.5 11 0t11-1v-13q-6-1.5-11 1t-11 0Z", "red"),
-                emblem(x + 12, top - 6.5, 0.8, "cream"))
+                emblem(x + 12, top - 6.5, 0.9))
 
 
 def beacon(x, y):
@@ -263,17 +214,10 @@ def missile(length, radius, paint="white", nose="red", fins="olive"):
     """Centred on the origin, nose to the right."""
     tail, tip = -length / 2, length / 2
     neck = tip - radius * 3.6
-
-    def pair(x, chord, span):
-        return shape(f"M{x + chord} 0L{x + chord * 0.3} {span}H{x - 1}L{x + 1} 0L{x - 1} {-span}H{x + chord * 0.3}Z", fins,
-                     "tube")
-
-    return join(
-        pair(tail + 1, radius * 3, radius * 2.5), pair(length * 0.08, radius * 2.4, radius * 2),
-        tube(tail, -radius, neck, radius, paint),
-        patch(-length * 0.2, 0.6 - radius, radius * 0.6 - length * 0.2, radius - 0.6, nose),
-        shape(f"M{neck} {radius}Q{tip - radius} {radius * 0.8} {tip} 0Q{tip - radius} {-radius * 0.8} {neck} {-radius}Z", nose,
-              "tube"))
+    return join(shape(swept_fins(tail + 1, radius * 3, radius * 2.5), fins, "tube"),
+                shape(swept_fins(length * 0.08, radius * 2.4, radius * 2), fins, "tube"), tube(tail, -radius, neck, radius, paint),
+                patch(-length * 0.2, 0.6 - radius, radius * 0.6 - length * 0.2, radius - 0.6, nose),
+                shape(nose_cone(neck, tip, radius), nose, "tube"))
 
 
 def scanner(x, y, half_width, half_height, turn, paint="olive"):

@@ -2,10 +2,15 @@
 
 import math
 
-from kit import (ball, beacon, block, box, camouflaged, drum, emblem, flag, flat, hazard, inside, join, lattice,
+from insignia import swift
+from kit import (ball, beacon, block, box, camouflaged, dish, drum, emblem, flag, flat, hazard, inside, join, lattice,
                  ledge, line, missile, moved, patch, railing, ribs, rod, sandbags, scanner, shape, through, tube,
                  wheel, window, wire)
 from stores import ammunition_box
+
+
+def tracks(half_length):
+    return join(tube(-half_length, 0, half_length, 16, "iron", 8), [wheel(x, 6.5) for x in range(-48, 49, 16)])
 
 
 def howitzer(elevation):
@@ -29,7 +34,7 @@ def rocket_site(turn, armoured=False, ours=False, elevation=38):
         base = join(rod("M-36 1L-16 13H16L36 1", "steel", 2.6), tube(-20, 9, 20, 17, paint, 3), sandbags(-44, 2), sandbags(22, 2))
     return join(rod("M-30 8V40", "steel", 1.6), scanner(-30, 46, 11, 6, turn, "white"), moved(4, 34, pod, turn=elevation),
                 shape("M-8 16L-2 34H8L14 16Z", paint), ball(3, 31, 3, "steel"),
-                ball(3, 22, 2.6, accent) if ours else emblem(3, 22, 0.7), base)
+                swift(3, 22, 2.8) if ours else emblem(3, 22, 0.7), base)
 
 
 def heavy_sam():
@@ -49,17 +54,46 @@ def sam_launcher(raised, loaded=True):
 
 
 def sam_battery(elevation=47):
-    canisters = [
-        join(tube(-6, y, 88, y + 12, "olive", 3), ribs(-6, y, 88, y + 12, 13), tube(84, y - 0.5, 91, y + 12.5, "red", 2))
-        for y in (-6, 6)
-    ]
+    canisters = moved(41, 0, canister(-6, 94, 12), canister(6, 94, 12))
     return join(
         rod("M50 26V58", "steel", 3), moved(52, 70, block(-3, -15, 4, 15, "sand"), box(4, -12, 7, 12, "dark"), turn=14),
         beacon(48, 88), rod(f"M-14 26L-4 {30 + elevation * 0.68:.0f}", "alloy", 3),
         moved(24, 34, moved(0, 0, canisters, turn=elevation), flip=True), shape("M8 26L16 40H30L38 26Z", "sand"),
-        tube(-56, 0, 58, 16, "iron", 8), [wheel(x, 6.5) for x in range(-46, 50, 16)],
+        tracks(57),
         camouflaged("M-62 13V21L-50 33H-28L-24 28H58L62 22V13Z", -62, 62, 33, shape("M-56 24L-49 31H-38V24Z", "glass"),
                     line("M-62 18H62M-22 18V28M30 18V28"), size=7), emblem(4, 22, 0.9))
+
+
+# ---- Sites whose missile starts at their origin, this high above the ground, which would destroy it ----
+
+SITE_ORIGIN = 56
+
+
+def canister(bottom, length, girth):
+    return join(tube(-length / 2, bottom, length / 2, bottom + girth, "olive", 3), ribs(-length / 2, bottom, length / 2, bottom + girth, 13),
+                tube(length / 2 - 4, bottom - 0.5, length / 2 + 3, bottom + girth + 0.5, "red", 2))
+
+
+def rail_site():
+    rail = shape("M-52-7H44L38-12H-14L-24-19H-52Z", "olive") + line("M-44-7v-12M-32-7v-12M0-7v-5M18-7v-5")
+    return join(rod("M12 14L14 52", "alloy", 2.4), moved(0, SITE_ORIGIN, rail, turn=33.33), tube(-34, 0, 34, 9, "steel", 2),
+                camouflaged("M-26 9L-20 36Q-12 44-4 36L18 16V9Z", -26, 18, 44, size=6), ball(-12, 33, 3.4, "steel"), emblem(-9, 19),
+                sandbags(-66, 3), sandbags(31, 3))
+
+
+def battery_site():
+    launcher = moved(0, SITE_ORIGIN, canister(3, 92, 11), canister(-8, 92, 11), turn=9)
+    hull = camouflaged("M-62 14V29L-56 33H38L62 23V18L56 14Z", -62, 62, 33, shape("M39 30L52 24.5H39Z", "glass"),
+                       line("M-60 20H60M-40 33V20M-14 33V20M30 33V20M-56 29h12m-12-3h12m-12-3h12"), size=7)
+    return join(tracks(58), rod("M14 34L24 52", "alloy", 2.4), shape("M-30 33L-24 48H-2L8 33Z", "sand"), hull, emblem(8, 26), launcher)
+
+
+def hunter_site():
+    cab = camouflaged("M27 13V39H49L58 27L63 25V13Z", 27, 63, 39, shape("M38 36H47.5L54 27H38Z", "glass"), line("M35 39V13"), size=6)
+    return join(rod("M-34 50L-40 74", "steel", 2), dish(-40, 78, 1.2), shape("M-36 34L-30 56H-2L6 34Z", "sand"),
+                moved(0, SITE_ORIGIN, canister(-7, 72, 14), turn=6), tube(-62, 12, 60, 18, "steel"),
+                camouflaged("M-62 17V34H24V17Z", -62, 24, 34, line("M-40 17V34M-8 17V34"), size=7), cab, emblem(-24, 26),
+                [wheel(x, 9) for x in (-46, -24, 44)])
 
 
 # ---- Ships: the waterline is at 0, and the bow to the east ----
