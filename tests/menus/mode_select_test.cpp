@@ -125,6 +125,16 @@ TEST_F(ModeSelectTest, TapsMeantForTheGuideOpenNothingEvenIfTheyDismissIt) {
   EXPECT_TRUE(stayed_in(Room::room_network));
 }
 
+TEST_F(ModeSelectTest, TheEndlessButtonWorksBesideTheGuideUntilHePointsAtIt) {
+  add_guide();
+  game.state<Milestones>().tuto = 5;
+  tap(HubDoor::endless);
+  EXPECT_TRUE(stayed_in(Room::room_network));
+  game.state<Milestones>().tuto = 4;
+  tap(HubDoor::endless);
+  EXPECT_TRUE(led_to(Room::room_network1));
+}
+
 TEST_F(ModeSelectTest, TheOnlineButtonNeedsANetworkAndTheNewestBuild) {
   game.device.set_online(false);
   tap(HubDoor::online);

@@ -1,5 +1,6 @@
 #include "core/kinds.hpp"
 #include "core/profile.hpp"
+#include "core/progress.hpp"
 #include "core/rooms.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/world/world.hpp"
@@ -8,6 +9,7 @@
 #include "menus/settings/settings_popup.hpp"
 #include "menus/settings/typed_text.hpp"
 #include "online/account.hpp"
+#include "online/coin_ledger.hpp"
 #include "online/device_link.hpp"
 #include "tests/online/online_test.hpp"
 
@@ -171,6 +173,10 @@ TEST_F(SettingsTest, TheAccountMovesToASecondDevice) {
   open_rename();
   user.type_name("عقاب آسمان\n");
   phone.step(120);
+  save_level_result(phone.game(), 2, {3, 3, 2});
+  update_total_sub_score(phone.game());
+  coin_earn(phone.game(), 750, "test");
+  phone.sync();
   const DeviceLink& shown = fetch_codes();
 
   TestDevice tablet(network);
@@ -189,6 +195,9 @@ TEST_F(SettingsTest, TheAccountMovesToASecondDevice) {
   EXPECT_EQ(newcomer.panel().name_disp().logical(), "عقاب آسمان");
 
   tablet.restart();
+  newcomer.open_settings();
+  EXPECT_EQ(tablet.coins(), 3750);
+  EXPECT_EQ(tablet.state<Progress>().sub_score, 8);
   EXPECT_EQ(tablet.state<Account>().player_account_code, phone.state<Account>().player_account_code);
   EXPECT_EQ(tablet.state<Profile>().profile_name, "عقاب آسمان");
 }

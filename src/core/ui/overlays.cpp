@@ -18,10 +18,10 @@ void ui_dim(Canvas& canvas, double opacity) {
   if (opacity > 0) canvas.rect(canvas.visible().grown(4), black.faded(clamp01(opacity)));
 }
 
-void ui_screen_shade(Canvas& canvas, double opacity) {
+void ui_screen_shade(Canvas& canvas, double opacity, double at_top) {
   ui_dim(canvas, opacity);
   const Rect view = canvas.visible().grown(4);
-  ui_fade_v(canvas, Rect::at(view.top_left(), {view.width(), view.height() / 5}), black, 0.55, 0);
+  ui_fade_v(canvas, Rect::at(view.top_left(), {view.width(), view.height() / 5}), black, at_top, 0);
 }
 
 void ui_spinner(Shapes& shapes, Vec2 centre, double radius, double frame, Color color, SpinnerShape shape) {

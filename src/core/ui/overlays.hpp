@@ -9,7 +9,7 @@ namespace parvaz {
 // Black over everything in view.
 void ui_dim(Canvas& canvas, double opacity);
 // Darkens a backdrop for the plates of a screen, more so behind its title.
-void ui_screen_shade(Canvas& canvas, double opacity = 0.35);
+void ui_screen_shade(Canvas& canvas, double opacity = 0.35, double at_top = 0.55);
 
 enum class SpinnerShape { dots, spokes };
 

@@ -36,9 +36,8 @@ constexpr double score_width = 140;
 constexpr Rect star_bar_slot{337, 140, 604, 165};
 constexpr Vec2 edit_mark_offset{48, 46};
 
-constexpr Vec2 spare_counter_place{851, 19};
+constexpr Vec2 spare_counter_place{851, 19 + 52};  // the main menu holds its counter lower than others do
 constexpr Vec2 counter_size{300, 68};
-constexpr double counter_drop_in_main_menu = 52;
 constexpr double counter_slide = 60;
 constexpr int counter_intro_delay_frames = 5;
 constexpr int counter_reload_frames = 3;
@@ -125,8 +124,7 @@ void CoinCounter::reload_once() {
 void CoinCounter::draw(Canvas& canvas) const {
   const double intro = ui_intro_progress(game, counter_intro_delay_frames);
   const auto fade = canvas.faded(intro);
-  const double drop = world.room() == Room::room4 ? counter_drop_in_main_menu : 0;
-  const Rect plate = Rect::at(position + Vec2{0, drop - (1 - intro) * counter_slide}, counter_size);
+  const Rect plate = Rect::at(position + Vec2{0, (intro - 1) * counter_slide}, counter_size);
   const double middle = plate.centre().y;
 
   // The fuel panel's plate, since the two stand side by side.

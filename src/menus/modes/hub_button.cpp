@@ -5,6 +5,7 @@
 #include "core/jet_catalog.hpp"
 #include "core/kinds.hpp"
 #include "core/menu_state.hpp"
+#include "core/milestones.hpp"
 #include "core/progress.hpp"
 #include "core/records.hpp"
 #include "core/ui/buttons.hpp"
@@ -29,6 +30,7 @@ constexpr double breath_step = 0.01;  // opacity a frame
 constexpr int shortest_rest_frames = 5;
 constexpr int longest_rest_frames = 20;
 constexpr int online_lit_score = 600;
+constexpr int endless_lesson = 5;  // the tutorial's step
 constexpr double icon_size = 54;
 constexpr Color unlit_tint = rgb(0x8890A0);
 
@@ -59,6 +61,13 @@ class EndlessHubButton final : public HubButton {
   explicit EndlessHubButton(const Spawn& spawn) : HubButton(spawn, endless) {
     game.state<SortieExtras>() = {};
     save_sortie_loadout(game, jet_apply_selected_loadout(game).id);
+  }
+
+ private:
+  // A tap where the guide points is the answer to him.
+  bool stopped() const override {
+    const bool pointed_at = game.state<Milestones>().tuto == endless_lesson;
+    return pointed_at && world.exists(Kind::character_tutorials);
   }
 };
 
@@ -130,6 +139,10 @@ void HubButton::breathe() {
   if (alpha != alpha_goal) return;
   alpha_goal = alpha < 1 ? 1 : row.breath->floor;
   rest.start(game.cosmetic_random.whole(shortest_rest_frames, longest_rest_frames));
+}
+
+void HubButton::act() {
+  if (!stopped()) enter();
 }
 
 void HubButton::enter() {

@@ -36,11 +36,11 @@ class HubButton : public Instance {
  public:
   HubButton(const Spawn& spawn, const HubButtonRow& button);
 
-  bool is_open() const { return open; }
-
  protected:
   void on_step() override;
   virtual void enter();
+  // Whether a tap does nothing at present.
+  virtual bool stopped() const;
   // Whether its icon shines; a dark one may still be open.
   virtual bool lit() const { return open; }
 
@@ -48,8 +48,8 @@ class HubButton : public Instance {
   void draw(Canvas& canvas) const override;
   void draw_label(Canvas& canvas, const Rect& area) const;
   Rect gui_box() const;
-  bool stopped() const;
   void breathe();
+  void act();
 
   const HubButtonRow& row;
   Label label;
@@ -57,9 +57,7 @@ class HubButton : public Instance {
   UiPressScale press;
   double alpha_goal = 1;
   Timer rest{*this};
-  Timer acting{*this, [this] {
-                 if (!stopped()) enter();
-               }};
+  Timer acting{*this, [this] { act(); }};
 };
 
 void register_hub_buttons(Registry& registry);

@@ -30,10 +30,8 @@ std::string rank_shortfall(int stars) {
   const int rank = rank_get_index(stars);
   if (rank >= rank_index_captain) return {};
   return fmt::format(
-      "درجه‌ی فعلی شما «{}» است؛ باید به «سروان» یا بالاتر "
-      "برسه.#"
-      "ستاره‌های فعلی شما {} است و برای سروان شدن حداقل {} ستاره "
-      "لازمه.#"
+      "درجه‌ی فعلی شما «{}» است؛ باید به «سروان» یا بالاتر برسه.#"
+      "ستاره‌های فعلی شما {} است و برای سروان شدن حداقل {} ستاره لازمه.#"
       "برای ارتقای درجه، ستاره‌های مراحل رو جمع کن.",
       rank_get_title(rank), stars, rank_stars_for(rank_index_captain));
 }

@@ -25,6 +25,7 @@ constexpr double bob_phase_gap = 1.3;  // radians from card to card
 constexpr int loading_frames = 40;
 constexpr double loading_opacity = 0.88;
 constexpr double backdrop_shade = 0.3;
+constexpr double header_shade = 0.5;
 constexpr Vec2 lock_popup_share{0.66, 0.52};  // of the GUI
 
 PlayerStanding standing_of(Game& game) {
@@ -138,7 +139,7 @@ void ModeSelect::finish_loading() {
 
 // The shade lies in the room, so that the hub's buttons stand on it and yet beneath the popups.
 void ModeSelect::draw(Canvas& canvas) const {
-  ui_screen_shade(canvas, backdrop_shade);
+  ui_screen_shade(canvas, backdrop_shade, header_shade);
 }
 
 void ModeSelect::draw_gui(Canvas& canvas) const {

@@ -21,7 +21,7 @@ namespace parvaz {
 namespace {
 
 constexpr double shelf_friction = 5;
-constexpr Vec2 title_place{400, 46};
+constexpr double title_height = 46;  // below the top
 
 constexpr Kind air_force_cards[havaneroz_level_count]{
     Kind::level1_hader_hava, Kind::level2_hader_hava, Kind::level3_hader_hava, Kind::level4_hader_hava,
@@ -71,7 +71,7 @@ class Shelf final : public Instance {
 
   void draw(Canvas& canvas) const override {
     ui_screen_shade(canvas);
-    const auto small = canvas.transformed({.at = title_place, .scale = 0.5});
+    const auto small = canvas.transformed({.at = {world.room_size().x / 2, title_height}, .scale = 0.5});
     ui_title(canvas, title, {});
   }
 
@@ -98,8 +98,8 @@ class AirForceCard final : public SpriteButton {
   void on_activated() override {
     if (game.state<DragListState>().tekan) return;
     play_older_click(game);
-    if (ui_go_to_room_safe(game, havaneroz_room(level)))
-      game.state<MenuState>().level_select_room = world.room();
+    if (!ui_go_to_room_safe(game, havaneroz_room(level))) return;
+    game.state<MenuState>().level_select_room = world.room();
   }
 
   void draw_caption(Canvas& canvas) const override {
@@ -107,15 +107,18 @@ class AirForceCard final : public SpriteButton {
     const Vec2 foot{card.centre().x, card.bottom};
     ui_picture_cover(canvas, pictures[static_cast<std::size_t>(level - 1) % std::size(pictures)],
                      card.grown(-4));
+    const Rect beneath_texts{card.left + 4, card.bottom - 160, card.right - 4, card.bottom - 4};
+    ui_fade_v(canvas, beneath_texts, Palette::night, 0, 0.9);
     ui_oct_line(canvas, card.grown(-3), 8, 6, Palette::ink);
     ui_oct_line(canvas, card, 10, 1, Palette::steel);
     ui_brackets(canvas, card, 10, 16, 2, Palette::gold);
     ui_text(canvas, title, foot - Vec2{0, 108}, {.size = 28, .color = white});
 
+    ui_plate(canvas, Rect::around(foot - Vec2{0, 50}, {140, 78}), {.cut = 6, .edge_width = 1});
     const LevelStars& stars = game.state<Progress>().havaneroz(level).stars;
     for (int difficulty = 1; difficulty <= difficulty_count; ++difficulty) {
-      const Vec2 centre = foot + Vec2{0, 24.0 * difficulty - 98};
-      canvas.disc(centre - Vec2{52, 0}, 4, Palette::difficulty[difficulty - 1]);
+      const Vec2 centre = foot + Vec2{10, 24.0 * difficulty - 98};
+      canvas.disc(centre - Vec2{56, 0}, 4, Palette::difficulty[difficulty - 1]);
       ui_star_row(canvas, centre, 10, 26, stars.on(difficulty));
     }
   }
@@ -128,7 +131,7 @@ class AirForceCard final : public SpriteButton {
 
 void register_shelves(Registry& registry) {
   registry.add_rows<Shelf>(shelf_rows);
-  // All that this shelf did was to run the save loader, which now runs before the first room.
+  // This shelf has no cards, and the saves are loaded before the first room: nothing is left for it to do.
   registry.add<Instance>(Kind::obj_con_drag);
   for (int level = 0; const Kind card : air_force_cards) registry.add<AirForceCard>(card, ++level);
 }

@@ -1,4 +1,4 @@
-// The rows of cards behind the hub's buttons, which a finger drags sideways. Their rooms are 800 by 480.
+// The rows of cards behind the hub's buttons, which a finger drags sideways. Their rooms are 480 high.
 #pragma once
 
 #include "engine/geometry.hpp"
