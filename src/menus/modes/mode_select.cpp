@@ -81,7 +81,6 @@ void ModeSelect::show_statistic(ModeCardId id, std::size_t which, std::optional<
 void ModeSelect::on_step() {
   if (left_by_back_button()) return;
   ++anim_time;
-  loading_overlay.step();
   const bool covered = loading() || lock_popup.is_open();
   if (lock_popup.step(game.screen.gui_bounds())) play_click_sfx(game);
   if (!covered) browse();
@@ -149,9 +148,7 @@ void ModeSelect::draw_gui(Canvas& canvas) const {
   }
   back_button_draw(game, canvas);
   lock_popup.draw(canvas, game.screen.gui_bounds());
-  if (loading_overlay.visible()) {
-    ui_loading_overlay(canvas, anim_time, loading_opacity * loading_overlay.opacity());
-  }
+  if (loading()) ui_loading_overlay(canvas, anim_time, loading_opacity);
 }
 
 }  // namespace parvaz
