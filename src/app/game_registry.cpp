@@ -6,8 +6,6 @@
 #include "core/kinds.hpp"
 #include "core/register_core.hpp"
 #include "core/rooms.hpp"
-#include "core/startup/startup.hpp"
-#include "core/ui/decorations.hpp"
 #include "flight/register_flight.hpp"
 #include "ground/register_ground.hpp"
 #include "hangar/register_hangar.hpp"

@@ -14,8 +14,6 @@ void register_core(Registry& registry) {
   register_startup(registry);
   register_decorations(registry);
   registry.add<MissingRoomToast>(Kind::obj_toast);
-  // The save loader's object has nothing left to do: `load_saves` runs before the first room.
-  registry.add<Instance>(Kind::room_look);
 }
 
 }  // namespace parvaz

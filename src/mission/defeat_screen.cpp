@@ -12,6 +12,7 @@
 #include "mission/overlay/overlay.hpp"
 #include "mission/register_mission.hpp"
 #include "online/coin_ledger.hpp"
+#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {
@@ -92,7 +93,7 @@ class DefeatScreen final : public Overlay {
   void draw_content(Canvas& canvas) const override {
     draw_emblem(canvas);
     for (int i = 0; i < places.rows; ++i) {
-      const SlideIn entrance{canvas, ui_ease_in_place(age, 4 + 5 * i, 14)};
+      const Entrance entrance{canvas, ui_ease_in_place(age, 4 + 5 * i, 14), row_entrance};
       draw_summary_row(canvas, rows[static_cast<std::size_t>(i)], places.row_y(i));
     }
     {

@@ -26,9 +26,7 @@ void draw_plate(Canvas& canvas, Color accent, double glow) {
             .bracket_arm = 34,
             .bracket_width = 6,
             .glow = accent.faded(glow)});
-  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
-    canvas.disc(corner * (repair_button_size / 2 - Vec2{20, 20}), 3.5, Palette::steel);
-  }
+  ui_rivets(canvas, plate.grown(-20), 3.5);
 }
 
 void draw_video_icon(Canvas& canvas, Color accent) {

@@ -5,6 +5,7 @@
 #include "core/ui/buttons.hpp"
 #include "core/ui/pictures.hpp"
 #include "core/ui/plates.hpp"
+#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 
@@ -85,8 +86,8 @@ void ChapterCard::step(bool under_finger) {
 void ChapterCard::draw(Canvas& canvas, const Rect& box, double pulse) const {
   if (appear.progress <= 0) return;
   const ChapterCardLayout layout{box.size()};
-  const auto fade = canvas.faded(appear.progress);
-  const auto place = canvas.transformed({.at = box.top_left() + Vec2{0, (1 - appear.progress) * rise}});
+  const Entrance entrance{canvas, appear.progress, {0, rise}};
+  const auto place = canvas.transformed({.at = box.top_left()});
   const auto give = canvas.transformed(scaled_about(box.size() / 2, press.scale()));
 
   draw_plate(canvas, layout, pulse);
@@ -144,10 +145,7 @@ void ChapterCard::draw_progress(Canvas& canvas, const ChapterCardLayout& layout)
 }
 
 void ChapterCard::draw_lock(Canvas& canvas, const ChapterCardLayout& layout) const {
-  const Vec2 badge = layout.lock_badge();
-  canvas.disc(badge, lock_badge_radius, Palette::night.faded(0.85));
-  canvas.ring(badge, lock_badge_radius, 3, Palette::steel);
-  ui_picture_fit(canvas, "spr_icon_lock"_sprite, Rect::around(badge, Vec2{1.1, 1.1} * lock_badge_radius));
+  ui_round_badge(canvas, Symbol::lock, layout.lock_badge(), lock_badge_radius, Palette::text_soft);
 
   const Rect panel = layout.locked_panel();
   ui_block(canvas, panel);

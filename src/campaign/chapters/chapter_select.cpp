@@ -11,6 +11,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "core/ui/kept_picture.hpp"
 
 namespace parvaz {
 namespace {
@@ -23,7 +24,7 @@ const Label coming_soon{"به‌زودی"};
 
 void draw_backdrop(Canvas& canvas, const Rect& gui) {
   // Its size is part of the key, since the picture is cropped to the window's shape.
-  canvas.cached(fnv1a("chapter backdrop") + static_cast<std::uint64_t>(gui.width()), gui, [&] {
+  canvas.cached(picture_key("chapter backdrop", {static_cast<int>(gui.width())}), gui, [&] {
     ui_picture_cover(canvas, "menu_backdrop"_sprite, gui);
     ui_screen_shade(canvas);
   });

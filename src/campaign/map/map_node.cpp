@@ -4,6 +4,7 @@
 #include "campaign/map/map_style.hpp"
 #include "core/ui/icons.hpp"
 #include "core/ui/plates.hpp"
+#include "core/ui/kept_picture.hpp"
 
 namespace parvaz {
 namespace {
@@ -50,7 +51,7 @@ void stamp(Canvas& canvas, std::string_view part, int look, bool moving, Vec2 re
   if (moving) return paint();
   const double density = canvas.pixels_per_unit();
   const Vec2 corner = Vec2{std::ceil(reach.x * density), std::ceil(reach.y * density)} / density;
-  canvas.cached(fnv1a(part) + look, box_between(-corner, corner), paint);
+  canvas.cached(picture_key(part, {look}), box_between(-corner, corner), paint);
 }
 
 void draw_signals(Canvas& canvas, const MapNode& node, double radius, double pulse) {

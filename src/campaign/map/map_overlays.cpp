@@ -3,6 +3,7 @@
 #include "campaign/map/cell_map.hpp"
 #include "campaign/map/map_style.hpp"
 #include "core/ui/plates.hpp"
+#include "core/angles.hpp"
 
 namespace parvaz {
 namespace {
@@ -15,10 +16,6 @@ constexpr double scan_line_pitch = 6 * ks;
 
 const Label text_header{"مراحل عملیات"};
 
-double wrapped(double value, double span) {
-  return value - span * std::floor(value / span);
-}
-
 }  // namespace
 
 void draw_map_dust(Canvas& canvas, Vec2 gui, Vec2 map_offset, double milliseconds) {
@@ -28,13 +25,13 @@ void draw_map_dust(Canvas& canvas, Vec2 gui, Vec2 map_offset, double millisecond
     const Vec2 drift =
         Vec2{mix(0.006, 0.02, nearness), -mix(0.003, 0.012, map_hash(mote, 4, 11))} * milliseconds;
     const Vec2 at = home + drift + map_offset * mix(0.04, 0.12, nearness);
-    canvas.disc({wrapped(at.x, gui.x), wrapped(at.y, gui.y)}, mix(1, 2.2, nearness) * ks,
+    canvas.disc({cycle(at.x, 0, gui.x), cycle(at.y, 0, gui.y)}, mix(1, 2.2, nearness) * ks,
                 MapColors::dust.faded(mix(0.1, 0.28, nearness)));
   }
 }
 
 void draw_path_tracer(Canvas& canvas, Vec2 from, Vec2 to, double milliseconds) {
-  const double head = wrapped(milliseconds * tracer_laps_per_millisecond, 1);
+  const double head = cycle(milliseconds * tracer_laps_per_millisecond, 0, 1);
   for (int place = 0; place < tracer_dots; ++place) {
     const double share = head - 0.025 * place;
     if (share < 0) break;

@@ -37,9 +37,7 @@ void draw_plate(Canvas& canvas) {
             .brackets = Palette::amber,
             .bracket_arm = 26,
             .shadow = 0.5});
-  for (const Vec2 corner : {Vec2{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
-    canvas.disc(corner * Vec2{482, 38}, 4.5, Paint::vertical(Palette::text_dim, Palette::border));
-  }
+  ui_rivets(canvas, Rect::around({}, {964, 76}), 4.5);
   canvas.rect(slot, Palette::night);
   canvas.rect_outline(slot, 2, Palette::steel.faded(0.8));
   ui_ticks(canvas, {slot.left, slot.bottom + 3, slot.right, slot.bottom + 18}, Palette::steel.faded(0.8));

@@ -8,8 +8,6 @@ namespace parvaz {
 class Canvas;
 class LoadingSequence;
 
-inline constexpr SpriteName logo_sprite = "sprite533"_sprite;
-
 // Draws the loading screen as the sequence has it now: the logo, or the backdrop with the progress bar.
 void draw_loading_picture(Canvas& canvas, const Rect& gui, const LoadingSequence& sequence,
                           SpriteName backdrop);

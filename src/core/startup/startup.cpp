@@ -11,6 +11,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "core/ui/pictures.hpp"
 
 namespace parvaz {
 namespace {

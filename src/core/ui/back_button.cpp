@@ -60,7 +60,7 @@ void back_button_draw(Game& game, Canvas& canvas, const Rect& box) {
   ui_oct(canvas, box.grown(4), cut + 2, Palette::gold.faded(look.held ? 0.28 : 0.07 + 0.05 * pulse));
   ui_plate(canvas, box,
            {.cut = cut,
-            .face = Paint::vertical(rgb(0x364056), rgb(0x141A26)),
+            .face = Palette::raised_face,
             .edge = look.held ? Palette::text_soft : Palette::steel,
             .edge_width = 2.5});
   ui_brackets(canvas, box, cut, 22, 3.5, Palette::gold, BracketCorners::top_left_and_bottom_right);

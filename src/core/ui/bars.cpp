@@ -1,6 +1,8 @@
 #include "core/ui/bars.hpp"
 
 #include "core/ui/plates.hpp"
+#include "core/ui/text.hpp"
+#include "engine/clock.hpp"
 
 namespace parvaz {
 namespace {
@@ -72,6 +74,16 @@ void scr_health_ring(Shapes& shapes, Vec2 centre, double radius, double thicknes
   const double end = sweep.start + sweep.span * clamp01(sweep.share);
   shapes.arc(centre, radius + thickness / 2, thickness, std::min(sweep.start, end),
              std::max(sweep.start, end), color);
+}
+
+void ui_countdown(Canvas& canvas, Vec2 centre, double radius, int frames_left, int total_frames, Color color) {
+  const double thickness = 0.14 * radius;
+  const double share_left = static_cast<double>(frames_left) / total_frames;
+  const int seconds_left = (frames_left + frames_per_second - 1) / frames_per_second;
+  canvas.disc(centre, radius, Palette::block_face);
+  scr_health_ring(canvas, centre, radius, thickness, {}, Palette::steel.faded(0.3));
+  scr_health_ring(canvas, centre, radius, thickness, {.share = share_left}, color);
+  ui_text(canvas, seconds_left, centre, {.size = 1.15 * radius, .color = {color.r, color.g, color.b}});
 }
 
 void ui_slider(Shapes& shapes, const Rect& track, double share, bool dragging) {

@@ -5,6 +5,8 @@
 
 namespace parvaz {
 
+class Canvas;
+
 struct BarStyle {
   Paint fill = Palette::gold_face;
   Color track = Palette::night.faded(0.8);
@@ -44,6 +46,9 @@ struct RingSweep {
 // Part of a ring between `radius` and `radius + thickness`; by default clockwise from the top.
 void scr_health_ring(Shapes& shapes, Vec2 centre, double radius, double thickness, const RingSweep& sweep,
                      Color color);
+
+// A ring that empties as the frames run out, round the seconds left.
+void ui_countdown(Canvas& canvas, Vec2 centre, double radius, int frames_left, int total_frames, Color color);
 
 // A track with a tick under every tenth and a knob at `share`, which glows while it is dragged.
 void ui_slider(Shapes& shapes, const Rect& track, double share, bool dragging);

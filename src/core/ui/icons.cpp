@@ -239,6 +239,12 @@ void ui_symbol(Shapes& shapes, Symbol symbol, Vec2 centre, double size, Color co
   draw_symbol(shapes, symbol, color);
 }
 
+void ui_round_badge(Shapes& shapes, Symbol symbol, Vec2 centre, double radius, Color color) {
+  shapes.disc(centre, radius, Palette::ink);
+  shapes.ring(centre, radius, 2, color);
+  ui_symbol(shapes, symbol, centre, radius * 1.1, color);
+}
+
 void ui_draw_icon(Canvas& canvas, SpriteName sprite, Vec2 centre, double size, const Label& fallback,
                   Color fallback_color) {
   if (const auto picture = ui_sprite_size(canvas, sprite)) {

@@ -55,6 +55,9 @@ enum class Symbol {
 void ui_symbol(Shapes& shapes, Symbol symbol, Vec2 centre, double size, Color color = Palette::text,
                double angle = 0);
 
+// A symbol on a dark disc, in a ring of its own colour.
+void ui_round_badge(Shapes& shapes, Symbol symbol, Vec2 centre, double radius, Color color);
+
 // A sprite centred on the point and `size` wide. Without that sprite, a dark disc with `fallback` on it.
 void ui_draw_icon(Canvas& canvas, SpriteName sprite, Vec2 centre, double size, const Label& fallback,
                   Color fallback_color = Palette::text);

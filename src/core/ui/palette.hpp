@@ -36,6 +36,7 @@ struct Palette {
   static constexpr Paint panel_face = Paint::vertical(rgb(0x222A3A), rgb(0x0E121A));
   static constexpr Paint block_face = Paint::vertical(rgb(0x121722), rgb(0x0A0D14));
   static constexpr Paint steel_face = Paint::vertical(rgb(0x414C60), rgb(0x202838));
+  static constexpr Paint raised_face = Paint::vertical(rgb(0x364056), rgb(0x141A26));
   static constexpr Paint grey_face = Paint::vertical(rgb(0x2E3646), rgb(0x222836));
   static constexpr Paint gold_face = Paint::vertical(gold, rgb(0xC8942A));
   static constexpr Paint orange_face = Paint::vertical(orange, rgb(0xBE6E14));

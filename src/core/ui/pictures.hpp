@@ -8,6 +8,8 @@
 
 namespace parvaz {
 
+inline constexpr SpriteName logo_sprite = "sprite533"_sprite;
+
 // Nothing when there is no such sprite.
 std::optional<Vec2> ui_sprite_size(const Canvas& canvas, SpriteName sprite);
 

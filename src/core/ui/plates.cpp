@@ -85,6 +85,12 @@ void ui_brackets(Shapes& shapes, const Rect& box, double cut, double arm, double
   }
 }
 
+void ui_rivets(Shapes& shapes, const Rect& box, double radius) {
+  for (const Vec2 corner : {Vec2{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+    shapes.disc(box.centre() + corner * box.size() / 2, radius, Paint::vertical(Palette::text_dim, Palette::border));
+  }
+}
+
 void ui_fade_h(Shapes& shapes, const Rect& box, Color color, double left_opacity, double right_opacity) {
   shapes.rect(box, Paint::horizontal(color.faded(left_opacity), color.faded(right_opacity)));
 }

@@ -23,6 +23,9 @@ enum class BracketCorners { all, top_left_and_bottom_right };
 void ui_brackets(Shapes& shapes, const Rect& box, double cut, double arm, double width, Color color,
                  BracketCorners corners = BracketCorners::all);
 
+// A rivet on each corner of the box.
+void ui_rivets(Shapes& shapes, const Rect& box, double radius);
+
 // One colour whose opacity runs from left to right, or from top to bottom.
 void ui_fade_h(Shapes& shapes, const Rect& box, Color color, double left_opacity, double right_opacity);
 void ui_fade_v(Shapes& shapes, const Rect& box, Color color, double top_opacity, double bottom_opacity);

@@ -4,6 +4,7 @@
 #include "core/ui/easing.hpp"
 #include "core/ui/overlays.hpp"
 #include "core/ui/plates.hpp"
+#include "core/ui/pictures.hpp"
 
 namespace parvaz {
 namespace {
@@ -11,22 +12,36 @@ namespace {
 struct MessageLayout {
   Rect panel;
   Rect close_box;
-  Vec2 emblem;
+  Rect emblem;
   Vec2 title;
   Rect body;
   Rect button;
 };
 
+double emblem_size_of(const PopupMessage& message) {
+  if (message.picture) return 190;
+  return message.coin || message.symbol != Symbol::none ? 88 : 0;
+}
+
+void draw_emblem(Canvas& canvas, const PopupMessage& message, const Rect& box) {
+  if (box.width() <= 0) return;
+  canvas.glow(box.centre(), box.width() / 2 + 46, message.accent.faded(0.25));
+  if (message.picture) ui_picture_fit(canvas, message.picture, box);
+  if (message.coin) ui_coin(canvas, box.centre(), box.width() / 2);
+  ui_symbol(canvas, message.symbol, box.centre(), box.width() - 12, message.accent);
+}
+
 MessageLayout lay_out(const PopupMessage& message, const Rect& gui) {
   constexpr double margin = 34;
+  constexpr double emblem_top = 38;
   const Rect panel = Rect::around(gui.centre(), message.size);
   const double middle = panel.centre().x;
-  const bool has_emblem = message.coin || message.symbol != Symbol::none;
-  const double title_y = panel.top + (has_emblem ? 164 : 54);
+  const double emblem_size = emblem_size_of(message);
+  const double title_y = panel.top + (emblem_size > 0 ? emblem_top + emblem_size + 38 : 54);
   const Rect button = Rect::around({middle, panel.bottom - margin - 34}, {300, 68});
   return {.panel = panel,
           .close_box = Rect::at(panel.top_left() + Vec2{18, 18}, {44, 44}),
-          .emblem = {middle, panel.top + 82},
+          .emblem = Rect::at({middle - emblem_size / 2, panel.top + emblem_top}, {emblem_size, emblem_size}),
           .title = {message.align == Align::right ? panel.right - margin : middle, title_y},
           .body = {panel.left + margin, title_y + 58, panel.right - margin,
                    message.button.empty() ? panel.bottom - margin : button.top - 16},
@@ -66,31 +81,17 @@ PopupFrame::PopupFrame(Canvas& canvas, const Rect& panel, double opacity, const 
   ui_panel(canvas, panel, style.accent);
 }
 
-void MessagePopup::show(PopupMessage content) {
-  shown = std::move(content);
-  body = shown.text;
-  popup.open();
-}
-
-bool MessagePopup::step(const Rect& gui) {
-  popup.step();
+bool MessageWindow::is_exit(const Rect& gui, Vec2 point) const {
   const MessageLayout layout = lay_out(shown, gui);
-  const Touch touch = popup.touch();
-  const bool on_exit = !shown.button.empty() || layout.close_box.contains(touch.position) ||
-                       !layout.panel.contains(touch.position);
-  if (!(touch.pressed && on_exit) && !popup.back_pressed()) return false;
-  popup.close();
-  return true;
+  return !shown.button.empty() || layout.close_box.contains(point) || !layout.panel.contains(point);
 }
 
-void MessagePopup::draw(Canvas& canvas, const Rect& gui) const {
+void MessageWindow::draw(Canvas& canvas, const Rect& gui, const Popup& popup) const {
   if (!popup.visible()) return;
   const MessageLayout layout = lay_out(shown, gui);
   const PopupFrame frame{canvas, layout.panel, popup.opacity(), {.accent = shown.accent}};
 
-  if (shown.coin || shown.symbol != Symbol::none) canvas.glow(layout.emblem, 90, shown.accent.faded(0.25));
-  if (shown.coin) ui_coin(canvas, layout.emblem, 44);
-  ui_symbol(canvas, shown.symbol, layout.emblem, 76, shown.accent);
+  draw_emblem(canvas, shown, layout.emblem);
   ui_text(canvas, shown.title, layout.title,
           {.size = font_sample_3,
            .color = Palette::gold,
@@ -105,8 +106,21 @@ void MessagePopup::draw(Canvas& canvas, const Rect& gui) const {
   if (shown.button.empty()) {
     ui_close_btn(canvas, layout.close_box);
   } else {
-    ui_btn(canvas, layout.button, shown.button, {.glow = 0.25});
+    ui_btn(canvas, layout.button, shown.button, {.glow = 0.25, .pressed = popup.touch().held});
   }
+}
+
+void MessagePopup::show(PopupMessage content) {
+  window = MessageWindow{std::move(content)};
+  popup.open();
+}
+
+bool MessagePopup::step(const Rect& gui) {
+  popup.step();
+  const Touch touch = popup.touch();
+  if (!(touch.pressed && window.is_exit(gui, touch.position)) && !popup.back_pressed()) return false;
+  popup.close();
+  return true;
 }
 
 }  // namespace parvaz

@@ -64,6 +64,7 @@ struct PopupMessage {
   Label text;
   Symbol symbol = Symbol::none;  // above the title
   bool coin = false;             // a large coin in its place
+  SpriteName picture;            // or a picture, which takes more room
   // With a button, any press closes the popup; without, a press on its close box or outside it.
   Label button;
   Vec2 size{660, 380};
@@ -71,7 +72,23 @@ struct PopupMessage {
   Align align = Align::centre;
 };
 
-// A popup that tells the player something, centred on the GUI. The Back key closes it too.
+// A message in its panel, centred on the GUI: the look of a `MessagePopup`, for a notice that opens and
+// closes by rules of its own.
+class MessageWindow {
+ public:
+  explicit MessageWindow(PopupMessage content = {}) : shown(std::move(content)), body(shown.text) {}
+
+  // Whether a press there means "close".
+  bool is_exit(const Rect& gui, Vec2 point) const;
+  void draw(Canvas& canvas, const Rect& gui, const Popup& popup) const;
+  const PopupMessage& message() const { return shown; }
+
+ private:
+  PopupMessage shown;
+  Paragraph body;
+};
+
+// A popup that tells the player something. The Back key closes it too.
 class MessagePopup {
  public:
   explicit MessagePopup(Input& input) : popup(input) {}
@@ -79,17 +96,16 @@ class MessagePopup {
   void show(PopupMessage content);
   // True in the step in which the player closes it.
   bool step(const Rect& gui);
-  void draw(Canvas& canvas, const Rect& gui) const;
+  void draw(Canvas& canvas, const Rect& gui) const { window.draw(canvas, gui, popup); }
 
   bool is_open() const { return popup.is_open(); }
   // See Popup::read.
   ModalInput::Reading read() const { return popup.read(); }
-  const PopupMessage& message() const { return shown; }
+  const PopupMessage& message() const { return window.message(); }
 
  private:
   Popup popup;
-  PopupMessage shown;
-  Paragraph body;
+  MessageWindow window;
 };
 
 }  // namespace parvaz

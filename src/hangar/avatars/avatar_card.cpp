@@ -46,12 +46,6 @@ void draw_plate(Canvas& canvas, const AvatarCard& card) {
             .glow_reach = 12});
 }
 
-void draw_mark(Canvas& canvas, Vec2 at, Symbol symbol, Color color) {
-  canvas.disc(at, mark_radius, Palette::ink);
-  canvas.ring(at, mark_radius, 2, color);
-  ui_symbol(canvas, symbol, at, mark_radius * 1.2, color);
-}
-
 void draw_portrait(Canvas& canvas, const AvatarCard& card) {
   const double radius = std::min(66.0, card.box.width() / 2 - 16);
   const Vec2 centre{card.box.centre().x, card.box.top + 24 + radius};
@@ -65,9 +59,9 @@ void draw_portrait(Canvas& canvas, const AvatarCard& card) {
   const Vec2 right = centre + Vec2{reach, -reach};
   if (card.standing == affordable || card.standing == too_dear) ui_coin(canvas, left, mark_radius);
   if (card.standing == claimable || card.standing == locked)
-    draw_mark(canvas, left, Symbol::star, Palette::gold);
-  if (card.standing == locked) draw_mark(canvas, right, Symbol::lock, Palette::text_soft);
-  if (card.standing == selected) draw_mark(canvas, right, Symbol::check, selection_color);
+    ui_round_badge(canvas, Symbol::star, left, mark_radius, Palette::gold);
+  if (card.standing == locked) ui_round_badge(canvas, Symbol::lock, right, mark_radius, Palette::text_soft);
+  if (card.standing == selected) ui_round_badge(canvas, Symbol::check, right, mark_radius, selection_color);
 }
 
 void draw_requirement(Canvas& canvas, const Rect& strip, int badge_frame) {

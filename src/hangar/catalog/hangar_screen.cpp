@@ -11,6 +11,7 @@
 #include "engine/platform/screen.hpp"
 #include "hangar/purchases.hpp"
 #include "online/backup.hpp"
+#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {
@@ -27,18 +28,6 @@ constexpr int appear_delays[]{0, 4, 10, 14, 6};  // frames, by group
 
 const PopupMessage no_coins_message{
     .title = "سکه کافی نیست", .text = "سکه کافی برای این خرید ندارید", .coin = true, .size = {580, 400}};
-
-// While it lasts, what is drawn fades in and slides into its place from `start`.
-class [[nodiscard]] Entrance {
- public:
-  Entrance(Canvas& canvas, const UiAppear& appear, Vec2 start = {})
-      : fade(canvas.faded(appear.progress)),
-        slide(canvas.transformed({.at = start * (1 - appear.progress)})) {}
-
- private:
-  DrawScope<Shapes::Pen> fade;
-  DrawScope<Shapes::Pen> slide;
-};
 
 }  // namespace
 
@@ -181,21 +170,21 @@ void HangarScreen::draw(Canvas& canvas) const {
 void HangarScreen::draw_gui(Canvas& canvas) const {
   const HangarView shown = view();
   {
-    const Entrance entrance{canvas, hg_appear[title_bar]};
+    const Entrance entrance{canvas, hg_appear[title_bar].progress};
     draw_title_bar(canvas, shown);
   }
   draw_jet_area(canvas, shown);
   {
-    const Entrance entrance{canvas, hg_appear[figures], {0, 40}};
+    const Entrance entrance{canvas, hg_appear[figures].progress, {0, 40}};
     draw_ratings(canvas, shown, stat_anim);
     draw_stocks(canvas, shown);
   }
   {
-    const Entrance entrance{canvas, hg_appear[jet_strip], {0, 44}};
+    const Entrance entrance{canvas, hg_appear[jet_strip].progress, {0, 44}};
     strip.draw(canvas, shown);
   }
   {
-    const Entrance entrance{canvas, hg_appear[weapon_panel], {70, 0}};
+    const Entrance entrance{canvas, hg_appear[weapon_panel].progress, {70, 0}};
     weapons.draw(canvas, shown);
   }
   pilot.draw_panel(canvas, shown);
@@ -204,7 +193,7 @@ void HangarScreen::draw_gui(Canvas& canvas) const {
 }
 
 void HangarScreen::draw_jet_area(Canvas& canvas, const HangarView& shown) const {
-  const Entrance entrance{canvas, hg_appear[jet_area]};
+  const Entrance entrance{canvas, hg_appear[jet_area].progress};
   draw_jet_frame(canvas, shown);
   draw_name_plate(canvas, shown, description, swap_t);
   draw_specs_button(canvas, shown, pressed_btn == Button::specs);

@@ -8,7 +8,7 @@
 #include "engine/game.hpp"
 #include "hangar/catalog/hangar_looks.hpp"
 #include "hangar/catalog/hangar_view.hpp"
-#include "hangar/catalog/kept_picture.hpp"
+#include "core/ui/kept_picture.hpp"
 
 namespace parvaz {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/ui/plates.hpp"
 #include "hangar/catalog/hangar_looks.hpp"
 #include "hangar/catalog/hangar_view.hpp"
-#include "hangar/catalog/kept_picture.hpp"
+#include "core/ui/kept_picture.hpp"
 
 namespace parvaz {
 namespace {

@@ -48,7 +48,7 @@ void AboutPanel::draw_gui(Canvas& canvas) const {
   const Vec2 top{panel.centre().x, panel.top};
 
   canvas.glow(top + Vec2{0, 190}, 185, Palette::blue.faded(0.25));
-  ui_picture_fit(canvas, "sprite533"_sprite, Rect::around(top + Vec2{0, 185}, {680, 290}));
+  ui_picture_fit(canvas, logo_sprite, Rect::around(top + Vec2{0, 185}, {680, 290}));
   ui_rule(canvas, top + Vec2{0, 362}, panel.width() - 2 * margin, Palette::gold);
 
   const Rect block{panel.left + margin, panel.top + 394, panel.right - margin, panel.top + 630};

@@ -16,6 +16,7 @@
 #include "menus/main_menu/start_button.hpp"
 #include "menus/maker_links.hpp"
 #include "menus/older_click.hpp"
+#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {
@@ -141,8 +142,7 @@ void MenuButton::advance_tutorial() {
 
 void MenuButton::draw(Canvas& canvas) const {
   const double intro = row.intro_delay ? ui_intro_progress(game, *row.intro_delay) : 1;
-  const auto fade = canvas.faded(intro);
-  const auto slide = canvas.transformed({.at = {0, (1 - intro) * intro_rise}});
+  const Entrance entrance{canvas, intro, {0, intro_rise}};
   SpriteButton::draw(canvas);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "menus/older_click.hpp"
+#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {
@@ -109,11 +110,10 @@ class BottomBar final : public Instance {
   static constexpr double half_width = 1200;
 
   void draw(Canvas& canvas) const override {
-    const double intro = ui_intro_progress(game, intro_delay_frames);
-    const auto fade = canvas.faded(intro);
+    const Entrance entrance{canvas, ui_intro_progress(game, intro_delay_frames), {0, intro_rise}};
     const double stretch = std::max(1.0, world.view.width() / 2 / half_width);
     for (const double side : {stretch, -stretch}) {
-      canvas.sprite("menu_bar"_sprite, position + Vec2{0, (1 - intro) * intro_rise}, {.scale = {side, 1}});
+      canvas.sprite("menu_bar"_sprite, position, {.scale = {side, 1}});
     }
   }
 };

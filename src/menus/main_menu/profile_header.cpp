@@ -19,6 +19,7 @@
 #include "engine/world/world.hpp"
 #include "menus/main_menu/main_menu_layout.hpp"
 #include "online/ranks/ranks.hpp"
+#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {
@@ -41,10 +42,6 @@ constexpr Vec2 counter_size{300, 68};
 constexpr double counter_slide = 60;
 constexpr int counter_intro_delay_frames = 5;
 constexpr int counter_reload_frames = 3;
-
-Transform header_entrance(double intro) {
-  return {.at = {(intro - 1) * header_slide, 0}};
-}
 
 }  // namespace
 
@@ -81,9 +78,7 @@ void ProfileHeader::draw(Canvas& canvas) const {
   ui_text(canvas, game.state<Records>().rec1, cup_place + Vec2{30, 0},
           {.size = font_sample_3 * 0.85, .color = white, .align = Align::left, .max_width = score_width});
 
-  const double intro = ui_intro_progress(game, 0);
-  const auto fade = canvas.faded(intro);
-  const auto slide = canvas.transformed(header_entrance(intro));
+  const Entrance entrance{canvas, ui_intro_progress(game, 0), {-header_slide, 0}};
   ui_avatar(canvas, "profile_sprite"_sprite, Layout::avatar, Layout::avatar_radius,
             {.frame = game.state<Profile>().profile_avatar});
   ui_text(canvas, name, name_place, {.color = white, .align = Align::left, .max_width = name_width});
@@ -104,9 +99,7 @@ void AvatarDoor::on_activated() {
 }
 
 void AvatarDoor::draw(Canvas& canvas) const {
-  const double intro = ui_intro_progress(game, 0);
-  const auto fade = canvas.faded(intro);
-  const auto slide = canvas.transformed(header_entrance(intro));
+  const Entrance entrance{canvas, ui_intro_progress(game, 0), {-header_slide, 0}};
   const Vec2 mark = position + edit_mark_offset;
   canvas.disc(mark, 22, Palette::ink);
   canvas.disc(mark, 19, Palette::gold_face);
@@ -122,9 +115,8 @@ void CoinCounter::reload_once() {
 }
 
 void CoinCounter::draw(Canvas& canvas) const {
-  const double intro = ui_intro_progress(game, counter_intro_delay_frames);
-  const auto fade = canvas.faded(intro);
-  const Rect plate = Rect::at(position + Vec2{0, (intro - 1) * counter_slide}, counter_size);
+  const Entrance entrance{canvas, ui_intro_progress(game, counter_intro_delay_frames), {0, -counter_slide}};
+  const Rect plate = Rect::at(position, counter_size);
   const double middle = plate.centre().y;
 
   // The fuel panel's plate, since the two stand side by side.

@@ -157,7 +157,7 @@ void HubButton::draw(Canvas& canvas) const {
   const double light = lit() ? alpha : 0;
   ui_plate(canvas, plate,
            {.cut = 14,
-            .face = open ? Paint::vertical(rgb(0x364056), rgb(0x141A26)) : Palette::block_face,
+            .face = open ? Palette::raised_face : Palette::block_face,
             .edge = open ? mix(Palette::steel, Palette::gold, light * 0.8) : Palette::border,
             .shadow = 0.4});
 

@@ -84,17 +84,11 @@ void draw_defeat_emblem(Canvas& canvas, int age) {
 
 void draw_countdown_ring(Canvas& canvas, int frames_left, int total_frames, int age) {
   constexpr double radius = 50;
-  constexpr double thickness = 7;
-  constexpr int urgent_seconds = 3;
-  const int seconds = (frames_left + frames_per_second - 1) / frames_per_second;
-  const bool urgent = seconds <= urgent_seconds;
+  constexpr int urgent_frames = 3 * frames_per_second;
+  const bool urgent = frames_left <= urgent_frames;
   const Color color = urgent ? Palette::red : Palette::amber;
   canvas.glow({}, radius * 1.7, color.faded(0.2));
-  canvas.disc({}, radius, Palette::block_face);
-  scr_health_ring(canvas, {}, radius, thickness, {}, Palette::steel.faded(0.3));
-  scr_health_ring(canvas, {}, radius, thickness, {.share = static_cast<double>(frames_left) / total_frames},
-                  color.faded(urgent ? 0.65 + 0.35 * ui_pulse(age) : 1));
-  ui_text(canvas, seconds, {}, {.size = font_sample_3 * 1.2, .color = color});
+  ui_countdown(canvas, {}, radius, frames_left, total_frames, color.faded(urgent ? 0.65 + 0.35 * ui_pulse(age) : 1));
 }
 
 }  // namespace parvaz

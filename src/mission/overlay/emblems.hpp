@@ -13,7 +13,7 @@ void draw_duel_emblem(Canvas& canvas, int age);
 void draw_endless_emblem(Canvas& canvas, int age);
 // A jet going down.
 void draw_defeat_emblem(Canvas& canvas, int age);
-// A ring that empties as the frames run out, round the seconds left.
+// The seconds left, which turn red and throb toward the end.
 void draw_countdown_ring(Canvas& canvas, int frames_left, int total_frames, int age);
 
 }  // namespace parvaz

@@ -3,6 +3,7 @@
 #include "core/ui/easing.hpp"
 #include "mission/overlay/layouts.hpp"
 #include "mission/overlay/panel.hpp"
+#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {
@@ -39,7 +40,7 @@ void KillTable::draw_rows(Canvas& canvas, const OverlayLayout& layout, int age) 
   for (int i = 0; i < row_count(); ++i) {
     const auto& [name, tally] = rows[static_cast<std::size_t>(i)];
     const double y = layout.kill_row_y(i);
-    const SlideIn entrance{canvas, ui_ease_in_place(age, 14 + 3 * i, 9)};
+    const Entrance entrance{canvas, ui_ease_in_place(age, 14 + 3 * i, 9), row_entrance};
     draw_row(canvas, y, *name, Palette::steel, row_height);
     ui_text(canvas, "x" + std::to_string(tally.kills), {0, y}, {.size = text_size});
     if (tally.coins > 0) draw_coins_won(canvas, y, tally.coins, text_size);

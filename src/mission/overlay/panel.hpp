@@ -21,16 +21,8 @@ void draw_overlay_backdrop(Canvas& canvas, const Rect& gui, Vec2 origin, const P
 // With its header and titles.
 void draw_overlay_panel(Canvas& canvas, const Rect& panel, const PanelLook& look, int age);
 
-// Fades what follows in and slides it into place from the right, as `progress` goes from 0 to 1.
-class [[nodiscard]] SlideIn {
- public:
-  SlideIn(Canvas& canvas, double progress)
-      : fade(canvas.faded(progress)), slide(canvas.transformed({.at = {(1 - progress) * 70, 0}})) {}
-
- private:
-  DrawScope<Shapes::Pen> fade;
-  DrawScope<Shapes::Pen> slide;
-};
+// Where a row slides in from.
+inline constexpr Vec2 row_entrance{70, 0};
 
 // The x of a row's value and of its caption.
 inline constexpr double row_value_x = -346;

@@ -69,13 +69,9 @@ void AdvertCard::draw_gui(Canvas& canvas) const {
   ui_text(canvas, title, layout.below_top(60), {.size = font_sample_3, .color = Palette::blue});
   ui_close_btn(canvas, layout.close_box);
   canvas.glow(layout.logo.centre(), 260, Palette::blue.faded(0.18));
-  ui_picture_fit(canvas, "sprite533"_sprite, layout.logo);
+  ui_picture_fit(canvas, logo_sprite, layout.logo);
 
-  const double share_left = static_cast<double>(frames_left) / video_frames;
-  scr_health_ring(canvas, layout.countdown, ring_radius, 8, {}, Palette::steel.faded(0.3));
-  scr_health_ring(canvas, layout.countdown, ring_radius, 8, {.share = share_left}, Palette::gold);
-  ui_text(canvas, (frames_left + frames_per_second - 1) / frames_per_second, layout.countdown,
-          {.size = font_level_number, .color = Palette::gold});
+  ui_countdown(canvas, layout.countdown, ring_radius, frames_left, video_frames, Palette::gold);
   ui_text(canvas, keep_watching, layout.below_top(636), {.size = font_sample_3 * 0.9});
   ui_text(canvas, warning, layout.below_top(696), {.color = Palette::text_dim, .bold = false});
 }

@@ -6,6 +6,7 @@
 #include "core/ui/text.hpp"
 #include "engine/game.hpp"
 #include "online/ranks/ranks.hpp"
+#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {
@@ -30,17 +31,15 @@ void StarBar::on_step() {
 
 void StarBar::draw(Canvas& canvas) const {
   const Rank& rank = game.state<Rank>();
-  const double intro = ui_intro_progress(game, intro_delay_frames);
-  const auto fade = canvas.faded(intro);
-  const Rect box = bar.moved({(intro - 1) * intro_slide, 0});
+  const Entrance entrance{canvas, ui_intro_progress(game, intro_delay_frames), {-intro_slide, 0}};
   const double filled = rank.rank_prog * segment_count;
   const int full = static_cast<int>(filled);
 
-  ui_text(canvas, "Lv. " + std::to_string(rank.rank_idx + 1), {box.left - text_gap, box.centre().y},
+  ui_text(canvas, "Lv. " + std::to_string(rank.rank_idx + 1), {bar.left - text_gap, bar.centre().y},
           {.size = text_size, .color = white, .align = Align::right});
-  ui_draw_bar_segments(canvas, box, segment_count, full, filled - full,
+  ui_draw_bar_segments(canvas, bar, segment_count, full, filled - full,
                        Paint::vertical(rgb(255, 210, 90), rgb(200, 140, 20)), rgb(35, 35, 40), segment_gap);
-  ui_text(canvas, ratio_text(rank.rank_cur, rank.rank_need), {box.right + text_gap, box.centre().y},
+  ui_text(canvas, ratio_text(rank.rank_cur, rank.rank_need), {bar.right + text_gap, bar.centre().y},
           {.size = text_size, .color = white, .align = Align::left});
 }
 

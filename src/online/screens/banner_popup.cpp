@@ -70,10 +70,7 @@ void BannerPopup::draw_gui(Canvas& canvas) const {
   canvas.rect(box.grown(3), Palette::gold);
   canvas.sprite_stretched(picture, box);
 
-  const Vec2 button = close_button(box);
-  canvas.disc(button, close_radius, rgb(18, 22, 34));
-  canvas.ring(button, close_radius, 2, Palette::gold);
-  for (const Vec2 arm : {Vec2{9, 9}, Vec2{9, -9}}) canvas.line(button - arm, button + arm, 4, Palette::gold);
+  ui_round_badge(canvas, Symbol::cross, close_button(box), close_radius, Palette::gold);
 }
 
 }  // namespace parvaz

@@ -16,6 +16,7 @@ class NoCoinsNotice final : public Instance {
   void draw_gui(Canvas& canvas) const override;
 
   Popup popup;
+  MessageWindow window;
   Timer input_delay{*this};
 };
 
