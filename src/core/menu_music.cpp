@@ -33,7 +33,8 @@ void MenuMusic::start_track_if_silent() {
   for (const SoundName track : menu_tracks) {
     if (game.audio.is_playing(track)) return;
   }
-  game.audio.play(game.cosmetic_random.pick(menu_tracks), {.gain = son / full_gain, .priority = track_priority});
+  game.audio.play(game.cosmetic_random.pick(menu_tracks),
+                  {.gain = son / full_gain, .priority = track_priority});
 }
 
 void MenuMusic::fall() {

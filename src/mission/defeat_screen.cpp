@@ -3,6 +3,7 @@
 #include "core/progress.hpp"
 #include "core/sounds.hpp"
 #include "core/ui/easing.hpp"
+#include "core/ui/entrance.hpp"
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
@@ -12,7 +13,6 @@
 #include "mission/overlay/overlay.hpp"
 #include "mission/register_mission.hpp"
 #include "online/coin_ledger.hpp"
-#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {

@@ -119,9 +119,6 @@ TEST(Strings, Utf8RoundTripsAndSurvivesMalformedBytes) {
 }
 
 TEST(Strings, WritesNumbers) {
-  EXPECT_EQ(grouped_number(999), "999");
-  EXPECT_EQ(grouped_number(-123456), "-123,456");
-  EXPECT_EQ(grouped_number(1234567), "1,234,567");
   EXPECT_EQ(clock_text(125), "2:05");
   EXPECT_EQ(clock_text(-3), "0:00");
   EXPECT_EQ(percent_text(0.376), "38%");

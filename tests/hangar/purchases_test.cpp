@@ -3,6 +3,8 @@
 #include "core/fleet.hpp"
 #include "core/wallet.hpp"
 #include "engine/audio/audio.hpp"
+#include "online/account.hpp"
+#include "online/backup.hpp"
 #include "online/coin_ledger.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -53,15 +55,49 @@ TEST_F(Purchases, ARefusalChangesNothing) {
   wallet.coin1 = f5.price - 1;
   EXPECT_FALSE(jet_buy(game, starter));
   EXPECT_FALSE(jet_weapon_upgrade(game, f5, WeaponKey::bomb));
+  EXPECT_EQ(world.count(Kind::masage_coin), 0);
   EXPECT_FALSE(jet_buy(game, f5));
+  EXPECT_EQ(world.count(Kind::masage_coin), 1);
   EXPECT_EQ(wallet.coin1, f5.price - 1);
   wallet.coin1 = 0;
   EXPECT_FALSE(jet_weapon_upgrade(game, starter, WeaponKey::bomb));
 
+  EXPECT_EQ(world.count(Kind::masage_coin), 1);
   EXPECT_EQ(fleet.jets, aircraft_registry());
   EXPECT_EQ(fleet.air_select, starter.id);
   EXPECT_TRUE(events().empty());
   EXPECT_EQ(till_rings(), 0);
+}
+
+class OnlinePurchases : public GameTest {
+ protected:
+  OnlinePurchases() : GameTest({.offline = false}) {}
+
+  bool backing_up() { return game.state<ProgressBackup>().push_request.pending(); }
+  bool settle() {
+    return driver.step_until([this] { return game.state<Account>().ready() && !backing_up(); }, 600);
+  }
+};
+
+TEST_F(OnlinePurchases, EachIsBackedUpAndOnlyANewJetRestartsTheHangar) {
+  driver.open(Room::room4);
+  ASSERT_TRUE(settle());
+  driver.open(Room::buy_jet_room);
+  ASSERT_TRUE(settle());
+  const Handle<> screen = world.first(Kind::obj_hangar_controller);
+  const JetConfig& f5 = *jet_find_by_suffix("f5");
+  coin_earn(game, 2 * f5.price, "ad_reward");
+
+  ASSERT_TRUE(jet_weapon_upgrade(game, jet_config_or_starter(0), WeaponKey::bomb));
+  EXPECT_TRUE(backing_up());
+  ASSERT_TRUE(settle());
+  EXPECT_TRUE(screen);
+
+  ASSERT_TRUE(jet_buy(game, f5));
+  EXPECT_TRUE(backing_up());
+  step();
+  EXPECT_FALSE(screen);
+  EXPECT_TRUE(world.exists(Kind::obj_hangar_controller));
 }
 
 }  // namespace

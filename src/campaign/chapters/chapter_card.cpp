@@ -3,9 +3,9 @@
 #include "core/text/strings.hpp"
 #include "core/ui/bars.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/entrance.hpp"
 #include "core/ui/pictures.hpp"
 #include "core/ui/plates.hpp"
-#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 

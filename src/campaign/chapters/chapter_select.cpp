@@ -5,13 +5,13 @@
 #include "core/sounds.hpp"
 #include "core/ui/back_button.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/kept_picture.hpp"
 #include "core/ui/pictures.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
-#include "core/ui/kept_picture.hpp"
 
 namespace parvaz {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "campaign/map/map_style.hpp"
 #include "core/ui/icons.hpp"
-#include "core/ui/plates.hpp"
 #include "core/ui/kept_picture.hpp"
+#include "core/ui/plates.hpp"
 
 namespace parvaz {
 namespace {

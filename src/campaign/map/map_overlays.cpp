@@ -2,8 +2,8 @@
 
 #include "campaign/map/cell_map.hpp"
 #include "campaign/map/map_style.hpp"
-#include "core/ui/plates.hpp"
 #include "core/angles.hpp"
+#include "core/ui/plates.hpp"
 
 namespace parvaz {
 namespace {

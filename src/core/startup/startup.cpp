@@ -5,13 +5,13 @@
 #include "core/startup/loading_picture.hpp"
 #include "core/startup/loading_sequence.hpp"
 #include "core/ui/overlays.hpp"
+#include "core/ui/pictures.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
-#include "core/ui/pictures.hpp"
 
 namespace parvaz {
 namespace {

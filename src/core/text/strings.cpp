@@ -49,13 +49,6 @@ std::string two_digits(std::int64_t value) {
   return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
 }
 
-std::string grouped_number(std::int64_t value) {
-  std::string text = std::to_string(value);
-  const std::size_t first_digit = value < 0 ? 1 : 0;
-  for (std::size_t end = text.size(); end > first_digit + 3; end -= 3) text.insert(end - 3, 1, ',');
-  return text;
-}
-
 std::string ratio_text(std::int64_t value, std::int64_t whole) {
   return std::to_string(value) + " / " + std::to_string(whole);
 }

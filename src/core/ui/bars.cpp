@@ -76,7 +76,8 @@ void scr_health_ring(Shapes& shapes, Vec2 centre, double radius, double thicknes
              std::max(sweep.start, end), color);
 }
 
-void ui_countdown(Canvas& canvas, Vec2 centre, double radius, int frames_left, int total_frames, Color color) {
+void ui_countdown(Canvas& canvas, Vec2 centre, double radius, int frames_left, int total_frames,
+                  Color color) {
   const double thickness = 0.14 * radius;
   const double share_left = static_cast<double>(frames_left) / total_frames;
   const int seconds_left = (frames_left + frames_per_second - 1) / frames_per_second;

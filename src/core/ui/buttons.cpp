@@ -71,10 +71,6 @@ bool held_in(const Touch& touch, const Rect& box) {
   return touch.held && box.contains(touch.position);
 }
 
-bool released_in(const Touch& touch, const Rect& box) {
-  return touch.released && box.contains(touch.position);
-}
-
 std::optional<int> box_at(std::span<const Rect> boxes, Vec2 point, double margin) {
   const auto found =
       std::ranges::find_if(boxes, [&](const Rect& box) { return box.grown(margin).contains(point); });

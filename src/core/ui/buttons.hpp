@@ -47,7 +47,6 @@ void ui_close_btn(Canvas& canvas, const Rect& box, double flash = 0);
 // For buttons that act at once.
 bool pressed_in(const Touch& touch, const Rect& box);
 bool held_in(const Touch& touch, const Rect& box);
-bool released_in(const Touch& touch, const Rect& box);
 // The index of the first box that holds the point when grown by `margin`.
 std::optional<int> box_at(std::span<const Rect> boxes, Vec2 point, double margin = 0);
 

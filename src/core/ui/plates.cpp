@@ -87,7 +87,8 @@ void ui_brackets(Shapes& shapes, const Rect& box, double cut, double arm, double
 
 void ui_rivets(Shapes& shapes, const Rect& box, double radius) {
   for (const Vec2 corner : {Vec2{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
-    shapes.disc(box.centre() + corner * box.size() / 2, radius, Paint::vertical(Palette::text_dim, Palette::border));
+    shapes.disc(box.centre() + corner * box.size() / 2, radius,
+                Paint::vertical(Palette::text_dim, Palette::border));
   }
 }
 

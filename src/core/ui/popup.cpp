@@ -3,8 +3,8 @@
 #include "core/ui/buttons.hpp"
 #include "core/ui/easing.hpp"
 #include "core/ui/overlays.hpp"
-#include "core/ui/plates.hpp"
 #include "core/ui/pictures.hpp"
+#include "core/ui/plates.hpp"
 
 namespace parvaz {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/sounds.hpp"
 #include "core/ui/back_button.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/entrance.hpp"
 #include "core/ui/pictures.hpp"
 #include "core/ui/plates.hpp"
 #include "core/wallet.hpp"
@@ -11,7 +12,6 @@
 #include "engine/platform/screen.hpp"
 #include "hangar/purchases.hpp"
 #include "online/backup.hpp"
-#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/ui/bars.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/kept_picture.hpp"
 #include "core/ui/plates.hpp"
 #include "hangar/catalog/hangar_looks.hpp"
 #include "hangar/catalog/hangar_view.hpp"
-#include "core/ui/kept_picture.hpp"
 
 namespace parvaz {
 namespace {
@@ -70,8 +70,9 @@ void draw_rating(Canvas& canvas, const Rect& cell, const Rating& rating, int fig
 
 void draw_stock_chip(Canvas& canvas, const Rect& box, WeaponKey key, int count) {
   draw_weapon_tile(canvas, key, box);
-  ui_text(canvas, "x" + std::to_string(count), {box.right - 3, box.bottom - 10},
-           {.size = font_sample, .color = Palette::gold_light, .align = Align::right, .shadow = 0, .outline = 2});
+  ui_text(
+      canvas, "x" + std::to_string(count), {box.right - 3, box.bottom - 10},
+      {.size = font_sample, .color = Palette::gold_light, .align = Align::right, .shadow = 0, .outline = 2});
 }
 
 void paint_ratings(Canvas& canvas, const HangarView& view, const RatingBars& bars) {

@@ -2,13 +2,13 @@
 
 #include "core/sounds.hpp"
 #include "core/ui/icons.hpp"
+#include "core/ui/kept_picture.hpp"
 #include "core/ui/pictures.hpp"
 #include "core/ui/plates.hpp"
 #include "core/ui/text.hpp"
 #include "engine/game.hpp"
 #include "hangar/catalog/hangar_looks.hpp"
 #include "hangar/catalog/hangar_view.hpp"
-#include "core/ui/kept_picture.hpp"
 
 namespace parvaz {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/ui/bars.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/kept_picture.hpp"
 #include "core/ui/plates.hpp"
 #include "hangar/catalog/hangar_looks.hpp"
 #include "hangar/catalog/hangar_view.hpp"
-#include "core/ui/kept_picture.hpp"
 
 namespace parvaz {
 namespace {

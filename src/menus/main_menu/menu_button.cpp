@@ -5,6 +5,7 @@
 #include "core/menu_state.hpp"
 #include "core/milestones.hpp"
 #include "core/ui/doors.hpp"
+#include "core/ui/entrance.hpp"
 #include "core/ui/intro.hpp"
 #include "core/ui/text.hpp"
 #include "engine/game.hpp"
@@ -16,7 +17,6 @@
 #include "menus/main_menu/start_button.hpp"
 #include "menus/maker_links.hpp"
 #include "menus/older_click.hpp"
-#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {

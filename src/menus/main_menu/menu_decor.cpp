@@ -1,6 +1,7 @@
 #include "menus/main_menu/menu_decor.hpp"
 
 #include "core/kinds.hpp"
+#include "core/ui/entrance.hpp"
 #include "core/ui/intro.hpp"
 #include "core/ui/sprite_button.hpp"
 #include "engine/game.hpp"
@@ -8,7 +9,6 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "menus/older_click.hpp"
-#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {

@@ -9,6 +9,7 @@
 #include "core/sounds.hpp"
 #include "core/text/strings.hpp"
 #include "core/ui/doors.hpp"
+#include "core/ui/entrance.hpp"
 #include "core/ui/icons.hpp"
 #include "core/ui/intro.hpp"
 #include "core/ui/pictures.hpp"
@@ -19,7 +20,6 @@
 #include "engine/world/world.hpp"
 #include "menus/main_menu/main_menu_layout.hpp"
 #include "online/ranks/ranks.hpp"
-#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {

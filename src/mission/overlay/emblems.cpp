@@ -88,7 +88,8 @@ void draw_countdown_ring(Canvas& canvas, int frames_left, int total_frames, int 
   const bool urgent = frames_left <= urgent_frames;
   const Color color = urgent ? Palette::red : Palette::amber;
   canvas.glow({}, radius * 1.7, color.faded(0.2));
-  ui_countdown(canvas, {}, radius, frames_left, total_frames, color.faded(urgent ? 0.65 + 0.35 * ui_pulse(age) : 1));
+  ui_countdown(canvas, {}, radius, frames_left, total_frames,
+               color.faded(urgent ? 0.65 + 0.35 * ui_pulse(age) : 1));
 }
 
 }  // namespace parvaz

@@ -1,9 +1,9 @@
 #include "mission/overlay/kill_table.hpp"
 
 #include "core/ui/easing.hpp"
+#include "core/ui/entrance.hpp"
 #include "mission/overlay/layouts.hpp"
 #include "mission/overlay/panel.hpp"
-#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {

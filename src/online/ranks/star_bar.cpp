@@ -2,11 +2,11 @@
 
 #include "core/text/strings.hpp"
 #include "core/ui/bars.hpp"
+#include "core/ui/entrance.hpp"
 #include "core/ui/intro.hpp"
 #include "core/ui/text.hpp"
 #include "engine/game.hpp"
 #include "online/ranks/ranks.hpp"
-#include "core/ui/entrance.hpp"
 
 namespace parvaz {
 namespace {
