@@ -137,7 +137,16 @@ constexpr std::array huge_blast{lingering_smoke(5, 290, 380, 180, {70, 110}),
 }  // namespace
 
 bool is_trail(Fx effect) {
-  return effect <= Fx::rocket_trail || effect == Fx::flare_glow;
+  switch (effect) {
+    case Fx::exhaust:
+    case Fx::vertical_rocket_trail:
+    case Fx::red_missile_trail:
+    case Fx::smoke_trail:
+    case Fx::blue_missile_trail:
+    case Fx::rocket_trail:
+    case Fx::flare_glow: return true;
+    default: return false;
+  }
 }
 
 ParticlePreset fx_preset_of_own_system(Fx effect) {

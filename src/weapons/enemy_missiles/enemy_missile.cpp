@@ -5,7 +5,6 @@
 #include "core/kinds.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
-#include "engine/gfx/canvas.hpp"
 #include "engine/world/world.hpp"
 #include "weapons/effects/blast.hpp"
 
@@ -13,7 +12,7 @@ namespace parvaz {
 namespace {
 
 constexpr double launch_sound_priority = 4;
-constexpr double missile_depth = 80;  // in front of its own smoke
+constexpr double flame_length = 52;  // pixels, at scale 1
 constexpr int arming_frames = 50;
 constexpr double least_strike_damage = 50;
 constexpr double most_strike_damage = 100;
@@ -31,11 +30,7 @@ void launch_cue(Game& game, Vec2 at) {
   game.particles.effect(Effect::explosion, at, effect_size::small, launch_smoke);
 }
 
-EnemyMissile::EnemyMissile(const Spawn& spawn, SpriteName picture, Kind target) : Instance(spawn) {
-  sprite = picture;
-  depth = missile_depth;
-  munition = true;
-  half_length = box().width() / 2;
+EnemyMissile::EnemyMissile(const Spawn& spawn, SpriteName picture, Kind target) : Munition(spawn, picture) {
   aim_at(target);
   start_arming();
 }
@@ -50,14 +45,6 @@ bool EnemyMissile::held_by_freeze() {
   const bool frozen = inactive(game);
   if (frozen) set_speed(0);
   return frozen;
-}
-
-Vec2 EnemyMissile::tail() const {
-  return position - polar(half_length * scale.x, angle);
-}
-
-void EnemyMissile::leave_trail(Fx trail) {
-  fx_trail(game, trail, tail() - velocity(), tail());
 }
 
 void EnemyMissile::leave_sparkle(double size) {
@@ -116,10 +103,7 @@ void EnemyMissile::end_together_with(Instance& other) {
 }
 
 void EnemyMissile::draw(Canvas& canvas) const {
-  if (motor_burning) {
-    const double flicker = 0.9 + 0.2 * std::sin(2.1 * static_cast<double>(game.clock.frame()));
-    canvas.sprite("motor_flame"_sprite, tail(), {.scale = scale * Vec2{flicker, 1}, .angle = angle});
-  }
+  if (motor_burning) draw_motor_flame(canvas, flame_length * scale.x);
   draw_self(canvas);
 }
 

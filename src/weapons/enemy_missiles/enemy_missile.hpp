@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/audio/audio.hpp"
-#include "engine/world/instance.hpp"
-#include "weapons/effects/fx.hpp"
+#include "weapons/munitions/munition.hpp"
 
 namespace parvaz {
 
@@ -15,7 +13,7 @@ void launch_cue(Game& game, Vec2 at);
 
 // What the missiles fired at the player have in common: an aim point, a burning motor, and the rules from
 // which each kind picks its own.
-class EnemyMissile : public Instance {
+class EnemyMissile : public Munition {
  protected:
   // It starts aimed at an instance of `target`, or at the room's origin if there is none.
   EnemyMissile(const Spawn& spawn, SpriteName picture, Kind target);
@@ -25,8 +23,6 @@ class EnemyMissile : public Instance {
   // Stops it while play is frozen, and tells whether that is so. Afterwards it starts again from rest.
   bool held_by_freeze();
 
-  Vec2 tail() const;
-  void leave_trail(Fx trail);
   void leave_sparkle(double size = effect_size::small);
 
   // Stops the jet dead, takes 50 to 100 of its health, and ends.
@@ -50,7 +46,6 @@ class EnemyMissile : public Instance {
   bool motor_burning = true;
 
  private:
-  double half_length;
   Timer arming{*this};
 };
 

@@ -104,6 +104,9 @@ class ConvoyRocket final : public AimedRocket {
   }
 
  private:
+  static constexpr double road_top = 1869;  // y
+  static constexpr double road_bottom = 1955;
+
   void on_thrust() override {
     const Rect range = battle_area(world.room_size());
     if (!range.contains(position)) destroy();
@@ -112,7 +115,7 @@ class ConvoyRocket final : public AimedRocket {
   void on_step() override {
     leave_trail(Fx::smoke_trail);
     face_motion();
-    if (position.y > random.real(1869, 1955)) destroy();
+    if (position.y > random.real(road_top, road_bottom)) destroy();
   }
 };
 

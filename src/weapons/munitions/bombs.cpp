@@ -186,9 +186,12 @@ class PlainBomb final : public FallingBomb {
   using FallingBomb::FallingBomb;
 
  private:
+  static constexpr double highest_end = 1850;  // y; the height is drawn anew in each frame
+  static constexpr double lowest_end = 1932;
+
   void on_step() override {
     FallingBomb::on_step();
-    if (position.y > random.real(1850, 1932)) destroy();
+    if (position.y > random.real(highest_end, lowest_end)) destroy();
   }
 };
 

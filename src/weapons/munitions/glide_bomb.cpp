@@ -18,7 +18,9 @@ constexpr double glide_speed = 16;
 constexpr double vspeed_max = 18;
 constexpr double gravity_accel = 0.45;
 constexpr double pitch_response = 0.12;  // the share of the gap to the stick's wish closed each frame
-constexpr double side_margin = 5;
+
+constexpr double side_margin = 5;           // pixels beside the room
+constexpr double steepest_left_dive = 260;  // from a steeper one it flies off to the right
 
 constexpr Vec2 view_lead{300, 160};  // ahead and below, where it is going
 constexpr double view_easing = 0.12;
@@ -38,7 +40,7 @@ constexpr BombRow glide_row{
 
 GlideBomb::GlideBomb(const Spawn& spawn) : FallingBomb(spawn, glide_row) {
   const PlayerAircraft* jet = player_jet(world);
-  const bool left = jet && jet->heading() > 90 && jet->heading() < 260;
+  const bool left = jet && jet->heading() > 90 && jet->heading() < steepest_left_dive;
   set_velocity({left ? -glide_speed : glide_speed, std::max(vspeed(), 0.0)});
   face_motion();
   take_control();

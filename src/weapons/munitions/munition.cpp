@@ -25,7 +25,7 @@ void Munition::face_motion() {
 }
 
 Vec2 Munition::tail() const {
-  return position + polar(game.sprites.get(sprite).box().left * scale.x, angle);
+  return position + polar(game.sprites.get(sprite).mask_box.left * scale.x, angle);
 }
 
 void Munition::leave_trail(Fx trail) {
