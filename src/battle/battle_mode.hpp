@@ -22,13 +22,15 @@ struct BattleRules {
   bool is_timed() const { return is_base_battle() || type == BattleType::convoy; }
 
   BattleType type = BattleType::campaign;
-  std::optional<int> level;  // of the campaign or the air force
-  int operation = 0;         // which of the three, in the order of the save file
+  std::optional<int> level;           // of the campaign or the air force
+  std::optional<int> borrowed_level;  // the number that a battle outside both goes by
+  int operation = 0;                  // which of the three, in the order of the save file
   AfterLoss after_loss = AfterLoss::continue_offer;
   bool burns_fuel = true;
   bool burns_fuel_by_time = true;  // the second kind of use, in a battle that began in the air
   std::optional<int> forced_jet;
   bool hands_over_to_helicopter = false;  // at the first landing
+  bool marks_every_win = false;           // with a `kado_obj`, though it keeps no record
 };
 
 BattleRules battle_rules(Room room);

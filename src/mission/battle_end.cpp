@@ -1,14 +1,12 @@
 #include "mission/battle_end.hpp"
 
-#include <charconv>
-
 #include "battle/battle_mode.hpp"
 #include "core/kinds.hpp"
 #include "core/menu_state.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
 #include "engine/world/world.hpp"
-#include "online/coin_ledger.hpp"
 
 namespace parvaz {
 namespace {
@@ -41,31 +39,21 @@ EndMode end_mode(Game& game) {
   return rules.type == BattleType::endless ? EndMode::endless : EndMode::campaign;
 }
 
-std::optional<int> shown_level(const World& world) {
-  constexpr std::string_view prefix = "level";
-  const std::string_view name = world.room_name();
-  if (!name.starts_with(prefix)) return {};
-  int number = 0;
-  const auto digits = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
-  return digits.ec == std::errc{} ? std::optional{number} : std::nullopt;
+std::optional<int> shown_level(Game& game) {
+  const BattleRules rules = battle_rules(game);
+  return rules.level ? rules.level : rules.borrowed_level;
 }
 
 bool battle_is_decided(const World& world) {
   return world.exists(Kind::win_obj1) || world.exists(Kind::game_over_plan);
 }
 
-bool in_operation(Game& game) {
-  return battle_rules(game).type == BattleType::operation || game.world.exists(Kind::manage_level);
-}
-
-bool pay_for_revival(Game& game, int price) {
-  if (coin_spend(game, price, revive_reason)) return true;
-  game.world.ensure(Kind::masage_coin, {201, 480});
-  return false;
-}
-
 void stop_battle_sounds(Game& game) {
   for (const SoundName sound : battle_sounds) game.audio.stop(sound);
+}
+
+void prefetch_explosions(Game& game) {
+  game.sprites.request_group("effects");
 }
 
 void leave_battle(Game& game, OverlayAction action) {

@@ -1,8 +1,6 @@
 #include "battle/battle_mode.hpp"
 #include "battle/loadout.hpp"
-#include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
-#include "core/sounds.hpp"
 #include "core/ui/easing.hpp"
 #include "core/wallet.hpp"
 #include "engine/game.hpp"
@@ -15,6 +13,7 @@
 #include "mission/overlay/emblems.hpp"
 #include "mission/overlay/overlay.hpp"
 #include "mission/register_mission.hpp"
+#include "mission/revival.hpp"
 #include "online/backup.hpp"
 
 namespace parvaz {
@@ -25,7 +24,6 @@ constexpr int input_delay_frames = 30;
 constexpr int countdown_frames = 10 * frames_per_second;
 constexpr int grace_frames = 120;  // of waiting for a video, for a player who cannot pay
 constexpr int loading_frames = 4 * frames_per_second;
-constexpr double offer_depth = -1071;
 
 const Label title{"شانس دوباره"};
 const Label video_label{"تماشای تبلیغ"};
@@ -34,22 +32,6 @@ const Label skip_label{"نه ، ممنون"};
 const Label free_note{"رایگان"};
 const Label loading_note{"در حال بارگذاری"};
 const Label unavailable_note{"در دسترس نیست"};
-
-// Puts a new aircraft in the air above the place of the loss, as good as new but for its flares.
-void launch_replacement(Game& game, int flares) {
-  BattleState& battle = battle_state(game);
-  Loadout& loadout = game.state<Loadout>();
-  const Kind kind = battle.hilecopter_truee ? Kind::hilecopter_obj : Kind::obj_airplane;
-  if (Instance* wreck = game.world.first_even_suspended(kind)) wreck->discard();
-  if (auto* aircraft = game.world.spawn<PlayerAircraft>(kind, {battle.last_aircraft_position.x, revive_y})) {
-    aircraft->resume_in_flight();
-    aircraft->joon = loadout.joonn;
-  }
-  battle.sokht = 100;
-  battle.tekup = FlightState::airborne;
-  loadout.number_flar = flares;
-  battle.hack_danger = battle_rules(game).type == BattleType::endless;
-}
 
 // `viseo_obj`: ten seconds in which a lost aircraft can be replaced, for coins or for watching a video. It
 // stays unseen until it knows which of the two it can offer; with neither, the battle is lost.
@@ -60,7 +42,7 @@ class ContinueOffer final : public Overlay {
       discard();
       return;
     }
-    depth = offer_depth;
+    depth = continue_offer_depth;
     look = {.title = title, .dim = 0.88};
     freeze.hold();
     suspension.take(Kind::obj_airplane);
@@ -100,6 +82,7 @@ class ContinueOffer final : public Overlay {
     if (!can_pay() && !video.ready()) return give_up();
     awaits_video = online && !video.ready();
     places = continue_offer_layout(online, can_pay());
+    age = -1;  // this step, the first on show, counts as 0
   }
 
   void act(OverlayAction action) override {
@@ -107,28 +90,14 @@ class ContinueOffer final : public Overlay {
     if (action == OverlayAction::video) {
       if (!awaits_video) video.show();
     } else if (pay_for_revival(game, continue_price)) {
-      resume_battle();
+      continue_battle(game, flares_left);
       backup_push(game);
     }
   }
 
-  void resume_battle() {
-    freeze.release();
-    launch_replacement(game, flares_left);
-    play_click_sfx(game);
-    battle_mode(game).on_continued(game);
-    close();
-  }
-
   void give_up() {
-    close();
+    close_continue_offer(game);
     world.ensure(Kind::game_over_plan, position);
-  }
-
-  // An ejection left running would open another offer.
-  void close() {
-    world.destroy_all(Kind::eject_anim1_obj);
-    destroy();
   }
 
   void on_destroy() override {
@@ -177,7 +146,7 @@ class ContinueOffer final : public Overlay {
 
   const int flares_left = game.state<Loadout>().number_flar;
   Suspension suspension{*this};
-  OfferVideo video{*this, [this] { resume_battle(); }};
+  OfferVideo video{*this, [this] { continue_battle(game, flares_left); }};
   int frames_waited = 0;
   int frames_left = countdown_frames;
   bool awaits_video = false;  // its button says "loading", and ignores taps

@@ -90,6 +90,8 @@ class DefeatScreen final : public Overlay {
     leave_battle(game, action);
   }
 
+  void on_room_end() override { prefetch_explosions(game); }
+
   void draw_content(Canvas& canvas) const override {
     draw_emblem(canvas);
     for (int i = 0; i < places.rows; ++i) {
@@ -111,7 +113,7 @@ class DefeatScreen final : public Overlay {
     const auto fade = canvas.faded(growth);
     const auto grown =
         canvas.transformed(rows.empty() ? Transform{.at = {0, -20}, .scale = 1.8 * growth}
-                                        : Transform{.at = {0, places.emblem_y - 6}, .scale = growth});
+                                        : Transform{.at = {0, places.emblem_y}, .scale = growth});
     draw_defeat_emblem(canvas, age);
   }
 
@@ -138,7 +140,7 @@ class DefeatScreen final : public Overlay {
     }
   }
 
-  const std::optional<int> level = shown_level(world);
+  const std::optional<int> level = shown_level(game);
   Suspension suspension{*this};
   std::vector<DefeatRow> rows;
   KillTable kills;

@@ -1,8 +1,8 @@
 #include "mission/offer_video.hpp"
 
-#include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/device.hpp"
+#include "mission/revival.hpp"
 #include "online/adverts/adverts.hpp"
 
 namespace parvaz {
@@ -51,7 +51,7 @@ void OfferVideo::show() {
   stage = Stage::shown;
   opening_guard.start(opening_limit);
   adverts.show(first_video);
-  play_click_sfx(owner.game);
+  play_offer_click(owner.game);
 }
 
 void OfferVideo::hear(const AdEvent& event) {

@@ -33,7 +33,8 @@ class PauseOverlay final : public Overlay {
     world.hold(*this);
     game.audio.pause_all();
     places = pause_layout();
-    look = {.title = title, .level = shown_level(world), .radar_sweep = true, .header_glow = false};
+    look = {.title = title, .level = shown_level(game), .radar_sweep = true, .header_glow = false};
+    pressed_dark_face = Palette::steel_face;
   }
 
  private:

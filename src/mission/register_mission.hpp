@@ -12,6 +12,7 @@ void register_victory_screen(Registry& registry);
 void register_defeat_screen(Registry& registry);
 void register_pause_overlay(Registry& registry);
 void register_continue_offer(Registry& registry);
+void register_older_video_button(Registry& registry);
 void register_ejection(Registry& registry);
 void register_repair_offer(Registry& registry);
 void register_tutorial(Registry& registry);

@@ -17,6 +17,7 @@
 #include "mission/battle_end.hpp"
 #include "mission/register_mission.hpp"
 #include "mission/repair_button.hpp"
+#include "mission/revival.hpp"
 #include "online/adverts/adverts.hpp"
 #include "online/backup.hpp"
 #include "online/coin_ledger.hpp"
@@ -41,10 +42,12 @@ constexpr int request_interval = 30;
 void repair_aircraft(Game& game) {
   BattleState& battle = battle_state(game);
   battle.sokht = 100;
+  // Lifted off the runway or out of its approach, the jet would hang in the air or miss its landing.
+  const bool lifts = !battle.hilecopter_truee && battle.tekup == FlightState::airborne;
   for (const Kind kind : {Kind::obj_airplane, Kind::hilecopter_obj}) {
     for (PlayerAircraft& aircraft : game.world.each<PlayerAircraft>(kind)) {
       aircraft.joon = game.state<Loadout>().joonn;
-      if (!battle.hilecopter_truee) aircraft.position.y = revive_y;
+      if (lifts) aircraft.position.y = revive_y;
     }
   }
 }

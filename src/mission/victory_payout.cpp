@@ -1,11 +1,13 @@
 #include "mission/victory_payout.hpp"
 
 #include "battle/battle_state.hpp"
+#include "core/kinds.hpp"
 #include "core/progress.hpp"
 #include "core/sounds.hpp"
 #include "core/wallet.hpp"
 #include "engine/game.hpp"
 #include "engine/storage/save_store.hpp"
+#include "engine/world/world.hpp"
 #include "mission/battle_end.hpp"
 #include "online/backup.hpp"
 #include "online/coin_ledger.hpp"
@@ -40,6 +42,7 @@ SpecialOperation operation_of(const BattleRules& rules) {
 
 VictoryPayout::VictoryPayout(Instance& screen)
     : game(screen.game),
+      screen_position(screen.position),
       rules(battle_rules(game)),
       commit_delay(screen, [this] { commit_level(); }),
       operation_delay(screen, [this] { pay_operation(); }),
@@ -79,7 +82,7 @@ int VictoryPayout::reward() const {
 void VictoryPayout::commit_level() {
   battle_mode(game).on_won(game);
   // A duel is fought on the first level's ground, and counts as that level won without a star.
-  const std::optional<int> level = rules.type == BattleType::duel ? 1 : rules.level;
+  const std::optional<int> level = rules.type == BattleType::duel ? rules.borrowed_level : rules.level;
   if (!level) return;
 
   const int old_total = game.state<Progress>().sub_score;
@@ -90,6 +93,7 @@ void VictoryPayout::commit_level() {
     kado = level_kado(*level);
     record_rose = commit_campaign_level(*level);
   }
+  if (record_rose) game.world.spawn(Kind::kado_obj, screen_position);
   update_total_sub_score(game);
   rank_mark_promotion(game, old_total);
   sync_run(game);

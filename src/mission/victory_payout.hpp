@@ -38,6 +38,7 @@ class VictoryPayout {
   void pay_base_reward();
 
   Game& game;
+  const Vec2 screen_position;
   const BattleRules rules;
   int stars_won = 0;
   int awarded = 0;

@@ -71,11 +71,12 @@ class VictoryScreen final : public Overlay {
     suspension.take_projectiles();
     world.suspend_all(Kind::obj_airplane);
     payout.start();
+    if (battle_rules(game).marks_every_win) world.spawn(Kind::kado_obj, position);
     play_fanfare();
 
     if (mode == EndMode::campaign || mode == EndMode::endless) kills = KillTable{game.state<KillLog>()};
     places = victory_layout(mode, kills.row_count());
-    look = victory_look(mode, shown_level(world));
+    look = victory_look(mode, shown_level(game));
   }
 
  private:
@@ -118,6 +119,7 @@ class VictoryScreen final : public Overlay {
     enemy_kills_reset(game);
     payout.settle();
     if (mode == EndMode::base) {
+      prefetch_explosions(game);
       leave_battle_for(game, Room::room_serch_online);
     } else {
       leave_battle(game, action);
@@ -152,7 +154,7 @@ class VictoryScreen final : public Overlay {
 
   void draw_stars(Canvas& canvas) const {
     for (int star = 0; star < stars_per_difficulty; ++star) {
-      const auto slot = canvas.transformed({.at = {(star - 1) * star_pitch, places.emblem_y + 10}});
+      const auto slot = canvas.transformed({.at = {(star - 1) * star_pitch, places.emblem_y}});
       draw_victory_star(canvas, lit_for[star]);
     }
   }
@@ -160,7 +162,7 @@ class VictoryScreen final : public Overlay {
   void draw_emblem(Canvas& canvas) const {
     const double growth = ui_ease_in_place(age, 2, 14);
     if (growth <= 0) return;
-    const auto grown = canvas.transformed({.at = {0, places.emblem_y + 4}, .scale = growth});
+    const auto grown = canvas.transformed({.at = {0, places.emblem_y}, .scale = growth});
     (mode == EndMode::duel ? draw_duel_emblem : draw_endless_emblem)(canvas, age);
   }
 
@@ -199,6 +201,8 @@ class VictoryScreen final : public Overlay {
 
 void register_victory_screen(Registry& registry) {
   registry.add<VictoryScreen>(Kind::win_obj1);
+  // An unseen marker, left where a record rose.
+  registry.add<Instance>(Kind::kado_obj);
 }
 
 }  // namespace parvaz

@@ -74,7 +74,7 @@ TEST_F(Offers, TheCountdownWaitsForAVideoAndGoesOnWhenThatFails) {
     if (opens) network.answer(first_video, {AdNews::closed, AdNews::loaded});
     choose(Kind::viseo_obj, OverlayAction::video);
     EXPECT_EQ(network.shows.size(), 1u);
-    EXPECT_EQ(frames_until_defeat(), 600 - 32 - 2);
+    EXPECT_EQ(frames_until_defeat(), 600 - 33 - 2);
   }
 }
 
@@ -101,6 +101,27 @@ TEST_F(Offers, AContinueRenewsAllButTheFlares) {
   EXPECT_EQ(mode_calls, "c");
   step(100);
   EXPECT_FALSE(battle.hack_danger || battle.inactive());
+}
+
+TEST_F(Offers, TheOlderVideoButtonContinuesWithAFixedStockOfFlares) {
+  enter(Room::level3_room);
+  set_means(true, 0);
+  launch_jet().joon = 0;
+  step();
+  loadout.number_flar = 0;
+  const Vec2 beside_the_offers_buttons{1063, 440};
+  spawn(Kind::viseo_obj1097);
+  driver.tap(beside_the_offers_buttons);
+  EXPECT_TRUE(network.shows.empty());
+  network.answer(first_video, {AdNews::loaded});
+  driver.tap(beside_the_offers_buttons);
+  EXPECT_EQ(network.shows.size(), 1u);
+  network.answer(first_video, {AdNews::rewarded});
+  step();
+  EXPECT_EQ(world.count(Kind::obj_airplane), 1);
+  EXPECT_EQ(loadout.number_flar, 5);
+  EXPECT_EQ(mode_calls, "c");
+  EXPECT_FALSE(battle.inactive() || world.exists(Kind::viseo_obj) || world.exists(Kind::viseo_obj1097));
 }
 
 TEST_F(Offers, WhatFollowsTheLossDependsOnTheBattle) {
@@ -141,6 +162,18 @@ TEST_F(Offers, ARepairIsChargedOnceAndEndsTheWarningOfEvenTheWeakestJet) {
   EXPECT_EQ(ledger(), "revive_continue -350");
   EXPECT_EQ(wallet.coin2, 5);
   EXPECT_FALSE(game.audio.is_playing("paly_min_minu_music1"_sound));
+}
+
+TEST_F(Offers, ARepairLeavesAParkedJetOnTheRunway) {
+  driver.open(Room::proving_ground);
+  step(30);
+  PlayerAircraft& jet = *player_jet(world);
+  jet.joon = 4;
+  step(2);
+  const double parked_y = jet.position.y;
+  tap_repair(RepairBy::coin);
+  EXPECT_EQ(jet.joon, loadout.joonn);
+  EXPECT_NEAR(jet.position.y, parked_y, 5);
 }
 
 TEST_F(Offers, ARepairByVideoComesWithTheReward) {

@@ -45,6 +45,7 @@ TEST_F(MissionPictures, EveryOverlayDrawsWithAllItsArt) {
   }
   show(Kind::puse_kadr, Room::level12_room);
   show(Kind::viseo_obj, Room::level12_room);
+  show(Kind::viseo_obj1097, Room::level12_room);
 }
 
 TEST_F(MissionPictures, EveryLessonDrawsWithAllItsArt) {

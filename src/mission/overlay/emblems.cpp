@@ -11,7 +11,7 @@
 namespace parvaz {
 namespace {
 
-constexpr double star_radius = 48;
+constexpr double star_radius = 42;
 
 // A lemniscate; `angle` runs once round it in 360 degrees.
 Vec2 on_figure_of_eight(double angle) {

@@ -13,6 +13,7 @@ constexpr double overlay_depth = -1073;
 constexpr double fade_rate = 0.12;  // a frame
 constexpr double entrance_scale = 0.93;
 constexpr int entrance_frames = 10;
+constexpr double primary_text_size = 44;
 
 }  // namespace
 
@@ -41,10 +42,16 @@ void Overlay::read_buttons() {
 }
 
 ButtonStyle Overlay::style_of(const OverlayButton& button) const {
-  return {.colors = button.primary ? gold_button : dark_button,
-          .text_size = font_sample_3 * (button.primary ? 0.92 : 0.86),
-          .glow = button.primary ? 0.25 + 0.35 * ui_pulse(age) : 0,
-          .pressed = press.is_down(static_cast<int>(&button - places.buttons.data()))};
+  const bool pressed = press.is_down(static_cast<int>(&button - places.buttons.data()));
+  if (button.primary) {
+    return {.text_size = primary_text_size, .glow = 0.25 + 0.35 * ui_pulse(age), .pressed = pressed};
+  }
+  ButtonStyle style{.colors = dark_button, .text_size = 0.95 * primary_text_size, .pressed = pressed};
+  if (pressed) {
+    style.colors.face = pressed_dark_face;
+    style.colors.edge = Palette::amber;
+  }
+  return style;
 }
 
 void Overlay::draw_button(Canvas& canvas, const OverlayButton& button, const Label& label,

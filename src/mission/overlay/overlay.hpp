@@ -8,7 +8,7 @@
 namespace parvaz {
 
 // A panel over a frozen battle: victory, defeat, pause or the continue offer. This base counts its frames,
-// brings it in and works its buttons; a screen fills in `layout`, draws its content and acts.
+// brings it in and works its buttons; a screen fills in `places` and `look`, draws its content and acts.
 class Overlay : public Instance {
  public:
   const OverlayLayout& layout() const { return places; }
@@ -34,6 +34,7 @@ class Overlay : public Instance {
 
   OverlayLayout places;
   PanelLook look;
+  Paint pressed_dark_face = dark_button.face;
   Freeze freeze{*this};
   int age = 0;  // frames on show
 

@@ -55,7 +55,7 @@ void draw_passing_jets(Canvas& canvas, const Rect& gui, int age) {
 void draw_titles(Canvas& canvas, double top, const PanelLook& look) {
   const bool two_lines = look.level || !look.subtitle.empty();
   ui_text(canvas, look.title, {0, top + (two_lines ? 35 : overlay_header_height / 2)},
-          {.size = font_sample_2 * (two_lines ? 1.36 : 1.5), .max_width = 700});
+          {.size = font_sample_2 * 1.36, .max_width = 700});
   const Vec2 below{0, top + 75};
   const double size = font_sample_2 * 0.85;
   if (look.level) {

@@ -17,30 +17,32 @@ constexpr Vec2 above{590, -400};
 constexpr Vec2 his_hand{176, -196};
 constexpr Vec2 under_card{120, 104};
 
+// clang-format off
 constexpr Lesson lessons[tutorial_finished]{
-    {"خوش آمدی، خلبان!", "من مربی پرواز تو هستم.#بیا گشتی در پایگاه بزنیم.", lower_left, above, {}, true},
+    {"خوش آمدی، خلبان!",
+     "من مربی پرواز تو هستم.#بیا گشتی در پایگاه بزنیم.",
+     lower_left, above, {}, true},
     {"آشیانه",
-     "اینجا جنگنده می‌خری و آن را ارتقا می‌دهی.#آشیانه را باز "
-     "کن.",
+     "اینجا جنگنده می‌خری و آن را ارتقا می‌دهی.#آشیانه را باز کن.",
      upper_left, beside, under_card, false},
     {"برترین‌ها",
-     "نام بهترین خلبان‌ها اینجاست.#بازش کن و رقیب‌هایت را "
-     "ببین.",
+     "نام بهترین خلبان‌ها اینجاست.#بازش کن و رقیب‌هایت را ببین.",
      upper_left, beside, under_card, false},
-    {"آماده‌ای؟", "وقت پرواز است.#دکمه «شروع عملیات» را بزن.", upper_left, beside, under_card,
-     false},
+    {"آماده‌ای؟",
+     "وقت پرواز است.#دکمه «شروع عملیات» را بزن.",
+     upper_left, beside, under_card, false},
     {"خوش آمدی، خلبان!",
-     "مأموریت‌هایت در بخش «مراحل» است.#از همان‌جا شروع کن و ستاره و "
-     "سکه "
-     "بگیر.",
+     "مأموریت‌هایت در بخش «مراحل» است.#از همان‌جا شروع کن و ستاره و سکه بگیر.",
      lower_middle, beside, his_hand, true},
-    {"نبرد بی‌نهایت", "اینجا دشمن تمامی ندارد.#هر چه بیشتر دوام بیاوری، امتیازت بیشتر است.",
+    {"نبرد بی‌نهایت",
+     "اینجا دشمن تمامی ندارد.#هر چه بیشتر دوام بیاوری، امتیازت بیشتر است.",
      lower_middle, beside, his_hand, true},
     {"اولین پرواز",
      "دکمه «پرواز» یا Enter را بزن تا بلند شوی.#با اهرم سمت چپ یا کلیدهای جهت هدایت کن.#"
      "همه هدف‌ها را نابود کن و روی باند فرود بیا.",
      lower_left, above, his_hand, true},
 };
+// clang-format on
 
 // Of a button that has two variants, whichever the room holds.
 std::optional<LessonTarget> first_of(const World& world, std::initializer_list<Kind> kinds, double reach) {
