@@ -122,6 +122,13 @@ TEST_F(LaunchersTest, TheAlliedMissileGoesForTheNearerFighter) {
   }
 }
 
+TEST_F(LaunchersTest, ARailSitePlacedOnTheGroundKeepsItsMissile) {
+  open_battlefield("instances = [{kind = 's2_obj', x = 2000}]");
+  step(30);
+  ASSERT_TRUE(world.exists(Kind::s2_misil_obj));
+  EXPECT_EQ(world.first(Kind::s2_misil_obj)->position, world.first(Kind::s2_obj)->position);
+}
+
 TEST_F(LaunchersTest, TheAlliedSiteFiresOnlyAtFightersInRangeAndItsMissilesBurnOut) {
   spawn(Kind::raket_andaz_small_obj11, site);
   Instance& fighter = stand_in(site - Vec2{1100, 0}, Kind::mig23_obj1);

@@ -4,7 +4,7 @@ import math
 import random
 import re
 
-from insignia import INK, lozenge
+from insignia import INK, lozenge, swift
 from ordnance import nose_cone, swept_fins
 from paints import COLORS, OUTLINE, blot, shaded, tone
 from vista import outline as through
@@ -192,9 +192,9 @@ def emblem(x, y, size=1):
     return lozenge(x, y, 4 * size)
 
 
-def flag(x, bottom, top):
-    return join(rod(f"M{x} {bottom}V{top}", "alloy", 1), shape(f"M{x + 1} {top}q6 2.5 11 0t11-1v-13q-6-1.5-11 1t-11 0Z", "red"),
-                emblem(x + 12, top - 6.5, 0.9))
+def flag(x, bottom, top, ours=False):
+    cloth = shape(f"M{x + 1} {top}q6 2.5 11 0t11-1v-13q-6-1.5-11 1t-11 0Z", "blue" if ours else "red")
+    return join(rod(f"M{x} {bottom}V{top}", "alloy", 1), cloth, (swift if ours else lozenge)(x + 12, top - 6.5, 3.8))
 
 
 def beacon(x, y):

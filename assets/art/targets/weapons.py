@@ -180,12 +180,6 @@ def allied_hull(outline, half_length, deck):
     return join(shape(outline, "grey"), markings)
 
 
-def allied_ensign(x, bottom, top):
-    bands = (patch(x + 1, top - 5 * (row + 1), x + 25, top - 5 * row, paint)
-             for row, paint in enumerate(("leaf", "white", "red")))
-    return join(rod(f"M{x} {bottom}V{top}", "alloy", 1), bands)
-
-
 def allied_bridge(left, right, bottom, top):
     panes = (box(x, top - 10, x + 6, top - 4, "glass") for x in range(left + 6, right - 8, 8))
     return join(block(left, bottom, right, top, "white"), panes, ledge(left - 2, right + 2, top, "steel", 2.5))
@@ -198,7 +192,7 @@ def allied_funnel(x, bottom, top):
 def allied_destroyer():
     turrets = (moved(x, y, tube(6, 4, 36, 7, "steel"), shape("M-13 0L-10 12H7L14 0Z", "grey"), flip=x < 0)
                for x, y in ((112, 28), (70, 41), (-122, 26)))
-    return join(allied_ensign(-166, 26, 64), wire("M8 122L-164 30M8 122L172 40", 0.5),
+    return join(flag(-166, 26, 64, ours=True), wire("M8 122L-164 30M8 122L172 40", 0.5),
                 moved(8, 0, lattice(72, 116, 8, 2, ("steel", ), 4, 1.5)), scanner(8, 112, 15, 5, 0.06, "white"),
                 railing(-164, 150, 26), allied_funnel(-34, 40, 78), allied_funnel(-70, 40, 72),
                 block(-96, 25, 88, 42, "grey", 8), [ball(x, 34, 2, "glass") for x in range(-82, 80, 15)],
@@ -210,7 +204,7 @@ def allied_transport():
     cargo = (block(x, 32 + 15 * tier, x + 36, 47 + 15 * tier, paint)
              for x, tier, paint in ((-44, 0, "teal"), (-6, 0, "yellow"), (-26, 1, "blue"), (52, 0, "olive"),
                                     (90, 0, "teal"), (70, 1, "clay")))
-    return join(allied_ensign(-150, 32, 70), rod("M41 32V104M41 44L-14 92M41 44L100 92", "yellow", 2.4),
+    return join(flag(-150, 32, 70, ours=True), rod("M41 32V104M41 44L-14 92M41 44L100 92", "yellow", 2.4),
                 wire("M-14 92L41 104L100 92M-14 92V64M100 92V64", 0.6), cargo, railing(-148, 140, 32),
                 allied_funnel(-112, 54, 92), block(-134, 31, -56, 56, "white", 8),
                 [window(x, 39, 7, 7) for x in range(-126, -70, 14)], allied_bridge(-96, -58, 56, 78),

@@ -53,6 +53,11 @@ MissileSite::MissileSite(const Spawn& spawn, const MissileSiteRow& site_row)
   next_look.start(look_period);
 }
 
+// The room sets it on the ground only after it has made its missile.
+void MissileSite::on_room_start() {
+  if (on_rail) on_rail->position = position;
+}
+
 void MissileSite::watch() {
   if (!cleared || !jet_in_reach()) return next_look.start(look_period);
   fire();

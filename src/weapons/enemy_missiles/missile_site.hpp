@@ -17,6 +17,7 @@ class MissileSite final : public Instance {
   void clear_to_launch() { cleared = true; }
 
  private:
+  void on_room_start() override;
   void watch();
   bool jet_in_reach() const;
   void fire();
