@@ -1,11 +1,8 @@
 // Whole frames of the campaign's screens at 1280 x 720, with every level won.
-#include <benchmark/benchmark.h>
-
 #include "core/progress.hpp"
 #include "core/rooms.hpp"
-#include "dev/driver.hpp"
 #include "engine/input/input.hpp"
-#include "engine/world/frame_renderer.hpp"
+#include "frame_timing.hpp"
 
 namespace parvaz {
 namespace {
@@ -26,18 +23,7 @@ void campaign_screen(benchmark::State& state, Room room, int notches_out) {
     if (frame < notches_out) game.input.turn_wheel(-1);
     driver.step();
   }
-  if (!driver.draw()) return state.SkipWithError("this machine cannot draw");
-  for ([[maybe_unused]] auto iteration : state) {
-    driver.step();
-    Renderer& renderer = driver.draw()->renderer;
-    renderer.read_pixels();
-    state.counters["draw_calls"] = renderer.statistics().draw_calls;
-    state.counters["triangles"] = renderer.statistics().triangles;
-  }
-}
-
-void in_milliseconds(benchmark::internal::Benchmark* run) {
-  run->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+  measure_frames(state, driver);
 }
 
 BENCHMARK_CAPTURE(campaign_screen, chapters, Room::chapter_choose_room, 0)->Apply(in_milliseconds);

@@ -1,13 +1,12 @@
-// The hangar at 1280 x 720, stepped, drawn and read back.
-#include <benchmark/benchmark.h>
-
+// The hangar and the avatar picker at 1280 x 720, stepped, drawn and read back.
 #include "core/rooms.hpp"
-#include "dev/driver.hpp"
-#include "engine/world/frame_renderer.hpp"
+#include "frame_timing.hpp"
 #include "hangar/catalog/hangar_layout.hpp"
 
 namespace parvaz {
 namespace {
+
+constexpr int settling_frames = 90;
 
 // At its busiest the pilot talks behind an open popup.
 void hangar_screen(benchmark::State& state, bool busiest) {
@@ -18,24 +17,20 @@ void hangar_screen(benchmark::State& state, bool busiest) {
     driver.tap(layout.pilot_button.centre());
     driver.tap(layout.specs_button.centre());
   }
-  driver.step(90);
-  if (!driver.draw()) return state.SkipWithError("this machine cannot draw");
-  for ([[maybe_unused]] auto iteration : state) {
-    driver.step();
-    driver.draw()->renderer.read_pixels();
-  }
-  state.counters["draw_calls"] = driver.draw()->renderer.statistics().draw_calls;
-  state.counters["triangles"] = driver.draw()->renderer.statistics().triangles;
+  driver.step(settling_frames);
+  measure_frames(state, driver);
 }
 
-BENCHMARK_CAPTURE(hangar_screen, at_rest, false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(hangar_screen, busiest, true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+void avatar_picker(benchmark::State& state) {
+  Driver driver{{.size = {1280, 720}, .offline = true}};
+  driver.open(Room::select_profile_room);
+  driver.step(settling_frames);
+  measure_frames(state, driver);
+}
+
+BENCHMARK_CAPTURE(hangar_screen, at_rest, false)->Apply(in_milliseconds);
+BENCHMARK_CAPTURE(hangar_screen, busiest, true)->Apply(in_milliseconds);
+BENCHMARK(avatar_picker)->Apply(in_milliseconds);
 
 }  // namespace
 }  // namespace parvaz

@@ -171,7 +171,6 @@ TEST_F(LevelMapTest, ALockedLevelDoesNotStart) {
 }
 
 TEST_F(LevelMapTest, ALevelKeepsItsChosenDifficultyAndStartsOnIt) {
-  if (!world.is_built(Room::level2_room)) GTEST_SKIP() << "needs a level with three difficulties";
   enter_having_won(1);
   driver.tap(map().layout().difficulty_row(2).centre());
   tap_level(1);

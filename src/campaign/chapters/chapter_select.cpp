@@ -5,8 +5,6 @@
 #include "core/sounds.hpp"
 #include "core/ui/back_button.hpp"
 #include "core/ui/buttons.hpp"
-#include "core/ui/kept_picture.hpp"
-#include "core/ui/pictures.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
@@ -20,15 +18,8 @@ constexpr int loading_frames = 4;
 constexpr double loading_fade_per_frame = 0.34;
 
 const Label header{"انتخاب فصل"};
+const Label loading_label{"در حال بارگذاری"};
 const Label coming_soon{"به‌زودی"};
-
-void draw_backdrop(Canvas& canvas, const Rect& gui) {
-  // Its size is part of the key, since the picture is cropped to the window's shape.
-  canvas.cached(picture_key("chapter backdrop", {static_cast<int>(gui.width())}), gui, [&] {
-    ui_picture_cover(canvas, "menu_backdrop"_sprite, gui);
-    ui_screen_shade(canvas);
-  });
-}
 
 }  // namespace
 
@@ -70,14 +61,15 @@ void ChapterSelect::choose(ChapterCard& card) {
 
 void ChapterSelect::draw_gui(Canvas& canvas) const {
   const Vec2 gui = game.screen.gui_size();
-  draw_backdrop(canvas, game.screen.gui_bounds());
+  ui_menu_backdrop(canvas);
   ui_title(canvas, header, chapter_header_centre(gui));
   const auto boxes = chapter_card_boxes(gui);
   for (int index = 0; index < chapter_count; ++index)
     cards[index].draw(canvas, boxes[index], ui_pulse(anim_time));
   toast.draw(canvas);
   back_button_draw(game, canvas);
-  if (load_target) ui_loading_overlay(canvas, anim_time, clamp01(loading_t * loading_fade_per_frame));
+  if (load_target)
+    ui_loading_overlay(canvas, anim_time, clamp01(loading_t * loading_fade_per_frame), loading_label);
 }
 
 }  // namespace parvaz

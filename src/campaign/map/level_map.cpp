@@ -16,7 +16,9 @@ namespace {
 
 constexpr double panel_slide_share = 0.22;  // of the remaining way, each frame
 constexpr double minimap_fade_share = 0.2;
-constexpr double minimap_from_zoom = 1.2;  // times the least
+constexpr double minimap_from_zoom = 1.2;         // times the least
+constexpr double panel_takes_touch_from = 0.6;    // of its slide
+constexpr double minimap_takes_touch_from = 0.5;  // of its fade
 constexpr double minimap_touch_margin = 8 * ks;
 constexpr double ripple_decay_per_frame = 0.05;
 constexpr double wheel_zoom_step = 1.15;
@@ -116,9 +118,10 @@ void LevelMap::read_input() {
 void LevelMap::begin_press(Vec2 at) {
   finger = at;
   press_moved = 0;
-  if (selection && panel_t > 0.6 && layout().panel().contains(at)) {
+  if (selection && panel_t > panel_takes_touch_from && layout().panel().contains(at)) {
     grip = Grip::panel;
-  } else if (minimap_alpha > 0.5 && layout().minimap(cells.size).grown(minimap_touch_margin).contains(at)) {
+  } else if (minimap_alpha > minimap_takes_touch_from &&
+             layout().minimap(cells.size).grown(minimap_touch_margin).contains(at)) {
     grip = Grip::minimap;
   } else if (at.y > MapLayout::header_bottom) {
     grip = Grip::map;

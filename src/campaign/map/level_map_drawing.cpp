@@ -84,7 +84,7 @@ void LevelMap::draw_minimap(Canvas& canvas) const {
   const Affine shrink = Affine::fitting(Rect::at({}, cells.size), box);
 
   ui_oct(canvas, frame, 6 * ks, Palette::ink.faded(0.9));
-  canvas.cached(terrain.key(), box, [&] {
+  canvas.cached(fnv1a("minimap"), box, [&] {
     const auto small = canvas.transformed({.at = box.top_left(), .scale = shrink.magnification()});
     terrain.draw(canvas);
   });

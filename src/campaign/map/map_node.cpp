@@ -12,8 +12,8 @@ namespace {
 constexpr double node_r = 15;
 constexpr double glow_reach = 1.75;  // radii
 constexpr double pill_height = 22;
-constexpr Vec2 pill_reach{38, 13};
-constexpr double silver_flag_share = 0.45;  // of a level's stars
+constexpr Rect pill_room = Rect::around({}, {70, pill_height});  // holds the widest pill
+constexpr double silver_flag_share = 0.45;                       // of a level's stars
 
 struct PillColors {
   Paint face;
@@ -44,14 +44,12 @@ DrawScope<Shapes::Pen> place_on_pixel(Canvas& canvas, Vec2 at) {
       design_units_at(Vec2{std::round(at.x * density), std::round(at.y * density)} / density));
 }
 
-// The whole map shows 77 nodes in a handful of looks, and a picture of each look costs far less than its
-// shapes. `look` numbers the looks of one `part`; what is `moving` is drawn afresh.
-template <class Painter>
-void stamp(Canvas& canvas, std::string_view part, int look, bool moving, Vec2 reach, const Painter& paint) {
+// The whole map shows 77 nodes in a handful of looks, so each look is kept as a picture. What is `moving` is
+// drawn afresh.
+template <std::invocable Painter>
+void stamp(Canvas& canvas, std::uint64_t look, bool moving, const Rect& box, const Painter& paint) {
   if (moving) return paint();
-  const double density = canvas.pixels_per_unit();
-  const Vec2 corner = Vec2{std::ceil(reach.x * density), std::ceil(reach.y * density)} / density;
-  canvas.cached(picture_key(part, {look}), box_between(-corner, corner), paint);
+  draw_kept(canvas, look, box, paint);
 }
 
 void draw_signals(Canvas& canvas, const MapNode& node, double radius, double pulse) {
@@ -117,9 +115,8 @@ void draw_flag(Canvas& canvas, const MapLevel& level, Vec2 foot, double millisec
 void MapNode::draw_body(Canvas& canvas, double pulse) const {
   const auto place = place_on_pixel(canvas, at);
   const double radius = radius_of(*this);
-  const double reach = glow_reach * radius + 1;
-  stamp(canvas, "map node", open + 2 * level.boss + 4 * level.entry.is_gate, selected || scale != 1,
-        {reach, reach}, [&] { draw_plate(canvas, *this, radius); });
+  stamp(canvas, picture_key("map node", {open, level.boss, level.entry.is_gate}), selected || scale != 1,
+        square_round({}, glow_reach * radius), [&] { draw_plate(canvas, *this, radius); });
   draw_signals(canvas, *this, radius, pulse);
   if (!open) return;
   ui_text(canvas, level.entry.number, {},
@@ -133,8 +130,8 @@ void MapNode::draw_marks(Canvas& canvas, double milliseconds) const {
   if (open) {
     const auto place = place_on_pixel(canvas, at + Vec2{0, pill_top + pill_scale * pill_height / 2} * ks);
     const auto enlarged = canvas.transformed({.scale = pill_scale});
-    stamp(canvas, "map pill", 16 * pill.max + pill.shown_total, selected || pill.star_pop > 0, pill_reach,
-          [&] { draw_pill(canvas, pill); });
+    stamp(canvas, picture_key("map pill", {pill.shown_total, pill.max}), selected || pill.star_pop > 0,
+          pill_room, [&] { draw_pill(canvas, pill); });
   }
 
   const auto place = place_on_pixel(canvas, at);

@@ -90,7 +90,6 @@ MapTerrain::MapTerrain(const CellMap& cells, std::span<const MapLevel> levels) {
     const CellColors& colors = !level.unlocked() ? locked_cell : level.total > 0 ? won_cell : unplayed_cell;
     add_fill(add_piece(), cell, colors, (map_hash(index, 3, 7) - 0.5) * 12);
     add_contours(add_fine_piece(), cell);
-    look = fnv1a(std::to_string(level.total) + (level.unlocked() ? "+" : "-"), look);
   });
 
   for (const MapCell& cell : cells.decorative_cells) {

@@ -1,8 +1,6 @@
 // The ground of the level map, in map units: cells coloured by progress, their borders, and the path.
 #pragma once
 
-#include <cstdint>
-
 #include "campaign/map/cell_map.hpp"
 #include "campaign/map/map_levels.hpp"
 #include "engine/gfx/shapes.hpp"
@@ -17,8 +15,6 @@ class MapTerrain {
   MapTerrain(const CellMap& cells, std::span<const MapLevel> levels);
 
   void draw(Canvas& canvas) const;
-  // Differs between terrains that look different.
-  std::uint64_t key() const { return look; }
 
  private:
   struct Piece {
@@ -31,7 +27,6 @@ class MapTerrain {
   Mesh& add_fine_piece() { return pieces.emplace_back(Piece{.fine = true}).mesh; }
 
   std::vector<Piece> pieces;  // from the bottom up
-  std::uint64_t look = fnv1a("level map");
 };
 
 // A fan from the site to the border.

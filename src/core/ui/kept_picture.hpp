@@ -1,5 +1,5 @@
-// Rows, cards and panels are made of many small shapes and seldom change. Drawn afresh they cost a software
-// renderer more than the rest of the screen, so a busy screen keeps each as a picture.
+// Rows, cards and badges are made of many small shapes and seldom change. Drawn afresh they cost a software
+// renderer more than the rest of their screen, so each is kept as a picture while its room lasts.
 #pragma once
 
 #include "engine/gfx/canvas.hpp"

@@ -1,6 +1,7 @@
 #include "core/ui/overlays.hpp"
 
 #include "core/ui/easing.hpp"
+#include "core/ui/pictures.hpp"
 #include "core/ui/plates.hpp"
 
 namespace parvaz {
@@ -8,8 +9,6 @@ namespace {
 
 constexpr int spinner_marks = 12;
 constexpr double toast_fade_frames = 20;
-
-const Label loading_label{"در حال بارگذاری..."};
 
 }  // namespace
 
@@ -22,6 +21,14 @@ void ui_screen_shade(Canvas& canvas, double opacity, double at_top) {
   ui_dim(canvas, opacity);
   const Rect view = canvas.visible().grown(4);
   ui_fade_v(canvas, Rect::at(view.top_left(), {view.width(), view.height() / 5}), black, at_top, 0);
+}
+
+void ui_menu_backdrop(Canvas& canvas) {
+  const Rect view = canvas.visible();
+  canvas.cached(fnv1a("shaded menu backdrop"), view, [&] {
+    ui_picture_cover(canvas, "menu_backdrop"_sprite, view);
+    ui_screen_shade(canvas);
+  });
 }
 
 void ui_spinner(Shapes& shapes, Vec2 centre, double radius, double frame, Color color, SpinnerShape shape) {
@@ -39,7 +46,7 @@ void ui_spinner(Shapes& shapes, Vec2 centre, double radius, double frame, Color 
   }
 }
 
-void ui_loading_overlay(Canvas& canvas, double frame, double opacity) {
+void ui_loading_overlay(Canvas& canvas, double frame, double opacity, const Label& label) {
   const auto fade = canvas.faded(opacity);
   const Rect view = canvas.visible();
   canvas.rect(view.grown(4), Paint::vertical(rgb(0x101624), Palette::night));
@@ -47,7 +54,7 @@ void ui_loading_overlay(Canvas& canvas, double frame, double opacity) {
   const auto middle = canvas.transformed({.at = view.centre(), .scale = view.height() / 1080});
   canvas.glow({0, -20}, 220, Palette::amber.faded(0.1));
   ui_spinner(canvas, {0, -20}, 46, frame);
-  ui_text(canvas, loading_label, {0, 84},
+  ui_text(canvas, label, {0, 84},
           {.size = font_sample_3, .color = Palette::gold.faded(0.6 + 0.4 * ui_pulse(frame))});
 }
 

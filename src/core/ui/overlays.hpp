@@ -10,6 +10,8 @@ namespace parvaz {
 void ui_dim(Canvas& canvas, double opacity);
 // Darkens a backdrop for the plates of a screen, more so behind its title.
 void ui_screen_shade(Canvas& canvas, double opacity = 0.35, double at_top = 0.55);
+// The airfield of the menus under that shade, covering the view.
+void ui_menu_backdrop(Canvas& canvas);
 
 enum class SpinnerShape { dots, spokes };
 
@@ -19,7 +21,8 @@ void ui_spinner(Shapes& shapes, Vec2 centre, double radius, double frame, Color 
                 SpinnerShape shape = SpinnerShape::dots);
 
 // Covers the view with a dark sheet, a spinner and the word for loading.
-void ui_loading_overlay(Canvas& canvas, double frame, double opacity = 1);
+void ui_loading_overlay(Canvas& canvas, double frame, double opacity = 1,
+                        const Label& label = "در حال بارگذاری...");
 
 // A notice that shows for a while and fades over its last 20 frames. A new one replaces the old.
 class Toast {

@@ -1,6 +1,7 @@
 #include "hangar/avatars/avatar_card.hpp"
 
 #include "core/ui/buttons.hpp"
+#include "core/ui/kept_picture.hpp"
 #include "core/ui/pictures.hpp"
 #include "core/ui/plates.hpp"
 
@@ -12,8 +13,8 @@ using enum AvatarStanding;
 constexpr double card_cut = 16;
 constexpr double strip_cut = 10;
 constexpr double mark_radius = 17;
-constexpr double strip_text_size = 32;
-constexpr double small_text_size = 24;
+constexpr double strip_text_size = 30;
+constexpr double small_text_size = 23;
 
 constexpr Color selection_color = Palette::green;
 constexpr Color lock_color = Palette::steel;
@@ -48,7 +49,7 @@ void draw_plate(Canvas& canvas, const AvatarCard& card) {
 
 void draw_portrait(Canvas& canvas, const AvatarCard& card) {
   const double radius = std::min(66.0, card.box.width() / 2 - 16);
-  const Vec2 centre{card.box.centre().x, card.box.top + 24 + radius};
+  const Vec2 centre{card.box.centre().x, card.box.top + 28 + radius};
   ui_avatar(canvas, avatar_sprite, centre, radius,
             {.frame = card.avatar.id,
              .ring = accent_of(card),
@@ -107,9 +108,17 @@ void draw_strip(Canvas& canvas, const AvatarCard& card) {
 }  // namespace
 
 void draw_avatar_card(Canvas& canvas, const AvatarCard& card) {
-  draw_plate(canvas, card);
-  draw_portrait(canvas, card);
-  draw_strip(canvas, card);
+  const auto paint = [&] {
+    draw_plate(canvas, card);
+    draw_portrait(canvas, card);
+    draw_strip(canvas, card);
+  };
+  if (card.standing == selected || card.standing == claimable) {
+    paint();  // their glow pulses
+  } else {
+    draw_kept(canvas, picture_key("avatar card", {card.avatar.id, static_cast<int>(card.standing)}), card.box,
+              paint);
+  }
   if (card.pressed) ui_oct(canvas, card.box, card_cut, black.faded(0.2));
 }
 

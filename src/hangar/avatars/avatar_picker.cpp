@@ -85,7 +85,7 @@ void AvatarPicker::tap(const AvatarInfo& avatar) {
 
 // In the room, so that the rank badge can stand in front of it.
 void AvatarPicker::draw(Canvas& canvas) const {
-  ui_screen_shade(canvas);
+  ui_menu_backdrop(canvas);
 }
 
 void AvatarPicker::draw_gui(Canvas& canvas) const {
