@@ -89,7 +89,7 @@ bool MessageWindow::is_exit(const Rect& gui, Vec2 point) const {
 void MessageWindow::draw(Canvas& canvas, const Rect& gui, const Popup& popup) const {
   if (!popup.visible()) return;
   const MessageLayout layout = lay_out(shown, gui);
-  const PopupFrame frame{canvas, layout.panel, popup.opacity(), {.accent = shown.accent}};
+  const PopupFrame frame{canvas, layout.panel, popup.opacity(), {.accent = shown.accent, .dim = shown.dim}};
 
   draw_emblem(canvas, shown, layout.emblem);
   ui_text(canvas, shown.title, layout.title,
@@ -97,7 +97,7 @@ void MessageWindow::draw(Canvas& canvas, const Rect& gui, const Popup& popup) co
            .color = Palette::gold,
            .align = shown.align,
            .max_width = layout.panel.width() - 150});
-  ui_rule(canvas, {layout.panel.centre().x, layout.title.y + 42}, layout.body.width(),
+  ui_rule(canvas, {layout.panel.centre().x, layout.title.y + 42}, layout.body.width() * shown.rule_share,
           Palette::gold.faded(0.8));
   body.draw(canvas, layout.body,
             {.align = shown.align,

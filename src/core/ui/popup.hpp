@@ -70,6 +70,8 @@ struct PopupMessage {
   Vec2 size{660, 380};
   Color accent = Palette::gold;
   Align align = Align::centre;
+  double dim = PopupStyle{}.dim;
+  double rule_share = 1;  // of the text's width, that the line under the title takes
 };
 
 // A message in its panel, centred on the GUI: the look of a `MessagePopup`, for a notice that opens and

@@ -27,6 +27,8 @@ constexpr double loading_opacity = 0.88;
 constexpr double backdrop_shade = 0.3;
 constexpr double header_shade = 0.5;
 constexpr Vec2 lock_popup_share{0.66, 0.52};  // of the GUI
+constexpr double lock_popup_dim = 0.7;
+constexpr double lock_rule_share = 0.3;
 
 PlayerStanding standing_of(Game& game) {
   return {.stars = game.state<Progress>().sub_score,
@@ -120,7 +122,9 @@ void ModeSelect::choose(std::size_t index) {
                      .text = chosen.lock_reason,
                      .symbol = Symbol::lock,
                      .button = "متوجه شدم",
-                     .size = game.screen.gui_size() * lock_popup_share});
+                     .size = game.screen.gui_size() * lock_popup_share,
+                     .dim = lock_popup_dim,
+                     .rule_share = lock_rule_share});
     return;
   }
   for (ModeCardMotion& motion : motions) motion.selected = false;
