@@ -5,7 +5,15 @@
 namespace parvaz {
 namespace {
 
-using Levels = PilotTest;
+class Levels : public PilotTest {
+ protected:
+  // For 4,727 coins. Nine levels bring about 5,500, the 3,000 of a fresh save included.
+  void equip_for_the_tenth_level() {
+    jet_apply_start_floor(game);
+    stock(WeaponKey::raket) = 4;
+    stock(WeaponKey::multi) = 1;
+  }
+};
 
 TEST_F(Levels, AnyHitOnTheFirstLevelsFlightLineClearsIt) {
   for (double x = 1160; x <= 2040; x += 40) {
@@ -21,11 +29,9 @@ TEST_F(Levels, TheFirstFourGiveThreeStarsToTheUntouchedStarterJet) {
   for (int level = 1; level <= 4; ++level) EXPECT_EQ(fly(level).stars, 3) << "level " << level;
 }
 
-TEST_F(Levels, DISABLED_TheTenthGivesThreeStarsForTheCoinsEarnedByThen) {
+TEST_F(Levels, TheTenthGivesThreeStarsForTheCoinsEarnedByThen) {
   constexpr int tries = 4;
-  stock(WeaponKey::raket) = 4;
-  stock(WeaponKey::multi) = 1;
-  stock(WeaponKey::flare) = 4;
+  equip_for_the_tenth_level();
   for (int difficulty = 1; difficulty <= difficulty_count; ++difficulty) {
     int stars = 0;
     for (int attempt = 0; attempt < tries && stars < 3; ++attempt) stars = fly(10, difficulty).stars;
@@ -33,11 +39,14 @@ TEST_F(Levels, DISABLED_TheTenthGivesThreeStarsForTheCoinsEarnedByThen) {
   }
 }
 
-TEST_F(Levels, DISABLED_CarelessnessWinsTheFirstButNoneFromTheThirdOn) {
-  for (const JetWeapon& weapon : jet_get_catalog().front().weapons) stock(weapon.key) = weapon.max_level;
-  EXPECT_TRUE(fly(1, 1, {.careless = true}).won);
+TEST_F(Levels, CarelessnessWinsTheFirstButNoneFromTheThirdOn) {
+  equip_for_the_tenth_level();
+  stock(WeaponKey::hdaet) = 1;
+  const FlightOrders careless{.careless = true, .most_frames = 3 * 60 * frames_per_second};
+  EXPECT_TRUE(fly(1, 1, careless).won);
   for (int level = 3; level <= built_levels(); ++level) {
-    EXPECT_FALSE(fly(level, 1, {.careless = true}).won) << "level " << level;
+    EXPECT_FALSE(fly(level, 1, careless).won) << "level " << level;
+    EXPECT_FALSE(player_jet(world)) << "level " << level;
   }
 }
 

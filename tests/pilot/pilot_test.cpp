@@ -37,7 +37,7 @@ TEST_F(PilotTest, TurnsHomeBeforeTheTankIsDry) {
   EXPECT_EQ(battle.no_anim, 1);
 }
 
-TEST_F(PilotTest, DISABLED_ShakesOffAMissileByAManoeuvreAndTheNextByFlares) {
+TEST_F(PilotTest, ShakesOffAMissileByAManoeuvreAndTheNextByFlares) {
   stock(WeaponKey::flare) = 4;
   driver.open(Room::proving_ground);
   spawn(Kind::object185, {100, 1430});
@@ -45,11 +45,11 @@ TEST_F(PilotTest, DISABLED_ShakesOffAMissileByAManoeuvreAndTheNextByFlares) {
   const auto fly_on = [&](int frames) {
     for (int frame = 0; frame < frames; ++frame, step()) pilot.think();
   };
-  fly_on(200);
+  fly_on(250);  // no manoeuvre starts near the airfield
   for (const bool by_flares : {false, true}) {
     ASSERT_TRUE(player_jet(world));
     spawn(Kind::character_ract_obj, player_jet(world)->position + Vec2{-900, 0});
-    fly_on(200);
+    fly_on(150);
     EXPECT_EQ(game.state<Loadout>().number_flar < 4, by_flares);
   }
   EXPECT_TRUE(player_jet(world));

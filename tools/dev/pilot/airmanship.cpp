@@ -13,9 +13,9 @@ constexpr double cruise_clearance = 170;
 constexpr double least_clearance = 75;  // the jet's half length, and a little
 constexpr double look_ahead = 900;
 constexpr double look_step = 60;
-constexpr double room_to_turn = 190;
+constexpr double ceiling_grace = 55;  // a turn may pass this far through it
 
-constexpr double planned_climb = 0.9;  // pixels up for each pixel along
+constexpr double planned_climb = 0.75;  // pixels up for each pixel along
 
 }  // namespace
 
@@ -42,15 +42,20 @@ double Airmanship::safe_height(Way way, double y) const {
   return std::max(std::min(y, over_land), survey.ceiling());
 }
 
-// The jet takes the shorter way round, which may be through the ground or the ceiling.
+// The jet takes the shorter way round, which may be through the ground or the guns. So it turns over the top,
+// unless there is no room there and the way beneath is safe.
 double Airmanship::turned_round(double heading) const {
-  if (cos_deg(heading) * cos_deg(jet.heading()) > -0.05) return heading;
-  const double headroom = jet.position.y - survey.ceiling();
-  const double legroom = survey.skyline_at(jet.position.x) - jet.position.y - least_clearance;
+  constexpr double steep = 0.8;         // the sine of a climb or dive from which the turn is simply finished
+  constexpr double past_vertical = 20;  // degrees
+  if (cos_deg(heading) * cos_deg(jet.heading()) >= 0) return heading;
+  const double radius = jet.speed() / radians(std::max(1.0, jet.turn_rate()));
+  const double sweep = radius * (1 + std::abs(cos_deg(jet.heading())));
+  const bool room_above = jet.position.y - sweep > survey.ceiling() - ceiling_grace;
+  const bool safe_beneath = !survey.is_defended(jet.position + Vec2{0, sweep + least_clearance});
   const double climb = sin_deg(jet.heading());
-  const bool over_the_top =
-      std::abs(climb) > 0.7 ? climb > 0 : headroom > room_to_turn || legroom < 2 * room_to_turn;
-  return wrap_degrees((over_the_top ? up : down) + (over_the_top == (cos_deg(heading) < 0) ? 20 : -20));
+  const bool over_the_top = std::abs(climb) > steep ? climb > 0 : room_above || !safe_beneath;
+  const bool counterclockwise = over_the_top == (cos_deg(heading) < 0);
+  return (over_the_top ? up : down) + (counterclockwise ? past_vertical : -past_vertical);
 }
 
 double Airmanship::kept_clear(double heading) const {

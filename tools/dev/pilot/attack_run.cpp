@@ -6,11 +6,14 @@ namespace {
 // Pixels. It fires from no further than a player could see.
 constexpr double usual_range = 800;
 constexpr double stand_off_range = 1250;
+constexpr double dogfight_shot_range = 560;  // from further, a fighter turns out of the way
 constexpr double shortest_range = 260;
 constexpr double range_kept = 150;   // a dive that has begun goes on this much beyond its range
-constexpr double run_in = 520;       // the least distance along the ground from which a run begins
+constexpr double overhead = 130;     // nearer than this, and flying away, the pass has failed
 constexpr double edge_margin = 220;  // it turns before the room's end turns it
 constexpr double bomb_tolerance = 14;
+
+constexpr int shortest_burst = 10;  // after so many rounds it breaks off rather than fly into the guns
 
 // Above the target. Bullets want a flat dive, or the ground takes them first.
 constexpr double run_height(Delivery delivery) {
@@ -29,6 +32,7 @@ double AttackRun::fly(const PlayerAircraft& jet) {
   const Foe& foe = *survey.find(strike.target);
   const double course = line_up(jet, foe);
   if (drawing_off) return course;
+  dived = foe.row->role != FoeRole::fighter && strike.weapon->delivery != Delivery::dropped;
   switch (strike.weapon->delivery) {
     case Delivery::burst:
     case Delivery::aimed: return shoot(jet, foe).value_or(course);
@@ -43,22 +47,36 @@ double AttackRun::line_up(const PlayerAircraft& jet, const Foe& foe) {
   const double x = jet.position.x;
   const double target_x = foe.position.x + strike.offset;
   const Way toward = way_to(x, target_x);
-  if (foe.row->role == FoeRole::fighter) return airmanship.cruise(toward, foe.position.y);
+  if (foe.row->role == FoeRole::fighter) {
+    // It will come by itself, so there is no need to meet it over the enemy's guns.
+    const bool guns_ahead =
+        survey.is_defended({x + static_cast<int>(toward) * dogfight_shot_range, foe.position.y});
+    const bool waits = guns_ahead && distance(jet.position, foe.position) > stand_off_range;
+    return airmanship.cruise(waits ? opposite(toward) : toward, foe.position.y);
+  }
 
   const double apart = std::abs(target_x - x);
   const Way flown = jet.heads_left() ? Way::west : Way::east;
   const bool at_edge = drawing_off == Way::west ? x < edge_margin : x > survey.width() - edge_margin;
-  if (apart >= run_in || (drawing_off && at_edge)) {
+  if (apart >= run_in(foe) || (drawing_off && at_edge)) {
     drawing_off.reset();
     lined_up = true;
-  } else if (!drawing_off && !diving && (!lined_up || (flown != toward && apart < run_in / 4))) {
+  } else if (!drawing_off && !diving && (!lined_up || (flown != toward && apart < overhead))) {
     drawing_off = lined_up ? flown : opposite(toward);
   }
   return airmanship.cruise(drawing_off.value_or(toward),
                            foe.position.y - run_height(strike.weapon->delivery));
 }
 
+// The least distance along the ground from which a run begins.
+double AttackRun::run_in(const Foe& foe) const {
+  constexpr double shortest_run = 520;
+  constexpr double closed_in_diving = 250;
+  return strike.weapon->delivery == Delivery::dropped ? shortest_run : firing_range(foe) - closed_in_diving;
+}
+
 double AttackRun::firing_range(const Foe& foe) const {
+  if (foe.row->role == FoeRole::fighter) return dogfight_shot_range;
   return survey.is_defended(foe.position - Vec2{0, usual_range / 2}) ? stand_off_range : usual_range;
 }
 
@@ -86,6 +104,7 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   if (!diving) return std::nullopt;
   // The nose turns before the weapon fires.
   if (std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate()) pull_trigger();
+  if (rounds_fired >= shortest_burst && !in_the_air && survey.is_defended(jet.position)) strike.rounds = 0;
   return heading;
 }
 
@@ -116,7 +135,7 @@ void AttackRun::pull_trigger() {
   } else if (!hands.tap(strike.weapon->button)) {
     return;
   }
-  fired = true;
+  ++rounds_fired;
   --strike.rounds;
 }
 

@@ -15,8 +15,9 @@ class AttackRun {
 
   // The rounds are away, or the target is gone.
   bool over() const { return strike.rounds == 0 || !survey.find(strike.target); }
-  bool has_fired() const { return fired; }
-  bool was_level() const { return strike.weapon->delivery == Delivery::dropped; }
+  bool has_fired() const { return rounds_fired > 0; }
+  // Whether it ends nose down, toward whatever defends the ground.
+  bool was_dive() const { return dived; }
   const Handle<>& target() const { return strike.target; }
 
   // Gives the heading for the stick. Not to be called once it is over.
@@ -28,6 +29,7 @@ class AttackRun {
   void launch_missiles(const PlayerAircraft& jet, const Foe& foe);
   double line_up(const PlayerAircraft& jet, const Foe& foe);
   Vec2 point_of_aim(const PlayerAircraft& jet, const Foe& foe) const;
+  double run_in(const Foe& foe) const;
   double firing_range(const Foe& foe) const;
   void pull_trigger();
 
@@ -37,7 +39,8 @@ class AttackRun {
   std::optional<Way> drawing_off;
   bool lined_up = false;  // it has had the room for a run
   bool diving = false;
-  bool fired = false;
+  bool dived = false;
+  int rounds_fired = 0;
 };
 
 }  // namespace parvaz

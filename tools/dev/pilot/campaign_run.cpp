@@ -27,7 +27,7 @@ struct Wish {
 
 // In this order, saving up for each. The levels are balanced against this list.
 constexpr Wish shopping_list[]{
-    {WeaponKey::raket, 3}, {WeaponKey::hdaet, 1}, {WeaponKey::raket, 4}, {WeaponKey::multi, 1},
+    {WeaponKey::raket, 3}, {WeaponKey::hdaet, 1}, {WeaponKey::multi, 1}, {WeaponKey::raket, 4},
     {WeaponKey::bomb, 2},  {WeaponKey::raket, 5}, {WeaponKey::tbomb, 1}, {WeaponKey::hdaet, 2},
     {WeaponKey::raket, 6}, {WeaponKey::bomb, 4},
 };

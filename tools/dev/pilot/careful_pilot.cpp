@@ -11,7 +11,7 @@ namespace parvaz {
 namespace {
 
 // Frames.
-constexpr int shortest_watch = 22;  // for bullets to arrive and the target to show their effect
+constexpr int shortest_watch = 26;  // for bullets to arrive and the target to show their effect
 constexpr int longest_watch = 200;
 constexpr int idle_plan_period = 30;
 
@@ -30,15 +30,15 @@ double CarefulPilot::travel(const PlayerAircraft& jet, Way way, double y) const 
 
 std::optional<double> CarefulPilot::fight(const PlayerAircraft& jet) {
   if (run && run->over()) end_run(jet);
+  const bool pressed =
+      std::ranges::any_of(survey.foes(), [&](const Foe& foe) { return is_pressing(foe, jet); });
   if (watching > 0) {
-    const bool settled = --watching < longest_watch - shortest_watch && !survey.shots_under_way();
+    const bool settled =
+        --watching < longest_watch - shortest_watch && (pressed || !survey.shots_under_way());
     if (!settled) return travel(jet, waiting_way, waiting_y);
     watching = 0;
   }
-  const auto interrupts = [&](const Foe& foe) {
-    return is_pressing(foe, jet) && survey.find(run->target())->row->role != FoeRole::fighter;
-  };
-  const bool wants_plan = !run || std::any_of(survey.foes().begin(), survey.foes().end(), interrupts);
+  const bool wants_plan = !run || (pressed && survey.find(run->target())->row->role != FoeRole::fighter);
   if (--until_plan <= 0 && wants_plan) plan_run(jet);
   return run ? std::optional{run->fly(jet)} : std::nullopt;
 }
@@ -46,8 +46,8 @@ std::optional<double> CarefulPilot::fight(const PlayerAircraft& jet) {
 void CarefulPilot::end_run(const PlayerAircraft& jet) {
   const Way flown = jet.heads_left() ? Way::west : Way::east;
   watching = run->has_fired() ? longest_watch : 0;
-  // It turns back from what it has dived at; after a bomb it is past the worst, and flies on.
-  waiting_way = run->was_level() ? flown : opposite(flown);
+  // It turns back from what it has dived at; after a bomb or a shot at a fighter it flies on.
+  waiting_way = run->was_dive() ? opposite(flown) : flown;
   waiting_y = jet.position.y;
   until_plan = 0;
   run.reset();

@@ -15,7 +15,7 @@ class CarefulPilot final : public Pilot {
  private:
   std::optional<double> fight(const PlayerAircraft& jet) override;
   double travel(const PlayerAircraft& jet, Way way, double y) const override;
-  void look_after(const PlayerAircraft& jet) override { defence.step(jet, survey.incoming()); }
+  std::optional<double> evade(const PlayerAircraft& jet) override { return defence.step(jet, survey); }
   void stand_by() override;
 
   void end_run(const PlayerAircraft& jet);

@@ -63,7 +63,7 @@ constexpr FoeRow ship(Kind kind, double rocket, double bomb, double zone) {
   return {
       .kind = kind,
       .finished_below = 2,
-      .frailty = {.bullet = 1, .rocket = rocket, .bomb = bomb, .missile = 40, .zone = zone, .blasts = false},
+      .frailty = {.bullet = 1, .rocket = rocket, .bomb = bomb, .missile = 55, .zone = zone, .blasts = false},
       .zones_left = 2,
       .reach = 900,
       .solid = true};
@@ -97,13 +97,14 @@ constexpr FoeRow rows[]{
     marked(Kind::oil_level25),
 
     {.kind = Kind::magar1_obj, .finished_below = 10,
-     .frailty = {.bullet = 1, .rocket = 20, .bomb = 50, .zone = 100}, .zones_left = 1, .solid = true},
+     .frailty = {.bullet = 1, .rocket = rocket_blast, .bomb = 50, .zone = 100}, .zones_left = 1, .solid = true},
     building(Kind::magar1_obj1, 10, 50, 2),
     building(Kind::palaeshgah_tanker_1, 40, 100, 2),
     {.kind = Kind::mil8_obj, .frailty = {.rocket = 100, .zone = 10}, .zones_left = 2, .rockets_pass = true},
     {.kind = Kind::top_hovezeh_obj, .finished_below = 10.5,
      .frailty = {.bullet = 1, .rocket = rocket_blast, .bomb = 50, .zone = 20}, .rockets_pass = true},
-    {.kind = Kind::dakal31, .finished_below = 60, .frailty = {.rocket = 60, .bomb = 50}, .solid = true},
+    {.kind = Kind::dakal31, .finished_below = 60, .frailty = {.rocket = 60, .bomb = 50}, .wreck_frame = 1,
+     .solid = true},
 
     vehicle(Kind::tank_raket_1_obj, 800),
     vehicle(Kind::tank_raket2_obj, 900),
@@ -116,8 +117,8 @@ constexpr FoeRow rows[]{
     sam(Kind::us_raket1, 0),
     sam(Kind::us_raket1_1_1, 413), sam(Kind::us_raket1_1_2, 413), sam(Kind::us_raket1_1_3, 413),
     sam(Kind::us_raket1_1_4, 413), sam(Kind::us_raket1_1_5, 413), sam(Kind::us_raket1_2_1, 788),
-    ship(Kind::kshte_1_obj, 55, 30, 50),
-    ship(Kind::kshte_2_obj, 50, 0, 10),
+    ship(Kind::kshte_1_obj, 40, 30, 50),
+    ship(Kind::kshte_2_obj, 30, 0, 10),
 
     {.kind = Kind::mig23_obj, .role = fighter, .finished_below = 20,
      .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}},

@@ -2,6 +2,7 @@
 // rule, nothing else in the pilot.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/world/kind.hpp"
@@ -31,7 +32,8 @@ struct FoeRow {
   FoeRole role = FoeRole::target;
   double finished_below = 1;  // health under which it is out of the fight, or soon will be
   Frailty frailty;
-  int zones_left = 0;  // blast zones that its end leaves
+  std::optional<int> wreck_frame;  // if it has one, only that picture tells that it is finished
+  int zones_left = 0;              // blast zones that its end leaves
 
   double reach = 0;           // of its weapons, in pixels
   bool reach_tuned = false;   // it grows with the difficulty

@@ -8,7 +8,7 @@ namespace parvaz {
 namespace {
 
 constexpr double reserve_frames = 260;  // of fuel: for turning, climbing and the approach
-constexpr double detour = 1.15;
+constexpr double detour = 1.08;
 
 // Pixels west of the gate.
 constexpr double approach_length = 700;
@@ -27,9 +27,9 @@ void Pilot::think() {
     if (jet->up_t() == FlightPhase::free) hands.tap_take_off();
   } else if (jet && state == FlightState::airborne) {
     survey.look(*jet);
-    look_after(*jet);
     homeward |= fuel_is_low(*jet);
-    const std::optional<double> heading = homeward ? std::nullopt : fight(*jet);
+    std::optional<double> heading = evade(*jet);
+    if (!heading && !homeward) heading = fight(*jet);
     hands.point_stick(heading ? *heading : go_home(*jet));
   }
   hands.commit();

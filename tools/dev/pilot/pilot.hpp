@@ -21,8 +21,8 @@ class Pilot {
   virtual std::optional<double> fight(const PlayerAircraft& jet) = 0;
   // The heading that takes the jet along the room, on its way to the height `y`.
   virtual double travel(const PlayerAircraft& jet, Way way, double y) const = 0;
-  // In every frame in the air.
-  virtual void look_after(const PlayerAircraft&) {}
+  // In every frame in the air. A heading that it gives comes before everything else.
+  virtual std::optional<double> evade(const PlayerAircraft&) { return std::nullopt; }
   // In every frame on the runway.
   virtual void stand_by() {}
 

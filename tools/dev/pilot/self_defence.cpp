@@ -1,6 +1,6 @@
 #include "dev/pilot/self_defence.hpp"
 
-#include "battle/player_aircraft.hpp"
+#include "dev/pilot/airmanship.hpp"
 
 namespace parvaz {
 namespace {
@@ -10,16 +10,31 @@ constexpr int manoeuvre_rest = 760;
 constexpr int manoeuvre_onset = 11;  // from the lever's movement until missiles lose their lock
 constexpr int flare_burn = 45;
 constexpr double manoeuvre_warning = 30;
-constexpr double flare_warning = 24;
+constexpr double flare_warning = 26;
+constexpr double break_warning = 28;
 
 // Pixels.
 constexpr double manoeuvre_range = 600;
 constexpr double flare_range = 380;
 constexpr double too_close = 170;  // however slowly it closes
 
+// Across the missile's path and a little away from it, so that the jet is not between it and the flares.
+double break_heading(const PlayerAircraft& jet, const Survey& survey, double bearing) {
+  constexpr double break_angle = 110;
+  constexpr double break_length = 300;
+  const auto cost = [&](double heading) {
+    const Vec2 end = jet.position + polar(break_length, heading);
+    const bool blocked = end.y < survey.ceiling() || end.y > survey.skyline_at(end.x) - break_length / 2;
+    return std::pair{blocked, std::abs(angle_difference(heading, jet.heading()))};
+  };
+  const double left = wrap_degrees(bearing + break_angle), right = wrap_degrees(bearing - break_angle);
+  return Airmanship{jet, survey}.kept_clear(cost(left) < cost(right) ? left : right);
+}
+
 }  // namespace
 
-void SelfDefence::step(const PlayerAircraft& jet, const std::optional<IncomingMissile>& missile) {
+std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey& survey) {
+  const std::optional<IncomingMissile>& missile = survey.incoming();
   ++since_lever_moved;
   ++since_flares;
   since_manoeuvre = jet.evade_on() ? 0 : since_manoeuvre + 1;
@@ -34,9 +49,13 @@ void SelfDefence::step(const PlayerAircraft& jet, const std::optional<IncomingMi
   if (slams) since_lever_moved = 0;
   hands.move_lever(slams ? 0 : lever_top_position);
 
-  const bool covered = since_lever_moved <= manoeuvre_onset || since_flares < flare_burn;
-  if (!covered && arrives_within(flare_warning, flare_range) && hands.tap(CockpitButton::flare))
+  if (since_lever_moved <= manoeuvre_onset || !arrives_within(break_warning, manoeuvre_range))
+    return std::nullopt;
+  if (since_flares > flare_burn && arrives_within(flare_warning, flare_range) &&
+      hands.tap(CockpitButton::flare)) {
     since_flares = 0;
+  }
+  return break_heading(jet, survey, missile->bearing);
 }
 
 }  // namespace parvaz

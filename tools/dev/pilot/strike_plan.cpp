@@ -10,8 +10,9 @@ constexpr std::size_t plans_kept = 24;  // at each step of the search
 // Costs, in the weapons' `worth`.
 constexpr double cost_of_target_to_come = 60;
 constexpr double cost_of_target_left = 1000;
+constexpr double cost_of_round_under_fire = 4;  // a burst carries the jet toward whatever shoots back
 
-constexpr double bullets_on_target = 0.85;
+constexpr double bullets_on_target = 0.75;
 constexpr double bomb_dependability = 0.7;  // of its blast; it bursts at a depth that cannot be chosen
 constexpr double longest_chain = 1200;      // pixels
 constexpr Vec2 zone_size{84, 100};          // a little narrower than it is
@@ -104,6 +105,8 @@ class Planner {
     }
     plan.stocks[slot] -= strike.rounds;
     plan.spent += weapon.worth * strike.rounds;
+    if (weapon.delivery == Delivery::burst && foe.reach > 0)
+      plan.spent += cost_of_round_under_fire * strike.rounds;
     if (!plan.first) plan.first = strike;
     return plan;
   }

@@ -16,7 +16,7 @@ namespace {
 constexpr double column_width = 16;
 constexpr double highest_y = 130;
 constexpr double below_alert_line = 70;
-constexpr double reach_margin = 90;  // reaches are measured between boxes, not origins
+constexpr double reach_margin = 160;  // reaches are measured between boxes, not origins
 
 constexpr Kind enemy_missiles[]{Kind::character_ract_obj, Kind::tank_raket2_ter_obj, Kind::zed_have_obj,
                                 Kind::pantrs_miss1};
@@ -80,19 +80,20 @@ void Survey::read_foes() {
   for (const FoeRow& row : foe_rows()) {
     for (Instance& unit : game.world.each(row.kind)) {
       const double health = joon_of(unit).value_or(0) - row.finished_below;
-      if (health < 0 || (unit.kind != row.kind && row_of(unit) != &row)) continue;
+      const bool finished = row.wreck_frame ? unit.frame == *row.wreck_frame : health < 0;
+      if (finished || (unit.kind != row.kind && row_of(unit) != &row)) continue;
       seen.push_back({.identity = unit,
                       .row = &row,
                       .position = unit.position,
                       .velocity = unit.velocity(),
                       .box = unit.box(),
-                      .health = health,
+                      .health = std::max(0.0, health),
                       .reach = row.reach * (row.reach_tuned ? reach_factor : 1)});
       ceiling_y = std::max(ceiling_y, row.alert_line + below_alert_line);
     }
   }
   const auto rank = [](const Foe& foe) {
-    return std::pair{foe.row->role == FoeRole::fighter, foe.position.x};
+    return std::pair{foe.row->role == FoeRole::fighter, foe.position.x + foe.reach};
   };
   std::stable_sort(seen.begin(), seen.end(), [&](const Foe& a, const Foe& b) { return rank(a) > rank(b); });
 }
@@ -108,7 +109,8 @@ void Survey::watch_for_missiles(const Instance& jet) {
       const double range = std::max(1.0, length(to_jet));
       const double closing = dot(shot.velocity() - jet.velocity(), to_jet) / range;
       const double frames_away = range / std::max(closing, least_closing_speed);
-      if (!missile || frames_away < missile->frames_away) missile = {range, frames_away, evadable != nullptr};
+      if (missile && missile->frames_away <= frames_away) continue;
+      missile = {heading_to(jet.position, shot.position), range, frames_away, evadable != nullptr};
     }
   }
 }
@@ -136,7 +138,7 @@ double Survey::out_of_reach_at(double x) const {
   for (const Foe& foe : seen) {
     if (foe.reach == 0) continue;
     const double radius = foe.reach + reach_margin;
-    const double across = std::max(0.0, std::abs(x - foe.position.x) - foe.box.width() / 2);
+    const double across = std::max(0.0, std::abs(x - foe.position.x) - foe.box.width() / 4);
     if (across < radius) y = std::min(y, foe.position.y - std::sqrt(radius * radius - across * across));
   }
   return y;

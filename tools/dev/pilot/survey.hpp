@@ -24,6 +24,7 @@ struct Foe {
 
 // A missile that is after the jet.
 struct IncomingMissile {
+  double bearing = 0;  // from the jet
   double range = 0;
   double frames_away = 0;  // at the present closing speed
   bool evadable = false;   // a manoeuvre breaks its lock
@@ -37,7 +38,7 @@ class Survey {
 
   void look(const Instance& jet);
 
-  // Fighters first, then from the airfield outward.
+  // Fighters first, then in the order in which a jet from the airfield meets them or their fire.
   const std::vector<Foe>& foes() const { return seen; }
   const Foe* find(const Handle<>& identity) const;
   // The one that will arrive first.
