@@ -1,5 +1,7 @@
 #include "engine/gfx/renderer.hpp"
 
+#include <GLES3/gl3.h>
+
 #include <utility>
 
 #include "engine/gfx/canvas.hpp"
@@ -53,6 +55,10 @@ void Renderer::finish_frame() {
   resources.batcher.flush();
   const Batcher::Counts counts = resources.batcher.take_counts();
   last_frame = {counts.draw_calls, counts.triangles, resources.pages.count(), resources.pages.bytes()};
+}
+
+void Renderer::wait_for_device() {
+  glFinish();
 }
 
 void Renderer::present() {

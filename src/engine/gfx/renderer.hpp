@@ -39,6 +39,8 @@ class Renderer {
   // it.
   Canvas& view(const Rect& viewport, const Rect& visible);
   void finish_frame();
+  // Until every pixel is drawn; for measuring.
+  void wait_for_device();
 
   // These three take the last finished frame.
   void present();

@@ -135,9 +135,8 @@ class Monkey {
     note(faults_over_time(censuses));
   }
 
-  // Reading the picture makes the driver finish it.
   void draw() {
-    if (FrameRenderer* drawn = driver.draw()) drawn->renderer.read_pixels();
+    if (FrameRenderer* drawn = driver.draw()) drawn->renderer.wait_for_device();
   }
 
   void note(const std::vector<std::string>& faults) {
