@@ -15,6 +15,7 @@
 #include "dev/driver.hpp"
 #include "dev/monkey/paws.hpp"
 #include "dev/monkey/soundness.hpp"
+#include "dev/pilot/careful_pilot.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/world/frame_renderer.hpp"
@@ -32,6 +33,9 @@ constexpr int longest_visit = 40 * frames_per_second;
 constexpr int longest_absence = 2 * frames_per_second;  // from the room being visited
 constexpr int rest_frames = 3 * frames_per_second;
 constexpr int pocket_money = 60'000;
+// Chances in each frame.
+constexpr double pilot_tires = 0.003;
+constexpr double pilot_returns = 0.03;
 constexpr PixelSize window_sizes[]{{640, 360}, {800, 360}, {480, 360}, {333, 517}, {1280, 300}, {16, 9}};
 
 class Monkey {
@@ -95,9 +99,25 @@ class Monkey {
     jet_save_global_progress(game, jet);
   }
 
+  // Paws alone would crash long before they met the enemy. So for most of a battle the test pilot has the
+  // screen, while they play with the weapons' keys.
+  void choose_hands() {
+    const bool same_room = std::exchange(pilots_scene, game.sprites.scene()) == game.sprites.scene();
+    const bool flying = player_aircraft(game) && !inactive(game) && !world.held();
+    if (!same_room || !flying || random.chance(pilot_tires)) pilot.reset();
+    if (pilot || !flying || !random.chance(pilot_returns)) return;
+    paws.let_go();
+    pilot.emplace(game);
+  }
+
   void play_frame() {
-    paws.use_fingers();
-    paws.use_keys(true);
+    choose_hands();
+    if (pilot) {
+      pilot->think();
+    } else {
+      paws.use_fingers();
+    }
+    paws.use_keys(!pilot);
     if (random.chance(0.001)) driver.resize(random.pick(window_sizes));
 
     const int coins = game.state<Wallet>().coin1;
@@ -117,6 +137,7 @@ class Monkey {
 
   // In an empty room, drawn for long enough that the renderer lets go of its pictures too.
   void take_census() {
+    pilot.reset();
     paws.let_go();
     driver.resize(window_sizes[0]);
     // The GL driver keeps the last texture that was drawn with, so the room has a speck in it.
@@ -151,6 +172,8 @@ class Monkey {
   World& world = game.world;
   Random random{game.random.position() ^ monkey_salt};
   Paws paws{game, random};
+  std::optional<CarefulPilot> pilot;
+  int pilots_scene = 0;
   bool drawing = true;
   std::set<Room> rooms_seen;
   std::set<Kind> kinds_seen;

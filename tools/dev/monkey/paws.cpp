@@ -47,14 +47,10 @@ void Paws::use_keys(bool steering) {
   strike(random.chance(0.7) ? Key::backspace : Key::enter, 1);
 }
 
-void Paws::lift_fingers() {
+void Paws::let_go() {
   for (Finger& finger : fingers) finger.frames_left = std::min(finger.frames_left, 1);
   move_fingers();
   watched.reset();
-}
-
-void Paws::let_go() {
-  lift_fingers();
   for (const auto& held : std::exchange(held_keys, {})) game.input.key_up(held.first);
 }
 

@@ -23,7 +23,6 @@ class Paws {
   // Each queues the input of the next step.
   void use_fingers();
   void use_keys(bool steering);
-  void lift_fingers();
   void let_go();
 
  private:
