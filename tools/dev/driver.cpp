@@ -97,6 +97,10 @@ FrameRenderer* Driver::draw() {
   return frame_renderer.get();
 }
 
+void Driver::release_renderer() {
+  frame_renderer.reset();
+}
+
 bool Driver::screenshot(const std::string& file) {
   FrameRenderer* drawn = draw();
   return drawn && drawn->renderer.save_png(file);

@@ -54,6 +54,8 @@ class Driver {
 
   // Draws a frame. Null, with the reason logged, when the machine cannot draw.
   FrameRenderer* draw();
+  // Frees all that drawing has loaded; the next drawing starts afresh.
+  void release_renderer();
   bool screenshot(const std::string& file);
 
  private:

@@ -4,6 +4,7 @@ import math
 import random
 
 import billows
+import particle_shapes
 from family import Family, svg
 
 FIREBALL_FRAMES = 24
@@ -106,6 +107,8 @@ with Family(mask="full") as family:
     family.declare("spr_ex4", svg=fireballs)
     family.declare("ex_racket_sky2", svg=fireballs[:HOT_FRAMES], density=0.5)
 
+    # A blast piles these up with the built-in shapes: on two pages, each layer would be a draw call.
+    particle_shapes.add_to(family)
     # Particles are 64 units square, like the built-in shapes.
     family.sprite("smoke_billow", [square(64, billows.smoke(seed, softness=0.35)) for seed in range(1, 5)], density=3)
     family.sprite("smoke_wisp", [square(64, billows.smoke(seed, softness=1)) for seed in range(5, 10)])

@@ -10,7 +10,7 @@ from vista_plants import bush, conifer, palm, poplar, tree, tuft
 GROUND_WIDTH = 1400
 GROUND_DEPTH = 170
 SUBSOIL = (620, 210)
-FLATS = (1100, 90)
+FLATS = (3300, 90)  # as long as the bands that it lies between, so that it shares their page and draw call
 WATER_WIDTH = 900
 WATER_DEPTH = 150
 
@@ -106,7 +106,7 @@ def subsoil(row, soil):
 def flats(row):
     """Faint streaks of light and shade, for the land or sea that opens up between two bands as the camera climbs."""
     width, height = FLATS
-    for _ in range(150):
+    for _ in range(450):
         near, x = row.between(0.04, 0.95), row.between(0, width)
         half, thickness = row.between(10, 70) * (0.6 + near), row.between(0.5, 1.3) * (1 + near)
         color, opacity = (row.light.cloud[0], row.between(0.05, 0.2)) if row.chance(0.5) else (row.shaded("#403848"), row.between(0.03, 0.11))

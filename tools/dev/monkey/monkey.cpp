@@ -31,7 +31,7 @@ constexpr std::uint64_t monkey_salt = 0xBA7A7A;
 constexpr int fewest_tours = 3;  // for growth to show
 constexpr int longest_visit = 40 * frames_per_second;
 constexpr int longest_absence = 2 * frames_per_second;  // from the room being visited
-constexpr int rest_frames = 3 * frames_per_second;
+constexpr int rest_frames = 30 * frames_per_second;  // for the last sounds to end
 constexpr int pocket_money = 60'000;
 // Chances in each frame.
 constexpr double pilot_tires = 0.003;
@@ -135,7 +135,7 @@ class Monkey {
     note(faults_now(game));
   }
 
-  // In an empty room, drawn for long enough that the renderer lets go of its pictures too.
+  // In an empty room and with a new renderer, whose pages and shaders would hide the game's own memory.
   void take_census() {
     pilot.reset();
     paws.let_go();
@@ -145,10 +145,9 @@ class Monkey {
                          .layers = {{.sprite = "particle_disk"_sprite, .offset = {960, 540}}}};
     // Pages may be wanted for one room more.
     for (int pass = 0; pass < 2; ++pass) world.open(Room::proving_ground, empty);
-    for (int frame = 0; frame < rest_frames; ++frame) {
-      driver.step();
-      draw();
-    }
+    driver.step(rest_frames);
+    driver.release_renderer();
+    draw();
     const Census& census = censuses.emplace_back(game);
     journal << fmt::format("frame {}: {} instances, {} particle systems, {} voices, {} KiB\n", report.frames,
                            census.instances, census.particle_systems, census.voices, census.heap_bytes / 1024)

@@ -3,7 +3,7 @@
 import math
 import random
 
-from family import Family, svg
+from family import svg
 
 RADIUS = 32
 
@@ -95,7 +95,8 @@ SHAPES = {
 # A blast blows these up to several times their size.
 TEXTURED = {"explosion", "cloud", "smoke", "flare", "ring"}
 
-with Family(mask="full") as family:
+
+def add_to(family):
     for name, body in SHAPES.items():
         family.sprite(f"particle_{name}", svg(2 * RADIUS, 2 * RADIUS, body, -RADIUS, -RADIUS),
                       density=4 if name in TEXTURED else 2)
