@@ -27,7 +27,8 @@ class EndlessFight {
  public:
   EndlessFight() {
     const JetConfig& jet = jet_config_or_starter(0);
-    for (const JetWeapon& weapon : jet.weapons) game.state<Fleet>()[jet].levels[weapon.key] = weapon.max_level;
+    for (const JetWeapon& weapon : jet.weapons)
+      game.state<Fleet>()[jet].levels[weapon.key] = weapon.max_level;
     save_all_aircraft(game);
     game.state<Progress>().hard_level = difficulty_count;
     game.state<Milestones>().tuto = tutorial_done;

@@ -30,9 +30,11 @@ RoomPlan hills(Game& game, int stretches) {
   for (int west = 0; west < stretches * stretch_length; west += stretch_length)
     terrain += fmt::format("[{}, 0], [{}, 200], [{}, 0],", west + 2000, west + 3000, west + 5000);
   const TemporaryDirectory folder;
-  replace_file(folder.file("hills.toml"),
-               fmt::format("template = 'battle'\nlandscape = 'desert'\nstart = 'air'\nsize = [{}, 1300]\nterrain = [{}]",
-                           stretches * stretch_length, terrain));
+  replace_file(
+      folder.file("hills.toml"),
+      fmt::format(
+          "template = 'battle'\nlandscape = 'desert'\nstart = 'air'\nsize = [{}, 1300]\nterrain = [{}]",
+          stretches * stretch_length, terrain));
   return read_room(folder.path(), "hills", game.world.registry, game.sprites);
 }
 

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <random>
 
 #include "app/application.hpp"
@@ -10,17 +11,21 @@
 
 int main() {
   using namespace parvaz;
-  const auto [window, error] = GlWindow::open({.title = "Parvaz"});
+  std::optional<Application> application;
+  const auto launch = [&application] {
+    application.emplace(LaunchOptions{.data_directory = user_data_directory(),
+                                      .seed = std::random_device{}(),
+                                      .utc = std::time(nullptr),
+                                      .headless = false});
+  };
+  const auto [window, error] = GlWindow::open({.title = "Parvaz", .meanwhile = launch});
   if (!window) {
     log_warning("[window] {}", error);
     return EXIT_FAILURE;
   }
 
-  Application application{{.data_directory = user_data_directory(),
-                           .seed = std::random_device{}(),
-                           .utc = std::time(nullptr),
-                           .headless = false}};
-  WindowLoop loop(*window, application.game);
+  WindowLoop loop(*window, application->game);
+  loop.run_frame();  // the first picture need not wait for the icon
   loop.set_icon("window_icon"_sprite);
   log_info("[window] running with the assets in {} and the saves in {}", assets_directory(),
            user_data_directory());

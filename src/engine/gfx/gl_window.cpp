@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <string_view>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -44,6 +45,10 @@ GlWindow::Opened GlWindow::create(const WindowOptions& options, bool offscreen) 
   std::unique_ptr<GlWindow> self(new GlWindow);
   if (!offscreen && !driver_has_display()) return {nullptr, "There is no display to open a window on"};
 
+  // No sooner: SDL's start-up switches the process's locale for a moment.
+  std::future<void> other_work;
+  if (options.meanwhile) other_work = std::async(std::launch::async, options.meanwhile);
+
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -58,6 +63,7 @@ GlWindow::Opened GlWindow::create(const WindowOptions& options, bool offscreen) 
 
   SDL_SetWindowMinimumSize(self->window, options.minimum_size.width, options.minimum_size.height);
   self->vsync = !offscreen && SDL_GL_SetSwapInterval(1) == 0;
+  if (other_work.valid()) other_work.get();
   return {std::move(self), {}};
 }
 

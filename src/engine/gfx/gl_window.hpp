@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@ struct WindowOptions {
   std::string title;
   PixelSize size{1280, 720};
   PixelSize minimum_size{640, 360};
+  // Runs on another thread while the GL driver loads, and is over when `open` returns.
+  std::function<void()> meanwhile;
 };
 
 // A window with an OpenGL ES 3 context, which is current from its opening. It starts SDL's video (and so its

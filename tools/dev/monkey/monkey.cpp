@@ -31,7 +31,7 @@ constexpr std::uint64_t monkey_salt = 0xBA7A7A;
 constexpr int fewest_tours = 3;  // for growth to show
 constexpr int longest_visit = 40 * frames_per_second;
 constexpr int longest_absence = 2 * frames_per_second;  // from the room being visited
-constexpr int rest_frames = 30 * frames_per_second;  // for the last sounds to end
+constexpr int rest_frames = 30 * frames_per_second;     // for the last sounds to end
 constexpr int pocket_money = 60'000;
 // Chances in each frame.
 constexpr double pilot_tires = 0.003;
