@@ -16,7 +16,7 @@ class Levels : public PilotTest {
 };
 
 TEST_F(Levels, AnyHitOnTheFirstLevelsFlightLineClearsIt) {
-  for (double x = 1160; x <= 2040; x += 40) {
+  for (double x = 1080; x <= 2040; x += 40) {
     driver.open(Room::level1_room);
     step(10);
     const Vec2 spot{x, 1140};
