@@ -97,8 +97,9 @@ FrameRenderer* Driver::draw() {
   return frame_renderer.get();
 }
 
-void Driver::release_renderer() {
+void Driver::release_graphics() {
   frame_renderer.reset();
+  gl.reset();
 }
 
 bool Driver::screenshot(const std::string& file) {

@@ -125,7 +125,9 @@ class Monkey {
     const int scene = game.sprites.scene();
     driver.step();
     ++report.frames;
-    if (drawing && random.chance(0.02)) draw();
+    if (drawing && random.chance(0.02)) {
+      if (FrameRenderer* drawn = driver.draw()) drawn->renderer.wait_for_device();
+    }
 
     if (game.state<Wallet>().coin1 < coins) ++report.purchases;
     if (game.sprites.scene() == scene)
@@ -135,28 +137,18 @@ class Monkey {
     note(faults_now(game));
   }
 
-  // In an empty room and with a new renderer, whose pages and shaders would hide the game's own memory.
+  // In an empty room, and without the GL driver, whose caches would hide the game's own memory.
   void take_census() {
     pilot.reset();
     paws.let_go();
-    driver.resize(window_sizes[0]);
-    // The GL driver keeps the last texture that was drawn with, so the room has a speck in it.
-    const RoomPlan empty{.view_size = {1920, 1080},
-                         .layers = {{.sprite = "particle_disk"_sprite, .offset = {960, 540}}}};
-    // Pages may be wanted for one room more.
-    for (int pass = 0; pass < 2; ++pass) world.open(Room::proving_ground, empty);
+    world.open(Room::proving_ground, {.view_size = {1920, 1080}});
     driver.step(rest_frames);
-    driver.release_renderer();
-    draw();
+    driver.release_graphics();
     const Census& census = censuses.emplace_back(game);
     journal << fmt::format("frame {}: {} instances, {} particle systems, {} voices, {} KiB\n", report.frames,
                            census.instances, census.particle_systems, census.voices, census.heap_bytes / 1024)
             << std::flush;
     note(faults_over_time(censuses));
-  }
-
-  void draw() {
-    if (FrameRenderer* drawn = driver.draw()) drawn->renderer.wait_for_device();
   }
 
   void note(const std::vector<std::string>& faults) {

@@ -23,7 +23,7 @@ namespace {
 // Persistent instances are made when first needed, and a tune may or may not be playing.
 constexpr int spare_instances = 2;
 constexpr int spare_voices = 1;
-// The buffers of the world, the server and the GL driver grow to the most that they were asked to hold.
+// The buffers of the world and the server grow to the most that they were asked to hold.
 constexpr std::size_t spare_heap_bytes = 4 << 20;
 
 std::size_t allocated_bytes() {
