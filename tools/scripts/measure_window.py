@@ -16,7 +16,7 @@ import sys
 import tempfile
 import threading
 import time
-from contextlib import contextmanager
+from contextlib import closing, contextmanager
 from pathlib import Path
 
 FIRST_PICTURE_SECONDS = 0.4
@@ -41,7 +41,12 @@ class Window:
     def __init__(self, process, environment, height):
         self.process, self.environment, self.height = process, environment, height
         self.rooms = queue.Queue()
-        threading.Thread(target=self.read_log, daemon=True).start()
+        self.reader = threading.Thread(target=self.read_log)
+        self.reader.start()
+
+    def close(self):
+        self.process.terminate()
+        self.reader.join()
 
     def read_log(self):
         for line in self.process.stderr:
@@ -129,9 +134,9 @@ def launched(options, display):
         environment = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=home, LIBGL_ALWAYS_SOFTWARE="1", ALSOFT_DRIVERS="null")
         start = time.monotonic()
         with running([options.program], env=environment, stderr=subprocess.PIPE) as process:
-            window = Window(process, environment, options.height)
-            window.wait_for(r"\w+")
-            yield window, time.monotonic() - start
+            with closing(Window(process, environment, options.height)) as window:
+                window.wait_for(r"\w+")
+                yield window, time.monotonic() - start
 
 
 def report(what, figure, unit, budget):

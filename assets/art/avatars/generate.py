@@ -171,6 +171,9 @@ def portrait(number, pilot):
 
 
 with Family(group="avatars", density=1.1) as family:
-    family.sprite("profile_sprite", [portrait(number, cast(number, looks)) for number, looks in enumerate(ROSTER)], mask="full")
+    portraits = [family.write(f"portrait.{number}.svg", portrait(number, cast(number, looks))) for number, looks in enumerate(ROSTER)]
+    family.declare("profile_sprite", svg=portraits, mask="full")
+    # The main menu shows one of them, 116 pixels wide at 1080p, and should not hold all at full size for that.
+    family.declare("small_avatar", svg=portraits, group="small_avatars", density=0.6, mask="full")
     presenter = cast(0, flier("helmet", WHITE, BLUE, "chevrons", mouth="smile", jaw="square", hair_color=HAIR_COLORS[1]))
     family.sprite("character_m", talking_pilot(presenter), group="hangar_pilot", density=1.25, mask="full")

@@ -97,6 +97,8 @@ TEXTURED = {"explosion", "cloud", "smoke", "flare", "ring"}
 
 
 def add_to(family):
-    for name, body in SHAPES.items():
-        family.sprite(f"particle_{name}", svg(2 * RADIUS, 2 * RADIUS, body, -RADIUS, -RADIUS),
-                      density=4 if name in TEXTURED else 2)
+    pictures = {name: svg(2 * RADIUS, 2 * RADIUS, body, -RADIUS, -RADIUS) for name, body in SHAPES.items()}
+    for name, picture in pictures.items():
+        family.sprite(f"particle_{name}", picture, density=4 if name in TEXTURED else 2)
+    # On a page of its own, so that the main menu need not load a battle's effects.
+    family.sprite("menu_fog", pictures["cloud"], density=4, group="menu_fog")

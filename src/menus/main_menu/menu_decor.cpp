@@ -14,7 +14,7 @@ namespace parvaz {
 namespace {
 
 constexpr ParticleType fog_wisp{
-    .sprite = particle_shape::cloud,
+    .sprite = "menu_fog"_sprite,
     .size = {2.5, 4},
     .scale = {2.2, 0.55},
     .speed = {0.7, 1},

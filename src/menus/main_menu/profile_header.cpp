@@ -79,7 +79,7 @@ void ProfileHeader::draw(Canvas& canvas) const {
           {.size = font_sample_3 * 0.85, .color = white, .align = Align::left, .max_width = score_width});
 
   const Entrance entrance{canvas, ui_intro_progress(game, 0), {-header_slide, 0}};
-  ui_avatar(canvas, "profile_sprite"_sprite, Layout::avatar, Layout::avatar_radius,
+  ui_avatar(canvas, "small_avatar"_sprite, Layout::avatar, Layout::avatar_radius,
             {.frame = game.state<Profile>().profile_avatar});
   ui_text(canvas, name, name_place, {.color = white, .align = Align::left, .max_width = name_width});
   ui_text(canvas, rank_title, title_place,

@@ -135,7 +135,7 @@ void SettingsPanel::draw_profile_block(Canvas& canvas) const {
   ui_block(canvas, Layout::profile_block);
   ui_text(canvas, text_profile, Layout::profile_label,
           {.size = settings_small_text, .color = Palette::text_dim});
-  ui_avatar(canvas, "profile_sprite"_sprite, Layout::avatar, Layout::avatar_radius,
+  ui_avatar(canvas, "small_avatar"_sprite, Layout::avatar, Layout::avatar_radius,
             {.frame = game.state<Profile>().profile_avatar});
   ui_text(canvas, name_line, Layout::name,
           {.size = settings_label_text, .color = white, .max_width = Layout::profile_block.width() - 60});

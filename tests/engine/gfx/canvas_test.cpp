@@ -314,6 +314,42 @@ TEST_F(CanvasTest, ALoadedPictureIsDrawnAndCanBeReplaced) {
   EXPECT_EQ(pages_in_memory(), 1);
 }
 
+TEST_F(CanvasTest, APageOfManyStripsIsWholeAtEveryMipLevelAndACutOneIsLeftOut) {
+  Image page({1000, 901});
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) page.pixel(x, y)[y / 301] = page.pixel(x, y)[3] = 255;
+  }
+  const TemporaryDirectory folder;
+  replace_file(folder.file("sprites/large.json"),
+               R"({"pages": [{"file": "whole.png"}, {"file": "cut.png"}], "sprites": [
+      {"name": "whole", "size": [1000, 900], "origin": [0, 0], "frames": [[0, 0, 0, 1000, 900, 0, 0]]},
+      {"name": "cut", "size": [1000, 900], "origin": [0, 0], "frames": [[1, 0, 0, 1000, 900, 0, 0]]}]})");
+  page.save_png(folder.file("sprites/whole.png"));
+  const std::string png = *read_file(folder.file("sprites/whole.png"));
+  replace_file(folder.file("sprites/cut.png"), png.substr(0, png.size() / 2));
+  SpriteCatalog large{folder.path()};
+  renderer.emplace(large, fonts);
+
+  for (const double scale : {1.0, 0.45, 0.2}) {
+    draw([&](Canvas& canvas) {
+      canvas.sprite(SpriteName{"whole"}, {0, 180 - 900 * scale}, {.scale = scale});
+    });
+    expect({{50, 178, pure_blue}, {50, 182, black}});
+  }
+  expect({{50, 58, pure_red}, {50, 62, pure_green}, {50, 118, pure_green}, {50, 122, pure_blue}});
+  draw([](Canvas& canvas) { canvas.sprite(SpriteName{"cut"}, {0, 0}); });
+  expect({{50, 50, black}});
+  renderer.reset();
+}
+
+TEST_F(CanvasTest, PagesWantedForOneRoomAreNotKeptInTheNext) {
+  sprites.prefetch(blue, WantedFor::this_room);
+  draw([](Canvas& canvas) { canvas.sprite(blue, {50, 50}); });
+  sprites.begin_scene();
+  for (int frame = 0; frame < 130; ++frame) draw([](Canvas&) {});
+  EXPECT_EQ(pages_in_memory(), 0);
+}
+
 TEST_F(CanvasTest, ParticlesMoveFallAndChangeColourRelativeToTheirSystem) {
   Particles particles(1);
   const ParticleSystem system = particles.create({.position = {100, 100}});
