@@ -37,8 +37,16 @@ class Widgets : public GameTest {
  protected:
   void SetUp() override { world.open(Room::level1_room, {.size = {1920, 1080}, .view_size = {1920, 1080}}); }
 
-  void touch(void (Input::*event)(int, Vec2), Vec2 at) {
-    (game.input.*event)(0, at);
+  void touch_down(Vec2 at) {
+    game.input.touch_down(0, at);
+    step();
+  }
+  void touch_move(Vec2 at) {
+    game.input.touch_move(0, at);
+    step();
+  }
+  void touch_up(Vec2 at) {
+    game.input.touch_up(0, at);
     step();
   }
   void show_back_button(std::optional<Room> target) {
@@ -76,9 +84,9 @@ TEST_F(Widgets, GoingBackSkipsThePresentRoomAndEndsAtTheMainMenu) {
 TEST_F(Widgets, BackTakesOnlyANewPressInItsCornerAndKeepsTheRelease) {
   history = {second, first};
   show_back_button(first);
-  touch(&Input::touch_down, {341, 50});
-  touch(&Input::touch_move, {100, 50});
-  touch(&Input::touch_up, {100, 50});
+  touch_down({341, 50});
+  touch_move({100, 50});
+  touch_up({100, 50});
   EXPECT_EQ(world.room(), Room::level1_room);
 
   driver.tap({0, 0});
@@ -95,9 +103,9 @@ TEST_F(Widgets, BackToThePresentRoomFallsBackOnTheHistory) {
 }
 
 TEST_F(Widgets, APictureButtonIgnoresATouchOlderThanItself) {
-  touch(&Input::touch_down, {50, 50});
+  touch_down({50, 50});
   const auto& button = world.create<CountingButton>(Kind::load_plase, {});
-  touch(&Input::touch_up, {50, 50});
+  touch_up({50, 50});
   driver.tap({150, 50});
   EXPECT_EQ(button.activations, 0);
   driver.tap({50, 50});
@@ -111,17 +119,17 @@ TEST_F(Widgets, ADragListFollowsPastTenPixelsThenFlingsAsFarAsItsLimit) {
   scroolable_horizontal_list_create(game, 0, 700, 5, items);
   const bool& tekan = game.state<DragListState>().tekan;
 
-  touch(&Input::touch_down, {500, 500});
-  touch(&Input::touch_move, {510, 500});
+  touch_down({500, 500});
+  touch_move({510, 500});
   EXPECT_EQ(items[0]->position.x, 100);
   EXPECT_FALSE(tekan);
-  touch(&Input::touch_move, {511, 500});
-  touch(&Input::touch_move, {503, 500});
+  touch_move({511, 500});
+  touch_move({503, 500});
   EXPECT_EQ(items[0]->position.x, 103);
   EXPECT_TRUE(tekan);
 
-  touch(&Input::touch_move, {553, 500});
-  touch(&Input::touch_up, {553, 500});
+  touch_move({553, 500});
+  touch_up({553, 500});
   step(4);
   EXPECT_TRUE(tekan);
   step();
