@@ -8,19 +8,19 @@ from airframe import Airframe
 from family import Family
 from livery import GOLD_GLASS, Livery, enemy_livery
 
-AZURE, TEAL, AMBER, ICE = "#1f7ae0", "#12b0b8", "#ffb21a", "#58d0f4"
+AZURE, TEAL, AMBER, ORANGE, ICE = "#1f7ae0", "#12b0b8", "#ffb21a", "#ff9412", "#58d0f4"
 
 # Shape, flight sprite, hangar preview, length in units, livery.
 FLEET = [
-    (aircraft.f7, "f7_b1_sp", "f7_m", 330, Livery("#c0cad4", AZURE, ("#6685a8", "#8c9fb4"), radome="#1f4f96")),
-    (aircraft.f5, "f5_b1_sp", "f5_m", 335, Livery("#a9bacb", AMBER, ("#45638a", "#7390b0"), radome="#2c3444")),
-    (aircraft.mirage, "miraj_b1_sp", "mj_m", 340, Livery("#b8c6d3", AZURE, ("#4a73a6",))),
+    (aircraft.f7, "f7_b1_sp", "f7_m", 330, Livery("#b4c4d6", ORANGE, ("#27508f", "#3f6fb0"), radome="#1c3666")),
+    (aircraft.f5, "f5_b1_sp", "f5_m", 335, Livery("#a9bacb", AMBER, ("#2f4f7e", "#5679a6"), radome="#2c3444")),
+    (aircraft.mirage, "miraj_b1_sp", "mj_m", 340, Livery("#b8c6d3", AMBER, ("#2c5898",))),
     (aircraft.f4, "f4_b1_sp", "f4_m", 355, Livery("#98a7b4", AMBER, ("#4f6378", "#71869a"), radome="#262d3a")),
     (aircraft.su24, "su24_b1_sp", "su24_m", 365, Livery("#8497ad", TEAL, ("#536986",), radome="#e4e8ea")),
-    (aircraft.mig29, "mig29_b1_sp", "mig29_m", 345, Livery("#b0c0c8", TEAL, ("#4f7f96",))),
-    (aircraft.f14, "f14_b1_sp", "f14_m", 360, Livery("#b7c2cc", AMBER, ("#5680ae", "#7f92a6"), radome="#d9dcd8")),
-    (aircraft.j10, "j10_b1_sp", "j10_m", 345, Livery("#9fb2c7", ICE, ("#7389a5",), True, "#3f4d63")),
-    (aircraft.f16, "f16_b1_sp", "f16_m", 340, Livery("#a9b6c3", AZURE, ("#5f7189",), radome="#56647a", glass=GOLD_GLASS)),
+    (aircraft.mig29, "mig29_b1_sp", "mig29_m", 345, Livery("#b0c0c8", TEAL, ("#2c6484",))),
+    (aircraft.f14, "f14_b1_sp", "f14_m", 360, Livery("#b7c2cc", AMBER, ("#35629c", "#60789a"), radome="#d9dcd8")),
+    (aircraft.j10, "j10_b1_sp", "j10_m", 345, Livery("#9fb2c7", ICE, ("#46648f",), True, "#3f4d63")),
+    (aircraft.f16, "f16_b1_sp", "f16_m", 340, Livery("#a9b6c3", AZURE, ("#435878",), radome="#56647a", glass=GOLD_GLASS)),
     (aircraft.f15, "f15_b1_sp", "f15_m", 360, Livery("#8ba0b8", AMBER, ("#4f6787",), radome="#6d7b8e")),
     (aircraft.su35, "su35_b1_sp", "su35_m", 365, Livery("#c3d5e4", "#16408c", ("#2f5f9e", "#6894c4"), True, "#dfe5ea")),
     (aircraft.j20, "j20_b1_sp", "j20_m", 365, Livery("#6c7f9b", ICE, ("#475874",), True, "#909dae", GOLD_GLASS)),

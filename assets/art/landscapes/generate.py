@@ -3,11 +3,16 @@
 import ground
 import vista_airfield as airfield
 from family import Family, svg
-from vista import Band, painted
+from veil import veiled
+from vista import Band, blend, painted
 from vista_land import cirrus, cumulus
 from vista_landscapes import LIGHTS, bands
 
 BAND_DENSITIES = (0.8, 0.95, 1.1, 1.25, 1.4)  # haze hides the softness of the far ones
+# The battle is fought before the near bands, so they are the ones that most need calming.
+BAND_VEILS = (0.14, 0.3, 0.36, 0.44, 0.44)
+VEIL_MIST = 0.4  # the share of mist in a band's veil; the rest is the colour of its floor
+AIRFIELD_DISTANCE = 0.4
 CLOUDS = ((cumulus, 560, 170), (cumulus, 420, 125), (cumulus, 280, 95), (cumulus, 500, 95), (cirrus, 620, 90), (cirrus, 560, 60))
 
 
@@ -20,8 +25,9 @@ def landscape(family, name, light):
     def sprite(part, frames, **keys):
         family.sprite(f"{name}_{part}", frames, group=name, origin=[0, 0], **keys)
 
-    for index, (band, density) in enumerate(zip(bands(name), BAND_DENSITIES)):
-        sprite(f"band{index}", svg(band.width, band.height + Band.SKIRT, band.markup(), 0, -band.height), density=density, tile="x")
+    for index, (band, density, veil) in enumerate(zip(bands(name), BAND_DENSITIES, BAND_VEILS)):
+        body = veiled(band.markup(), blend(band.floor, light.mist, VEIL_MIST), veil)
+        sprite(f"band{index}", svg(band.width, band.height + Band.SKIRT, body, 0, -band.height), density=density, tile="x")
     sprite("cloud", list(clouds(name, light)), density=0.8)
     sprite("ground", svg(ground.GROUND_WIDTH, ground.GROUND_DEPTH + Band.SKIRT + 10, ground.ground(name, light), 0, -10), density=1.4, tile="x")
     sprite("subsoil", svg(*ground.SUBSOIL, painted(f"{name}-subsoil", light, 0, ground.subsoil, ground.SOILS[name])), density=1.2, tile="xy")
@@ -31,7 +37,7 @@ def landscape(family, name, light):
     sprite("water", svg(ground.WATER_WIDTH, ground.WATER_DEPTH, ground.water(name, light)), density=1.2, tile="x")
     sprite("surf", svg(ground.WATER_WIDTH, 20, ground.surf(name, light), 0, -8), density=1.5, tile="x")
     sprite("runway", svg(airfield.LENGTH + 220, 70, painted(f"{name}-runway", light, 0, airfield.runway), -100, -22), density=1.6)
-    sprite("airfield", svg(airfield.LENGTH + 600, 290, painted(f"{name}-airfield", light, 0.05, airfield.buildings), -360, -255), density=1.4)
+    sprite("airfield", svg(airfield.LENGTH + 600, 290, painted(f"{name}-airfield", light, AIRFIELD_DISTANCE, airfield.buildings), -360, -255), density=1.4)
     if ground.SOILS[name].road:
         sprite("quay", svg(80, 280, painted(f"{name}-quay", light, 0, ground.quay), -36, -20), density=1.5)
     for shape, corners in ground.MOUNTAINS.items():

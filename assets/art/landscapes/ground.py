@@ -13,6 +13,7 @@ SUBSOIL = (620, 210)
 FLATS = (3300, 90)  # as long as the bands that it lies between, so that it shares their page and draw call
 WATER_WIDTH = 900
 WATER_DEPTH = 150
+PROP_DISTANCE = 0.3  # hazy enough not to be taken for a target
 
 # Convex outlines that are also the masks, from the west foot over the summit to the east foot. They stand on y = 0.
 MOUNTAINS = {
@@ -195,7 +196,7 @@ PROPS = {
 
 def props(name, light):
     """Things that stand on the ground's edge, behind the battle."""
-    return [painted(f"{name}-prop{index}", light, 0.04, painter, SOILS[name]) for index, painter in enumerate(PROPS[name])]
+    return [painted(f"{name}-prop{index}", light, PROP_DISTANCE, painter, SOILS[name]) for index, painter in enumerate(PROPS[name])]
 
 
 def mountain(name, light, shape):

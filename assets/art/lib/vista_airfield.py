@@ -59,18 +59,18 @@ def hangar(row, open_door):
     row.stroke("M-123 0C-115 -64 -70 -95 0 -95S115 -64 123 0", row.lit(ACCENT), 4.5)
     door = "M-108 0C-100 -54 -62 -80 0 -80S100 -54 108 0Z"
     with row.inside(door):
-        row.box(-110, -82, 220, 82, row.gradient("#141C2C", "#3A4658"))
+        row.box(-110, -82, 220, 82, row.gradient(row.shaded("#202C44"), row.shaded("#5C6C88")))
         for x in (-44, 0, 44):
             row.polygon([(x - 4, -62), (x + 4, -62), (x + 30, 0), (x - 30, 0)], row.gradient((0, built.LAMP, 0.5), (1, built.LAMP, 0.08)))
             row.box(x - 5, -64, 10, 2, "#FFF4D0")
-        row.path("M-58 0v-13h20v13ZM-35 0v-9h12v9ZM30 0v-18h4v18ZM34 -18h22v3H34ZM52 0v-18h4v18Z", "#1C2535", 0.8)
+        row.path("M-58 0v-13h20v13ZM-35 0v-9h12v9ZM30 0v-18h4v18ZM34 -18h22v3H34ZM52 0v-18h4v18Z", row.shaded("#1C2535"), 0.8)
         gap = 66 if open_door else 0
         for side in (-1, 1):
             for leaf in range(5):
                 left = side * (gap + leaf * 22 + 11) - 11
-                row.box(left, -82, 22, 82, row.shaded("#8492A6"))
-                row.box(left + 0.6, -82, 20.8, 82, row.half_lit(blend(CLADDING, "#FFFFFF", leaf % 2 * 0.12)))
-                row.box(left + 4, -42, 14, 6, row.shaded(GLASS))
+                row.box(left, -82, 22, 82, row.half_lit("#B4BECC"))
+                row.box(left + 0.6, -82, 20.8, 82, row.lit(blend(CLADDING, "#FFFFFF", 0.4 + leaf % 2 * 0.08)))
+                row.box(left + 4, -58, 14, 5, row.shaded(GLASS))
                 row.box(left + 0.6, -6, 20.8, 3, row.lit("#F4C030"))
         row.stroke(door[:-1], "#141428", 9, 0.3)
 
@@ -121,7 +121,7 @@ def floodlight(row):
 
 
 def buildings(row):
-    """Everything behind the runway, and the approach lights that lead up to it."""
+    """Everything behind the runway, and the approach lights that lead up to it. The jet parks before the plain, closed door."""
     for index in range(5):
         x = -110 - index * 56
         row.stroke(f"M{x} {EMBANKMENT + 4}V-6m-7 0h14", row.shaded(built.STEEL), 1.3)
@@ -132,7 +132,7 @@ def buildings(row):
         built.fence(row, 0, LENGTH + 20, 18)
         for x in row.spread(LENGTH, 12):
             bush(row, x, 2, row.between(10, 18), "#6E9455")
-        for painter, x, style in ((windsock, 40, {}), (radome, 170, {}), (floodlight, 262, {}), (floodlight, 905, {}), (hangar, 720, {"open_door": True}),
-                                  (hangar, 420, {"open_door": False}), (control_tower, 1015, {}), (built.storage_tank, 1128, {}), (built.storage_tank, 1180, {})):
+        for painter, x, style in ((windsock, 40, {}), (radome, 170, {}), (floodlight, 262, {}), (floodlight, 905, {}), (hangar, 720, {"open_door": False}),
+                                  (hangar, 420, {"open_door": True}), (control_tower, 1015, {}), (built.storage_tank, 1128, {}), (built.storage_tank, 1180, {})):
             with row.at(x, 0):
                 painter(row, **style)

@@ -10,6 +10,7 @@ from armour import DAMAGED, INTACT, PAINT_STOPS, WRECKED, Sketch
 from camel import camel
 from family import Family, svg
 from paints import gradient
+from veil import decoration
 from vista import Light, painted
 
 NOON = Light("#FFFFF4", "#74849C", "#FFFFFF", "#FFFFFF", (), ())
@@ -51,15 +52,15 @@ PICKUPS = ("sky", "navy")
 def painting(name, reach, height, *painters):
     """Each painter comes with its arguments."""
     body = [painted(f"{name}{index}", NOON, 0, *painter) for index, painter in enumerate(painters)]
-    return svg(2 * reach, height + 12, body, -reach, -height)
+    return decoration(svg(2 * reach, height + 12, body, -reach, -height))
 
 
-def sketched(draw, *arguments, view=(-80, -144, 160, 156), paint="sand", state=INTACT, turn=0, mirrored=False):
+def sketched(draw, *arguments, view=(-80, -144, 160, 156), paint="sand", state=INTACT, turn=0, mirrored=False, aloft=False):
     sketch = Sketch(draw.__name__, paint, state, turn)
     sketch.parts.append(f'<defs>{GRADIENTS}</defs><g transform="scale({-1 if mirrored else 1} 1)">')
     draw(sketch, *arguments)
     sketch.parts.append("</g>")
-    return sketch.document(*view)
+    return sketch.document(*view) if aloft else decoration(sketch.document(*view))
 
 
 def standing(half_width, height):
@@ -99,9 +100,9 @@ def add_traffic(family):
         family.sprite(name, [sketched(camel, stride, turn=step / count) for step in range(count)], mask=standing(22, 50))
     cars = [sketched(machines.civilian_car, paint in PICKUPS, paint=paint, mirrored=True) for paint in CAR_PAINTS]
     family.sprite("civilian_car", [*cars, sketched(machines.civilian_car, False, state=WRECKED, mirrored=True)], mask=standing(30, 24))
-    family.sprite("patrol_helicopter", [sketched(machines.patrol_helicopter, view=(-95, -40, 190, 64), paint="grey", turn=step / 4, mirrored=True)
+    family.sprite("patrol_helicopter", [sketched(machines.patrol_helicopter, view=(-95, -40, 190, 64), paint="grey", aloft=True, turn=step / 4, mirrored=True)
                                         for step in range(4)])
-    family.sprite("tanker_aircraft", sketched(machines.tanker_aircraft, view=(-126, -114, 462, 166), paint="grey"), group="tanker")
+    family.sprite("tanker_aircraft", sketched(machines.tanker_aircraft, view=(-126, -114, 462, 166), paint="grey", aloft=True), group="tanker")
 
 
 with Family(density=2, origin=[0, 0]) as scenery:

@@ -9,6 +9,7 @@ import weapons
 from damage import DEFINITIONS, broken, charred, gutted, scarred, splinters, toppled
 from family import Family, svg
 from kit import COLORS, ball, gradients, line, missile, moved, shape
+from veil import decoration
 
 MARGIN = 60  # round a thing's own box, for what sticks out of it or falls off it
 LIFT = 20  # an origin's height: low enough for blasts on the ground, high enough for its own to be seen
@@ -17,13 +18,18 @@ LIFT = 20  # an origin's height: low enough for blasts on the ground, high enoug
 class Sheet:
     """Declares sprites that stand on the ground. A thing's `size` is the half width and height of its bulk."""
 
-    def __init__(self, family, group="targets"):
+    def __init__(self, family, group="targets", decorative=False):
         self.family = family
         self.group = group
+        self.decorative = decorative
 
     def apart(self, group):
         """For what is large and not in every level: a battle loads the group only if it has such a thing."""
         return Sheet(self.family, group)
+
+    def as_decoration(self):
+        """For what can be neither destroyed nor flown into."""
+        return Sheet(self.family, self.group, decorative=True)
 
     def add(self, name, frames, size, mask=None, lift=None, below=20, **keys):
         half_width, height = size
@@ -33,6 +39,8 @@ class Sheet:
             drawing = f'<defs>{DEFINITIONS}{gradients(body)}</defs><g transform="scale(1 -1)">{body}</g>'
             reach = half_width + MARGIN
             pictures.append(svg(2 * reach, height + MARGIN + below, drawing, -reach, -height - MARGIN))
+        if self.decorative:
+            pictures = [decoration(picture) for picture in pictures]
         outline = mask or [(-half_width, 0), (-half_width, height), (half_width, height), (half_width, 0)]
         self.family.sprite(name, pictures, origin=[0, -lift], mask=[[x, -y] for x, y in outline], group=self.group, **keys)
 
@@ -79,11 +87,11 @@ def add_buildings(sheet):
                                                                     (122, 0)])
     sheet.wreck("hangar", gutted(hangar, *size), size)
 
-    sheet.apart("radar_station").add("radar_station", cycle(buildings.radar_station, 32, 4), (48, 108))
+    sheet.apart("radar_station").as_decoration().add("radar_station", cycle(buildings.radar_station, 32, 4), (48, 108))
     for draw, size in ((buildings.mud_house, (58, 60)), (buildings.factory, (104, 112)), (buildings.pillbox, (38, 34)),
                        (buildings.sandbag_wall, (46, 22)), (buildings.watchtower, (24, 126)), (buildings.pylon, (24, 178)),
                        (buildings.blast_wall, (60, 56)), (buildings.brick_wall, (60, 40))):
-        sheet.add(draw.__name__, draw(), size)
+        sheet.as_decoration().add(draw.__name__, draw(), size)
 
 
 def add_industry(sheet):
@@ -95,7 +103,7 @@ def add_industry(sheet):
     sheet.wreck("gantry_crane", industry.fallen_gantry(), (72, 134))
     tank, size = industry.bullet_tank(), (56, 48)
     sheet.add("bullet_tank", [*(scarred(tank, *size, level) for level in THREE_STAGES), broken(tank, *size)], size)
-    sheet.apart("pumpjack").add("pumpjack", cycle(industry.pumpjack, 32, 4), (56, 66))
+    sheet.apart("pumpjack").as_decoration().add("pumpjack", cycle(industry.pumpjack, 32, 4), (56, 66))
     sheet.add("loading_dock", industry.loading_dock(), (80, 28))
     sheet.add("steel_platform", industry.steel_platform(), (64, 66))
 
@@ -113,6 +121,8 @@ def add_marked_targets(sheet):
     # Both markers are pale, to be tinted. The first is shown at 0.5 by 0.4.
     arrow = shape("M0-34L40 18H16V46H-16V18H-40Z", "white") + line("M0-34L40 18H16V46H-16V18H-40Z", COLORS["dark"], 4, 1)
     sheet.centred("target_marker", moved(0, 22, arrow), 44, 70)
+    dart = "M0 0L11 17L0 13L-11 17Z"
+    sheet.centred("target_pointer", line(dart, COLORS["dark"], 6, 1) + line(dart, "#fff4e8", 3.4, 1) + f'<path d="{dart}" fill="#f02418"/>', 14, 20)
     rings = [
         line("M-14 0a14 14 0 1 0 28 0a14 14 0 1 0-28 0M-20 0h10M20 0h-10M0-20v10M0 20v-10", color, 2.6, 1) +
         ball(0, 0, 3, "white") for color in ("#ffc030", "#50e070")

@@ -1,5 +1,6 @@
 #include "air_ai/enemy_aircraft/enemy_aircraft.hpp"
 
+#include "battle/actor_look.hpp"
 #include "battle/view_bounds.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/world.hpp"
@@ -33,6 +34,10 @@ void EnemyAircraft::face_motion() {
 
 bool EnemyAircraft::out_of_area() const {
   return !battle_area(world.room_size()).contains(position);
+}
+
+void EnemyAircraft::draw(Canvas& canvas) const {
+  draw_inked(canvas, *this);
 }
 
 }  // namespace parvaz

@@ -20,6 +20,8 @@ class EnemyAircraft : public Instance, public Health {
   void face_motion();
   // Whether it has strayed so far from the room that it will not come back.
   bool out_of_area() const;
+
+  void draw(Canvas& canvas) const override;
 };
 
 }  // namespace parvaz

@@ -1,5 +1,6 @@
 #include "flight/jet/jet_animation.hpp"
 
+#include "battle/actor_look.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/random.hpp"
 #include "flight/jet/jet.hpp"
@@ -97,7 +98,7 @@ void JetAnimation::draw(Canvas& canvas) const {
     look.frame = std::round(mix(inverted_frame, upright_frame, std::fmod(roll, 180) / 180));
     if (roll < 180) look.scale.y = -look.scale.y;
   }
-  canvas.sprite(jet.sprite, jet.position, look);
+  draw_inked(canvas, jet.sprite, jet.position, look, Inking::flying);
 }
 
 }  // namespace parvaz

@@ -1,4 +1,5 @@
 // What a level asks the player to destroy, and the markers that point things out.
+#include "battle/actor_look.hpp"
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
@@ -59,6 +60,9 @@ class MarkedTarget final : public Target {
   void on_step() override {
     if (!wrecked && joon < wrecked_below) wreck();
   }
+
+  // Its marker does for a pointer.
+  void draw(Canvas& canvas) const override { draw_inked(canvas, *this, Inking::standing); }
 
   void wreck() {
     wrecked = true;

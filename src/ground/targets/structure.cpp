@@ -3,12 +3,15 @@
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
 #include "ground/common/spread.hpp"
+#include "ground/terrain/landscape.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
 
 namespace parvaz {
 namespace {
 
+// What need not be destroyed is dimmer at dusk than what must, but brighter than scenery: it may wreck a jet.
+constexpr double daylight_share = 0.6;
 constexpr double buried_bomb_damage = 30;
 constexpr Spread buried_bomb_delay{1, 4};  // frames
 
@@ -20,7 +23,11 @@ Structure::Structure(const Spawn& spawn, const StructureRow& structure_row)
       row(structure_row) {
   frame = game.cosmetic_random.whole(0, row.looks - 1);
   if (!row.animation_speeds.empty()) animation_speed = game.cosmetic_random.pick(row.animation_speeds);
-  if (row.counted_after) count_after(*row.counted_after);
+  if (row.counted_after) {
+    count_after(*row.counted_after);
+  } else {
+    tint = mix(white, landscape_of(world.room_plan()).daylight, daylight_share);
+  }
   if (row.check > StructureRow::every_step) next_check.start(row.check);
   take_hits(row.hits, row.bound_to);
 }

@@ -1,5 +1,6 @@
 #include "ground/targets/target.hpp"
 
+#include "battle/actor_look.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/particles.hpp"
 #include "engine/world/property.hpp"
@@ -82,7 +83,14 @@ void Target::leave_ruin(SpriteName wreck, int wreck_frame) const {
   ruin.sprite = wreck;
   ruin.frame = wreck_frame;
   ruin.scale = scale;
+  ruin.tint = tint;
   ruin.depth = building_depth + 1;
+}
+
+void Target::draw(Canvas& canvas) const {
+  if (!counted.counted()) return draw_self(canvas);
+  draw_inked(canvas, *this, Inking::standing);
+  draw_target_pointer(canvas, *this);
 }
 
 void bullet_puff(Target& target, Instance&) {

@@ -70,6 +70,8 @@ class Target : public Instance, public Health {
   // Leaves a frame of `wreck` in its place for the rest of the battle. Nothing touches or hurts that.
   void leave_ruin(SpriteName wreck, int wreck_frame = 0) const;
 
+  void draw(Canvas& canvas) const override;
+
   TargetToken counted{*this};
 
  private:

@@ -1,5 +1,6 @@
 #include "ground/vehicles/vehicle.hpp"
 
+#include "battle/actor_look.hpp"
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
@@ -218,8 +219,9 @@ Vec2 Vehicle::offset_of(Vec2 picture_point) const {
 void Vehicle::draw(Canvas& canvas) const {
   const int wheels = static_cast<int>(odometer / pixels_per_wheel_frame) % wheel_frames;
   const int shown = burning ? wreck_frame : wheels + (joon < smoking_joon ? wheel_frames : 0);
-  canvas.sprite(sprite, position + offset_of({}),
-                {.frame = shown, .scale = scale, .angle = tilt, .color = tint.faded(alpha)});
+  draw_inked(canvas, sprite, position + offset_of({}),
+             {.frame = shown, .scale = scale, .angle = tilt, .color = tint.faded(alpha)}, Inking::standing);
+  if (counted.counted() && !burning) draw_target_pointer(canvas, *this);
 }
 
 }  // namespace parvaz

@@ -1,5 +1,6 @@
 #include "weapons/enemy_missiles/enemy_missile.hpp"
 
+#include "battle/actor_look.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/health.hpp"
 #include "core/kinds.hpp"
@@ -104,7 +105,7 @@ void EnemyMissile::end_together_with(Instance& other) {
 
 void EnemyMissile::draw(Canvas& canvas) const {
   if (motor_burning) draw_motor_flame(canvas, flame_length * scale.x);
-  draw_self(canvas);
+  draw_inked(canvas, *this);
 }
 
 }  // namespace parvaz

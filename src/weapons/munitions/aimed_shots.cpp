@@ -1,6 +1,7 @@
 // What is fired at the aim marker and then flies on unguided: the gun's bullets, and the rockets of the
 // helicopter and of the convoy challenge.
 
+#include "battle/actor_look.hpp"
 #include "battle/loadout.hpp"
 #include "battle/player_aircraft.hpp"
 #include "battle/view_bounds.hpp"
@@ -88,7 +89,7 @@ class AimedRocket : public Munition {
 
   void draw(Canvas& canvas) const override {
     draw_motor_flame(canvas, flame_length);
-    draw_self(canvas);
+    draw_inked(canvas, *this);
   }
 
   Timer thrust{*this, [this] { push(); }};

@@ -1,5 +1,6 @@
 #include "weapons/munitions/falling_bomb.hpp"
 
+#include "battle/actor_look.hpp"
 #include "battle/loadout.hpp"
 #include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
@@ -35,6 +36,10 @@ void FallingBomb::on_step() {
     set_hspeed(hspeed() + row.drift->push);
   }
   face_motion();
+}
+
+void FallingBomb::draw(Canvas& canvas) const {
+  draw_inked(canvas, *this);
 }
 
 void FallingBomb::on_destroy() {

@@ -42,6 +42,7 @@ class FallingBomb : public Munition {
 
   void on_step() override;
   void on_destroy() override;
+  void draw(Canvas& canvas) const override;
 
   FallWhistle whistle{*this};
 

@@ -1,5 +1,6 @@
 #include "weapons/munitions/glide_bomb.hpp"
 
+#include "battle/actor_look.hpp"
 #include "battle/player_aircraft.hpp"
 #include "battle/view_bounds.hpp"
 #include "core/kinds.hpp"
@@ -90,7 +91,7 @@ void GlideBomb::on_clean_up() {
 }
 
 void GlideBomb::draw(Canvas& canvas) const {
-  draw_self(canvas);
+  draw_inked(canvas, *this);
   if (!being_controlled) return;
   const Color color = guide_yellow.faded(guide_opacity);
   canvas.ring(position, 20, 1.5, color);

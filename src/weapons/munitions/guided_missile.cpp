@@ -1,5 +1,6 @@
 #include "weapons/munitions/guided_missile.hpp"
 
+#include "battle/actor_look.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/health.hpp"
 #include "battle/loadout.hpp"
@@ -223,9 +224,9 @@ void GuidedMissile::ease_drawing() {
 // ---- Drawing ----
 
 void GuidedMissile::draw(Canvas& canvas) const {
-  if (!burning) return draw_self(canvas);
+  if (!burning) return draw_inked(canvas, *this);
   draw_flame_trail(canvas);
-  draw_self(canvas);
+  draw_inked(canvas, *this);
   draw_nozzle_glow(canvas);
   if (steer_mode == SteerMode::lead && steer_inst) draw_lock_marker(canvas);
 }

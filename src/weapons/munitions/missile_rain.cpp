@@ -1,5 +1,6 @@
 // The missile rain: a beacon, and the five heavy missiles that it calls down round itself.
 
+#include "battle/actor_look.hpp"
 #include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
 #include "core/sounds.hpp"
@@ -79,7 +80,7 @@ class RainMissile final : public Munition {
 
   void draw(Canvas& canvas) const override {
     draw_motor_flame(canvas, flame_length);
-    draw_self(canvas);
+    draw_inked(canvas, *this);
   }
 
   const Vec2 impact;
@@ -125,7 +126,7 @@ class RainBeacon final : public Munition {
   }
 
   void draw(Canvas& canvas) const override {
-    draw_self(canvas);
+    draw_inked(canvas, *this);
     canvas.glow(tail(), 16 + 4 * std::sin(static_cast<double>(game.clock.frame()) * 0.7), signal_red);
     canvas.disc(tail(), 2.5, white);
   }

@@ -1,5 +1,6 @@
 #include "weapons/munitions/pooled.hpp"
 
+#include "battle/actor_look.hpp"
 #include "battle/loadout.hpp"
 #include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
@@ -106,6 +107,10 @@ void Bomb::on_step() {
   if (is_beside_or_below(position, world.room_size(), bomb_margin)) explode();
 }
 
+void Bomb::draw(Canvas& canvas) const {
+  draw_inked(canvas, *this);
+}
+
 Rocket::Rocket(const Spawn& spawn) : PooledMunition(spawn), TeamMember{Team::blue} {
   on_contact(Kind::abrams_tank1, [this](Instance& tank) {
     explode(&tank);
@@ -138,7 +143,7 @@ void Rocket::on_step() {
 
 void Rocket::draw(Canvas& canvas) const {
   draw_motor_flame(canvas, rocket_flame_length);
-  draw_self(canvas);
+  draw_inked(canvas, *this);
 }
 
 // A fast rocket would jump over an aircraft, so this frame's motion is made to end on the first in its way.

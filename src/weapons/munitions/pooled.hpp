@@ -33,6 +33,7 @@ class Bomb final : public PooledMunition {
 
  private:
   void on_step() override;
+  void draw(Canvas& canvas) const override;
 
   FallWhistle whistle{*this};
 };

@@ -1,6 +1,7 @@
 // The guided missiles of the helicopter and of the convoy challenge. They hold no lock: every few frames
 // they turn toward whatever stands highest on their list.
 
+#include "battle/actor_look.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/health.hpp"
 #include "battle/loadout.hpp"
@@ -67,7 +68,7 @@ class SimpleMissile : public Missile {
 
   void draw(Canvas& canvas) const override {
     if (guided) draw_motor_flame(canvas, flame_length);
-    draw_self(canvas);
+    draw_inked(canvas, *this);
   }
 
   Vec2 aim_point;

@@ -1,5 +1,6 @@
 #include "weapons/munitions/team_missile.hpp"
 
+#include "battle/actor_look.hpp"
 #include "battle/battle_state.hpp"
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
@@ -126,7 +127,7 @@ void TeamMissile::on_destroy() {
 
 void TeamMissile::draw(Canvas& canvas) const {
   if (is_active) draw_motor_flame(canvas, flame_length);
-  draw_self(canvas);
+  draw_inked(canvas, *this);
   if (is_active) draw_aim_box(canvas, aim_point, rgb(0xFF0000));
 }
 

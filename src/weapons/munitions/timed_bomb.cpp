@@ -1,5 +1,6 @@
 #include "weapons/munitions/timed_bomb.hpp"
 
+#include "battle/actor_look.hpp"
 #include "core/kinds.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/world/registry.hpp"
@@ -57,7 +58,7 @@ void TimedBomb::on_step() {
 }
 
 void TimedBomb::draw(Canvas& canvas) const {
-  draw_self(canvas);
+  draw_inked(canvas, *this);
   if (!has_impacted || fuse_tick % blink_period >= blink_period / 2) return;
   canvas.glow(position + lamp_offset, 20, rgb(0xFF2A1A));
   canvas.disc(position + lamp_offset, 2.5, rgb(0xFFE0D0));
