@@ -19,8 +19,12 @@ constexpr double max_em = 256;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(Fonts& typeface, Batcher& drawn_through)
-    : fonts(typeface), batcher(drawn_through), sheet({sheet_side, sheet_side}, GlTexture::Format::coverage) {}
+GlyphAtlas::GlyphAtlas(Fonts& typeface, Batcher& drawn_through) : fonts(typeface), batcher(drawn_through) {}
+
+GlTexture& GlyphAtlas::texture() {
+  if (!sheet) sheet.emplace(PixelSize{sheet_side, sheet_side}, GlTexture::Format::coverage);
+  return *sheet;
+}
 
 double GlyphAtlas::raster_size(double em_pixels) {
   const double size = std::clamp(em_pixels, min_em, max_em);
@@ -48,7 +52,7 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(char32_t code, bool bold, double em_pixe
                 padded.begin() + (row + margin) * cell.width + margin);
   }
   Shelf& shelf = shelf_for(cell);
-  sheet.write(shelf.filled, shelf.top, cell, padded);
+  texture().write(shelf.filled, shelf.top, cell, padded);
   const Vec2 size{1.0 * cell.width, 1.0 * cell.height};
   const Rect texels = Rect::at({1.0 * shelf.filled, 1.0 * shelf.top}, size);
   shelf.filled += cell.width;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -25,7 +26,8 @@ class GlyphAtlas {
   static double raster_size(double em_pixels);
   // Good until the next call, which may flush the batcher.
   const Glyph& glyph(char32_t code, bool bold, double em_pixels);
-  const GlTexture& texture() const { return sheet; }
+  // Made at its first use.
+  GlTexture& texture();
 
  private:
   struct Shelf {
@@ -40,7 +42,7 @@ class GlyphAtlas {
 
   Fonts& fonts;
   Batcher& batcher;
-  GlTexture sheet;
+  std::optional<GlTexture> sheet;
   std::unordered_map<std::uint64_t, Glyph> glyphs;
   std::vector<Shelf> shelves;
   std::vector<std::uint8_t> padded;

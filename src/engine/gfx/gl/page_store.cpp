@@ -53,7 +53,7 @@ void PageStore::begin_frame() {
   }
   release_earlier_rooms(earlier_room_frames);
   if (count() < pages_before) return_freed_memory();
-  fetch_ahead();
+  if (frame > 1) fetch_ahead();  // the first picture waits for nothing that it does not show
 }
 
 const GlTexture* PageStore::texture(int page) {

@@ -86,10 +86,7 @@ void declare_attribute(GLuint location, int count, GLenum type, bool normalised,
 }  // namespace
 
 GlPipeline::GlPipeline()
-    : plain(link(plain_source)),
-      direct(link(direct_source)),
-      textured(link(textured_source)),
-      direct_sampler(make_sampler(GL_LINEAR)),
+    : direct_sampler(make_sampler(GL_LINEAR)),
       // Blending two mip levels would double the cost of every pixel in software.
       mip_sampler(make_sampler(GL_LINEAR_MIPMAP_NEAREST)) {
   glGenVertexArrays(1, &vertex_array);
@@ -128,7 +125,7 @@ void GlPipeline::draw(const RenderTarget& target, std::span<const GlVertex> vert
   glEnable(GL_SCISSOR_TEST);
   for (const DrawBatch& batch : batches) {
     const Material& material = batch.material;
-    const Program& program = !material.texture ? plain : material.direct ? direct : textured;
+    const Program& program = program_for(material);
     glUseProgram(program.name);
     glUniform2f(program.target_size, static_cast<float>(width), static_cast<float>(height));
     glBindTexture(GL_TEXTURE_2D, material.texture ? material.texture->id() : 0);
@@ -139,6 +136,16 @@ void GlPipeline::draw(const RenderTarget& target, std::span<const GlVertex> vert
                    buffer_offset(batch.first_index * sizeof(std::uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+// Each is linked at its first use, which keeps the compiler out of the way of the first picture.
+const GlPipeline::Program& GlPipeline::program_for(const Material& material) {
+  const auto linked = [](Program& program, const char* source) -> const Program& {
+    if (program.name == 0) program = link(source);
+    return program;
+  };
+  if (!material.texture) return linked(plain, plain_source);
+  return material.direct ? linked(direct, direct_source) : linked(textured, textured_source);
 }
 
 GlPipeline::Program GlPipeline::link(const char* fragment_source) {

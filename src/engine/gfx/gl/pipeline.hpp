@@ -52,6 +52,7 @@ class GlPipeline {
     int target_size = 0;  // the uniform's location
   };
 
+  const Program& program_for(const Material& material);
   static Program link(const char* fragment_source);
 
   Program plain;
