@@ -15,6 +15,7 @@ struct SpriteOptions;
 enum class Inking {
   standing,  // above and at the sides
   flying,    // all round
+  player,    // and a pale rim outside that, by which it is found against a dark sky
 };
 
 void draw_inked(Canvas& canvas, SpriteName sprite, Vec2 at, const SpriteOptions& look, Inking inking);

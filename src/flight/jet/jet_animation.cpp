@@ -98,7 +98,7 @@ void JetAnimation::draw(Canvas& canvas) const {
     look.frame = std::round(mix(inverted_frame, upright_frame, std::fmod(roll, 180) / 180));
     if (roll < 180) look.scale.y = -look.scale.y;
   }
-  draw_inked(canvas, jet.sprite, jet.position, look, Inking::flying);
+  draw_inked(canvas, jet.sprite, jet.position, look, Inking::player);
 }
 
 }  // namespace parvaz
