@@ -32,6 +32,7 @@ TEST(Script, StopsAtTheFirstBadLineOrFailureAndSaysWhere) {
       {"wait soon", ScriptResult::bad_line},         {"wait 1 2", ScriptResult::bad_line},
       {"get count:unicorn", ScriptResult::bad_line}, {"set frame 3", ScriptResult::bad_line},
       {"touch 7 down 1 1", ScriptResult::bad_line},  {"key a sideways", ScriptResult::bad_line},
+      {"set tuto 1e12", ScriptResult::bad_line},
   };
   for (const auto& [line, expected] : cases) {
     const Outcome outcome = run("# a comment\nget sokht\n" + line + "\nget sokht\n");
@@ -39,6 +40,14 @@ TEST(Script, StopsAtTheFirstBadLineOrFailureAndSaysWhere) {
     EXPECT_EQ(outcome.out, "100\n") << line;
     EXPECT_TRUE(outcome.errors.starts_with("line 3: ")) << outcome.errors;
   }
+}
+
+TEST(Script, ARoomAndValuesSetAtAnyMomentOfTheStartStay) {
+  for (const std::string start : {"wait 0", "wait 30", "until room room4"}) {
+    const Outcome outcome = run(start + "\nroom level1_room\nwait 300\nget room\n");
+    EXPECT_EQ(outcome.out, "level1_room\n") << start << outcome.errors;
+  }
+  EXPECT_EQ(run("set sub_score 30\nroom room4\nwait 2\nget sub_score\n").out, "30\n");
 }
 
 TEST(Script, TheSameSeedGivesTheSameGameWithOrWithoutScreenshots) {

@@ -128,6 +128,12 @@ TEST_F(WindowTest, TakesClicksKeysAndTextAndFollowsAResize) {
   xdotool(fmt::format("key g i f x BackSpace t mousemove {:.0f} {:.0f} click 1", ok.x, ok.y));
   ASSERT_TRUE(run_until([&] { return answer.has_value(); }));
   EXPECT_EQ(answer, "gift");
+
+  xdotool("key F11");
+  ASSERT_TRUE(run_until([&] { return game.screen.width() == 1600; }));
+  EXPECT_EQ(xdotool("search --name probe getwindowgeometry | grep 1600x1000"), 0);
+  xdotool("key F11");
+  EXPECT_TRUE(run_until([&] { return game.screen.width() == 1280; }));
 }
 
 TEST_F(WindowTest, TheInstalledGameFindsItsAssetsAndEndsCleanly) {

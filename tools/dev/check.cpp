@@ -140,6 +140,10 @@ Problems check_game() {
   Driver driver{{.size = {640, 360}}};
   const std::string assets = assets_directory();
   const fs::path sources = (fs::path{assets}.parent_path() / SOURCES_FROM_BUILD).lexically_normal();
+  for (const fs::path& folder :
+       {fs::path{assets} / "rooms", fs::path{assets} / "sprites", fs::path{assets} / "audio", sources}) {
+    if (!fs::is_directory(folder)) return {folder.string() + ":1: no such folder"};
+  }
   Problems problems = check_rooms(driver.game(), assets + "/rooms");
   append(problems, check_asset_names(driver.game(), sources));
   append(problems, check_asset_files(driver.game(), assets));

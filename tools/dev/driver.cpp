@@ -1,6 +1,7 @@
 #include "dev/driver.hpp"
 
 #include "app/application.hpp"
+#include "core/kinds.hpp"
 #include "engine/gfx/gl_window.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log.hpp"
@@ -25,7 +26,9 @@ Driver::Driver(DriverOptions driver_options) : options(std::move(driver_options)
   launch(start_utc);
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+  close_renderer();
+}
 
 void Driver::launch(std::int64_t utc) {
   application = std::make_unique<Application>(LaunchOptions{.data_directory = options.saves,
@@ -64,8 +67,10 @@ void Driver::press(Key key) {
 }
 
 bool Driver::open(Room room) {
-  if (!game().world.go_to(room)) return false;
-  game().world.finish_frame();
+  World& world = game().world;
+  if (!world.go_to(room)) return false;
+  world.destroy_all(Kind::load_obj_splash);  // it outlives its room, and would go on to the main menu
+  world.finish_frame();
   return true;
 }
 
@@ -76,10 +81,16 @@ void Driver::resize(PixelSize size) {
 
 void Driver::restart() {
   const std::int64_t utc = game().clock.utc() + 1;
-  frame_renderer.reset();
+  close_renderer();
   application.reset();
   ++options.seed;
   launch(utc);
+}
+
+// Another driver may have drawn since, and it is not that one's textures that should go.
+void Driver::close_renderer() {
+  if (frame_renderer) gl->make_current();
+  frame_renderer.reset();
 }
 
 FrameRenderer* Driver::draw() {

@@ -60,6 +60,7 @@ class Driver {
 
  private:
   void launch(std::int64_t utc);
+  void close_renderer();
 
   DriverOptions options;
   std::unique_ptr<TemporaryDirectory> temporary_saves;

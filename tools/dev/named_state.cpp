@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <limits>
 
 #include "battle/health.hpp"
 #include "engine/audio/audio.hpp"
@@ -12,6 +13,9 @@
 
 namespace parvaz {
 namespace {
+
+// Most named numbers are kept as `int`.
+constexpr double largest_settable = std::numeric_limits<int>::max();
 
 // What an instance shows to a script.
 struct InstanceField {
@@ -93,8 +97,9 @@ void NamedState::add_number(std::string name, std::function<double()> read,
   entries[std::move(name)] = {[read] { return number_text(read()); },
                               [write](std::string_view text) {
                                 const std::optional<double> number = parse_number(text);
-                                if (write && number) write(*number);
-                                return write && number;
+                                const bool fits = write && number && std::abs(*number) <= largest_settable;
+                                if (fits) write(*number);
+                                return fits;
                               }};
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -110,7 +111,9 @@ class Interpreter {
   }
 
   void key(ScriptLine& line) {
-    const Key named = line.known(key_named(line.word("a key")));
+    std::string name{line.word("a key")};
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const Key named = line.known(key_named(name));
     line.last(line.one_of({"down", "up"})) == "down" ? input().key_down(named) : input().key_up(named);
   }
 
@@ -200,6 +203,7 @@ ScriptResult run_script(Driver& driver, std::istream& script, std::ostream& out,
       ScriptLine line{text};
       if (!line.is_comment()) interpreter.run(line);
     }
+    if (script.bad()) throw BadLine{"the script cannot be read"};
     interpreter.check_assets();
   } catch (const BadLine& bad) {
     errors << "line " << line_number << ": " << bad.reason << '\n';

@@ -1,6 +1,7 @@
 #include "engine/gfx/gl_window.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <future>
 #include <string_view>
@@ -23,6 +24,27 @@ GlWindow::Opened failure(std::string_view what) {
 bool driver_has_display() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+// False on a bare X server, where SDL would report a full screen that nobody brings about.
+bool has_window_manager(SDL_Window* window) {
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = system.info.x11.display;
+  XWindowAttributes root{};
+  XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+  return (root.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+// Makes the window as large as its display or, if it is that already, as large as a new one.
+void toggle_size(SDL_Window* window, PixelSize present) {
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+  const PixelSize whole{display.w, display.h};
+  const PixelSize next = present == whole ? WindowOptions{}.size : whole;
+  SDL_SetWindowSize(window, next.width, next.height);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 }  // namespace
@@ -62,7 +84,7 @@ GlWindow::Opened GlWindow::create(const WindowOptions& options, bool offscreen) 
   if (!self->context) return failure("OpenGL ES 3 is needed but not available");
 
   SDL_SetWindowMinimumSize(self->window, options.minimum_size.width, options.minimum_size.height);
-  self->vsync = !offscreen && SDL_GL_SetSwapInterval(1) == 0;
+  if (!offscreen) SDL_GL_SetSwapInterval(1);
   if (other_work.valid()) other_work.get();
   return {std::move(self), {}};
 }
@@ -94,6 +116,7 @@ void GlWindow::swap() {
 }
 
 void GlWindow::toggle_full_screen() {
+  if (!has_window_manager(window)) return toggle_size(window, point_size());
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

@@ -40,8 +40,6 @@ class GlWindow {
   PixelSize pixel_size() const;
   // In the units of SDL's mouse events, which on a high-DPI display are larger than pixels.
   PixelSize point_size() const;
-  // Whether `swap` waits for the display.
-  bool has_vsync() const { return vsync; }
 
   void make_current();
   void swap();
@@ -56,7 +54,6 @@ class GlWindow {
 
   SDL_Window* window = nullptr;
   void* context = nullptr;
-  bool vsync = false;
 };
 
 }  // namespace parvaz

@@ -11,7 +11,7 @@ constexpr std::string_view letters_and_digits = "abcdefghijklmnopqrstuvwxyz12345
 
 // clang-format off
 constexpr auto named_keys = std::to_array<std::pair<Key, std::string_view>>({
-    {Key::enter, "enter"}, {Key::back, "back"}, {Key::back, "escape"}, {Key::backspace, "backspace"},
+    {Key::enter, "enter"}, {Key::back, "back"}, {Key::backspace, "backspace"},
     {Key::tab, "tab"}, {Key::space, "space"}, {Key::minus, "minus"}, {Key::equals, "equals"},
     {Key::left_bracket, "left_bracket"}, {Key::right_bracket, "right_bracket"},
     {Key::comma, "comma"}, {Key::period, "period"}, {Key::slash, "slash"},
@@ -19,6 +19,9 @@ constexpr auto named_keys = std::to_array<std::pair<Key, std::string_view>>({
     {Key::right, "right"}, {Key::left, "left"}, {Key::down, "down"}, {Key::up, "up"},
     {Key::left_ctrl, "left_ctrl"}, {Key::left_shift, "left_shift"}, {Key::left_alt, "left_alt"},
     {Key::right_ctrl, "right_ctrl"}, {Key::right_shift, "right_shift"}, {Key::right_alt, "right_alt"},
+    // Other names of the same keys.
+    {Key::back, "escape"}, {Key::back, "esc"}, {Key::enter, "return"},
+    {Key::left_ctrl, "ctrl"}, {Key::left_shift, "shift"}, {Key::left_alt, "alt"},
 });
 // clang-format on
 

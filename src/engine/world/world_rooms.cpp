@@ -72,6 +72,7 @@ void World::open(Room room, RoomPlan room_plan) {
   view_shake = {};
 
   for (const Placement& placement : plan->placements) place(*this, placement);
+  anchored_stale = true;  // placing sets masks and heights after their owners have anchored
   for (Instance& instance : all()) instance.on_room_start();
 }
 

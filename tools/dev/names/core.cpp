@@ -25,7 +25,13 @@ void name_level(NamedState& names, const std::string& stem, LevelRecord& record)
 }
 
 void name_all(NamedState& names, Progress& progress) {
-  names.add("sub_score", progress.sub_score);
+  // Saved at once, since the menus take the total from the file.
+  names.add_number(
+      "sub_score", [&progress] { return progress.sub_score; },
+      [&progress, &game = names.game](double stars) {
+        progress.sub_score = static_cast<int>(stars);
+        save_sub_score(game);
+      });
   names.add("hard_level", progress.hard_level);
   for (int number = 1; number <= level_count; ++number) {
     name_level(names, fmt::format("level{}", number), progress.level(number));
