@@ -209,13 +209,16 @@ TEST_F(AirDefenceTest, RocketSoldiersKeepToTheirLimitOfRocketsAndRounds) {
 
   open_battlefield();
   HangingJet& jet = hanging_jet({});
-  const Instance& soldier = spawn(Kind::soljer_normal1, {2000, ground});
+  const Handle<> soldier = spawn(Kind::soljer_normal1, {2000, ground});
   int rounds = 0;
   for (int frame = 0; frame < 2000; ++frame) {
-    jet.position = soldier.position + Vec2{0, -300};
+    ASSERT_TRUE(soldier);
+    jet.position = soldier->position + Vec2{0, -300};
     step();
     rounds += world.count(Kind::ter1);
-    for (const Kind shot : {Kind::ter1, Kind::character_ract_obj, Kind::roct_air_n}) world.destroy_all(shot);
+    for (const Kind shot : {Kind::ter1, Kind::character_ract_obj, Kind::roct_air_n}) {
+      for (Instance& fired : world.each(shot)) fired.discard();  // a burst this close would kill him
+    }
   }
   EXPECT_EQ(rounds, 10);
 }
