@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Measures the real game under Xvfb with software GL: the time to its first picture, and its peak memory on
-the way from launch through the menus into a battle. Fails when a figure is over its budget.
+the way from launch through the menus into a battle and back. Fails when a figure is over its budget.
 
 Needs Xvfb and xdotool. The battle is the newest open level: for a later one, give saves that
 `parvaz-dev campaign --saves DIR` has played.
@@ -117,12 +117,21 @@ def battle(window):
     window.hold("Return", 0.1)
     time.sleep(3.5)
     window.hold("Left", 2)
-    for key in ["space", "z", "x", "c", "v"] * 5:
+    for key in ["space", "z", "x", "c", "v"] * 4:
         window.hold(key, 0.6)
     window.hold("Down", 4)
+    for y in (740, 740, 740, 790, 840, 890):  # declines to continue; the way out lies lower the more was killed
+        window.tap(820, y)
+    window.wait_for("room_chapter_1_levels")
+    time.sleep(1)
 
 
-STAGES = [(start_up, MENU_MIB), (hangar, MENU_MIB), (mode_select, MENU_MIB), (level_map, MENU_MIB), (battle, BATTLE_MIB)]
+def map_again(_):
+    time.sleep(3)
+
+
+STAGES = [(start_up, MENU_MIB), (hangar, MENU_MIB), (mode_select, MENU_MIB), (level_map, MENU_MIB), (battle, BATTLE_MIB),
+          (map_again, MENU_MIB)]
 
 
 @contextmanager

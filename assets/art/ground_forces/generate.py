@@ -38,7 +38,7 @@ def add_soldiers(family):
             sketch = Sketch(name, paint)
             figure(sketch, *pose)
             documents.append(sketch.document(-26, -48, 52, 52))
-        family.sprite(name, documents, mask=[-8, -34, 8, 0])
+        family.sprite(name, documents, mask=[-8, -34, 8, 0], group="soldiers")
 
 
 with Family(density=1.65, origin=[0, 0]) as family:

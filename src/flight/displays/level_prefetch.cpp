@@ -9,9 +9,9 @@ namespace {
 
 // The texture groups of the explosions, projectiles, soldiers, fighters, parachutes and ruins, and of
 // the ejection and the red veil.
-constexpr std::string_view spawned_later[]{"effects",     "munitions",     "enemy_missiles",
-                                           "ground_fire", "ground_forces", "enemy_fighters",
-                                           "flight",      "targets",       "mission"};
+constexpr std::string_view spawned_later[]{"effects",     "munitions", "enemy_missiles",
+                                           "ground_fire", "soldiers",  "enemy_fighters",
+                                           "flight",      "targets",   "mission"};
 
 }  // namespace
 
