@@ -10,6 +10,7 @@
 #include "ground/common/spread.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/scenery/scenery.hpp"
+#include "weapons/effects/fx.hpp"
 #include "weapons/effects/blast.hpp"
 
 namespace parvaz {
@@ -72,19 +73,35 @@ SpriteName vessel_named(std::string_view look) {
 }
 
 // `decor_1111`: a fishing boat that rides the waves. Nothing sinks it. A room may give it the `look` of one
-// of our ships: "destroyer" or "transport".
+// of our ships: "destroyer" or "transport". Round one that is `shelled`, near misses fall while an enemy
+// field gun stands.
 class MooredBoat final : public Scenery, public Health {
  public:
   explicit MooredBoat(const Spawn& spawn)
-      : Scenery(spawn, vessel_named(spawn.property("look").text())), Health{50} {}
+      : Scenery(spawn, vessel_named(spawn.property("look").text())), Health{50} {
+    if (spawn.property("shelled").flag()) next_shell.start(shell_period.draw(random));
+  }
 
  private:
-  static constexpr Spread wave_step{1, 3};  // degrees a frame
+  static constexpr Spread wave_step{1, 3};        // degrees a frame
+  static constexpr Spread shell_period{50, 110};  // frames
+  static constexpr Spread shell_miss{-230, 230};  // pixels
+  static constexpr Vec2 muzzle{40, -38};          // from a field gun's origin
 
   void on_step() override { position.y = waterline - bobbing.advance(); }
 
+  void take_near_miss() {
+    const Instance* gun = world.nearest(Kind::top_hovezeh_obj, position);
+    if (!gun) return;
+    next_shell.start(shell_period.draw(random));
+    const Vec2 spot{position.x + shell_miss.draw(random), waterline};
+    fx_burst(game, Fx::shell_burst, gun->position + muzzle);
+    for (const Kind splash : {Kind::water_ex_2, Kind::water_ex2}) world.spawn(splash, spot);
+  }
+
   double waterline = position.y;
   Bobbing bobbing{wave_step, random};
+  Timer next_shell{*this, [this] { take_near_miss(); }};
 };
 
 // `objhg11111`: gunfire that is heard near it, and shells that fall on a fixed stretch of a long room.

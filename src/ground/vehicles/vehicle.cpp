@@ -4,6 +4,7 @@
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/world/property.hpp"
 #include "engine/world/world.hpp"
 #include "ground/common/difficulty.hpp"
 #include "ground/common/enemy_services.hpp"
@@ -60,7 +61,7 @@ Vehicle::Vehicle(const Spawn& spawn, const VehicleRow& vehicle_row)
     : Instance(spawn), row(vehicle_row), battle(battle_state(game)) {
   sprite = row.sprite;
   depth = row.depth;
-  joon = row.joon.draw(random);
+  joon = spawn.property("joon").number(row.joon.draw(random));  // a room may armour its boss
   acceleration = row.base_acc * veh_cfg[difficulty_column(game)].speed * own_pace.draw(random);
   frames_to_smoke = random.whole(0, 3);
   count_delay.start(row.counted_after);

@@ -103,7 +103,7 @@ constexpr FoeRow rows[]{
     {.kind = Kind::mil8_obj, .frailty = {.rocket = 100, .zone = 10}, .zones_left = 2, .rockets_pass = true},
     {.kind = Kind::top_hovezeh_obj, .finished_below = 10.5,
      .frailty = {.bullet = 1, .rocket = rocket_blast, .bomb = 50, .zone = 20}, .rockets_pass = true},
-    {.kind = Kind::dakal31, .finished_below = 60, .frailty = {.rocket = 60, .bomb = 50}, .wreck_frame = 1,
+    {.kind = Kind::dakal31, .finished_below = 60, .frailty = {.rocket = 30, .bomb = 50}, .wreck_frame = 1,
      .solid = true},
 
     vehicle(Kind::tank_raket_1_obj, 800),
