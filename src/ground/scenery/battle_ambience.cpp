@@ -10,8 +10,8 @@
 #include "ground/common/spread.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/scenery/scenery.hpp"
-#include "weapons/effects/fx.hpp"
 #include "weapons/effects/blast.hpp"
+#include "weapons/effects/fx.hpp"
 
 namespace parvaz {
 namespace {
