@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/health.hpp"
+#include "core/angles.hpp"
 #include "engine/world/instance.hpp"
 
 namespace parvaz {
@@ -24,7 +25,7 @@ class PlayerAircraft : public Instance, public Health, public TeamMember {
 
   bool faces_left() const { return scale.y < 0; }
   // The side to which its munitions fly.
-  bool heads_left() const { return heading() > 90 && heading() < 270; }
+  bool heads_left() const { return points_left(heading()); }
 
   virtual FlightPhase up_t() const = 0;
 

@@ -1,4 +1,4 @@
-// Turning toward a heading at a limited rate, as everything that steers does.
+// Headings, and turning toward one at a limited rate, as everything that steers does.
 #pragma once
 
 #include <cmath>
@@ -10,6 +10,11 @@ inline double cycle(double value, double low, double high) {
   const double width = high - low;
   const double rest = std::fmod(value - low, width);
   return (rest < 0 ? rest + width : rest) + low;
+}
+
+// For a heading in [0, 360).
+constexpr bool points_left(double heading) {
+  return heading > 90 && heading < 270;
 }
 
 // `current` turned toward `target` the short way, by at most `max_step` degrees; clockwise when the two are

@@ -25,7 +25,7 @@ class PlacedBackButton final : public SpriteButton {
 // `click_back`: a picture at a fixed place on the screen. A finger on it goes to the main menu at once.
 class ScreenBackButton final : public Instance {
  public:
-  // The older screens' GUI was 480 units high.
+  // Its screens are laid out for a GUI 480 units high.
   static constexpr double magnification = 1080.0 / 480;
   static constexpr Vec2 centre = Vec2{37, 442} * magnification;
   static constexpr double radius = 30 * magnification;

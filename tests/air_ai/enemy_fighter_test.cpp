@@ -6,7 +6,7 @@
 #include "battle/loadout.hpp"
 #include "engine/world/registry.hpp"
 #include "online/coin_ledger.hpp"
-#include "tests/weapons/stand_ins.hpp"
+#include "tests/support/stand_ins.hpp"
 
 namespace parvaz {
 namespace {

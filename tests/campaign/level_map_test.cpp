@@ -42,7 +42,6 @@ class LevelMapTest : public GameTest {
       step();
     }
   }
-  int played(SoundName sound) { return game.audio.times_played(sound); }
 
   Progress& progress = game.state<Progress>();
   Input& input = game.input;

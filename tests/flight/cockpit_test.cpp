@@ -27,14 +27,12 @@ class CockpitTest : public StandInFlightTest {
 
   static Vec2 at(CockpitButton button) { return button_place(button, gui).centre; }
   void tap(CockpitButton button) { driver.tap(at(button)); }
-  int clicks() { return game.audio.times_played("click_speed"_sound); }
+  int clicks() { return played("click_speed"_sound); }
 
   // Frames from now until the button's count rises.
   int frames_to_refill(CockpitButton button, int limit = 3000) {
     const int before = cockpit->count(button);
-    int frames = 0;
-    for (; frames < limit && cockpit->count(button) == before; ++frames) step();
-    return frames;
+    return frames_while([&] { return cockpit->count(button) == before; }, limit);
   }
 
   static constexpr LeverPlace lever = lever_place(gui);
@@ -252,9 +250,9 @@ TEST_F(CockpitTest, TheTurboDiesAwayAndThenCoolsDown) {
   driver.press(Key::left_shift);
   EXPECT_NEAR(aircraft->turbo_target, 1.56, 0.01);
   step(1);
-  EXPECT_EQ(game.audio.times_played("spped_sound"_sound), 0);
+  EXPECT_EQ(played("spped_sound"_sound), 0);
   step(1);
-  EXPECT_EQ(game.audio.times_played("spped_sound"_sound), 1);
+  EXPECT_EQ(played("spped_sound"_sound), 1);
   step(176);
   EXPECT_GT(aircraft->turbo_target, 1);
   step(1);

@@ -72,7 +72,7 @@ TEST_F(JetFlight, ItRollsUprightAfterTurningRoundAndShowsItsGearNearTheRunway) {
 TEST_F(JetFlight, WarnsOnceOfTheGround) {
   fly(180, {4000, ground_y - 100});
   step(60);
-  EXPECT_EQ(game.audio.times_played("ertfah_kam_shodh"_sound), 1);
+  EXPECT_EQ(played("ertfah_kam_shodh"_sound), 1);
   fly(180);
   step();
   EXPECT_FALSE(game.audio.is_playing("ertfah_kam_shodh"_sound));

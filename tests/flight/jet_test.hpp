@@ -4,7 +4,7 @@
 #include "engine/input/input.hpp"
 #include "flight/jet/jet.hpp"
 #include "flight/stick/stick.hpp"
-#include "tests/support/game_test.hpp"
+#include "tests/support/stand_ins.hpp"
 
 namespace parvaz {
 
@@ -60,12 +60,6 @@ class JetTest : public GameTest {
 
   BattleState& battle = battle_state(game);
   Loadout& loadout = game.state<Loadout>();
-};
-
-// Freezes play for as long as it lives, as a popup does.
-struct Freezer final : Instance {
-  explicit Freezer(const Spawn& spawn) : Instance(spawn) { freeze.hold(); }
-  Freeze freeze{*this};
 };
 
 // Stands in for whatever kind it is made as: a box with no rules of its own.

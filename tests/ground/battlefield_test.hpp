@@ -6,7 +6,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/storage/files.hpp"
 #include "online/coin_ledger.hpp"
-#include "tests/weapons/stand_ins.hpp"
+#include "tests/support/stand_ins.hpp"
 
 namespace parvaz {
 
@@ -35,13 +35,7 @@ class BattlefieldTest : public StandInTest {
   }
 
   // Play is frozen for as long as the result lives.
-  Instance& freeze_play() {
-    struct Freezer : Instance {
-      explicit Freezer(const Spawn& spawn) : Instance(spawn) { freeze.hold(); }
-      Freeze freeze{*this};
-    };
-    return world.create<Freezer>(Kind::target_anime, {});
-  }
+  Instance& freeze_play() { return world.create<Freezer>(Kind::target_anime, {}); }
 
   void set_difficulty(int hard_level) { game.state<Progress>().hard_level = hard_level; }
   int purse() { return game.state<CoinLedger>().coin_battle_pending; }

@@ -89,11 +89,11 @@ TEST_F(SceneryTest, TheDistantBattleIsHeardOnlyNearTheJet) {
   open_long_room();
   spawn(Kind::objhg11111, {19000, 1800});
   EXPECT_GT(most_alive(Kind::ex_sky_raket2, 30), 0);
-  EXPECT_EQ(game.audio.times_played(firefight), 0);
+  EXPECT_EQ(played(firefight), 0);
 
   Instance& jet = world.create<Instance>(Kind::obj_airplane, {18000, 1000});
   step(20);
-  EXPECT_EQ(game.audio.times_played(firefight), 1);
+  EXPECT_EQ(played(firefight), 1);
   jet.position.x = 17000;
   step(10);
   EXPECT_FALSE(game.audio.is_playing(firefight));

@@ -107,10 +107,10 @@ TEST_F(VehicleTest, DeathsTogetherHurtTheNeighboursAndMakeOneSound) {
   first.destroy();
   second.destroy();
   EXPECT_EQ(between.lost(), 100);
-  EXPECT_EQ(game.audio.times_played("diset_sound"_sound), 1);
+  EXPECT_EQ(played("diset_sound"_sound), 1);
   step(4);
   vehicle(Kind::tank_top1_obj).destroy();
-  EXPECT_EQ(game.audio.times_played("diset_sound"_sound), 2);
+  EXPECT_EQ(played("diset_sound"_sound), 2);
 }
 
 TEST_F(VehicleTest, ShootersShareALimitOnLiveShotsThatRisesWithTheDifficulty) {

@@ -17,7 +17,6 @@ class Hangar : public GameTest {
   const JetDisplay& picture() { return *world.first<JetDisplay>(Kind::obj_jet_display); }
   const MessagePopup& popup() { return screen().message_popup(); }
   WeaponRowLayout row(WeaponKey key) { return layout.row(key, screen().list_offset()); }
-  int played(SoundName sound) const { return game.audio.times_played(sound); }
 
   void tap(const Rect& box) { driver.tap(box.centre()); }
   // The finger rests before it is lifted, so nothing is flung.

@@ -14,7 +14,7 @@ namespace {
 class Purchases : public GameTest {
  protected:
   const std::vector<CoinEvent>& events() { return game.state<CoinLedger>().coin_event_queue; }
-  int till_rings() const { return game.audio.times_played("buy_sound2_sp"_sound); }
+  int till_rings() const { return played("buy_sound2_sp"_sound); }
 
   const JetConfig& starter = *jet_find_by_suffix("f7");
   const JetConfig& f5 = *jet_find_by_suffix("f5");

@@ -1,5 +1,5 @@
 #include "core/kinds.hpp"
-#include "core/menu_state.hpp"
+#include "core/rooms.hpp"
 #include "engine/platform/dialogs.hpp"
 #include "engine/world/world.hpp"
 #include "menus/modes/mode_select.hpp"

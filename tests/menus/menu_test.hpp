@@ -19,7 +19,7 @@ class MenuTest : public GameTest {
 
   void tap_on(Kind kind) { driver.tap(world.room_to_gui(world.first(kind)->position)); }
   Instance& add_guide() { return world.create<Instance>(Kind::character_tutorials, {}); }
-  int clicks() const { return game.audio.times_played("click_sound"_sound); }
+  int clicks() const { return played("click_sound"_sound); }
 
   // Whether the player has got there, or has been told that it is not built.
   bool led_to(Room room) const {

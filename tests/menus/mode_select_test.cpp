@@ -9,7 +9,6 @@
 #include "core/ui/back_button.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/dialogs.hpp"
-#include "menus/modes/shelves.hpp"
 #include "tests/menus/menu_test.hpp"
 
 namespace parvaz {

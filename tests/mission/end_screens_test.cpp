@@ -67,13 +67,13 @@ TEST_F(EndScreens, TheRecordStarsAndCoinsComeAtTheirFrames) {
   std::string before;
   for (int frame = 1; frame <= 70; ++frame) {
     step();
-    const std::string now = std::to_string(progress.sub_score) + ledger() +
-                            std::to_string(game.audio.times_played("star_sound"_sound));
+    const std::string now =
+        std::to_string(progress.sub_score) + ledger() + std::to_string(played("star_sound"_sound));
     if (std::exchange(before, now) != now && frame > 1) changes.push_back(frame);
   }
   EXPECT_EQ(changes, (std::vector{6, 14, 26, 38, 60}));
   EXPECT_EQ(game.state<Rank>().rank_up_pending, 1);
-  EXPECT_EQ(game.audio.times_played("win_dialog_sound"_sound), 1);
+  EXPECT_EQ(played("win_dialog_sound"_sound), 1);
 }
 
 TEST_F(EndScreens, OnlyARealAttackPaysTheBaseRewardInWholeCoinsOnLeaving) {
@@ -82,7 +82,7 @@ TEST_F(EndScreens, OnlyARealAttackPaysTheBaseRewardInWholeCoinsOnLeaving) {
   win(Room::desghi_room_attack, 0);
   step(100);
   EXPECT_EQ(ledger(), "");
-  EXPECT_EQ(game.audio.times_played("star_sound"_sound), 2);
+  EXPECT_EQ(played("star_sound"_sound), 2);
   choose(Kind::win_obj1, OverlayAction::go_on);
   EXPECT_EQ(ledger(), "battle_win_reward 133");
   EXPECT_EQ(mode_calls, "wW");

@@ -14,9 +14,7 @@ class Offers : public MissionTest {
   }
 
   int frames_until_defeat() {
-    int frames = 0;
-    for (; frames < 2000 && !world.exists(Kind::game_over_plan); ++frames) step();
-    return frames;
+    return frames_while([&] { return !world.exists(Kind::game_over_plan); });
   }
 
   void tap_repair(RepairBy way) { driver.tap(repair_button_centre(way, game.screen.gui_size())); }

@@ -1,4 +1,3 @@
-#include "online/live_operations.hpp"
 
 #include "core/fleet.hpp"
 #include "core/kinds.hpp"
@@ -7,7 +6,6 @@
 #include "engine/platform/dialogs.hpp"
 #include "engine/world/world.hpp"
 #include "online/banner.hpp"
-#include "online/coin_ledger.hpp"
 #include "online/ranks/ranks.hpp"
 #include "online/weekly.hpp"
 #include "tests/online/online_test.hpp"

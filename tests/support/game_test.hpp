@@ -5,6 +5,7 @@
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "dev/driver.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/world/room_file.hpp"
 #include "engine/world/world.hpp"
 
@@ -23,6 +24,15 @@ class GameTest : public testing::Test {
   }
 
   void step(int frames = 1) { driver.step(frames); }
+
+  // Steps for as long as `going` holds, up to `limit` frames, and gives their number.
+  int frames_while(const std::function<bool()>& going, int limit = 2000) {
+    int frames = 0;
+    for (; frames < limit && going(); ++frames) step();
+    return frames;
+  }
+
+  int played(SoundName sound) const { return game.audio.times_played(sound); }
 
   // The kind must be built and stay.
   template <class T = Instance>

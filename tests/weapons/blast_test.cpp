@@ -2,7 +2,7 @@
 
 #include "battle/battle_state.hpp"
 #include "core/settings.hpp"
-#include "tests/weapons/stand_ins.hpp"
+#include "tests/support/stand_ins.hpp"
 
 namespace parvaz {
 namespace {

@@ -9,12 +9,6 @@ namespace {
 using PooledMunitions = FiringRangeTest;
 using Bombs = FiringRangeTest;
 
-// Stands for an offer or an end screen.
-struct Overlay : Instance {
-  explicit Overlay(const Spawn& spawn) : Instance(spawn) { freeze.hold(); }
-  Freeze freeze{*this};
-};
-
 TEST_F(PooledMunitions, FifteenFlyAtOnceAndComeBackWithoutNewInstances) {
   lay_ground();
   for (int round = 0; round < 2; ++round) {
@@ -109,7 +103,7 @@ TEST_F(Bombs, AClusterDriftsLeftAndOpensUnlessItHitsFirst) {
 
 TEST_F(Bombs, AClusterThatEndsDuringAFreezeResumesThePooledBombs) {
   spawn(Kind::bomb_khoshe, jet.position);
-  world.create<Overlay>(Kind::viseo_obj, {});
+  world.create<Freezer>(Kind::viseo_obj, {});
   step();
   EXPECT_EQ(world.count(Kind::bomb), 0);
   frames_until_gone(Kind::bomb_khoshe);
@@ -193,7 +187,7 @@ TEST_F(StandInTest, EveryMunitionEndsByItselfAndKeepsSilentAtVolumeZero) {
   }
   each_munition(
       [&](Kind kind) { EXPECT_FALSE(world.exists(kind)) << kind_names()[static_cast<std::size_t>(kind)]; });
-  EXPECT_GT(game.audio.times_played("big_bomb_sound"_sound), 0);
+  EXPECT_GT(played("big_bomb_sound"_sound), 0);
   EXPECT_EQ(loudest, 0);
   EXPECT_FALSE(inactive(game));
 }
@@ -230,7 +224,7 @@ TEST_F(GlideBombs, LettingGoHandsEverythingBackAndItFallsOn) {
 }
 
 TEST_F(GlideBombs, ItsEndLiftsOnlyItsOwnFreeze) {
-  Instance& offer = world.create<Overlay>(Kind::viseo_obj, {});
+  Instance& offer = world.create<Freezer>(Kind::viseo_obj, {});
   frames_until_gone(Kind::Gbomb);
   EXPECT_FALSE(camera.suspended());
   EXPECT_TRUE(inactive(game));

@@ -6,7 +6,7 @@
 #include "core/fleet.hpp"
 #include "engine/platform/screen.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
-#include "tests/weapons/stand_ins.hpp"
+#include "tests/support/stand_ins.hpp"
 
 namespace parvaz {
 namespace {

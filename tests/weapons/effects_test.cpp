@@ -1,6 +1,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/world/registry.hpp"
-#include "tests/weapons/stand_ins.hpp"
+#include "tests/support/stand_ins.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
 #include "weapons/effects/fx_tracking.hpp"
@@ -14,6 +14,10 @@ constexpr Vec2 spot{2000, 600};
 
 class EffectsTest : public StandInTest {
  protected:
+  void burn_wreck(Vec2 at) {
+    if (WreckFire* wreck = get_destro(game)) wreck->ignite(at, WreckFire::usual_life);
+  }
+
   int instance_count() const {
     int count = 0;
     for ([[maybe_unused]] const Instance& instance : world.all()) ++count;
@@ -37,7 +41,7 @@ TEST_F(EffectsTest, AThousandExplosionsLeaveNothingBehind) {
     world.spawn(explosions[i % std::size(explosions)], spot);
     bomb_blast(game, spot);
     hit_flash(game, spot);
-    burn_wreck(game, spot);
+    burn_wreck(spot);
     fx_create(game, Fx::bullet_impact, spot);
     step();
   }
@@ -104,7 +108,7 @@ TEST_F(EffectsTest, AShakeDiesAwayAndANewOneReplacesIt) {
 TEST_F(EffectsTest, ThirtyWrecksBurnAtOnceAndAreUsedAgain) {
   WreckFire* brief = get_destro(game);
   brief->ignite(spot, 2);
-  for (int i = 1; i < 30; ++i) burn_wreck(game, spot);
+  for (int i = 1; i < 30; ++i) burn_wreck(spot);
   EXPECT_EQ(get_destro(game), nullptr);
 
   brief->suspend();
@@ -122,7 +126,7 @@ TEST_F(EffectsTest, ThirtyWrecksBurnAtOnceAndAreUsedAgain) {
 // Damaged units smoke only while the shared system holds fewer than 250 particles.
 TEST_F(EffectsTest, TrailsAndAFieldOfWrecksLeaveRoomForDamageSmoke) {
   const Vec2 seen = world.view.centre();
-  for (int wreck = 0; wreck < 30; ++wreck) burn_wreck(game, wreck < 6 ? seen : seen + Vec2{4000, 0});
+  for (int wreck = 0; wreck < 30; ++wreck) burn_wreck(wreck < 6 ? seen : seen + Vec2{4000, 0});
   step(150);
   for (int frame = 0; frame < 200; ++frame, step()) {
     fx_burst(game, Fx::exhaust, seen);

@@ -1,7 +1,7 @@
 #include "battle/battle_state.hpp"
 #include "core/milestones.hpp"
 #include "engine/world/registry.hpp"
-#include "tests/weapons/stand_ins.hpp"
+#include "tests/support/stand_ins.hpp"
 #include "weapons/enemy_missiles/ambush_missile.hpp"
 #include "weapons/enemy_missiles/missile_site.hpp"
 

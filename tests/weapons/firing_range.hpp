@@ -3,7 +3,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/loadout.hpp"
 #include "engine/audio/audio.hpp"
-#include "tests/weapons/stand_ins.hpp"
+#include "tests/support/stand_ins.hpp"
 #include "weapons/munitions/launch.hpp"
 
 namespace parvaz {

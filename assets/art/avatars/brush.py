@@ -1,8 +1,8 @@
 """How the portraits are painted. A portrait is 200 units square about (0, 0), lit from the upper left."""
 
+from marks import INK, flat
 from vista import blend
 
-INK = "#1C2535"
 OUTLINE = f'stroke="{INK}" stroke-width="1.8" stroke-linejoin="round"'
 
 
@@ -14,22 +14,9 @@ def darker(color, share=0.3):
     return blend(color, "#141428", share)
 
 
-def flat(path, color, opacity=1):
-    return f'<path d="{path}" fill="{color}" opacity="{opacity}"/>'
-
-
-def line(path, color=INK, width=1.6, opacity=1):
-    return (f'<path d="{path}" fill="none" stroke="{color}" stroke-width="{width}" opacity="{opacity}" '
-            'stroke-linecap="round" stroke-linejoin="round"/>')
-
-
 def oval(x, y, across, down=None):
     down = down or across
     return f"M{x - across} {y}a{across} {down} 0 1 0 {2 * across} 0a{across} {down} 0 1 0 {-2 * across} 0Z"
-
-
-def both_sides(body):
-    return f'{body}<g transform="scale(-1 1)">{body}</g>'
 
 
 class Brush:

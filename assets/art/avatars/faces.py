@@ -1,6 +1,7 @@
 """Faces and hair. The eyes are at y -6, the nose ends at 13, the mouth is at 24 and the chin at 44."""
 
-from brush import INK, OUTLINE, both_sides, darker, flat, lighter, line, oval
+from brush import OUTLINE, darker, lighter, oval
+from marks import INK, both_sides, flat, line
 from vista import blend
 
 JAWS = {"oval": (27, 12), "square": (34, 20), "round": (33, 14), "slim": (24, 8)}

@@ -2,7 +2,8 @@
 
 import math
 
-from brush import INK, both_sides, darker, flat, lighter, line, oval
+from brush import darker, lighter, oval
+from marks import INK, both_sides, flat, line
 
 GOLD = "#F2BE48"
 STEEL = "#8D99AA"

@@ -9,8 +9,9 @@ from dataclasses import dataclass
 
 import faces
 import gear
-from brush import Brush, darker, flat, lighter, line, oval
+from brush import Brush, darker, lighter, oval
 from family import Family, svg
+from marks import flat, line
 from presenter import talking_pilot
 
 WHITE, BLACK, NAVY, OLIVE, SAND, GREY = "#E9EEF4", "#2C3240", "#2C4478", "#5C6C3E", "#B8A070", "#8794A6"

@@ -4,8 +4,9 @@ import math
 
 import faces
 import gear
-from brush import INK, Brush, both_sides, darker, flat, lighter, line, oval
+from brush import Brush, darker, lighter, oval
 from family import svg
+from marks import INK, both_sides, flat, line
 
 # How far the mouth is open in each pose.
 SPEECH = (0.1, 0.7, 1, 0.3, 0.8, 0.2, 0, 0.6, 0.9, 0.4, 1, 0.5, 0.1, 0.8, 0.4, 0)

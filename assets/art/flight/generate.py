@@ -3,15 +3,11 @@
 import math
 
 from family import Family, svg
+from marks import even_gradient
 
 OUTLINE = 'stroke="#1C2535" stroke-width="1" stroke-linejoin="round"'
 CHUTE_FRAMES = 18
 TAIL = (150, 56)  # where the lines are made fast; the jet's centre is 62 further right
-
-
-def gradient(name, *colors):
-    stops = "".join(f'<stop offset="{i / (len(colors) - 1):.2f}" stop-color="{color}"/>' for i, color in enumerate(colors))
-    return f'<linearGradient id="{name}" x2="0" y2="1">{stops}</linearGradient>'
 
 
 def chute(frame):
@@ -31,7 +27,7 @@ def chute(frame):
                 f'Q{x - 5 * share:.1f} {y:.1f} {x:.1f} {top:.1f}Z" {paint}/>')
 
     lines = " ".join(f"M{knot[0]:.1f} {knot[1]:.1f} L{x - 2:.1f} {y + half * share:.1f}" for share in (-1, -0.6, -0.2, 0.2, 0.6, 1))
-    return svg(220, 84, gradient("shade", "#FFFFFF55", "#FFFFFF00", "#1C253566")
+    return svg(220, 84, even_gradient("shade", "#FFFFFF55", "#FFFFFF00", "#1C253566")
                + f'<g opacity="{max(0.05, 1 - 0.8 * spent):.2f}">'
                + f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="4" ry="{half:.1f}" fill="#8E3A1C" {OUTLINE}/>'
                + f'<path d="M{TAIL[0]} {TAIL[1]} L{knot[0]:.1f} {knot[1]:.1f} {lines}" fill="none" stroke="#39445A" stroke-width="0.9"/>'
@@ -44,7 +40,7 @@ def plate(width, height, face, edge):
     corners = [(cut, 3), (width - cut, 3), (width - 3, cut), (width - 3, height - cut),
                (width - cut, height - 3), (cut, height - 3), (3, height - cut), (3, cut)]
     points = " ".join(f"{x},{y}" for x, y in corners)
-    return (gradient("face", *face) + f'<polygon points="{points}" fill="url(#face)" stroke="{edge}" stroke-width="4"/>'
+    return (even_gradient("face", *face) + f'<polygon points="{points}" fill="url(#face)" stroke="{edge}" stroke-width="4"/>'
             + f'<path d="M{cut + 6} 10 H{width - cut - 6}" stroke="#FFF" stroke-opacity="0.25" stroke-width="2"/>')
 
 

@@ -4,21 +4,9 @@ import math
 
 from family import Family
 from icon_kit import OUTLINE, SHIELD, disc, icon, solid, stroke
+from marks import flat, line, placed
 
 INK = "#141A26"
-
-
-def placed(body, x, y, angle=0, size=1):
-    return f'<g transform="translate({x} {y}) rotate({angle}) scale({size})">{body}</g>'
-
-
-def line(path, color, width, opacity=1):
-    return (f'<path d="{path}" fill="none" stroke="{color}" stroke-width="{width}" opacity="{opacity}" '
-            'stroke-linecap="round" stroke-linejoin="round"/>')
-
-
-def flat(path, color, opacity=1):
-    return f'<path d="{path}" fill="{color}" opacity="{opacity}"/>'
 
 
 def burst(x, y, radius, points, metal, inner=0.55):

@@ -3,6 +3,7 @@
 import math
 
 from family import svg
+from marks import even_gradient
 
 INK = 'stroke="#1C2535" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
 SEAM = 'fill="none" stroke="#1C2535" stroke-opacity="0.4" stroke-width="2" stroke-linecap="round"'
@@ -11,19 +12,13 @@ BLINKING_FRAME = 5
 TORSO = "M62 420 L58 300 Q56 252 104 238 L136 222 H196 L228 238 Q274 252 270 300 L264 420Z"
 FACE = "M112 112 Q110 168 124 194 Q142 224 168 224 Q194 224 210 194 Q224 168 222 112 Q168 84 112 112Z"
 
-
-def gradient(name, *colors, slant=0.35):
-    stops = "".join(f'<stop offset="{i / (len(colors) - 1):.2f}" stop-color="{color}"/>' for i, color in enumerate(colors))
-    return f'<linearGradient id="{name}" x2="{slant}" y2="1">{stops}</linearGradient>'
-
-
 PAINTS = "".join([
-    gradient("suit", "#8AA3BF", "#62799A", "#4A5F7E", "#35465F"),
-    gradient("sleeve", "#7C95B3", "#566D8D", "#3C4E69", slant=1),
-    gradient("skin", "#F2C59C", "#E5AD80", "#C98B5E"),
-    gradient("helmet", "#FFFFFF", "#E6EBF2", "#AEB9C9", "#8593A8"),
-    gradient("visor", "#5FA8E8", "#1D3F6E", "#0E1A30", slant=0.1),
-    gradient("gold", "#FFE28C", "#FFC95A", "#C8942A", slant=0),
+    even_gradient("suit", "#8AA3BF", "#62799A", "#4A5F7E", "#35465F", slant=0.35),
+    even_gradient("sleeve", "#7C95B3", "#566D8D", "#3C4E69", slant=1),
+    even_gradient("skin", "#F2C59C", "#E5AD80", "#C98B5E", slant=0.35),
+    even_gradient("helmet", "#FFFFFF", "#E6EBF2", "#AEB9C9", "#8593A8", slant=0.35),
+    even_gradient("visor", "#5FA8E8", "#1D3F6E", "#0E1A30", slant=0.1),
+    even_gradient("gold", "#FFE28C", "#FFC95A", "#C8942A"),
     f'<clipPath id="torso"><path d="{TORSO}"/></clipPath><clipPath id="face"><path d="{FACE}"/></clipPath>',
 ])
 

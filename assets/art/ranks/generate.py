@@ -7,6 +7,7 @@ import math
 
 from family import Family
 from icon_kit import disc, icon, solid, star
+from marks import both_sides, placed
 
 SHIELD = "M0 -56Q20 -45 42 -45V4Q42 42 0 62Q-42 42 -42 4V-45Q-20 -45 0 -56Z"
 THIN = 'stroke="#141A26" stroke-width="1.6" stroke-linejoin="round"'
@@ -18,14 +19,6 @@ FINISHES = {
     "crimson": ("#C8404A", "#861E30", "#420E1C"),
     "onyx": ("#4C4660", "#262234", "#0C0A14"),
 }
-
-
-def placed(body, x=0, y=0, size=1):
-    return f'<g transform="translate({x} {y}) scale({size})">{body}</g>'
-
-
-def both_sides(body):
-    return f'{body}<g transform="scale(-1 1)">{body}</g>'
 
 
 def piece(path, metal):
@@ -63,7 +56,7 @@ def stars(count, metal):
 def lozenges(count, metal):
     places = {1: [(0, 0, 1.7)], 2: [(-15, -2, 1.15), (15, -2, 1.15)], 3: [(-15, -15, 1), (15, -15, 1), (0, 17, 1)]}[count]
     gem = piece("M0 -18L12 0L0 18L-12 0Z", metal) + '<path d="M0 -18L12 0H-12L0 18Z" fill="#402000" opacity=".2"/>'
-    return "".join(placed(gem, *place) for place in places)
+    return "".join(placed(gem, x, y, size=size) for x, y, size in places)
 
 
 def jet(metal):

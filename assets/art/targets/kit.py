@@ -29,10 +29,6 @@ def moved(x, y, *parts, turn=0, size=1, flip=False):
     return f'<g transform="translate({x:g} {y:g}) rotate({turn:g}) scale({-size if flip else size} {size})">{join(*parts)}</g>'
 
 
-def faded(opacity, *parts):
-    return f'<g opacity="{opacity}">{join(*parts)}</g>'
-
-
 def steps(first, last, pitch):
     """Evenly from one to the other, both included, about `pitch` apart."""
     count = max(1, round(abs(last - first) / pitch))

@@ -1,7 +1,7 @@
 """Weather and the war on the ground."""
 
 from blasts import blast, earth
-from catalog import BED, RAPID, sound
+from catalog import RAPID, sound
 from dsp import band, curve, flutter, mix, noise, peak_unit, reverb, swept_noise, wrap
 from speech import speak
 from weapons import gunfire

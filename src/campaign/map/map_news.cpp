@@ -1,14 +1,12 @@
 #include "campaign/map/map_news.hpp"
 
+#include "core/text/strings.hpp"
+
 namespace parvaz {
 namespace {
 
 constexpr int frames_between_stars = 7;
 constexpr double pop_decay_per_frame = 0.07;
-
-Label pill_text(int stars, int max) {
-  return std::to_string(stars) + "/" + std::to_string(max);
-}
 
 }  // namespace
 
@@ -33,7 +31,8 @@ StarTally::StarTally(std::span<const MapLevel> levels, const MapMemory& seen) {
   for (const MapLevel& level : levels) {
     const int shown =
         seen.knows(levels) ? std::min(level.total, seen.map_seen_total[pills.size()]) : level.total;
-    pills.push_back({shown, level.total, level.entry.max_stars, pill_text(shown, level.entry.max_stars)});
+    pills.push_back(
+        {shown, level.total, level.entry.max_stars, tight_ratio_text(shown, level.entry.max_stars)});
   }
 }
 
@@ -48,7 +47,7 @@ bool StarTally::step() {
 bool StarTally::add_star() {
   for (StarPill& pill : pills) {
     if (pill.shown_total >= pill.total) continue;
-    pill.text = pill_text(++pill.shown_total, pill.max);
+    pill.text = tight_ratio_text(++pill.shown_total, pill.max);
     pill.star_pop = 1;
     return true;
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "campaign/map/map_layout.hpp"
+#include "core/ui/plates.hpp"
 #include "core/ui/text.hpp"
 
 namespace parvaz {
@@ -25,10 +26,6 @@ inline constexpr double map_number_text = font_level_number / ks;
 // Draws what follows in design units about a point of the GUI.
 constexpr Transform design_units_at(Vec2 origin) {
   return {.at = origin, .scale = ks};
-}
-
-constexpr Rect square_round(Vec2 centre, double radius) {
-  return Rect::at(centre, {}).grown(radius);
 }
 
 // The octagon of nodes and badges.

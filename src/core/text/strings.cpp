@@ -53,6 +53,10 @@ std::string ratio_text(std::int64_t value, std::int64_t whole) {
   return std::to_string(value) + " / " + std::to_string(whole);
 }
 
+std::string tight_ratio_text(int value, int whole) {
+  return std::to_string(value) + '/' + std::to_string(whole);
+}
+
 std::string percent_text(double share) {
   return std::to_string(std::lround(share * 100)) + '%';
 }

@@ -31,6 +31,7 @@ int find_index(const Range& range, const Value& value) {
 
 std::string two_digits(std::int64_t value);                      // "07"
 std::string ratio_text(std::int64_t value, std::int64_t whole);  // "12 / 77"
+std::string tight_ratio_text(int value, int whole);              // "3/9"
 std::string percent_text(double share);                          // 0.374 gives "37%"
 std::string clock_text(std::int64_t seconds);                    // "2:05"; never below "0:00"
 

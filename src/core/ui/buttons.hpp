@@ -22,7 +22,6 @@ inline constexpr ButtonColors gold_button{Palette::gold_face, Palette::gold_ligh
 inline constexpr ButtonColors orange_button{Palette::orange_face, rgb(0xFFCE8C), rgb(0x321A00)};
 inline constexpr ButtonColors green_button{Palette::green_face, rgb(0xA0F0BE), rgb(0x062814)};
 inline constexpr ButtonColors blue_button{Palette::blue_face, rgb(0xA0D0FF), white};
-inline constexpr ButtonColors red_button{Palette::red_face, rgb(0xFFA0A0), white};
 inline constexpr ButtonColors steel_button{Palette::steel_face, Palette::steel, Palette::text};
 inline constexpr ButtonColors dark_button{Palette::panel_face, Palette::steel, Palette::text, Palette::amber};
 inline constexpr ButtonColors gold_rim_button{Palette::block_face, Palette::gold, Palette::gold};

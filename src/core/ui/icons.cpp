@@ -112,6 +112,37 @@ void plus(Shapes& s, double reach, Color color) {
             color);
 }
 
+void home(Shapes& s, Color color) {
+  s.polygon({{0, -46},
+             {52, 2},
+             {36, 2},
+             {36, 44},
+             {11, 44},
+             {11, 14},
+             {-11, 14},
+             {-11, 44},
+             {-36, 44},
+             {-36, 2},
+             {-52, 2}},
+            color);
+}
+
+void shield(Shapes& s, Color color) {
+  s.polygon({{0, -50},
+             {20, -40},
+             {42, -36},
+             {41, 2},
+             {32, 24},
+             {18, 39},
+             {0, 50},
+             {-18, 39},
+             {-32, 24},
+             {-41, 2},
+             {-42, -36},
+             {-20, -40}},
+            color);
+}
+
 void draw_symbol(Shapes& s, Symbol symbol, Color color) {
   switch (symbol) {
     case Symbol::none: return;
@@ -137,19 +168,7 @@ void draw_symbol(Shapes& s, Symbol symbol, Color color) {
         s.rounded_rect(Rect::around(cell, {40, 40}), 6, color);
       }
       return;
-    case Symbol::home:
-      return s.polygon({{0, -46},
-                        {52, 2},
-                        {36, 2},
-                        {36, 44},
-                        {11, 44},
-                        {11, 14},
-                        {-11, 14},
-                        {-11, 44},
-                        {-36, 44},
-                        {-36, 2},
-                        {-52, 2}},
-                       color);
+    case Symbol::home: return home(s, color);
     case Symbol::info:
       s.ring({}, 45, 8, color);
       s.disc({0, -21}, 7.5, color);
@@ -167,20 +186,7 @@ void draw_symbol(Shapes& s, Symbol symbol, Color color) {
       s.arc({0, 4}, 36, 14, 75, 365, color);
       return s.triangle({1, -52}, {40, -24}, {0, -7}, color);
     case Symbol::search: s.ring({-10, -10}, 31, 12, color); return s.line({15, 15}, {44, 44}, 16, color);
-    case Symbol::shield:
-      return s.polygon({{0, -50},
-                        {20, -40},
-                        {42, -36},
-                        {41, 2},
-                        {32, 24},
-                        {18, 39},
-                        {0, 50},
-                        {-18, 39},
-                        {-32, 24},
-                        {-41, 2},
-                        {-42, -36},
-                        {-20, -40}},
-                       color);
+    case Symbol::shield: return shield(s, color);
     case Symbol::star: return ui_star(s, {0, 4}, 52, color);
     case Symbol::swords: return swords(s, color);
     case Symbol::target:

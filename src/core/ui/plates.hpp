@@ -8,6 +8,11 @@
 
 namespace parvaz {
 
+// `radius` is half its side.
+constexpr Rect square_round(Vec2 centre, double radius) {
+  return Rect::at(centre, {}).grown(radius);
+}
+
 // The eight corners, clockwise from the left end of the top edge. The cut is limited to half the shorter
 // side.
 std::array<Vec2, 8> octagon(const Rect& box, double cut);

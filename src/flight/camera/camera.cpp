@@ -1,6 +1,7 @@
 #include "flight/camera/camera.hpp"
 
 #include "battle/view_bounds.hpp"
+#include "core/angles.hpp"
 #include "core/settings.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
@@ -36,7 +37,7 @@ void Camera::on_step() {
 }
 
 void Camera::follow(Vec2 point, double heading) {
-  const Vec2 goal = point + Vec2{heading > 90 && heading < 270 ? -lead : lead, drop};
+  const Vec2 goal = point + Vec2{points_left(heading) ? -lead : lead, drop};
   position = cutting ? goal : position + (goal - position) * follow_easing;
 }
 

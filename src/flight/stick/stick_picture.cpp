@@ -23,10 +23,6 @@ Color accent_of(const KnobLook& knob) {
   return knob.steers_bomb ? bomb_accent : Palette::amber;
 }
 
-Rect square(Vec2 centre, double half_side) {
-  return Rect::at(centre, {}).grown(half_side);
-}
-
 }  // namespace
 
 void record_stick_base(Shapes& shapes) {
@@ -68,11 +64,11 @@ void draw_stick_knob(Canvas& canvas, const KnobLook& knob) {
   const Vec2 at = knob.offset;
 
   const double opacity = knob.pressed || length(at) > 6 ? 0.88 : 0.35;
-  ui_oct(canvas, square(at + Vec2{0.08, 0.12} * half, half + 2), cut, black.faded(0.18 * opacity));
-  ui_oct(canvas, square(at, half + rim), cut + 1, accent.faded(opacity));
-  ui_oct(canvas, square(at, half), cut,
+  ui_oct(canvas, square_round(at + Vec2{0.08, 0.12} * half, half + 2), cut, black.faded(0.18 * opacity));
+  ui_oct(canvas, square_round(at, half + rim), cut + 1, accent.faded(opacity));
+  ui_oct(canvas, square_round(at, half), cut,
          Paint::radial(rgb(0x4E5A6C).faded(opacity), rgb(0x181E2A).faded(opacity)));
-  ui_oct(canvas, square(at - Vec2{0, 0.12 * half}, 0.52 * half), 0.15 * half, white.faded(0.1));
+  ui_oct(canvas, square_round(at - Vec2{0, 0.12 * half}, 0.52 * half), 0.15 * half, white.faded(0.1));
   for (const Vec2 arm : {Vec2{0.28 * half, 0}, Vec2{0, 0.28 * half}}) {
     canvas.line(at - arm, at + arm, 0.022 * radius, accent.faded(opacity));
   }

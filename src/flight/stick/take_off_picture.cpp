@@ -1,5 +1,6 @@
 #include "flight/stick/take_off_picture.hpp"
 
+#include "core/angles.hpp"
 #include "core/ui/easing.hpp"
 #include "core/ui/plates.hpp"
 #include "core/ui/text.hpp"
@@ -12,10 +13,6 @@ constexpr double plate_half = 100;
 constexpr double pop_time = 350;
 constexpr double burst_time = 350;
 constexpr Color accent = Palette::green;
-
-double fraction(double value) {
-  return value - std::floor(value);
-}
 
 // Nose up, seen from above.
 void record_jet(Shapes& shapes) {
@@ -35,7 +32,7 @@ void record_jet(Shapes& shapes) {
 
 void draw_ripples(Canvas& canvas, double now) {
   for (const double lag : {0.0, 0.5}) {
-    const double spread = fraction(now / 1400 + lag);
+    const double spread = cycle(now / 1400 + lag, 0, 1);
     const double half = radius * (1.02 + 0.7 * spread);
     ui_oct_line(canvas, Rect{}.grown(half), 0.3 * half, 0.07 * radius, accent.faded(0.55 * (1 - spread)));
   }
@@ -44,7 +41,7 @@ void draw_ripples(Canvas& canvas, double now) {
 // A band of light that crosses the plate now and then, cut to its corners.
 void draw_shine(Canvas& canvas, double now) {
   constexpr double crossing_share = 0.38;
-  const double crossed = fraction(now / 2600) / crossing_share;
+  const double crossed = cycle(now / 2600, 0, 1) / crossing_share;
   if (crossed >= 1) return;
   std::array<ColoredPoint, 6> band;
   for (std::size_t edge = 0; edge < 3; ++edge) {
@@ -60,7 +57,7 @@ void draw_shine(Canvas& canvas, double now) {
 void draw_rising_chevrons(Canvas& canvas, double now) {
   for (int i = 0; i < 3; ++i) {
     const double tip = 8 + 11 * i;
-    const double lit = 1 - fraction(now / 900 - (2 - i) / 3.0);
+    const double lit = 1 - cycle(now / 900 - (2 - i) / 3.0, 0, 1);
     canvas.polyline({{-16, tip + 10}, {0, tip}, {16, tip + 10}}, 5, accent.faded(0.25 + 0.75 * lit * lit));
   }
 }

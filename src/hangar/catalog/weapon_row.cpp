@@ -1,5 +1,6 @@
 #include "hangar/catalog/weapon_row.hpp"
 
+#include "core/text/strings.hpp"
 #include "core/ui/bars.hpp"
 #include "core/ui/buttons.hpp"
 #include "core/ui/kept_picture.hpp"
@@ -48,7 +49,7 @@ void draw_level(Canvas& canvas, const WeaponRowLayout& row, int level, int max_l
   ui_seg_bar(canvas, row.bar, static_cast<double>(level) / std::max(1, max_level),
              {.count = std::clamp(max_level, 1, most_segments)});
   ui_text(canvas, level_caption, row.caption, {.size = font_sample, .color = Palette::text_dim});
-  ui_text(canvas, std::to_string(level) + "/" + std::to_string(max_level), row.count,
+  ui_text(canvas, tight_ratio_text(level, max_level), row.count,
           {.size = 30, .max_width = WeaponRowLayout::count_width});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/name_rules.hpp"
 #include "core/profile.hpp"
+#include "core/text/strings.hpp"
 #include "engine/game.hpp"
 #include "menus/settings/settings_layout.hpp"
 #include "menus/settings/sub_popup_parts.hpp"
@@ -189,7 +190,7 @@ void RenamePopup::draw_content(Canvas& canvas) const {
   ui_text(canvas, field, Layout::field.centre(),
           {.size = settings_label_text, .color = white, .max_width = name_width});
   const int length = character_count(name_val());
-  ui_text(canvas, std::to_string(length) + "/" + std::to_string(name_max_len), Layout::counter,
+  ui_text(canvas, tight_ratio_text(length, name_max_len), Layout::counter,
           {.size = settings_small_text,
            .color = length >= name_max_len ? Palette::gold : Palette::text_dim,
            .align = Align::left,

@@ -3,7 +3,6 @@
 #include "core/profile.hpp"
 #include "core/rooms.hpp"
 #include "core/settings.hpp"
-#include "core/sounds.hpp"
 #include "core/text/strings.hpp"
 #include "core/ui/bars.hpp"
 #include "core/ui/doors.hpp"

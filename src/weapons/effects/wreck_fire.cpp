@@ -56,10 +56,6 @@ WreckFire* get_destro(Game& game) {
   return game.state<WreckFires>().pool.find_free(game.world);
 }
 
-void burn_wreck(Game& game, Vec2 at, int frames) {
-  if (WreckFire* wreck = get_destro(game)) wreck->ignite(at, frames);
-}
-
 void fill_destro_pool(Game& game) {
   game.state<WreckFires>().pool.fill(game.world);
 }

@@ -27,9 +27,6 @@ class WreckFire final : public Instance {
 // A free wreck fire, or null while all thirty burn. Works in any room.
 WreckFire* get_destro(Game& game);
 
-// Ignites a free one at `at`, if there is one.
-void burn_wreck(Game& game, Vec2 at, int frames = WreckFire::usual_life);
-
 // Makes all thirty ahead of their use.
 void fill_destro_pool(Game& game);
 

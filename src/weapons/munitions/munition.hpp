@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/angles.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/world/instance.hpp"
 #include "weapons/effects/fx.hpp"
@@ -12,10 +13,6 @@ namespace parvaz {
 inline constexpr double munition_depth = 80;
 // What has no life limit of its own and meets nothing ends after this many frames.
 inline constexpr int longest_flight = 900;
-
-constexpr bool points_left(double heading) {
-  return heading > 90 && heading < 270;
-}
 
 // Whatever is dropped or fired. Sprites point to the right and are lit from above.
 class Munition : public Instance {

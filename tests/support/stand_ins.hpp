@@ -1,6 +1,7 @@
 // Things to shoot at and to be shot at, with no rules of their own.
 #pragma once
 
+#include "battle/battle_state.hpp"
 #include "battle/player_aircraft.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -14,6 +15,12 @@ struct StandIn : Instance, Health {
     set_mask(Rect::around({}, {20, 20}));
   }
   double lost() const { return stand_in_health - joon; }
+};
+
+// Freezes play for as long as it lives, as a popup does.
+struct Freezer final : Instance {
+  explicit Freezer(const Spawn& spawn) : Instance(spawn) { freeze.hold(); }
+  Freeze freeze{*this};
 };
 
 // A jet that hangs where it is put.
@@ -41,9 +48,7 @@ class StandInTest : public GameTest {
 
   // Steps until no instance of `kind` is left, and gives the number of frames that took.
   int frames_until_gone(Kind kind, int limit = 2000) {
-    int frames = 0;
-    for (; world.exists(kind) && frames < limit; ++frames) step();
-    return frames;
+    return frames_while([&] { return world.exists(kind); }, limit);
   }
 };
 
