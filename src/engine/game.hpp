@@ -52,8 +52,8 @@ class Game {
   }
 
   Clock clock;
-  Random random;           // decides the game
-  Random cosmetic_random;  // for what only shows or sounds; the only one that a drawing may use
+  Random random;           // decides the game. A drawing uses neither, or screenshots would change the run
+  Random cosmetic_random;  // for what only shows or sounds
 
   Screen& screen;
   Input& input;

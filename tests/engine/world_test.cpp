@@ -169,7 +169,7 @@ TEST_F(WorldTest, TerrainAnswersEveryQueryAndStopsWhatAsksToBeStopped) {
   EXPECT_TRUE(world.touching(walker, walker.position + Vec2{0, 1}, ground));
 
   walker.stopped_by_solids = true;
-  walker.on_contact(ground, [&](Instance&) { walker.set_vspeed(0); });
+  walker.on_contact(ground, [&](Instance&) { walker.set_speed_y(0); });
   walker.set_velocity({3, 8});
   game.step();
   EXPECT_EQ(walker.position, (Vec2{1008, 480}));

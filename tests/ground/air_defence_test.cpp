@@ -139,7 +139,7 @@ TEST_F(AirDefenceTest, ATeamMachineGunIgnoresWhatIsHiddenOrLanding) {
 
 TEST_F(AirDefenceTest, LeadsAFallingBomb) {
   StandIn& bomb = stand_in({400, -300});
-  bomb.set_hspeed(6);
+  bomb.set_speed_x(6);
   bomb.gravity = 0.2;
   EXPECT_NEAR(distance(calc_aim(bomb, {}, 50), {465.7, -288}), 0, 0.1);
 }

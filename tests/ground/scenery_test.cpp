@@ -48,8 +48,8 @@ TEST_F(SceneryTest, ACamelOutsideTheRoomWalksBack) {
   const Instance& west = spawn(Kind::camel, {-300, 500});
   const Instance& east = spawn(Kind::camel1, {8300, 500});
   step(15);
-  EXPECT_EQ(west.hspeed(), 1);
-  EXPECT_EQ(east.hspeed(), -1);
+  EXPECT_EQ(west.speed_x(), 1);
+  EXPECT_EQ(east.speed_x(), -1);
   EXPECT_EQ(east.scale.x, -1);
 }
 
@@ -64,7 +64,7 @@ TEST_F(SceneryTest, ACarKeepsToAHillAndTurnsAtTheMarkers) {
     step();
     ASSERT_NEAR(car.position.y, field.ground_at(car.position.x), 4);
     ASSERT_NEAR(car.position.x, 1850, 950);
-    ASSERT_LT(car.scale.x * car.hspeed(), 0);
+    ASSERT_LT(car.scale.x * car.speed_x(), 0);
   }
 }
 

@@ -21,7 +21,7 @@ TEST_F(VehicleTest, TheFastestHugsTheSteepestHillAndLeansWithIt) {
   const Battlefield field{world.room_plan()};
   Vehicle& truck = vehicle(Kind::truk_obj);
   step(40);
-  EXPECT_NEAR(truck.hspeed(), 7, 0.7);
+  EXPECT_NEAR(truck.speed_x(), 7, 0.7);
 
   int climbs = 0;
   for (int frame = 0; frame < 700; ++frame) {
@@ -49,7 +49,7 @@ TEST_F(VehicleTest, TurnsAtTheRoomsEndAtAWallAndAtABrokenBridge) {
   game.state<GroundWar>().poll_abor = true;
   step(65);
   for (const Vehicle* turned : {&at_end, &at_wall, &at_bridge}) {
-    EXPECT_LT(turned->hspeed(), 0) << turned->position.x;
+    EXPECT_LT(turned->speed_x(), 0) << turned->position.x;
     EXPECT_EQ(turned->position.y, ground);
   }
 }
@@ -61,7 +61,7 @@ TEST_F(VehicleTest, BurnsOutAsAKillAndLosesItsGunsOnTheWay) {
   stand_in(tank.box().centre(), Kind::ter_air);
   step();
   EXPECT_TRUE(tank.burning);
-  EXPECT_EQ(tank.hspeed(), 0);
+  EXPECT_EQ(tank.speed_x(), 0);
   EXPECT_EQ(world.count(Kind::ter_bar_tank1_1_obj), 2);
   EXPECT_EQ(frames_until_gone(Kind::tank_top1_1_obj), 36);
   EXPECT_EQ(frames_until_gone(Kind::abrams_obj1), 174);

@@ -93,7 +93,7 @@ TEST_F(InputTest, AVirtualTouchLeavesTheMouseAloneAndLiftsWhenItIsNotRenewed) {
 TEST_F(InputTest, ATakenGestureStaysHiddenUntilTheNextOne) {
   input.touch_down(0, {5, 5});
   input.begin_frame();
-  input.take_touch();
+  input.take_all();
   EXPECT_EQ(watch(0, 1), "-");
   input.touch_up(0, {5, 5});
   EXPECT_EQ(watch(0, 1), "-");

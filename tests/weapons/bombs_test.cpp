@@ -74,21 +74,21 @@ TEST_F(Bombs, EachLeavesTheJetAtItsOwnSpeed) {
   const struct {
     Kind kind;
     double jet_heading;
-    double hspeed;
+    double speed_x;
   } cases[] = {{Kind::big_bomb, 180, -10},        {Kind::big_bomb, 270, 10}, {Kind::big_bomb1, 180, -9},
                {Kind::bomb_khoshe, 0, 10},        {Kind::tbomb_obj, 0, 0},   {Kind::bomb1099, 90, 9},
                {Kind::Gbomb, 255, -16},           {Kind::Gbomb, 265, 16},    {Kind::racket_hdaet_obj, 0, 7},
                {Kind::racket_hdaet_obj, 180, -13}};
-  for (const auto& [kind, jet_heading, hspeed] : cases) {
+  for (const auto& [kind, jet_heading, speed_x] : cases) {
     jet.set_heading(jet_heading);
-    EXPECT_EQ(spawn(kind).hspeed(), hspeed) << kind_names()[static_cast<std::size_t>(kind)];
+    EXPECT_EQ(spawn(kind).speed_x(), speed_x) << kind_names()[static_cast<std::size_t>(kind)];
   }
 }
 
 TEST_F(Bombs, AClusterDriftsLeftAndOpensUnlessItHitsFirst) {
   const Instance& cluster = spawn(Kind::bomb_khoshe, jet.position);
   step(30);
-  EXPECT_LT(cluster.hspeed(), 0);
+  EXPECT_LT(cluster.speed_x(), 0);
   EXPECT_EQ(cluster.frame, 13);
   const int opened_at = 30 + frames_until_gone(Kind::bomb_khoshe);
   EXPECT_TRUE(opened_at >= 45 && opened_at <= 60) << opened_at;
@@ -206,8 +206,8 @@ TEST_F(GlideBombs, TheStickSetsItsSinkRateAndTheViewFollows) {
     battle.stick_pitch = pitch;
     bomb.position.y = 100;
     step(50);
-    EXPECT_NEAR(bomb.vspeed(), sink, 0.05);
-    EXPECT_EQ(bomb.hspeed(), 16);
+    EXPECT_NEAR(bomb.speed_y(), sink, 0.05);
+    EXPECT_EQ(bomb.speed_x(), 16);
     EXPECT_TRUE(world.view.contains(bomb.position));
   }
   EXPECT_TRUE(inactive(game));
@@ -220,7 +220,7 @@ TEST_F(GlideBombs, LettingGoHandsEverythingBackAndItFallsOn) {
   EXPECT_FALSE(inactive(game) || battle.active_gbomb || camera.suspended());
   EXPECT_EQ(battle.cam_follow.get(), &jet);
   step(10);
-  EXPECT_NEAR(bomb.vspeed(), 4.5, 1e-9);
+  EXPECT_NEAR(bomb.speed_y(), 4.5, 1e-9);
 }
 
 TEST_F(GlideBombs, ItsEndLiftsOnlyItsOwnFreeze) {

@@ -202,7 +202,7 @@ TEST_F(EnemyMissilesTest, StagingWaitsOutAFreezeButTheFallDoesNot) {
   EXPECT_TRUE(world.exists(Kind::pantrs_miss2));
   set_frozen(true);
   step(10);
-  EXPECT_NEAR(missile.vspeed(), 3.3, 1e-9);
+  EXPECT_NEAR(missile.speed_y(), 3.3, 1e-9);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(GuidedMissiles, EachKindRunsDownAMovingVehicleOnEitherSide) {
     for (const double side : {-1, 1}) {
       StandIn& vehicle = stand_in({jet.position.x + 900 * side, ground_y}, kind);
       vehicle.set_mask({-45, -40, 45, 0});
-      vehicle.set_hspeed(1);
+      vehicle.set_speed_x(1);
       const Handle<StandIn> survivor{vehicle};
       spawn(missile, jet.position);
       frames_until_gone(missile);

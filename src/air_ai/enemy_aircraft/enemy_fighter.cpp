@@ -155,7 +155,7 @@ void EnemyFighter::fly() {
   const double wanted_speed = tactics.vmax * (damaged ? damaged_speed : 1);
   set_motion(angle_rotate(heading(), pilot.wanted_heading(), turn),
              approach(speed(), wanted_speed, speed() < wanted_speed ? acceleration : braking));
-  if (damaged) set_vspeed(vspeed() + damaged_sag);
+  if (damaged) set_speed_y(speed_y() + damaged_sag);
 }
 
 void EnemyFighter::leave_puffs() {

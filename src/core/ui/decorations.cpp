@@ -60,13 +60,13 @@ class GlidingStreak final : public Instance {
   GlidingStreak(const Spawn& spawn, const StreakRow& streak) : Instance(spawn), row(streak) {
     sprite = "menu_streak"_sprite;
     depth = -505;
-    set_hspeed(row.first_speed);
+    set_speed_x(row.first_speed);
   }
 
  private:
   void on_step() override {
-    if (position.x >= row.right) set_hspeed(-std::abs(row.first_speed));
-    if (position.x <= row.left) set_hspeed(std::abs(row.first_speed));
+    if (position.x >= row.right) set_speed_x(-std::abs(row.first_speed));
+    if (position.x <= row.left) set_speed_x(std::abs(row.first_speed));
     alpha = random.real();
     scale.x = random.real(0.5, 1);
   }

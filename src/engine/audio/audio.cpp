@@ -141,10 +141,6 @@ void Audio::stop(SoundName name) {
   std::erase_if(state->voices, [&](const PlayingVoice& playing) { return playing.sound == sound; });
 }
 
-void Audio::stop_all() {
-  state->voices.clear();
-}
-
 bool Audio::is_playing(Voice voice) const {
   return state->find(voice) != nullptr;
 }

@@ -47,7 +47,6 @@ class Audio {
 
   void stop(Voice voice);
   void stop(SoundName sound);
-  void stop_all();
 
   // A paused voice still counts as playing.
   bool is_playing(Voice voice) const;

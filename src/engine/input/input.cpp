@@ -190,21 +190,6 @@ void Input::set_virtual_touch(int slot, bool down, Vec2 at) {
   set_finger(static_cast<std::size_t>(real_touch_count + slot), down, at);
 }
 
-void Input::take_touch(int id) {
-  const auto at = static_cast<std::size_t>(id);
-  if (!visible() || at >= all_touches.size()) return;
-  Touch& touch = all_touches[at];
-  if (touch.released && gestures.tap == touch.position) gestures.tap.reset();
-  if (at < 2) gestures.pinch.reset();
-  if (gestures.drag && gestures.drag->start == touch.start) gestures.drag.reset();
-  if (dragging_finger == at) dragging_finger.reset();
-  touch.pressed = touch.held = touch.released = false;
-}
-
-void Input::take_key(Key key) {
-  if (visible()) keys.pressed[index(key)] = keys.held[index(key)] = keys.released[index(key)] = false;
-}
-
 void Input::take_all() {
   if (!visible()) return;
   for (Touch& touch : all_touches) touch.pressed = touch.held = touch.released = false;

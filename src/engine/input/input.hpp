@@ -92,10 +92,8 @@ class Input {
   void hide_keyboard() { keyboard_request.reset(); }
   std::optional<KeyboardLayout> keyboard() const { return keyboard_request; }
 
-  // Takes the rest of a gesture: from now until that finger or key has been lifted nobody sees it, neither
+  // Takes the rest of every gesture: from now until a finger or key has been lifted nobody sees it, neither
   // its release nor a tap. To keep everything from those who step earlier, see `ModalInput`.
-  void take_touch(int id = 0);
-  void take_key(Key key);
   void take_all();
 
  private:

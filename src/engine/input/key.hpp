@@ -21,7 +21,7 @@ enum class Key : std::uint8_t {
 
 // The enumerator's name, with "1" for `digit1`; empty for a scancode that is no `Key`.
 std::string_view key_name(Key key);
-// The reverse; "escape" is taken for "back".
+// The reverse, which also knows everyday names such as "esc" and "shift".
 std::optional<Key> key_named(std::string_view name);
 
 }  // namespace parvaz

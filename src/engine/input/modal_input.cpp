@@ -25,8 +25,4 @@ ModalInput::Reading ModalInput::read() const {
   return {input.reading_modal, id};
 }
 
-bool ModalInput::in_front() const {
-  return input.modals.back().id == id;
-}
-
 }  // namespace parvaz

@@ -38,7 +38,6 @@ class ModalInput {
   ModalInput& operator=(const ModalInput&) = delete;
 
   Reading read() const;
-  bool in_front() const;
 
  private:
   Input& input;

@@ -30,10 +30,6 @@ bool HttpRequest::pending() const {
   return ticket && ticket->pending;
 }
 
-RequestId HttpRequest::id() const {
-  return pending() ? ticket->id : 0;
-}
-
 void HttpRequest::cancel() {
   if (ticket) ticket->cancelled = true;
   *this = {};

@@ -40,8 +40,6 @@ class [[nodiscard]] HttpRequest {
 
   // True from the asking until just before the callback runs.
   bool pending() const;
-  // Counts from 1; 0 unless pending.
-  RequestId id() const;
   // Drops the callback and breaks the transfer off.
   void cancel();
   // Lets go while keeping the callback, which must then touch only what lives as long as the game.

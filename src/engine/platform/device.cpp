@@ -27,11 +27,11 @@ bool is_usable_id(std::string_view id) {
          std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
-std::string stored_or_new_id(const std::string& path, const std::string& first_id) {
+std::string stored_or_new_id(const std::string& path) {
   std::string id = read_file(path).value_or("");
   if (id.ends_with('\n')) id.pop_back();
   if (is_usable_id(id)) return id;
-  id = first_id.empty() ? random_hex(id_bytes) : first_id;
+  id = random_hex(id_bytes);
   if (!replace_file(path, id + '\n')) log_warning("[device] could not write {}", path);
   return id;
 }
@@ -65,8 +65,8 @@ bool some_network_is_up() {
 
 Device::Device(std::string data_directory, DeviceOptions device_options)
     : directory(std::move(data_directory)),
-      options(std::move(device_options)),
-      device_id(stored_or_new_id(directory + "/device_id", options.first_id)) {}
+      options(device_options),
+      device_id(stored_or_new_id(directory + "/device_id")) {}
 
 bool Device::open_address(std::string_view address) {
   if (!is_web_address(address)) {

@@ -10,7 +10,6 @@ namespace parvaz {
 struct DeviceOptions {
   bool headless = true;        // addresses are recorded, not opened
   std::optional<bool> online;  // a fixed answer for the connectivity test, in place of asking the system
-  std::string first_id;        // the id to adopt when none is stored yet; empty for a random one
 };
 
 // The machine that the game runs on.

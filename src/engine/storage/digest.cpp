@@ -2,7 +2,6 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,14 +46,6 @@ std::string sha1_hex(std::string_view bytes) {
 
 std::string sha256_hex(std::string_view bytes) {
   return digest_hex(EVP_sha256(), bytes);
-}
-
-std::string hmac_sha256_hex(std::string_view key, std::string_view bytes) {
-  Digest digest;
-  unsigned size = 0;
-  HMAC(EVP_sha256(), key.empty() ? "" : key.data(), static_cast<int>(key.size()),
-       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data(), &size);
-  return to_hex(std::span(digest.data(), size));
 }
 
 std::string random_bytes(std::size_t count) {

@@ -10,7 +10,6 @@ namespace parvaz {
 std::string md5_hex(std::string_view bytes);
 std::string sha1_hex(std::string_view bytes);
 std::string sha256_hex(std::string_view bytes);
-std::string hmac_sha256_hex(std::string_view key, std::string_view bytes);
 
 // From the system's secure generator, not the game's seed. The text has two digits for each byte.
 std::string random_bytes(std::size_t count);

@@ -65,7 +65,8 @@ class RemovalHook {
 
 // Anything that lives in a room. Its constructor is its creation handler: it is already part of the world
 // there, may create others and may destroy itself. A removed instance stays in memory until the frame ends,
-// so references are safe within a frame; across frames, keep a `Handle`.
+// so references are safe within a frame; across frames, keep a `Handle`. Its destructor runs that late too
+// and must leave the world alone: what has to be undone belongs in `on_clean_up` or a `RemovalHook`.
 class Instance : public Velocity {
  public:
   using ContactHandler = std::function<void(Instance& other)>;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +16,6 @@ class Property {
   enum class Type { absent, number, flag, text, list, table };
 
   static const Property& absent();
-  static Property of_number(double number);
-  static Property of_text(std::string text);
-  static Property of_list(std::vector<Property> items);
-  static Property of_table(std::vector<std::pair<std::string, Property>> members);
 
   explicit operator bool() const { return type != Type::absent; }
 

@@ -25,11 +25,11 @@ Property to_property(const toml::node& node) {
     property.type = Property::Type::list;
     for (const toml::node& item : *array) property.items.push_back(to_property(item));
   } else if (node.is_number()) {
-    property = Property::of_number(node.value_or(0.0));
+    property = {.type = Property::Type::number, .value = node.value_or(0.0)};
   } else if (node.is_boolean()) {
     property = {.type = Property::Type::flag, .value = node.value_or(false) ? 1.0 : 0.0};
   } else if (node.is_string()) {
-    property = Property::of_text(node.value_or(std::string{}));
+    property = {.type = Property::Type::text, .words = node.value_or(std::string{})};
   }
   property.line = static_cast<int>(node.source().begin.line);
   return property;

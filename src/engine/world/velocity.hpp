@@ -10,14 +10,14 @@ class Velocity {
  public:
   double speed() const { return magnitude; }
   double heading() const { return direction; }
-  double hspeed() const { return components.x; }
-  double vspeed() const { return components.y; }
+  double speed_x() const { return components.x; }
+  double speed_y() const { return components.y; }
   Vec2 velocity() const { return components; }
 
   void set_speed(double speed) { set_motion(direction, speed); }
   void set_heading(double heading) { set_motion(heading, magnitude); }
-  void set_hspeed(double hspeed) { set_velocity({hspeed, components.y}); }
-  void set_vspeed(double vspeed) { set_velocity({components.x, vspeed}); }
+  void set_speed_x(double x) { set_velocity({x, components.y}); }
+  void set_speed_y(double y) { set_velocity({components.x, y}); }
 
   void set_motion(double heading, double speed) {
     direction = wrap_degrees(heading);

@@ -112,7 +112,6 @@ class World {
   void restart_room() { go_to(current_room); }
   // Opens a room from a plan, at once. Not for use during a step.
   void open(Room room, RoomPlan room_plan);
-  bool room_change_pending() const { return next_room.has_value(); }
 
   Layer* layer(std::string_view name);
 

@@ -23,7 +23,7 @@ void Footing::enemy_climb() {
   double depth = depth_in_ground();
   if (depth <= 0) return;
   // However fast it falls, it lands on the top.
-  const double reach = highest_climb + std::max(0.0, unit.vspeed());
+  const double reach = highest_climb + std::max(0.0, unit.speed_y());
   const double depth_behind = unit.position.y - map.floor_at(unit.previous_position);
   if (depth > reach && depth_behind <= reach) {
     unit.position.x = unit.previous_position.x;
@@ -31,21 +31,21 @@ void Footing::enemy_climb() {
     if (depth <= 0) return;
   }
   unit.position.y -= std::min(depth, reach);
-  if (unit.vspeed() > 0) unit.set_vspeed(0);
+  if (unit.speed_y() > 0) unit.set_speed_y(0);
 }
 
 void Footing::enemy_ground(double fall_gravity) {
   const double drop = -depth_in_ground();
-  grounded = unit.vspeed() >= 0 && drop <= (grounded ? longest_snap : standing_gap);
+  grounded = unit.speed_y() >= 0 && drop <= (grounded ? longest_snap : standing_gap);
   unit.gravity = grounded ? 0 : fall_gravity;
   if (!grounded) return;
   unit.position.y += std::max(0.0, drop);
-  if (unit.vspeed() > 0) unit.set_vspeed(0);
+  if (unit.speed_y() > 0) unit.set_speed_y(0);
 }
 
 void Footing::enemy_unstuck(double heading, double lift) {
-  const double lunge = std::abs(unit.hspeed()) * sin_deg(heading) + lift;
-  const Vec2 ahead = unit.position + Vec2{unit.hspeed(), 0};
+  const double lunge = std::abs(unit.speed_x()) * sin_deg(heading) + lift;
+  const Vec2 ahead = unit.position + Vec2{unit.speed_x(), 0};
   const double top = map.floor_at(ahead);
   if (top < ahead.y && ahead.y - top <= highest_climb + lunge) unit.position = {ahead.x, top};
 }

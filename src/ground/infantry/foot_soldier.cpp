@@ -48,7 +48,7 @@ FootSoldier::FootSoldier(const Spawn& spawn, SpriteName walk_cycle, double full_
 
 void FootSoldier::turn(int direction) {
   travel = direction;
-  set_hspeed(speed_after_turn * direction);
+  set_speed_x(speed_after_turn * direction);
 }
 
 bool FootSoldier::stand_if_frozen() {
@@ -62,7 +62,7 @@ bool FootSoldier::stand_if_frozen() {
 void FootSoldier::walk(double push, double lift) {
   footing.enemy_climb();
   footing.enemy_ground(fall_gravity);
-  set_hspeed(push > 0 ? hspeed() * speed_kept + push * travel : 0);
+  set_speed_x(push > 0 ? speed_x() * speed_kept + push * travel : 0);
   if (push > 0) scale.x = std::abs(scale.x) * travel;
   if (footing.stalled()) footing.enemy_unstuck(60, lift);
 }
@@ -78,7 +78,7 @@ void FootSoldier::fling() {
 void FootSoldier::tumble(double bounce) {
   if (footing.depth_in_ground() <= 0) return;
   position.y -= bounce;
-  set_vspeed(vspeed() - bounce);
+  set_speed_y(speed_y() - bounce);
 }
 
 void FootSoldier::cry_out() {

@@ -67,7 +67,7 @@ class RunningRifleman final : public FootSoldier {
     if (joon < dying_joon) return destroy();
     switch (stance) {
       case Stance::on_foot:
-        if (speed() == 0) set_vspeed(-leap_speed);
+        if (speed() == 0) set_speed_y(-leap_speed);
         walk(walking_push.draw(random), 1);
         break;
       case Stance::caught_by_blast:

@@ -85,7 +85,7 @@ class SinkingHull final : public Instance {
     scale = ship.scale;
     angle = ship.angle;
     depth = ship.depth;
-    set_vspeed(sinking_speed);
+    set_speed_y(sinking_speed);
   }
 
  private:
@@ -157,7 +157,7 @@ class PatrolBoat final : public Warship {
     ride_waves();
     gun.carry(gun_offset);
     if (foundering.running()) {
-      set_vspeed(sinking_speed);
+      set_speed_y(sinking_speed);
       angle += listing_rate;
     } else if (joon < wrecked_below) {
       animation_speed = 0;
@@ -198,7 +198,7 @@ class Frigate final : public Warship {
   static constexpr double rising_speed = 0.2;
 
   void on_step() override {
-    if (vspeed() < 0 && !submerged()) set_vspeed(0);
+    if (speed_y() < 0 && !submerged()) set_speed_y(0);
     ride_waves();
     machine_gun.carry(machine_gun_offset);
     flak.carry(flak_offset);
@@ -215,7 +215,7 @@ class Frigate final : public Warship {
 
   // Its sway turns from sideways to upright as it comes up.
   void surface() {
-    set_vspeed(-rising_speed);
+    set_speed_y(-rising_speed);
     if (--sway_angle > 0) surfacing.start(2);
   }
 

@@ -28,7 +28,7 @@ class TankerAircraft final : public Scenery {
   static constexpr double descent = 3;  // pixels a frame
   static constexpr double behind_the_jet = 95;
 
-  void on_step() override { set_vspeed(position.y < station ? descent : 0); }
+  void on_step() override { set_speed_y(position.y < station ? descent : 0); }
 };
 
 // `objhgt11`: a helicopter of ours that shuttles along a fixed beat of a long room. Its picture points west.
@@ -36,7 +36,7 @@ class Patrol final : public Scenery {
  public:
   explicit Patrol(const Spawn& spawn) : Scenery(spawn, "patrol_helicopter"_sprite) {
     animation_speed = 0.5;
-    set_hspeed(-outward_speed);
+    set_speed_x(-outward_speed);
     next_look.start(first_look);
   }
 
@@ -51,7 +51,7 @@ class Patrol final : public Scenery {
 
   void look_round() {
     next_look.start(look_period);
-    if (hspeed() > 0) {
+    if (speed_x() > 0) {
       if (position.x > beat.high) turn(-outward_speed);
       return;
     }
@@ -61,7 +61,7 @@ class Patrol final : public Scenery {
 
   void turn(double new_speed) {
     scale.x = -scale.x;
-    set_hspeed(new_speed);
+    set_speed_x(new_speed);
   }
 
   Timer next_look{*this, [this] { look_round(); }};

@@ -109,7 +109,7 @@ class FlimsyProp final : public Scenery, public Health {
       if (!std::exchange(fire, true)) take_off.start(1);
     });
     on_contact(t2_obj, [this](Instance&) {
-      if (vspeed() > 0) shatter();
+      if (speed_y() > 0) shatter();
     });
   }
 

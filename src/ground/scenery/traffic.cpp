@@ -28,7 +28,7 @@ class Camel : public Scenery {
     sprite = walking;
     animation_speed = walking_pace;
     scale.x = std::copysign(scale.x, side);
-    set_hspeed(side);
+    set_speed_x(side);
     walk.start(walk_frames.draw(random));
   }
 
@@ -53,7 +53,7 @@ class Camel : public Scenery {
   void halt() {
     sprite = standing;
     animation_speed = chewing_pace;
-    set_hspeed(0);
+    set_speed_x(0);
     rest.start(rest_frames.draw(random));
   }
 
@@ -95,7 +95,7 @@ class CivilianCar final : public Scenery {
 
   void drive(double side) {
     scale.x = std::copysign(scale.x, -side);
-    set_hspeed(side * speeds.draw(random));
+    set_speed_x(side * speeds.draw(random));
   }
 
   void on_end_step() override { follow_ground(); }

@@ -114,14 +114,14 @@ class Container final : public Target {
     for (const Kind family : supports) {
       if (const Instance* support = world.at_point(position, family)) return rest_on(*support);
     }
-    set_vspeed(1);
+    set_speed_y(1);
     gravity = 1;
   }
 
   // Between two tests it may have sunk some way in; it ends on top.
   void rest_on(const Instance& support) {
     if (gravity != 0) position.y = std::min(position.y, support.box().top + 0.5);
-    set_vspeed(0);
+    set_speed_y(0);
     gravity = 0;
   }
 

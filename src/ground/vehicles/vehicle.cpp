@@ -149,13 +149,13 @@ void Vehicle::catch_fire() {
 }
 
 void Vehicle::burn(bool smoke_tick) {
-  set_hspeed(0);
+  set_speed_x(0);
   if (smoke_tick) world.ensure(Kind::fire_pat, position + hull_middle);
   if (++frames_burnt % burn_interval == 0) joon -= 1;
 }
 
 void Vehicle::drive() {
-  set_hspeed(hspeed() * speed_kept + acceleration * travel);
+  set_speed_x(speed_x() * speed_kept + acceleration * travel);
   scale.x = std::abs(scale.x) * travel;
 }
 

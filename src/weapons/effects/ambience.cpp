@@ -84,7 +84,7 @@ class JetPuff final : public Instance {
     angle += game.cosmetic_random.real(5);
     position += polar(drift_speed, game.cosmetic_random.pick(std::span{drift_headings}.first(3)));
     if (const PlayerAircraft* jet = player_jet(world)) {
-      set_hspeed(jet->faces_left() ? slipstream_speed : -slipstream_speed);
+      set_speed_x(jet->faces_left() ? slipstream_speed : -slipstream_speed);
     }
   }
 };

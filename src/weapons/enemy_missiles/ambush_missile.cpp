@@ -39,7 +39,7 @@ void AmbushMissile::on_step() {
   if (frames_climbed < climb_frames) {
     ++frames_climbed;
     leave_trail(Fx::smoke_trail);
-    set_vspeed(-climb_speed);
+    set_speed_y(-climb_speed);
   } else if (touches_terrain()) {
     destroy();
   } else {

@@ -84,7 +84,7 @@ class VerticalRocket final : public EnemyMissile {
   VerticalRocket(const Spawn& spawn, RocketMake rocket_make)
       : EnemyMissile(spawn, "vertical_rocket"_sprite, Kind::obj_airplane), make(rocket_make) {
     angle = 90;
-    set_vspeed(-climb_speed);
+    set_speed_y(-climb_speed);
     climb.start(climb_frames);
     puff(position);
     if (make == RocketMake::army) {

@@ -118,11 +118,11 @@ class ClusterBomb final : public SplinterBomb {
   static constexpr int latest_opening = 60;
   static constexpr int bomblet_count = 5;
   static constexpr double drogue_gravity = 0.01;
-  static constexpr double drogue_hspeed = -0.8;
+  static constexpr double drogue_speed_x = -0.8;
 
   void on_unfold() override {
     gravity = drogue_gravity;
-    set_hspeed(drogue_hspeed);
+    set_speed_x(drogue_speed_x);
   }
 
   void on_step() override {

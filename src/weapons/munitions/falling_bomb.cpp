@@ -16,7 +16,7 @@ FallingBomb::FallingBomb(const Spawn& spawn, const BombRow& bomb_row)
     : Munition(spawn, bomb_row.sprite), row(bomb_row) {
   if (const PlayerAircraft* jet = player_jet(world)) {
     const double forward = row.speed_loss ? game.state<Loadout>().speed_p - *row.speed_loss : 0;
-    set_velocity({jet->heads_left() ? -forward : forward, jet->vspeed()});
+    set_velocity({jet->heads_left() ? -forward : forward, jet->speed_y()});
   }
   gravity = row.gravity;
   face_motion();
@@ -33,7 +33,7 @@ void FallingBomb::on_step() {
   }
   if (row.drift && age % row.drift->period == 0) {
     steer_to_heading(*this, row.drift->toward, row.drift->turn);
-    set_hspeed(hspeed() + row.drift->push);
+    set_speed_x(speed_x() + row.drift->push);
   }
   face_motion();
 }

@@ -42,7 +42,7 @@ constexpr BombRow glide_row{
 GlideBomb::GlideBomb(const Spawn& spawn) : FallingBomb(spawn, glide_row) {
   const PlayerAircraft* jet = player_jet(world);
   const bool left = jet && jet->heading() > 90 && jet->heading() < steepest_left_dive;
-  set_velocity({left ? -glide_speed : glide_speed, std::max(vspeed(), 0.0)});
+  set_velocity({left ? -glide_speed : glide_speed, std::max(speed_y(), 0.0)});
   face_motion();
   take_control();
 }
@@ -69,19 +69,19 @@ void GlideBomb::on_step() {
   const Vec2 room = world.room_size();
   if (position.x < -side_margin || position.x > room.x + side_margin || position.y > room.y) return destroy();
 
-  double sink = vspeed() + gravity_accel;
+  double sink = speed_y() + gravity_accel;
   if (being_controlled && battle.active_gbomb && world.exists(Kind::obj_analog_stick)) {
     const double wish = clamp01((battle.stick_pitch + 1) / 2) * vspeed_max;
-    sink = mix(vspeed(), wish, pitch_response);
+    sink = mix(speed_y(), wish, pitch_response);
   }
-  set_vspeed(std::clamp(sink, 0.0, vspeed_max));
+  set_speed_y(std::clamp(sink, 0.0, vspeed_max));
   face_motion();
 }
 
 void GlideBomb::on_end_step() {
   if (!has_the_view()) return;
   const Vec2 size = world.view.size();
-  const Vec2 ahead = position + Vec2{view_lead.x * sign(hspeed()), view_lead.y};
+  const Vec2 ahead = position + Vec2{view_lead.x * sign(speed_x()), view_lead.y};
   const Vec2 wanted = view_centre_within(ahead, size, world.room_size());
   world.view = Rect::around(mix(world.view.centre(), wanted, view_easing), size);
 }

@@ -161,7 +161,7 @@ void GuidedMissile::on_step() {
 void GuidedMissile::fan_out() {
   const double middle = (place.fan_count - 1) / 2.0;
   fan_dir = (middle - place.fan_idx) / middle;
-  set_vspeed(vspeed() + 6.5 * fan_dir - 2);
+  set_speed_y(speed_y() + 6.5 * fan_dir - 2);
   ignite_delay = 20 + static_cast<int>(std::lround(6 * fan_dir)) + 8 * place.fan_idx;
 }
 

@@ -33,7 +33,7 @@ Missile::Missile(const Spawn& spawn, SpriteName look) : Munition(spawn, look) {
 void Missile::drop_from_jet() {
   const PlayerAircraft* jet = player_jet(world);
   const double cruise = game.state<Loadout>().speed_p;
-  set_hspeed((jet && jet->heads_left() ? -cruise : cruise) + launch_kick);
+  set_speed_x((jet && jet->heads_left() ? -cruise : cruise) + launch_kick);
   face_motion();
 }
 

@@ -104,7 +104,7 @@ class RainBeacon final : public Munition {
   void on_step() override {
     if (landed()) return fx_burst(game, signal_smoke, tail());
     face_motion();
-    const double drop = vspeed() + 1;
+    const double drop = speed_y() + 1;
     if (world.touching(*this, position + Vec2{0, drop}, Kind::t2_obj)) {
       world.move_to_contact(*this, 270, drop);
       land();

@@ -88,7 +88,7 @@ Bomb::Bomb(const Spawn& spawn) : PooledMunition(spawn) {
 
 void Bomb::bomb_activate(const PlayerAircraft& plane) {
   const double forward = game.state<Loadout>().speed_p - bomb_speed_loss;
-  set_velocity({plane.heads_left() ? -forward : forward, plane.vspeed()});
+  set_velocity({plane.heads_left() ? -forward : forward, plane.speed_y()});
   gravity = bomb_gravity;
   activate("bomb_250"_sprite, plane.position + bomb_rack);
   whistle.start();

@@ -111,7 +111,7 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
 void AttackRun::release_bomb(const PlayerAircraft& jet, const Foe& foe) {
   const WeaponRow& weapon = *strike.weapon;
   const double forward = weapon.thrown_forward ? jet.speed() - 1 : 0;
-  Vec2 velocity{jet.heads_left() ? -forward : forward, jet.vspeed()};
+  Vec2 velocity{jet.heads_left() ? -forward : forward, jet.speed_y()};
   Vec2 bomb = jet.position;
   int frames = 0;
   for (; bomb.y < std::min(foe.position.y, survey.surface_at(bomb.x)); ++frames) {
