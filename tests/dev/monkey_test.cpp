@@ -10,6 +10,7 @@
 #include "dev/monkey/soundness.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/particles.hpp"
+#include "engine/gfx/renderer.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 
 namespace parvaz {
@@ -27,17 +28,20 @@ TEST(Monkey, StopsAtTheFirstFaultAndSaysWhere) {
 
 TEST(Monkey, NoticesWhatIsLeftBehind) {
   std::vector<char> hoard;
+  RenderStatistics drawn;
   const std::pair<std::string_view, std::function<void(Game&)>> leaks[]{
       {"live targets", [](Game& game) { ++battle_state(game).no_anim; }},
       {"particle systems", [](Game& game) { game.particles.create(); }},
+      {"texture pages", [&](Game&) { drawn.pages_in_memory = 1; }},
       {"voices", [](Game& game) { game.audio.play("jet_fly_sound"_sound, {.loop = true}); }},
       {"bytes of memory", [&](Game&) { hoard.resize(hoard.size() + (4 << 20)); }}};
   for (const auto& [what, leak] : leaks) {
     Driver driver{{.offline = true}};
     std::vector<Census> censuses;
+    drawn = {};
     for (int tour = 0; tour < 6; ++tour) {
       leak(driver.game());
-      censuses.emplace_back(driver.game());
+      censuses.emplace_back(driver.game(), drawn);
     }
     const std::vector<std::string> faults = faults_over_time(censuses);
     ASSERT_EQ(faults.size(), 1u) << what;

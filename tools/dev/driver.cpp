@@ -108,11 +108,6 @@ FrameRenderer* Driver::draw() {
   return frame_renderer.get();
 }
 
-void Driver::release_graphics() {
-  frame_renderer.reset();
-  gl.reset();
-}
-
 bool Driver::screenshot(const std::string& file) {
   FrameRenderer* drawn = draw();
   return drawn && drawn->renderer.save_png(file);

@@ -54,8 +54,6 @@ class Driver {
 
   // Draws a frame. Null, with the reason logged, when the machine cannot draw.
   FrameRenderer* draw();
-  // Frees the renderer and the GL context; the next drawing starts afresh.
-  void release_graphics();
   bool screenshot(const std::string& file);
 
  private:

@@ -116,5 +116,6 @@ with Family(group="mode_cards") as family:
         canvas = Row(mode, light)
         painter(canvas)
         canvas.box(0, 0, WIDTH, HEIGHT, canvas.gradient((0, "#080C18", 0.45), (0.2, "#080C18", 0), (0.6, "#080C18", 0), (0.75, "#080C18", 0.6), (1, "#080C18", 0.9)))
-        family.sprite(f"spr_card_bg_{mode}", icon(canvas.markup(), WIDTH, HEIGHT), mask="full")
+        # A page each: four would fill a row of a shared one, and the fifth leave a third of it empty.
+        family.sprite(f"spr_card_bg_{mode}", icon(canvas.markup(), WIDTH, HEIGHT), group=f"{mode}_card", mask="full")
         family.sprite(f"spr_badge_{mode}", crest, density=1.25)

@@ -120,6 +120,7 @@ void Canvas::draw_cached(std::uint64_t key, const Rect& box, const void* painter
     Batcher& batcher = resources.batcher;
     const RenderTarget& screen = batcher.target();
     batcher.flush();  // it may hold the image that is about to go
+    let_software_renderer_catch_up();
     image.target = std::make_unique<RenderTarget>(size);
     image.target->clear(black.faded(0));
     batcher.set_target(*image.target);
@@ -128,6 +129,7 @@ void Canvas::draw_cached(std::uint64_t key, const Rect& box, const void* painter
     look_at(image.target->texture().box(), box);
     paint(painter);
     batcher.set_target(screen);
+    let_software_renderer_catch_up();
   }
   const GlTexture& texture = image.target->texture();
   draw_quad(texture, texture.box(), box, pen.transform, white);

@@ -118,7 +118,8 @@ void Particles::destroy(ParticleSystem system) {
   if (!exists(system)) return;
   clear(system);
   unlist(system);
-  find(system)->alive = false;
+  // The buffers go too, or in time every slot would be as large as the largest system.
+  slots[system.slot] = {.generation = system.generation};
 }
 
 bool Particles::exists(ParticleSystem system) const {

@@ -16,6 +16,7 @@
 #include "dev/monkey/paws.hpp"
 #include "dev/monkey/soundness.hpp"
 #include "dev/pilot/careful_pilot.hpp"
+#include "engine/gfx/canvas.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/world/frame_renderer.hpp"
@@ -32,11 +33,25 @@ constexpr int fewest_tours = 3;  // for growth to show
 constexpr int longest_visit = 40 * frames_per_second;
 constexpr int longest_absence = 2 * frames_per_second;  // from the room being visited
 constexpr int rest_frames = 30 * frames_per_second;     // for the last sounds to end
+constexpr int renderer_rest_frames = 4 * frames_per_second;
 constexpr int pocket_money = 60'000;
 // Chances in each frame.
 constexpr double pilot_tires = 0.003;
 constexpr double pilot_returns = 0.03;
 constexpr PixelSize window_sizes[]{{640, 360}, {800, 360}, {480, 360}, {333, 517}, {1280, 300}, {16, 9}};
+
+// Gives the renderer the time to release what it no longer draws. The frames are always of one size and show
+// a letter, since the GL driver holds on to the last target and the last texture that it was given.
+RenderStatistics let_rest(Renderer& renderer) {
+  constexpr Rect whole{0, 0, 64, 64};
+  for (int frame = 0; frame < renderer_rest_frames; ++frame) {
+    renderer.begin_frame({64, 64});
+    renderer.view(whole, whole).text("z", whole.centre(), {});
+    renderer.finish_frame();
+    renderer.wait_for_device();
+  }
+  return renderer.statistics();
+}
 
 class Monkey {
  public:
@@ -81,6 +96,7 @@ class Monkey {
       if (absence > longest_absence) driver.open(room);
       play_frame();
     }
+    if (censuses.empty()) draw();  // what is made at its first use, as a shader is, must not count as growth
   }
 
   // What would take a player hours to come by.
@@ -125,9 +141,7 @@ class Monkey {
     const int scene = game.sprites.scene();
     driver.step();
     ++report.frames;
-    if (drawing && random.chance(0.02)) {
-      if (FrameRenderer* drawn = driver.draw()) drawn->renderer.wait_for_device();
-    }
+    if (drawing && random.chance(0.02)) draw();
 
     if (game.state<Wallet>().coin1 < coins) ++report.purchases;
     if (game.sprites.scene() == scene)
@@ -137,14 +151,18 @@ class Monkey {
     note(faults_now(game));
   }
 
-  // In an empty room, and without the GL driver, whose caches would hide the game's own memory.
+  void draw() {
+    if (FrameRenderer* drawn = driver.draw()) drawn->renderer.wait_for_device();
+  }
+
+  // In an empty room, with the renderer and the GL driver that have served since the launch.
   void take_census() {
     pilot.reset();
     paws.let_go();
     world.open(Room::proving_ground, {.view_size = {1920, 1080}});
     driver.step(rest_frames);
-    driver.release_graphics();
-    const Census& census = censuses.emplace_back(game);
+    FrameRenderer* drawn = driver.draw();
+    const Census& census = censuses.emplace_back(game, drawn ? let_rest(drawn->renderer) : RenderStatistics{});
     journal << fmt::format("frame {}: {} instances, {} particle systems, {} voices, {} KiB\n", report.frames,
                            census.instances, census.particle_systems, census.voices, census.heap_bytes / 1024)
             << std::flush;

@@ -9,6 +9,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/particles.hpp"
+#include "engine/gfx/renderer.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
@@ -23,8 +24,8 @@ namespace {
 // Persistent instances are made when first needed, and a tune may or may not be playing.
 constexpr int spare_instances = 2;
 constexpr int spare_voices = 1;
-// The buffers of the world and the server grow to the most that they were asked to hold.
-constexpr std::size_t spare_heap_bytes = 4 << 20;
+// The buffers of the world, the renderer and the server grow to the most that they were asked to hold.
+constexpr std::size_t spare_heap_bytes = 2 << 20;
 
 std::size_t allocated_bytes() {
 #ifdef __SANITIZE_ADDRESS__
@@ -64,11 +65,12 @@ std::vector<std::string> faults_now(Game& game) {
   return faults;
 }
 
-Census::Census(Game& game)
+Census::Census(Game& game, const RenderStatistics& last_frame)
     : particle_systems(game.particles.system_count()),
       voices(game.audio.voice_count()),
       targets(battle_state(game).no_anim),
       freezes(battle_state(game).freezes),
+      texture_pages(last_frame.pages_in_memory),
       heap_bytes(allocated_bytes()) {
   for ([[maybe_unused]] const Instance& instance : game.world.all()) ++instances;
 }
@@ -88,6 +90,7 @@ std::vector<std::string> faults_over_time(std::span<const Census> censuses) {
   check("live targets", &Census::targets, 0);
   check("freezes", &Census::freezes, 0);
   check("particle systems", &Census::particle_systems, 0);
+  check("texture pages", &Census::texture_pages, 0);
   check_growth("instances", &Census::instances, spare_instances);
   check_growth("voices", &Census::voices, spare_voices);
   check_growth("bytes of memory", &Census::heap_bytes, spare_heap_bytes);

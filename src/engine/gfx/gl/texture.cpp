@@ -10,9 +10,13 @@
 namespace parvaz {
 namespace {
 
+std::string_view driver_text(GLenum name) {
+  return reinterpret_cast<const char*>(glGetString(name));
+}
+
 // Mesa's software renderer has a path more than twice as fast for pixels stored blue first.
 GLenum color_layout() {
-  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  const std::string_view extensions = driver_text(GL_EXTENSIONS);
   return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos ? GL_BGRA_EXT : GL_RGBA;
 }
 
@@ -87,6 +91,10 @@ void RenderTarget::copy_to_window() const {
   // A window counts its rows from the bottom.
   glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void let_software_renderer_catch_up() {
+  if (driver_text(GL_RENDERER).starts_with("llvmpipe")) glFinish();
 }
 
 }  // namespace parvaz
