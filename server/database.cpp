@@ -59,7 +59,8 @@ Database::Database(const std::string& path, bool durable) : connection(nullptr, 
   sqlite3_busy_timeout(opened, busy_timeout_ms);
   if (!durable) run_script("PRAGMA synchronous = OFF");
   run_script("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
-  // In KiB. Left at 2,000 it would fill up, over hours of play, with nonces that the system has cached anyway.
+  // In KiB. Left at 2,000 it would fill up, over hours of play, with nonces that the system has cached
+  // anyway.
   run_script("PRAGMA cache_size = -256");
 }
 

@@ -159,10 +159,12 @@ class Monkey {
   void take_census() {
     pilot.reset();
     paws.let_go();
-    world.open(Room::proving_ground, {.view_size = {1920, 1080}});
+    // Twice, since a room may ask for pages on behalf of the next.
+    for (int i = 0; i < 2; ++i) world.open(Room::proving_ground, {.view_size = {1920, 1080}});
     driver.step(rest_frames);
     FrameRenderer* drawn = driver.draw();
-    const Census& census = censuses.emplace_back(game, drawn ? let_rest(drawn->renderer) : RenderStatistics{});
+    const Census& census =
+        censuses.emplace_back(game, drawn ? let_rest(drawn->renderer) : RenderStatistics{});
     journal << fmt::format("frame {}: {} instances, {} particle systems, {} voices, {} KiB\n", report.frames,
                            census.instances, census.particle_systems, census.voices, census.heap_bytes / 1024)
             << std::flush;

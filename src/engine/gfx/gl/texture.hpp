@@ -52,8 +52,9 @@ class RenderTarget {
 };
 
 // Call it before turning to another target in the middle of a frame. Mesa's software renderer opens a job for
-// each target that is still being drawn, up to 64, and a finished job keeps its textures, deleted or not, until
-// as many are needed again. So this waits for that renderer, which then gets by with one; a GPU is left alone.
+// each target that is still being drawn, up to 64, and a finished job keeps its textures, deleted or not,
+// until as many are needed again. So this waits for that renderer, which then gets by with one; a GPU is left
+// alone.
 void let_software_renderer_catch_up();
 
 }  // namespace parvaz
