@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -11,6 +12,11 @@
 
 int main() {
   using namespace parvaz;
+  // Without its baked pictures the game could only show an empty screen.
+  if (std::error_code ignored; !std::filesystem::is_directory(assets_directory() + "/sprites", ignored)) {
+    log_warning("[window] the game's assets are missing from {}", assets_directory());
+    return EXIT_FAILURE;
+  }
   std::optional<Application> application;
   const auto launch = [&application] {
     application.emplace(LaunchOptions{.data_directory = user_data_directory(),

@@ -62,6 +62,10 @@ class Monkey {
     driver.resize(window_sizes[0]);
     while (going() && (world.room() != Room::room4 || world.exists(Kind::load_obj_splash))) play_frame();
     const std::vector<Room> tour = rooms_to_tour();
+    if (tour.empty()) {
+      report.faults.push_back("no room is built: are the assets missing?");
+      return report;
+    }
     const int visit_frames =
         std::clamp(frames / fewest_tours / static_cast<int>(tour.size()), 1, longest_visit);
     while (going()) {
