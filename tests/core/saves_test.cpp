@@ -8,12 +8,15 @@
 #include "core/profile.hpp"
 #include "core/progress.hpp"
 #include "core/records.hpp"
+#include "core/rooms.hpp"
 #include "core/save_loader.hpp"
 #include "core/settings.hpp"
 #include "core/single_value.hpp"
 #include "core/wallet.hpp"
 #include "dev/driver.hpp"
+#include "engine/platform/build_settings.hpp"
 #include "engine/storage/save_store.hpp"
+#include "engine/world/world.hpp"
 
 namespace parvaz {
 namespace {
@@ -57,6 +60,23 @@ class Saves : public testing::Test {
     return game().state<T>();
   }
   SaveRecord file(const std::string& name) { return game().saves.read(name).value(); }
+
+  // Through the start-up to the main menu, as a player sees it.
+  bool start_up() {
+    return driver.step_until([this] { return game().world.room() == Room::room4; }, 600);
+  }
+
+  // What has reached the disk, read as the next run will read it.
+  Files stored_on_disk(const Files& names) {
+    EXPECT_TRUE(game().saves.flush());
+    const std::string path = game().saves.path_of("");
+    const SaveStore next_run{path.substr(0, path.size() - 1), build_settings().save_key};
+    Files files;
+    for (const auto& [name, unused] : names) {
+      if (auto stored = next_run.read(name)) files[name] = *std::move(stored);
+    }
+    return files;
+  }
   JetValues& jet(std::string_view suffix) { return state<Fleet>()[*jet_find_by_suffix(suffix)]; }
 
   Files loader_files() {
@@ -104,16 +124,18 @@ class Saves : public testing::Test {
 };
 
 TEST_F(Saves, AFirstRunWritesEveryFileWithItsDefaults) {
-  for (const auto& [name, fresh] : small_files) EXPECT_EQ(file(name), fresh) << name;
+  ASSERT_TRUE(start_up());
+  const Files on_disk = stored_on_disk(loader_files());
+  for (const auto& [name, fresh] : small_files) EXPECT_EQ(on_disk.at(name), fresh) << name;
 
-  const SaveRecord aircraft = file(aircraft_file);
+  const SaveRecord aircraft = on_disk.at(aircraft_file);
   EXPECT_EQ(aircraft.entries().size(), 196);
   const std::map<std::string, int> samples{{"f7_level", 1},  {"f5_level", 0}, {"f7_terbar", 40},
                                            {"f7_joon", 25},  {"f7_radar", 1}, {"su24_bomb", 7},
                                            {"f35_hdaet", 8}, {"f35_flare", 0}};
   for (const auto& [key, value] : samples) EXPECT_EQ(aircraft.whole(key, -1), value) << key;
 
-  const SaveRecord levels = file(levels_file);
+  const SaveRecord levels = on_disk.at(levels_file);
   EXPECT_EQ(levels.entries().size(), 442);
   EXPECT_FALSE(levels.has("H1_hard") || levels.has("H1_vh"));
   EXPECT_EQ(levels.whole("L1_lock", -1), 0);
@@ -170,9 +192,10 @@ TEST_F(Saves, ATruncatedFileIsSetAsideAndEveryOtherIsKept) {
     const auto remains = read_file(path);
 
     driver.restart();
+    ASSERT_TRUE(start_up());
     ASSERT_TRUE(game().saves.flush());
     EXPECT_EQ(read_file(path + ".unreadable"), remains);
-    Files after = loader_files();
+    Files after = stored_on_disk(before);
     after[victim] = contents;
     EXPECT_EQ(after, before);
     game().saves.write(victim, contents);
