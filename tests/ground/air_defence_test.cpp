@@ -65,6 +65,27 @@ TEST_F(AirDefenceTest, GunsFireOnlyAtTheirOwnQuarryInRange) {
   }
 }
 
+// On very hard the cap on live flak is 8 + 6, counted over every gun in the room.
+TEST_F(AirDefenceTest, ATankGunHoldsFireWhileTheSkyIsFullOfFlak) {
+  set_difficulty(3);
+  for (const int others_alive : {13, 14}) {
+    open_battlefield();
+    hanging_jet(post + Vec2{0, -300});
+    const Instance& gun = spawn(Kind::tank_top1_1_obj, post);
+    bool fired = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      for (int alive = world.count(Kind::tank_top_ter); alive < others_alive; ++alive) {
+        spawn(Kind::tank_top_ter, {6000, 200}).set_speed(0);
+      }
+      step();
+      for (const Instance& shell : world.each(Kind::tank_top_ter)) {
+        fired |= distance(shell.position, gun.position) < 1000;
+      }
+    }
+    EXPECT_EQ(fired, others_alive < 14) << others_alive << " others alive";
+  }
+}
+
 TEST_F(AirDefenceTest, AFreezeHoldsFireForItsLength) {
   hanging_jet(post + Vec2{0, -300});
   spawn(Kind::terbar1, post);

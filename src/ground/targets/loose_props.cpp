@@ -22,7 +22,8 @@ class Barrel : public Target {
 
  protected:
   void puff() const {
-    game.particles.effect(Effect::smoke, position, effect_size::small, black, EffectLayer::below);
+    game.particles.effect(Effect::smoke, position, game.cosmetic_random.pick({0.0, 0.1, 0.3}), black,
+                          EffectLayer::below);
   }
 
   void burst() {

@@ -48,7 +48,8 @@ void black_smoke(Target& at, Vec2 reach, double size, EffectLayer layer = Effect
 }
 
 void barracks_smoke(Target& barracks) {
-  if (between(barracks, 40, 60)) black_smoke(barracks, {20, 0}, effect_size::small);
+  if (between(barracks, 40, 60))
+    black_smoke(barracks, {20, 0}, barracks.game.cosmetic_random.pick({0.0, 0.1, 0.2}));
 }
 
 void house_smoke(Target& house) {
@@ -63,7 +64,8 @@ void fuel_tank_smoke(Target& tank) {
 }
 
 void helicopter_smoke(Target& helicopter) {
-  if (helicopter.joon < 50) black_smoke(helicopter, {}, effect_size::small, EffectLayer::above);
+  if (helicopter.joon >= 50) return;
+  black_smoke(helicopter, {}, helicopter.game.cosmetic_random.pick({0.0, 0.1, 0.0}), EffectLayer::above);
 }
 
 void derrick_smoke(Target& derrick) {
