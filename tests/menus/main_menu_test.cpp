@@ -2,6 +2,7 @@
 #include "core/menu_state.hpp"
 #include "core/profile.hpp"
 #include "core/records.hpp"
+#include "core/save_files.hpp"
 #include "core/single_value.hpp"
 #include "core/wallet.hpp"
 #include "engine/input/input.hpp"
@@ -146,6 +147,22 @@ TEST_F(MainMenuTest, TheHeaderFollowsTheNameAndTheStarsAndSpaceEarnsNone) {
   step(5);
   EXPECT_EQ(header.shown_rank().logical(), "سروان");
   EXPECT_EQ(game.state<Progress>().sub_score, 372);
+}
+
+TEST_F(MainMenuTest, ANameFileWithoutANameTakesNoValidNameAway) {
+  const SaveRecord empty_files[]{with_filler(SaveRecord{}.set(decoy_key, 0)), with_filler(SaveRecord{}),
+                                 with_filler(SaveRecord{}.set(decoy_key, ""))};
+  for (const SaveRecord& stored : empty_files) {
+    game.saves.write("457_pro_name.dat", stored);
+    game.state<Profile>().profile_name = "عقاب";
+    enter();
+    EXPECT_EQ(game.state<Profile>().profile_name, "عقاب");
+    EXPECT_EQ(world.first<ProfileHeader>(Kind::draw_profile)->shown_name().logical(), "عقاب");
+  }
+  game.state<Profile>().profile_name.clear();
+  enter();
+  EXPECT_FALSE(game.state<Profile>().profile_name_is_valid());
+  EXPECT_EQ(world.first<ProfileHeader>(Kind::draw_profile)->shown_name().logical(), "Pilot1");
 }
 
 TEST_F(MainMenuTest, SkyLayersOverlapWithoutABreakOrAFlood) {
