@@ -2,7 +2,6 @@
 
 #include "battle/battle_mode.hpp"
 #include "battle/battle_state.hpp"
-#include "battle/kills.hpp"
 #include "core/kinds.hpp"
 #include "core/milestones.hpp"
 #include "engine/game.hpp"
@@ -23,8 +22,8 @@ class BattleReset final : public Instance {
     battle.number_tikup = 0;
     battle.invent_view = false;
     battle.hack_danger = false;
-    // A battle left from the pause overlay has shown its kills to nobody.
-    enemy_kills_reset(game);
+    // The kills of a battle left from the pause overlay stay counted: their coins are still to be committed,
+    // and the next victory or defeat screen shows them with those coins.
   }
 
  private:

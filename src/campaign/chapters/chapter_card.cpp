@@ -145,7 +145,11 @@ void ChapterCard::draw_progress(Canvas& canvas, const ChapterCardLayout& layout)
 }
 
 void ChapterCard::draw_lock(Canvas& canvas, const ChapterCardLayout& layout) const {
-  ui_round_badge(canvas, Symbol::lock, layout.lock_badge(), lock_badge_radius, Palette::text_soft);
+  const Vec2 badge = layout.lock_badge();
+  canvas.disc(badge, lock_badge_radius, Palette::ink);
+  canvas.ring(badge, lock_badge_radius, 2, Palette::text_soft);
+  ui_picture_fit(canvas, "spr_icon_lock"_sprite, square_round(badge, 1.1 * lock_badge_radius / 2),
+                 {.color = Palette::text_soft});
 
   const Rect panel = layout.locked_panel();
   ui_block(canvas, panel);
