@@ -1,4 +1,7 @@
 // Warships, missile launchers, and the missiles of both sides.
+#include <set>
+
+#include "engine/world/registry.hpp"
 #include "tests/ground/battlefield_test.hpp"
 
 namespace parvaz {
@@ -85,6 +88,30 @@ TEST_F(LaunchersTest, ARocketSiteHasFiveRocketsAndWaitsOutAFreeze) {
   battle.hack_danger = true;
   launcher.destroy();
   EXPECT_EQ(purse(), 40);
+}
+
+TEST_F(LaunchersTest, ARocketSiteTurnsItsRadarAndShowsItsScarsOnceItBurns) {
+  for (const Kind kind : {Kind::raket_andaz_small_obj, Kind::raket_andaz_small_obj11}) {
+    SCOPED_TRACE(world.registry.name(kind));
+    Instance& launcher = spawn(kind, site);
+    const auto poses_shown = [&] {
+      std::set<int> poses;
+      for (int frame = 0; frame < 100; ++frame) {
+        step();
+        poses.insert(static_cast<int>(launcher.frame));
+      }
+      return poses;
+    };
+    const std::set<int> intact = poses_shown();
+    EXPECT_EQ(intact.size(), 16u);
+    EXPECT_EQ(*intact.rbegin(), 15);
+    hurt(launcher, 45);
+    const std::set<int> scarred = poses_shown();
+    EXPECT_EQ(scarred.size(), 16u);
+    EXPECT_EQ(*scarred.begin(), 16);
+    EXPECT_EQ(launcher.frame_count(), 32);
+    launcher.destroy();
+  }
 }
 
 TEST_F(LaunchersTest, TheHeavyMissileCirclesAFlareAndThenStrikes) {
