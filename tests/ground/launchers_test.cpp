@@ -114,6 +114,37 @@ TEST_F(LaunchersTest, ARocketSiteTurnsItsRadarAndShowsItsScarsOnceItBurns) {
   }
 }
 
+TEST_F(LaunchersTest, AJetThatRamsARocketSiteGoesDownWithItAndTheSiteStillPays) {
+  for (const Kind kind : {Kind::raket_andaz_small_obj, Kind::raket_andaz_small_obj1}) {
+    SCOPED_TRACE(world.registry.name(kind));
+    open_battlefield("start = 'air'");
+    enemy_kills_reset(game);
+    battle.score_anime = 0;
+    const Handle<> launcher = spawn(kind, site);
+    step(2);
+    player_jet(world)->position = launcher->box().centre();
+    step();
+    EXPECT_FALSE(launcher);
+    EXPECT_FALSE(player_jet(world));
+    EXPECT_EQ(battle.no_anim, 0);
+    EXPECT_EQ(battle.score_anime, 10);
+    EXPECT_EQ(purse(), 40);
+    EXPECT_EQ(kills(KillCounter::a_us_missle_des), 1);
+    EXPECT_EQ(world.exists(Kind::ex_sky_raket1), kind == Kind::raket_andaz_small_obj1);
+  }
+}
+
+TEST_F(LaunchersTest, TheOpenRocketSiteHurtsWhatStandsBesideIt) {
+  Instance& near = spawn(Kind::raket_andaz_small_obj1, site + Vec2{20, 0});
+  Instance& farther = spawn(Kind::raket_andaz_small_obj1, site + Vec2{-50, 0});
+  spawn(Kind::raket_andaz_small_obj, site).destroy();
+  EXPECT_EQ(joon_of(near), 50);
+  EXPECT_EQ(joon_of(farther), 90);
+
+  spawn(Kind::raket_andaz_small_obj1, site + Vec2{300, 0}).destroy();
+  EXPECT_EQ(joon_of(near), 50);
+}
+
 TEST_F(LaunchersTest, TheHeavyMissileCirclesAFlareAndThenStrikes) {
   HangingJet& jet = hanging_jet({500, 300});
   Instance& flare = stand_in({2100, 500}, Kind::palse_obj);
