@@ -60,7 +60,7 @@ class RocketSoldier final : public FootSoldier {
     if (jet_gap >= rocket_range) return;
     if (!wants_rifle) {
       kneel(rocket, aiming_frames);
-    } else if (sprite == kneeling) {
+    } else if (firing) {
       rocket.start(1);
     }
   }
