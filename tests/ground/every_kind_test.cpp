@@ -177,9 +177,9 @@ std::vector<KindCase> scenery() {
         tank_dkor112, truk_1_empty, truk_1_empty1, nardeh1, statar_top_obj, camel, camel1}) {
     cases.push_back({kind});
   }
-  for (const Kind kind :
-       {tree_1_no_al_1, tree_1_no, tree_alaf1, alaf_1, alaf_11, alaf_111, alaf_1111, tree_kaj, tree_kaj1,
-        tree_kaj2, tree_kaj3, object647, object712, generatlayer2, creat_alaf, online_groud1_obj}) {
+  for (const Kind kind : {tree_1_no_al_1, tree_1_no, tree_alaf1, alaf_1, alaf_11, alaf_111, alaf_1111,
+                          tree_kaj, tree_kaj1, tree_kaj2, tree_kaj3, object647, object712, generatlayer2,
+                          creat_alaf, online_groud1_obj, objhg11111}) {
     cases.push_back({.kind = kind, .destructible = false});
   }
   return cases;

@@ -1,4 +1,7 @@
 // Warships, missile launchers, and the missiles of both sides.
+#include <set>
+
+#include "engine/world/registry.hpp"
 #include "tests/ground/battlefield_test.hpp"
 
 namespace parvaz {
@@ -85,6 +88,61 @@ TEST_F(LaunchersTest, ARocketSiteHasFiveRocketsAndWaitsOutAFreeze) {
   battle.hack_danger = true;
   launcher.destroy();
   EXPECT_EQ(purse(), 40);
+}
+
+TEST_F(LaunchersTest, ARocketSiteTurnsItsRadarAndShowsItsScarsOnceItBurns) {
+  for (const Kind kind : {Kind::raket_andaz_small_obj, Kind::raket_andaz_small_obj11}) {
+    SCOPED_TRACE(world.registry.name(kind));
+    Instance& launcher = spawn(kind, site);
+    const auto poses_shown = [&] {
+      std::set<int> poses;
+      for (int frame = 0; frame < 100; ++frame) {
+        step();
+        poses.insert(static_cast<int>(launcher.frame));
+      }
+      return poses;
+    };
+    const std::set<int> intact = poses_shown();
+    EXPECT_EQ(intact.size(), 16u);
+    EXPECT_EQ(*intact.rbegin(), 15);
+    hurt(launcher, 45);
+    const std::set<int> scarred = poses_shown();
+    EXPECT_EQ(scarred.size(), 16u);
+    EXPECT_EQ(*scarred.begin(), 16);
+    EXPECT_EQ(launcher.frame_count(), 32);
+    launcher.destroy();
+  }
+}
+
+TEST_F(LaunchersTest, AJetThatRamsARocketSiteGoesDownWithItAndTheSiteStillPays) {
+  for (const Kind kind : {Kind::raket_andaz_small_obj, Kind::raket_andaz_small_obj1}) {
+    SCOPED_TRACE(world.registry.name(kind));
+    open_battlefield("start = 'air'");
+    enemy_kills_reset(game);
+    battle.score_anime = 0;
+    const Handle<> launcher = spawn(kind, site);
+    step(2);
+    player_jet(world)->position = launcher->box().centre();
+    step();
+    EXPECT_FALSE(launcher);
+    EXPECT_FALSE(player_jet(world));
+    EXPECT_EQ(battle.no_anim, 0);
+    EXPECT_EQ(battle.score_anime, 10);
+    EXPECT_EQ(purse(), 40);
+    EXPECT_EQ(kills(KillCounter::a_us_missle_des), 1);
+    EXPECT_EQ(world.exists(Kind::ex_sky_raket1), kind == Kind::raket_andaz_small_obj1);
+  }
+}
+
+TEST_F(LaunchersTest, TheOpenRocketSiteHurtsWhatStandsBesideIt) {
+  Instance& near = spawn(Kind::raket_andaz_small_obj1, site + Vec2{20, 0});
+  Instance& farther = spawn(Kind::raket_andaz_small_obj1, site + Vec2{-50, 0});
+  spawn(Kind::raket_andaz_small_obj, site).destroy();
+  EXPECT_EQ(joon_of(near), 50);
+  EXPECT_EQ(joon_of(farther), 90);
+
+  spawn(Kind::raket_andaz_small_obj1, site + Vec2{300, 0}).destroy();
+  EXPECT_EQ(joon_of(near), 50);
 }
 
 TEST_F(LaunchersTest, TheHeavyMissileCirclesAFlareAndThenStrikes) {

@@ -172,7 +172,8 @@ def add_howitzer(sheet):
 def add_rocket_sites(sheet):
     styles = {"open_rocket_site": {}, "armoured_rocket_site": {"armoured": True}, "allied_rocket_site": {"ours": True}}
     for name, style in styles.items():
-        sheet.add(name, cycle(partial(weapons.rocket_site, **style), 16, 4), (40, 54))
+        turns = cycle(partial(weapons.rocket_site, **style), 16, 1)
+        sheet.add(name, turns + [scarred(turn, 40, 54, 2) for turn in turns], (40, 54))
         sheet.wreck(name, broken(weapons.rocket_site(0, **style, elevation=-22), 40, 54, sag=14), (40, 54))
     sheet.centred("allied_sam", missile(52, 2.8, nose="blue", fins="steel"), 26, 3, density=2)
 

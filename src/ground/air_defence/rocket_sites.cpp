@@ -1,4 +1,6 @@
 // Small fixed launchers: the enemy's, which fire at the jet, and ours, which fires at enemy fighters.
+#include <cmath>
+
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
@@ -17,6 +19,15 @@ namespace {
 constexpr Vec2 muzzle{0, -10};
 constexpr double burning_below = 60;
 constexpr double spent_at = 10;
+
+// The picture turns the radar through its poses, and then again, scarred, for a site that burns.
+constexpr int radar_poses = 16;
+constexpr double pose_rate = 0.25;  // poses a frame, at the usual pace
+
+void show_wear(Target& site, double joon) {
+  const double pose = std::fmod(site.frame, radar_poses);
+  site.frame = pose + (joon < burning_below ? radar_poses : 0);
+}
 
 // The frames turn its radar, which a bomb knocks about.
 void jolt(Target& site, Instance&) {
@@ -70,7 +81,7 @@ class EnemyRocketSite final : public Target {
  public:
   EnemyRocketSite(const Spawn& spawn, const RocketSiteRow& site_row)
       : Target(spawn, site_row.sprite), row(site_row) {
-    animation_speed = 1;
+    animation_speed = pose_rate;
     counted.take();
     take_hits(row.hits);
     next_look.start(row.first_look);
@@ -94,6 +105,8 @@ class EnemyRocketSite final : public Target {
     if (joon <= spent_at) destroy();
   }
 
+  void on_end_step() override { show_wear(*this, joon); }
+
   void on_destroy() override {
     pay(reward);
     leave_ruin(row.wreck);
@@ -110,7 +123,7 @@ class EnemyRocketSite final : public Target {
 class AlliedRocketSite final : public Target {
  public:
   explicit AlliedRocketSite(const Spawn& spawn) : Target(spawn, "allied_rocket_site"_sprite) {
-    animation_speed = game.cosmetic_random.pick({1.0, -1.0, 0.8, -0.7});
+    animation_speed = pose_rate * game.cosmetic_random.pick({1.0, -1.0, 0.8, -0.7});
     take_hits(hits);
     next_look.start(first_look);
   }
@@ -132,6 +145,8 @@ class AlliedRocketSite final : public Target {
     if (joon < burning_below) fx_burst(game, Fx::damage_smoke, position);
     if (joon <= spent_at) destroy();
   }
+
+  void on_end_step() override { show_wear(*this, joon); }
 
   void on_destroy() override {
     leave_ruin("allied_rocket_site_wreck"_sprite);

@@ -1,5 +1,7 @@
 #include "ground/infantry/foot_soldier.hpp"
 
+#include <array>
+
 #include "battle/kills.hpp"
 #include "core/kinds.hpp"
 #include "core/sounds.hpp"
@@ -18,6 +20,7 @@ constexpr double stride_speed = 0.25;  // frames of the picture a frame
 constexpr double cry_priority = 2;
 constexpr Spread cry_frames{20, 60};
 constexpr Vec2 chest{0, -18};
+constexpr std::array spark_sizes{effect_size::small, 0.2, 0.4};
 
 constexpr Spread fling_heading{70, 140};
 constexpr Spread fling_speed{5, 15};
@@ -99,8 +102,13 @@ void count_fallen_soldier(Game& game) {
   ++game.state<KillLog>()[KillCounter::a_human_des].kills;
 }
 
-void show_soldier_hit(const Instance& soldier, Effect effect, Vec2 offset) {
-  soldier.game.particles.effect(effect, soldier.position + chest + offset, effect_size::small, rgb(0xFF0000));
+void show_soldier_hit(const Instance& soldier, Effect effect, Vec2 offset, double size) {
+  soldier.game.particles.effect(effect, soldier.position + chest + offset, size, rgb(0xFF0000));
+}
+
+void show_soldier_sparks(const Instance& soldier, Vec2 offset) {
+  const double size = soldier.game.cosmetic_random.pick(spark_sizes);
+  show_soldier_hit(soldier, Effect::firework, offset, size);
 }
 
 }  // namespace parvaz

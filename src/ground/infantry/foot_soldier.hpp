@@ -48,6 +48,9 @@ class FootSoldier : public Instance, public Health {
 void count_fallen_soldier(Game& game);
 
 // A small red effect at a soldier's chest.
-void show_soldier_hit(const Instance& soldier, Effect effect, Vec2 offset = {});
+void show_soldier_hit(const Instance& soldier, Effect effect, Vec2 offset = {},
+                      double size = effect_size::small);
+// The red sparks of a soldier who is blown apart, in one of three small sizes.
+void show_soldier_sparks(const Instance& soldier, Vec2 offset = {});
 
 }  // namespace parvaz

@@ -88,7 +88,7 @@ class RunningRifleman final : public FootSoldier {
   }
 
   void blow_up() {
-    show_soldier_hit(*this, Effect::firework);
+    show_soldier_sparks(*this);
     show_soldier_hit(*this, Effect::explosion);
     destroy();
   }
@@ -142,8 +142,8 @@ class PostedRifleman final : public Instance {
   }
 
   void fall() {
-    show_soldier_hit(*this, Effect::firework, {0, -5});
-    show_soldier_hit(*this, Effect::firework, {10, 0});
+    show_soldier_sparks(*this, {0, -5});
+    show_soldier_sparks(*this, {10, 0});
     destroy();
   }
 

@@ -60,7 +60,7 @@ class RocketSoldier final : public FootSoldier {
     if (jet_gap >= rocket_range) return;
     if (!wants_rifle) {
       kneel(rocket, aiming_frames);
-    } else if (sprite == kneeling) {
+    } else if (firing) {
       rocket.start(1);
     }
   }
@@ -122,7 +122,7 @@ class RocketSoldier final : public FootSoldier {
     FootSoldier::on_destroy();
     battle_state(game).score_anime += kill_score;
     if (!enemy_gate(game, Gate::sol_fx)) return;
-    show_soldier_hit(*this, Effect::firework);
+    show_soldier_sparks(*this);
     if (blown_up) show_soldier_hit(*this, Effect::explosion);
   }
 
