@@ -6,7 +6,9 @@
 #include "engine/platform/dialogs.hpp"
 #include "engine/world/world.hpp"
 #include "online/banner.hpp"
+#include "online/coin_ledger.hpp"
 #include "online/ranks/ranks.hpp"
+#include "online/sync.hpp"
 #include "online/weekly.hpp"
 #include "tests/online/online_test.hpp"
 
@@ -131,6 +133,23 @@ TEST_F(LiveOperationsTest, AWeeklyScoreComesBackAsAPrize) {
   EXPECT_EQ(phone.coins(), 6000);
   next_run();
   EXPECT_EQ(phone.coins(), 6000);
+}
+
+// The claim's answer is held back until a later sync has answered with a newer balance.
+TEST_F(LiveOperationsTest, AClaimThatCrossesASyncLeavesTheNewerBalance) {
+  weekly_submit_score(phone.game(), 5000);
+  phone.settle();
+  network.server_utc += 7 * 24 * 3600;
+  phone.relaunch();
+  phone.game().clock.set_utc(network.server_utc);
+  meddle("weekly_claim", {.answer_delay = 100});
+  sync_run(phone.game());
+  phone.step(20);
+  ASSERT_TRUE(coin_spend(phone.game(), 500, "spent"));
+  sync_run(phone.game());
+  phone.settle();
+  EXPECT_EQ(server_coins(), 5500);
+  EXPECT_EQ(phone.coins(), 5500);
 }
 
 }  // namespace
