@@ -14,7 +14,9 @@ namespace parvaz {
 namespace {
 
 // The claim does not carry the coin queue, so a sync or a purchase may cross it. If one has brought a balance
-// since the claim went out, or is still open, either balance may be the older: a fresh sync settles it.
+// since the claim went out, or is still open, either balance may be the older, and the queue may hold events
+// that the claim's balance counts already: a fresh sync settles it. A purchase holds the lock until its own
+// answer, and the next tick syncs after it.
 void on_claim_answer(Game& game, const ApiAnswer& answer, int balances_before) {
   StrictReader reader;
   reader.check(answer["status"].text() == "ok");  // this action's word for success
@@ -24,7 +26,7 @@ void on_claim_answer(Game& game, const ApiAnswer& answer, int balances_before) {
 
   game.state<WeeklyChallenge>().weekly_claim_done = true;
   if (!awarded) return;
-  const bool crossed = game.state<AccountSync>().carrier == CoinCarrier::sync ||
+  const bool crossed = game.state<AccountSync>().sync_in_progress() ||
                        game.state<CoinLedger>().balances_adopted != balances_before;
   if (crossed) return sync_afresh(game);
   coin_adopt_balance(game, coins);
