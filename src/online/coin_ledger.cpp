@@ -178,6 +178,7 @@ void coin_queue_reset(Game& game) {
 }
 
 void coin_adopt_balance(Game& game, int server_balance) {
+  ++open_ledger(game).balances_adopted;
   set_balance(game, server_balance + unknown_to_server(game));
   // The editor's credit must never reach the coin file.
   if (game.state<CoinLedger>().coin_edit_bonus == 0) save_balance(game);

@@ -32,6 +32,8 @@ struct CoinLedger {
   // The base editor's credit for the pieces on its board, which is in `coin1` while the editor is open.
   int coin_edit_bonus = 0;
   std::optional<int> temp_co;  // the balance when the editor was opened
+
+  int balances_adopted = 0;  // in this run: tells an answer whether a newer balance came before it
 };
 
 // Reads the ledger's files, and names the installation on its first run. The functions below do this

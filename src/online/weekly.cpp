@@ -8,11 +8,16 @@
 #include "online/account.hpp"
 #include "online/api_client.hpp"
 #include "online/coin_ledger.hpp"
+#include "online/sync.hpp"
 
 namespace parvaz {
 namespace {
 
-void on_claim_answer(Game& game, const ApiAnswer& answer) {
+// The claim does not carry the coin queue, so a sync or a purchase may cross it. If one has brought a balance
+// since the claim went out, or is still open, either balance may be the older, and the queue may hold events
+// that the claim's balance counts already: a fresh sync settles it. A purchase holds the lock until its own
+// answer, and the next tick syncs after it.
+void on_claim_answer(Game& game, const ApiAnswer& answer, int balances_before) {
   StrictReader reader;
   reader.check(answer["status"].text() == "ok");  // this action's word for success
   const bool awarded = reader.need(answer["total_coin"].whole()) > 0;
@@ -20,7 +25,11 @@ void on_claim_answer(Game& game, const ApiAnswer& answer) {
   if (!reader.sound()) return;
 
   game.state<WeeklyChallenge>().weekly_claim_done = true;
-  if (awarded) coin_adopt_balance(game, coins);
+  if (!awarded) return;
+  const bool crossed = game.state<AccountSync>().sync_in_progress() ||
+                       game.state<CoinLedger>().balances_adopted != balances_before;
+  if (crossed) return sync_afresh(game);
+  coin_adopt_balance(game, coins);
 }
 
 }  // namespace
@@ -29,7 +38,9 @@ void weekly_claim_request(Game& game) {
   WeeklyChallenge& weekly = game.state<WeeklyChallenge>();
   if (weekly.weekly_claim_done || weekly.claim_request.pending() || !game.state<Account>().ready()) return;
   weekly.claim_request =
-      SendApiRequest(game, "weekly_claim", {}, std::bind_front(on_claim_answer, std::ref(game)));
+      SendApiRequest(game, "weekly_claim", {},
+                     [&game, balances_before = game.state<CoinLedger>().balances_adopted](
+                         const ApiAnswer& answer) { on_claim_answer(game, answer, balances_before); });
 }
 
 void weekly_submit_score(Game& game, double score) {

@@ -6,7 +6,10 @@
 #include "engine/platform/dialogs.hpp"
 #include "engine/world/world.hpp"
 #include "online/banner.hpp"
+#include "online/coin_ledger.hpp"
+#include "online/fuel.hpp"
 #include "online/ranks/ranks.hpp"
+#include "online/sync.hpp"
 #include "online/weekly.hpp"
 #include "tests/online/online_test.hpp"
 
@@ -131,6 +134,51 @@ TEST_F(LiveOperationsTest, AWeeklyScoreComesBackAsAPrize) {
   EXPECT_EQ(phone.coins(), 6000);
   next_run();
   EXPECT_EQ(phone.coins(), 6000);
+}
+
+// A prize of 3000 waits for the next claim, which follows the next sync.
+class CrossedClaimTest : public LiveOperationsTest {
+ protected:
+  CrossedClaimTest() {
+    weekly_submit_score(phone.game(), 5000);
+    phone.settle();
+    network.server_utc += 7 * 24 * 3600;
+    phone.relaunch();
+    phone.game().clock.set_utc(network.server_utc);
+  }
+};
+
+TEST_F(CrossedClaimTest, ALaterSyncKeepsItsNewerBalance) {
+  meddle("weekly_claim", {.answer_delay = 100});
+  sync_run(phone.game());
+  phone.step(20);
+  ASSERT_TRUE(coin_spend(phone.game(), 500, "spent"));
+  sync_run(phone.game());
+  phone.settle();
+  EXPECT_EQ(server_coins(), 5500);
+  EXPECT_EQ(phone.coins(), 5500);
+}
+
+// The purchase reaches the server before the claim does, and is answered after it.
+TEST_F(CrossedClaimTest, APurchaseInFlightIsNotCountedTwice) {
+  fuel_battle_start(phone.game(), 0);
+  phone.settle();
+  network.fate = [](const std::string& action) {
+    if (action == "weekly_claim") return RequestFate{.arrivals = {50}, .answer_delay = 60};
+    if (action == "fuel_buy") return RequestFate{.answer_delay = 300};
+    return RequestFate{};
+  };
+  sync_run(phone.game());
+  phone.step(10);
+  coin_earn(phone.game(), 100, "earned");
+  ASSERT_TRUE(fuel_buy(phone.game(), "full"));
+  phone.step(120);
+  EXPECT_EQ(server_coins(), 5900);
+  EXPECT_LE(phone.coins(), 5900);
+
+  phone.settle();
+  phone.sync();
+  EXPECT_EQ(phone.coins(), 5900);
 }
 
 }  // namespace

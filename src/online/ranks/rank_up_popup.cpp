@@ -160,7 +160,7 @@ void RankUpPopup::draw_progress(Canvas& canvas) const {
   if (filled > radius)
     canvas.rounded_rect(Rect::at(track.top_left(), {filled, track.height()}), radius, gold_face);
   ui_text(canvas, way_ahead, {0, track.bottom + 20},
-          {.size = font_sample_2 * 0.7, .color = white.faded(0.8)});
+          {.size = font_sample_2 * 0.6, .color = white.faded(0.8)});
 }
 
 void RankUpPopup::draw_button(Canvas& canvas) const {

@@ -16,6 +16,10 @@ constexpr double opening_rate = 0.12;      // a frame
 constexpr double closing_rate = 0.18;
 constexpr double close_radius = 26;
 constexpr double close_reach = 34;
+constexpr double cross_reach = 9;  // from the button's centre, on each axis
+constexpr double cross_width = 4;
+constexpr double ring_width = 3;
+constexpr Color close_face = rgb(18, 22, 34);
 
 Vec2 close_button(const Rect& picture) {
   return {picture.right - 6, picture.top + 6};
@@ -70,7 +74,13 @@ void BannerPopup::draw_gui(Canvas& canvas) const {
   canvas.rect(box.grown(3), Palette::gold);
   canvas.sprite_stretched(picture, box);
 
-  ui_round_badge(canvas, Symbol::cross, close_button(box), close_radius, Palette::gold);
+  const Vec2 close = close_button(box);
+  canvas.disc(close, close_radius, close_face);
+  canvas.ring(close, close_radius, ring_width, Palette::gold);
+  canvas.line(close - Vec2{cross_reach, cross_reach}, close + Vec2{cross_reach, cross_reach}, cross_width,
+              Palette::gold);
+  canvas.line(close + Vec2{-cross_reach, cross_reach}, close + Vec2{cross_reach, -cross_reach}, cross_width,
+              Palette::gold);
 }
 
 }  // namespace parvaz
