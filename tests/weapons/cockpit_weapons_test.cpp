@@ -198,6 +198,29 @@ TEST_F(CockpitWeapons, TwoFlaresBurnForAboutASecond) {
   EXPECT_NEAR(frames_until_gone(Kind::palse_obj), 57, 14);
 }
 
+// A missile that closes in is drawn off by the flares of one press, and dies on one of them, short of the
+// jet.
+TEST_F(CockpitWeapons, FlaresFromTheButtonDrawOffAHomingMissile) {
+  const double health = *joon_of(jet());
+  const Handle<> missile = spawn(Kind::character_ract_obj, jet().position + Vec2{-900, 300});
+  ASSERT_TRUE(driver.step_until([&] { return distance(missile->position, jet().position) < 450; }, 200));
+  tap(CockpitButton::flare);
+  std::vector<Vec2> flares;
+  ASSERT_TRUE(driver.step_until(
+      [&] {
+        flares.clear();
+        for (const Instance& flare : world.each(Kind::palse_obj)) flares.push_back(flare.position);
+        return !missile;
+      },
+      60));
+  ASSERT_FALSE(flares.empty());
+  const Vec2 blast = world.first(Kind::ex5_obj)->position;
+  const auto nearest = std::ranges::min(flares, {}, [&](Vec2 flare) { return distance(flare, blast); });
+  EXPECT_LT(distance(nearest, blast), 60);
+  EXPECT_GT(distance(jet().position, blast), 100);
+  EXPECT_EQ(joon_of(jet()), health);
+}
+
 TEST_F(CockpitWeapons, TheJetWaitsWhileAGlideBombIsSteered) {
   const Vec2 velocity = jet().velocity();
   tap(CockpitButton::winged);
