@@ -5,6 +5,7 @@
 #include "engine/input/input.hpp"
 #include "engine/storage/save_store.hpp"
 #include "tests/flight/stand_in_aircraft.hpp"
+#include "tests/support/stand_ins.hpp"
 
 namespace parvaz {
 namespace {
@@ -132,20 +133,25 @@ TEST_F(CockpitTest, AnEmptyPoolCostsNothing) {
   EXPECT_EQ(clicks(), 2);
 }
 
+// Also while the pause holds the world, and with it the cockpit.
 TEST_F(CockpitTest, LocksRunOutEvenWhileFrozen) {
-  for (const auto& [button, frames] : {std::pair{father, 420}, {homing, 300}}) {
-    board(13);
-    const int stock = cockpit->count(button);
-    game.input.touch_down(1, at(button));
-    tap(button);
-    game.input.touch_up(1, at(button));
-    EXPECT_EQ(cockpit->count(button), stock - 1);
-    aircraft->freeze.hold();
-    step(frames - 2);
-    aircraft->freeze.release();
-    EXPECT_FALSE(cockpit->is_usable(button));
-    step();
-    EXPECT_TRUE(cockpit->is_usable(button));
+  for (const bool paused : {false, true}) {
+    for (const auto& [button, frames] : {std::pair{father, 420}, {homing, 300}}) {
+      SCOPED_TRACE(paused ? "paused" : "frozen");
+      board(13);
+      const int stock = cockpit->count(button);
+      game.input.touch_down(1, at(button));
+      tap(button);
+      game.input.touch_up(1, at(button));
+      EXPECT_EQ(cockpit->count(button), stock - 1);
+      Freezer& pause = world.create<Freezer>(Kind::obj_toast, {});
+      if (paused) world.hold(pause);
+      step(frames - 2);
+      pause.destroy();
+      EXPECT_FALSE(cockpit->is_usable(button));
+      step();
+      EXPECT_TRUE(cockpit->is_usable(button));
+    }
   }
 }
 

@@ -144,6 +144,8 @@ TEST_F(JetRunway, TheAutopilotIgnoresTheStickAndCanBeCancelled) {
   EXPECT_NEAR(jet().position.y, gate().y, 5);
   ASSERT_EQ(jet().land_button(), LandButton::cancel);
   jet().press_land_button();
+  EXPECT_NEAR(distance(find(Kind::target_jet).position, jet().position + polar(150, jet().heading())), 0,
+              1e-9);
   step(5);
   EXPECT_LT(sin_deg(jet().heading()), -0.3);
 }

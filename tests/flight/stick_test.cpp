@@ -16,6 +16,8 @@ TEST_F(StickTest, TheKnobFollowsATouchWithinReachAndStays) {
     touch(offset);
     step(3);
     EXPECT_LT(distance(stick().deflection(), deflection), 1e-9);
+    EXPECT_NEAR(scr_get_analog_stick_axis(stick(), StickAxis::horizontal), deflection.x, 1e-9);
+    EXPECT_NEAR(scr_get_analog_stick_axis(stick(), StickAxis::vertical), deflection.y, 1e-9);
     EXPECT_NEAR(battle.stick_pitch, deflection.y, 1e-9);
   }
 }

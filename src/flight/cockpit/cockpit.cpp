@@ -74,6 +74,8 @@ std::optional<CockpitButton> Cockpit::button_at(Vec2 point, const Situation& now
 }
 
 void Cockpit::on_step() {
+  const std::int64_t missed = frames_missed();
+  make_up_for(missed);
   ++age;
   const Situation now = assess();
   touch_by_keys();
@@ -82,7 +84,23 @@ void Cockpit::on_step() {
   turbo.step(age);
   fire_gun_while_held(now);
   dispatch_new_touches(now);
-  step_lever(now);
+  step_lever(now, missed > 0);
+}
+
+std::int64_t Cockpit::frames_missed() {
+  const std::int64_t frame = game.clock.frame();
+  const std::optional<std::int64_t> last = std::exchange(last_stepped, frame);
+  return last ? std::max<std::int64_t>(0, frame - *last - 1) : 0;
+}
+
+// Its clocks run on while play is frozen, the pause included: locks, flashes, refills and the turbo.
+void Cockpit::make_up_for(std::int64_t frames) {
+  for (; frames > 0; --frames) {
+    ++age;
+    fade(land_press_t);
+    step_buttons();
+    turbo.step(age, false);
+  }
 }
 
 void Cockpit::touch_by_keys() {
@@ -151,10 +169,9 @@ void Cockpit::press_land_button(const Situation& now) {
   now.aircraft->press_land_button();
 }
 
-void Cockpit::step_lever(const Situation& now) {
-  // Steps are missed while the world is held for the pause, which takes the lever from the finger too.
-  const bool was_paused = std::exchange(last_stepped, game.clock.frame()) < game.clock.frame() - 1;
-  if (!now.answering || was_paused) lever.let_go();
+// The pause takes the lever from the finger too.
+void Cockpit::step_lever(const Situation& now, bool after_pause) {
+  if (!now.answering || after_pause) lever.let_go();
   lever.drag();
   if (age == caps_fixed_at_age || age % speed_applied_every == 0) lever.apply_speed();
 }

@@ -55,17 +55,20 @@ class Cockpit final : public Instance {
   ButtonLook look_of(CockpitButton button, const Situation& now) const;
   std::optional<CockpitButton> button_at(Vec2 point, const Situation& now) const;
 
+  // Frames in which the pause held the world, and so the cockpit.
+  std::int64_t frames_missed();
+  void make_up_for(std::int64_t frames);
   void touch_by_keys();
   void step_buttons();
   void fire_gun_while_held(const Situation& now);
   void dispatch_new_touches(const Situation& now);
   void press(CockpitButton button, const Situation& now);
   void press_land_button(const Situation& now);
-  void step_lever(const Situation& now);
+  void step_lever(const Situation& now, bool after_pause);
 
-  std::size_t ctl_ai;  // the jet's column in the tables
-  int age = 0;         // in frames
-  std::int64_t last_stepped = 0;
+  std::size_t ctl_ai;                        // the jet's column in the tables
+  int age = 0;                               // in frames
+  std::optional<std::int64_t> last_stepped;  // the clock's frame
   std::vector<Button> buttons;
   ThrottleLever lever{game, ctl_ai};
   Turbo turbo{game, ctl_ai};

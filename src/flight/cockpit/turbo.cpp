@@ -40,22 +40,22 @@ void Turbo::start() {
   boost.start(ctl_turbo_dur[column]);
 }
 
-void Turbo::step(int frame) {
+void Turbo::step(int frame, bool seen) {
   if (sound_delay.tick()) play_sfx(game, "spped_sound"_sound, sound_priority);
   if (boosting()) {
-    step_boost(frame);
+    step_boost(frame, seen);
   } else {
     cooldown.tick();
   }
 }
 
-void Turbo::step_boost(int frame) {
+void Turbo::step_boost(int frame, bool seen) {
   if (boost.tick()) cooldown.start(ctl_turbo_cd[column]);
   PlayerAircraft* aircraft = player_aircraft(game);
   if (!aircraft) return;
   const double peak = peak_base + peak_per_strength * ctl_turbo_inc[column];
   aircraft->set_turbo_target(1 + peak * std::pow(boost.share_left(), decay_exponent));
-  if (!inactive(game) && battle_state(game).tekup == FlightState::airborne)
+  if (seen && !inactive(game) && battle_state(game).tekup == FlightState::airborne)
     trail_vapour(game, *aircraft, frame);
 }
 

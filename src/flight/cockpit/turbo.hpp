@@ -15,8 +15,8 @@ class Turbo {
   Turbo(Game& owner, std::size_t jet_column) : game(owner), column(jet_column) {}
 
   void start();
-  // `frame` is the cockpit's age, which spaces the puffs of vapour.
-  void step(int frame);
+  // `frame` is the cockpit's age, which spaces the puffs of vapour. A frame that the pause held shows none.
+  void step(int frame, bool seen = true);
 
   bool fitted() const;
   bool ready() const { return !boost.running() && !cooldown.running(); }
@@ -25,7 +25,7 @@ class Turbo {
   double progress() const;
 
  private:
-  void step_boost(int frame);
+  void step_boost(int frame, bool seen);
 
   Game& game;
   std::size_t column;

@@ -177,8 +177,10 @@ Vec2 Jet::aim_point() const {
   return marker ? marker->position : ahead_of(*this);
 }
 
-void Jet::bring_aim_point_ahead() {
-  if (Instance* marker = world.first(Kind::target_jet)) marker->position = ahead_of(*this);
+void Jet::bring_aim_point_ahead(double least) {
+  Instance* marker = world.first(Kind::target_jet);
+  if (marker)
+    marker->position = position + polar(std::max(least, distance(position, marker->position)), heading());
 }
 
 void Jet::on_step() {

@@ -45,8 +45,8 @@ class Jet final : public PlayerAircraft {
   bool airworthy() const { return flying() && joon >= 1 && !battle.hilecopter_truee; }
   bool near_airport() const;
   Vec2 aim_point() const;
-  // For a turn made after the aim point has had its step.
-  void bring_aim_point_ahead();
+  // For a turn made after the aim point has had its step: onto the heading, at least `least` px ahead.
+  void bring_aim_point_ahead(double least = 100);
 
   BattleState& battle;
   Loadout& loadout;

@@ -1,5 +1,7 @@
 #include "flight/jet/landing_aid.hpp"
 
+#include <utility>
+
 #include "core/angles.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/world.hpp"
@@ -16,6 +18,7 @@ constexpr double land_climb_max = 30;
 constexpr double escape_climb = 40;          // from terrain in the way
 constexpr double autopilot_turn_rate = 2.2;  // degrees a frame
 constexpr double final_stretch = 150;        // px before the gate, in which terrain is not looked for
+constexpr double aim_after_cancel = 150;     // px ahead
 
 struct Tolerances {
   double off_east;           // degrees
@@ -81,7 +84,8 @@ struct LandingAid::Approach {
 void LandingAid::step() {
   const Instance* runway = jet.world.nearest(Kind::solite_air, jet.position);
   if (!runway || !jet.airworthy()) {
-    offered = engaged = false;
+    cancel_auto_land();
+    offered = false;
     offer_frames = 0;
     return;
   }
@@ -105,9 +109,14 @@ LandButton LandingAid::button() const {
 }
 
 void LandingAid::press_button() {
-  engaged = !engaged && offered;
+  if (engaged) return cancel_auto_land();
+  engaged = offered;
   course = jet.heading();
   pace = jet.speed();
+}
+
+void LandingAid::cancel_auto_land() {
+  if (std::exchange(engaged, false)) jet.bring_aim_point_ahead(aim_after_cancel);
 }
 
 void LandingAid::fly_to_gate(const Approach& approach) {

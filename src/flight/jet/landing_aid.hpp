@@ -18,7 +18,10 @@ class LandingAid {
   LandButton button() const;
   void press_button();
   bool auto_land() const { return engaged; }
-  void cancel_auto_land() { engaged = false; }
+  // Hands the jet back to the stick, with the aim point a little further ahead than usual.
+  void cancel_auto_land();
+  // The approach takes over from the autopilot.
+  void end_auto_land() { engaged = false; }
 
  private:
   struct Approach;

@@ -90,7 +90,7 @@ void RunwayPhases::pass_gate() {
 void RunwayPhases::begin_landing() {
   const Instance* runway = jet.world.nearest(Kind::solite_air, jet.position);
   if (!runway) return;
-  jet.landing_aid.cancel_auto_land();
+  jet.landing_aid.end_auto_land();
   jet.world.destroy_all(Kind::target_frod);
   jet.battle.tekup = FlightState::landing;
   up_t = FlightPhase::approach;

@@ -27,6 +27,10 @@ Stick* find_stick(World& world) {
   return world.first<Stick>(Kind::obj_analog_stick);
 }
 
+double scr_get_analog_stick_axis(const Stick& stick, StickAxis axis) {
+  return axis == StickAxis::horizontal ? stick.deflection().x : stick.deflection().y;
+}
+
 Stick::Stick(const Spawn& spawn) : Instance(spawn), battle(battle_state(game)) {
   placed_by_finger = game.input.real_touch_seen();
   publish();

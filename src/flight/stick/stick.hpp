@@ -56,4 +56,8 @@ class Stick final : public Instance {
 // Null in a room without one.
 Stick* find_stick(World& world);
 
+enum class StickAxis { horizontal, vertical };
+// The knob's deflection along one axis, as a share of its travel; down is positive.
+double scr_get_analog_stick_axis(const Stick& stick, StickAxis axis);
+
 }  // namespace parvaz
