@@ -1,5 +1,6 @@
 #include "bake/group.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -50,11 +51,23 @@ std::vector<std::vector<ArtPicture>> draw_frames(std::span<const SpriteRecipe> s
   std::vector<std::vector<ArtPicture>> pictures(sprites.size());
   std::vector<std::optional<ModelArtist>> artists(sprites.size());
   std::vector<std::pair<std::size_t, std::size_t>> jobs;
+  // A pose that repeats an earlier one of its sprite is drawn once: sways and rocks come back the way they
+  // went.
+  std::vector<std::vector<std::size_t>> first_alike(sprites.size());
   for (std::size_t number = 0; number < sprites.size(); ++number) {
     const SpriteRecipe& sprite = sprites[number];
     if (sprite.model) artists[number].emplace(sprite);
     pictures[number].resize(sprite.model ? sprite.model->poses.size() : sprite.frames.size());
-    for (std::size_t frame = 0; frame < pictures[number].size(); ++frame) jobs.emplace_back(number, frame);
+    for (std::size_t frame = 0; frame < pictures[number].size(); ++frame) {
+      std::size_t alike = frame;
+      if (sprite.model) {
+        const auto& poses = sprite.model->poses;
+        alike = static_cast<std::size_t>(std::find(poses.begin(), poses.begin() + frame, poses[frame]) -
+                                         poses.begin());
+      }
+      first_alike[number].push_back(alike);
+      if (alike == frame) jobs.emplace_back(number, frame);
+    }
   }
   in_parallel(jobs.size(), [&](std::size_t job) {
     const auto [number, frame] = jobs[job];
@@ -63,6 +76,12 @@ std::vector<std::vector<ArtPicture>> draw_frames(std::span<const SpriteRecipe> s
         sprite.model ? artists[number]->draw(sprite.model->poses[frame])
                      : draw_svg(sprite.frames[frame].source, sprite.density, sprite.frames[frame].hidden);
   });
+  for (std::size_t number = 0; number < sprites.size(); ++number) {
+    for (std::size_t frame = 0; frame < pictures[number].size(); ++frame) {
+      if (const std::size_t alike = first_alike[number][frame]; alike != frame)
+        pictures[number][frame] = pictures[number][alike];
+    }
+  }
   return pictures;
 }
 

@@ -17,6 +17,8 @@ struct FrameRecipe {
 struct ModelPose {
   double roll = 0, yaw = 0;         // degrees
   std::vector<std::string> hidden;  // ids
+
+  bool operator==(const ModelPose&) const = default;
 };
 
 // The frames of a sprite as views of one model.
