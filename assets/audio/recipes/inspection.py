@@ -1,7 +1,7 @@
 """Judges the Ogg files as the game will decode them: by measurement, and as pictures."""
 
 import numpy as np
-from scipy import signal
+from scipy import linalg, signal
 
 from dsp import RATE, decibels, samples
 from mastering import loudness, read_ogg
@@ -12,6 +12,8 @@ LOUDNESS_TOLERANCE = 1.0  # LU
 LONGEST_GAP_SECONDS = 1.0
 SEAM_CLICK_RATIO = 2.0  # the sharpest corner at the seam, against the sharpest near it
 SEAM_STEP_DB = 12
+SEAM_PREDICTION_ORDER = 24
+SEAM_SURPRISE = 1.0  # the error of predicting the samples after the seam, against the worst near it
 
 
 def mono(x):
@@ -24,7 +26,26 @@ def longest_gap(x):
     return np.diff(audible, prepend=0).max() / RATE if len(audible) else np.inf
 
 
+def seam_surprise(x):
+    """How much less the samples after a loop's seam follow from those before it than the others near it do.
+
+    A cut in a tone or a chord is plain to the ear however smooth the waveform is, and a linear prediction of the
+    next sample, fitted round the seam, misses there by far more than anywhere else. A seamless loop scores well below 1.
+    """
+    reach, order = samples(0.25), SEAM_PREDICTION_ORDER
+    joined = np.concatenate([mono(x[-reach:]), mono(x[:reach])])
+    correlation = np.correlate(joined, joined, "full")[len(joined) - 1:len(joined) + order]
+    if correlation[0] <= 0:
+        return 0.0
+    weights = linalg.solve_toeplitz(correlation[:order], correlation[1:order + 1])
+    error = np.abs(joined - np.convolve(joined, np.concatenate([[0], weights]))[:len(joined)])
+    near = np.delete(error, np.r_[0:order, reach - 2:reach + order])
+    return error[reach:reach + 4].max() / (np.percentile(near, 99.9) + 1e-12)
+
+
 def seam_faults(x):
+    if seam_surprise(x) > SEAM_SURPRISE:
+        yield "breaks off at the loop's seam"
     reach = samples(0.05)
     end, start = mono(x[-reach:]), mono(x[:reach])
     corners = np.abs(np.diff(np.concatenate([end, start]), 2))
