@@ -180,6 +180,29 @@ TEST_F(JetManoeuvres, TheCooldownKeepsThemApart) {
   EXPECT_EQ(slam(12, 180), Manoeuvre::roll);
 }
 
+TEST_F(JetManoeuvres, TheCobraIsTestedAfterTheCountdownAndTheOthersBeforeIt) {
+  struct Move {
+    double from, to;
+    Manoeuvre made;
+  };
+  constexpr Move cobra{8, 2, Manoeuvre::cobra};
+  constexpr Move roll{5, 12, Manoeuvre::roll};
+  const struct {
+    Move first, second;
+    int earliest;  // frames after the first started
+  } cases[]{{cobra, cobra, 791}, {cobra, roll, 792}, {roll, cobra, 634}, {roll, roll, 635}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.earliest);
+    start(given.first.from, 180, {5500, 900}, 4);
+    ASSERT_EQ(slam(given.first.to, 180), given.first.made);
+    battle.speed_p_h = given.second.from;
+    step(given.earliest - 2);
+    EXPECT_EQ(slam(given.second.to, 180), Manoeuvre::none);
+    step();
+    EXPECT_EQ(jet().manoeuvres.current(), given.second.made);
+  }
+}
+
 TEST_F(JetManoeuvres, AMissileThatMeetsAnEvadingJetIsFooled) {
   start(8, 180);
   slam(2, 180);
