@@ -1,3 +1,5 @@
+#include "core/settings.hpp"
+#include "flight/cockpit/turbo.hpp"
 #include "flight/jet/flight_routines.hpp"
 #include "tests/flight/jet_test.hpp"
 
@@ -40,6 +42,27 @@ TEST_F(JetFlight, TurboComesAtOnceAndFadesSlowly) {
   jet().set_turbo_target(1);
   step(2);
   EXPECT_NEAR(jet().speed(), 16.8, 1e-9);
+}
+
+TEST_F(JetFlight, AShallowDiveBringsTheTurboBackToTheEffectsVolume) {
+  const struct {
+    double heading;
+    bool brought_back;
+  } cases[]{{320, true}, {290, false}, {200, false}, {180, false}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.heading);
+    fly(given.heading);
+    game.state<Settings>().sound_vulom = 1;
+    Turbo turbo{game, 1};
+    turbo.start();
+    for (int frame = 0; frame < 3; ++frame) turbo.step(frame);
+    const Voice rush = game.state<TurboSound>().voice;
+    ASSERT_DOUBLE_EQ(game.audio.gain(rush), 1);
+    game.state<Settings>().sound_vulom = 0.3;
+    step();
+    EXPECT_DOUBLE_EQ(game.audio.gain(rush), given.brought_back ? 0.3 : 1);
+    game.audio.stop(rush);
+  }
 }
 
 TEST_F(JetFlight, AFrozenJetWaitsInTheAirAndGetsItsVelocityBack) {
@@ -178,6 +201,29 @@ TEST_F(JetManoeuvres, TheCooldownKeepsThemApart) {
   EXPECT_EQ(slam(0, 180), Manoeuvre::none);
   step(40);
   EXPECT_EQ(slam(12, 180), Manoeuvre::roll);
+}
+
+TEST_F(JetManoeuvres, TheCobraIsTestedAfterTheCountdownAndTheOthersBeforeIt) {
+  struct Move {
+    double from, to;
+    Manoeuvre made;
+  };
+  constexpr Move cobra{8, 2, Manoeuvre::cobra};
+  constexpr Move roll{5, 12, Manoeuvre::roll};
+  const struct {
+    Move first, second;
+    int earliest;  // frames after the first started
+  } cases[]{{cobra, cobra, 791}, {cobra, roll, 792}, {roll, cobra, 634}, {roll, roll, 635}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.earliest);
+    start(given.first.from, 180, {5500, 900}, 4);
+    ASSERT_EQ(slam(given.first.to, 180), given.first.made);
+    battle.speed_p_h = given.second.from;
+    step(given.earliest - 2);
+    EXPECT_EQ(slam(given.second.to, 180), Manoeuvre::none);
+    step();
+    EXPECT_EQ(jet().manoeuvres.current(), given.second.made);
+  }
 }
 
 TEST_F(JetManoeuvres, AMissileThatMeetsAnEvadingJetIsFooled) {

@@ -22,6 +22,35 @@ TEST_F(StickTest, TheKnobFollowsATouchWithinReachAndStays) {
   }
 }
 
+TEST_F(StickTest, AFingerLiftedInReachMakesTheKnobLookLetGoWhereTheLastOneDownPutIt) {
+  fly(180);
+  const struct {
+    int finger;
+    bool down;
+    Vec2 offset;
+    Vec2 deflection;
+    bool held_down;
+  } moves[]{
+      // finger, down, offset; then the knob's deflection and whether it looks held down
+      {1, true, {4, 0}, {0.02, 0}, true},
+      {2, true, {50, 0}, {0.25, 0}, true},    // the higher-numbered finger counts
+      {2, false, {50, 0}, {0.02, 0}, false},  // lifted in reach, after the one still down
+      {2, true, {700, 0}, {0.02, 0}, true},   // out of reach: ignored
+      {1, false, {4, 0}, {0.02, 0}, false},   // the knob stays
+  };
+  for (const auto& move : moves) {
+    SCOPED_TRACE(&move - moves);
+    if (move.down) {
+      game.input.touch_down(move.finger, stick_centre + move.offset);
+    } else {
+      game.input.touch_up(move.finger, stick_centre + move.offset);
+    }
+    step();
+    EXPECT_LT(distance(stick().deflection(), move.deflection), 1e-9);
+    EXPECT_EQ(stick().held_down(), move.held_down);
+  }
+}
+
 TEST_F(StickTest, ItTurnsTheJetAtItsFullRateAlsoAfterAContinue) {
   for (int life = 0; life < 2; ++life) {
     fly(0);

@@ -10,16 +10,16 @@
 
 namespace parvaz {
 
-// A test on a real battlefield, 8000 pixels wide.
+// A test on a real battlefield, 8000 pixels wide unless it asks for more.
 class BattlefieldTest : public StandInTest {
  protected:
   static constexpr double ground = 1150;  // the y of level ground
 
   // `lines` go into the room's file. Unless they name a start, there is no aircraft.
-  void open_battlefield(const std::string& lines = "") {
+  void open_battlefield(const std::string& lines = "", int width = 8000) {
     const char* start = lines.find("start") == std::string::npos ? "start = 'none'\n" : "";
-    replace_file(folder.file("room.toml"),
-                 "template = 'battle'\nsize = [8000, 1300]\nlandscape = 'coast'\n" + (start + lines));
+    replace_file(folder.file("room.toml"), "template = 'battle'\nsize = [" + std::to_string(width) +
+                                               ", 1300]\nlandscape = 'coast'\n" + (start + lines));
     world.open(Room::level1_room, read_room(folder.path(), "room", world.registry, game.sprites));
     ASSERT_EQ(world.room_plan().problems, std::vector<std::string>{});
   }

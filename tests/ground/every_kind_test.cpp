@@ -23,6 +23,7 @@ struct KindCase {
   bool afloat = false;
   double jet_height = 170;     // above its top, while it acts
   std::optional<Kind> beside;  // what it cannot stand without
+  double x = 2000;             // where it is put, in a room that reaches 3000 px beyond
 };
 
 std::vector<KindCase> vehicles() {
@@ -171,7 +172,8 @@ std::vector<KindCase> scenery() {
   using enum Kind;
   std::vector<KindCase> cases{{.kind = car_cite, .beside = com_obj},
                               {.kind = decor_1111, .destructible = false, .afloat = true},
-                              {.kind = air_747, .destructible = false, .height = 500}};
+                              {.kind = air_747, .destructible = false, .height = 500},
+                              {.kind = objhgt11, .destructible = false, .height = 500, .x = 22000}};
   for (const Kind kind :
        {tree2_obj, tree2_obj6, decor_1, decor_11, decor_111, decor_13, decor_11_o_1, tank_dkor1, tank_dkor11,
         tank_dkor112, truk_1_empty, truk_1_empty1, nardeh1, statar_top_obj, camel, camel1}) {
@@ -202,11 +204,12 @@ class EveryKindTest : public BattlefieldTest {
   }
 
   void place(const KindCase& row) {
-    open_battlefield(row.afloat ? "start = 'air'\nwater = [[0, 3400]]" : "start = 'air'");
+    open_battlefield(row.afloat ? "start = 'air'\nwater = [[0, 3400]]" : "start = 'air'",
+                     std::max(8000, static_cast<int>(row.x) + 3000));
     enemy_kills_reset(game);
     battle.score_anime = 0;
     coins_before = game.state<Wallet>().coin1;
-    unit = spawn(row.kind, {2000, ground - row.height});
+    unit = spawn(row.kind, {row.x, ground - row.height});
     if (row.beside) spawn(*row.beside, unit->position);
   }
 

@@ -41,7 +41,8 @@ void Turbo::start() {
 }
 
 void Turbo::step(int frame, bool seen) {
-  if (sound_delay.tick()) play_sfx(game, "spped_sound"_sound, sound_priority);
+  if (sound_delay.tick())
+    game.state<TurboSound>().voice = play_sfx(game, "spped_sound"_sound, sound_priority);
   if (boosting()) {
     step_boost(frame, seen);
   } else {

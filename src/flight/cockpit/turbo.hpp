@@ -2,11 +2,17 @@
 
 #include <cstddef>
 
+#include "engine/audio/audio.hpp"
 #include "flight/cockpit/countdown.hpp"
 
 namespace parvaz {
 
 class Game;
+
+// The rush of the last boost, which the jet brings back to the effects volume in a shallow dive.
+struct TurboSound {
+  Voice voice;
+};
 
 // A boost that starts strong and dies away, and the cooldown after it. It only tells the aircraft what factor
 // to aim for. Its time runs on while play is frozen.

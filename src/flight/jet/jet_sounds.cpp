@@ -5,6 +5,7 @@
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
+#include "flight/cockpit/turbo.hpp"
 #include "flight/jet/jet.hpp"
 
 namespace parvaz {
@@ -13,6 +14,10 @@ namespace {
 constexpr double climb_pitch = 0.2;
 constexpr double cruise_pitch = 0.4;
 constexpr double dive_pitch = 0.6;
+// Drawn angles, degrees: a dive this shallow, with the engine not at its dive pitch, keeps the turbo at the
+// effects volume.
+constexpr double turbo_dive_steepest = 270;
+constexpr double turbo_dive_shallowest = 340;
 constexpr double jitter_rate = 0.08;  // radians a frame
 constexpr double jitter_depth = 0.015;
 constexpr double battle_music_priority = 39;
@@ -54,6 +59,8 @@ void JetSounds::start_battle_music() {
 
 void JetSounds::follow_attitude() {
   pitch = pitch_at(jet.angle).value_or(pitch);
+  if (jet.angle > turbo_dive_steepest && jet.angle < turbo_dive_shallowest && pitch != dive_pitch)
+    jet.game.audio.set_gain(jet.game.state<TurboSound>().voice, jet.game.state<Settings>().sound_vulom);
   jitter_phase += jitter_rate;
   set_engine_pitch(pitch + jitter_depth * std::sin(jitter_phase));
 }

@@ -84,25 +84,27 @@ void LeverHistory::record(double position) {
 }
 
 void Manoeuvres::step() {
-  if (must_abort()) end();
+  if (running != Manoeuvre::cobra && must_abort()) end();
   if (jet.battle.inactive()) return;
 
   const bool threatened = is_threatened_by(jet, Kind::character_ract_obj) ||
                           is_threatened_by(jet, Kind::racket_hdaet_obj_Online_anime);
   const LeverHistory::Gesture gesture = lever.gesture(lever_position(jet.game), threatened);
-  lever.record(lever_position(jet.game));
 
   if (may_start()) {
     const Manoeuvre chosen = stick_manoeuvre(gesture);
-    const bool may_rear = threatened || std::abs(sin_deg(jet.angle)) <= cobra_max_climb;
-    if (chosen != Manoeuvre::none && has_room_for(chosen)) {
-      begin(chosen);
-    } else if (gesture.drop && may_rear) {
-      begin(Manoeuvre::cobra);
-    }
+    if (chosen != Manoeuvre::none && has_room_for(chosen)) begin(chosen);
   }
-  if (running != Manoeuvre::none) advance();
+  if (running != Manoeuvre::none && running != Manoeuvre::cobra) advance();
+
+  // The cobra is tested after the countdown: it may start on the frame the cooldown runs out, one frame
+  // before the others, and its own cooldown starts whole on the frame it ends.
   if (cooldown > 0) --cooldown;
+  const bool may_rear = threatened || std::abs(sin_deg(jet.angle)) <= cobra_max_climb;
+  if (may_start() && gesture.drop && may_rear) begin(Manoeuvre::cobra);
+  lever.record(lever_position(jet.game));
+  if (running == Manoeuvre::cobra && must_abort()) end();
+  if (running == Manoeuvre::cobra) advance();
 }
 
 bool Manoeuvres::may_start() const {

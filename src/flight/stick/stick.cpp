@@ -75,21 +75,24 @@ void Stick::on_step() {
   publish();
 }
 
-// Of several fingers the last one counts, and the keys' finger comes after the real ones.
+// Of several fingers the last one counts, and the keys' finger comes after the real ones. Whether the knob
+// looks pressed lasts from step to step: a finger in reach sets it while down and clears it once lifted, also
+// when it comes after one that is down; the knob stays where that one put it.
 void Stick::read_touches(const PlayerAircraft& aircraft) {
   const std::optional<double> swung = keys.swing(game, heading_to({}, knob), aircraft);
   const Vec2 key_point = stick_centre + polar(stick_radius, swung.value_or(0));
 
-  pressed = false;
   const auto follow = [this](const Touch& touch) {
     const Vec2 offset = touch.position - stick_centre;
-    if (!touch.held || length(offset) > capture_radius) return false;
-    pressed = true;
-    knob = offset * (stick_radius / std::max(stick_radius, length(offset)));
-    return true;
+    if (length(offset) > capture_radius) return false;
+    pressed = touch.held;
+    if (touch.held) knob = offset * (stick_radius / std::max(stick_radius, length(offset)));
+    return touch.held;
   };
   for (int id = 0; id < fingers_read; ++id) placed_by_finger |= follow(game.input.touch(id));
-  if (follow(set_control_touch(game, Control::stick, swung.has_value(), key_point))) placed_by_finger = false;
+  // The keys' finger rests on the rim when no key is held, and then is no finger at all.
+  const Touch& keys_finger = set_control_touch(game, Control::stick, swung.has_value(), key_point);
+  if (keys_finger.held && follow(keys_finger)) placed_by_finger = false;
 }
 
 void Stick::guard_edges(PlayerAircraft& aircraft) {

@@ -23,6 +23,8 @@ class Stick final : public Instance {
   // The knob's offset as a share of its travel; y grows downward.
   Vec2 deflection() const { return knob / stick_radius; }
   bool edge_turn_active() const { return edge_turn.active(); }
+  // A finger in reach is down; only the knob's look shows it.
+  bool held_down() const { return pressed; }
   bool keys_turning_round() const { return keys.turning_round(); }
 
   // Puts the knob on the rim.
