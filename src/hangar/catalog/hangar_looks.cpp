@@ -3,6 +3,7 @@
 #include "core/ui/icons.hpp"
 #include "core/ui/plates.hpp"
 #include "core/ui/text.hpp"
+#include "engine/gfx/fonts.hpp"
 
 namespace parvaz {
 namespace {
@@ -52,10 +53,24 @@ void draw_weapon_tile(Canvas& canvas, WeaponKey key, const Rect& box) {
                weapon_meta_table()[key].icon);
 }
 
+void draw_price(Canvas& canvas, const Label& amount, Vec2 centre, const TextStyle& style) {
+  // Laid out as `ui_price` lays out its coin, with the price icon in the coin's place.
+  const double icon_size = 0.76 * style.size;
+  const double amount_start = 0.95 * style.size;
+  TextStyle digits = style;
+  digits.align = Align::left;
+  digits.anchor = Anchor::baseline;
+  if (style.max_width > 0) digits.max_width = std::max(1.0, style.max_width - amount_start);
+  const Vec2 text_size = ui_text_size(canvas.fonts(), amount, digits);
+  const Vec2 left = centre - Vec2{(amount_start + text_size.x) / 2, 0};
+  ui_draw_icon(canvas, price_icon, left + Vec2{icon_size / 2, 0}, icon_size, "$");
+  ui_text(canvas, amount, left + Vec2{amount_start, text_size.y * Fonts::capital_height / 2}, digits);
+}
+
 void draw_price_chip(Canvas& canvas, const Rect& box, int price, Color color) {
   ui_oct(canvas, box, 8, Palette::ink.faded(0.88));
-  ui_price(canvas, price, box.centre(),
-           {.size = 0.84 * box.height(), .color = color, .max_width = box.width() - 14, .shadow = 0});
+  draw_price(canvas, price, box.centre(),
+             {.size = 0.84 * box.height(), .color = color, .max_width = box.width() - 14, .shadow = 0});
 }
 
 SpriteName jet_thumbnail(const JetConfig& jet) {

@@ -10,6 +10,7 @@
 #include "core/wallet.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/screen.hpp"
+#include "hangar/catalog/hangar_looks.hpp"
 #include "hangar/purchases.hpp"
 #include "online/backup.hpp"
 
@@ -26,8 +27,10 @@ constexpr double rating_rate = 0.18;
 
 constexpr int appear_delays[]{0, 4, 10, 14, 6};  // frames, by group
 
-const PopupMessage no_coins_message{
-    .title = "سکه کافی نیست", .text = "سکه کافی برای این خرید ندارید", .coin = true, .size = {580, 400}};
+const PopupMessage no_coins_message{.title = "سکه کافی نیست",
+                                    .text = "سکه کافی برای این خرید ندارید",
+                                    .picture = price_icon,
+                                    .size = {580, 500}};
 
 }  // namespace
 

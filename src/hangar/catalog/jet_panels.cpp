@@ -119,8 +119,8 @@ void draw_title_bar(Canvas& canvas, const HangarView& view) {
   ui_fade_v(canvas, {0, 0, layout.gui.right, 1.5 * HangarLayout::panels_top}, black, 0.55, 0);
   ui_title(canvas, screen_title, layout.title, font_sample_3 * 1.4);
   ui_plate(canvas, layout.balance, {.cut = 14, .edge = Palette::gold.faded(0.6)});
-  ui_price(canvas, view.coins, layout.balance.centre(),
-           {.size = 44, .color = Palette::gold_light, .max_width = layout.balance.width() - 32});
+  draw_price(canvas, view.coins, layout.balance.centre(),
+             {.size = 44, .color = Palette::gold_light, .max_width = layout.balance.width() - 32});
 }
 
 void draw_jet_frame(Canvas& canvas, const HangarView& view) {

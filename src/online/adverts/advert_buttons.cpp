@@ -135,7 +135,7 @@ int ExtraSpinButton::prepare() {
 }
 
 void ExtraSpinButton::on_tap() {
-  play_click_sfx(game);
+  play_sfx(game, "click_sound"_sound);
   play_video(second_video, spin_lock_frames);
 }
 
