@@ -3,7 +3,8 @@
 the way from launch through the menus into a battle and back. Fails when a figure is over its budget.
 
 Needs Xvfb and xdotool. The battle is the newest open level: for a later one, give saves that
-`parvaz-dev campaign --saves DIR` has played.
+`parvaz-dev campaign --saves DIR` has played. When the newest open level is not built yet, as level 11 is after
+`campaign --to 10`, the battle is the level before it.
 """
 
 import argparse
@@ -53,12 +54,19 @@ class Window:
             if shown := re.search(r"\[window\] showing (\w+)", line):
                 self.rooms.put(shown[1])
 
-    def wait_for(self, room_pattern):
-        try:
-            while not re.fullmatch(room_pattern, self.rooms.get(timeout=30)):
-                pass
-        except queue.Empty:
+    def wait_for(self, room_pattern, seconds=30):
+        if not self.shows(room_pattern, seconds):
             sys.exit(f"the game never showed {room_pattern}")
+
+    def shows(self, room_pattern, seconds):
+        """Whether the game goes to such a room within the seconds."""
+        end = time.monotonic() + seconds
+        try:
+            while not re.fullmatch(room_pattern, self.rooms.get(timeout=max(0, end - time.monotonic()))):
+                pass
+            return True
+        except queue.Empty:
+            return False
 
     def xdotool(self, *words):
         subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
@@ -112,7 +120,10 @@ def level_map(window):
 
 def battle(window):
     window.tap(1716, 912, after=0)
-    window.wait_for(r"level\d+_room")
+    if not window.shows(r"level\d+_room", 5):  # the game says that the level is not built yet
+        window.tap(426, 484, after=0)  # the level before it, west of it on the map
+        window.tap(1716, 912)
+        window.wait_for(r"level\d+_room")
     time.sleep(1.5)
     window.hold("Return", 0.1)
     time.sleep(3.5)
