@@ -27,6 +27,15 @@ TEST_F(PilotTest, LandsToRearmAndLosesAStarForIt) {
   EXPECT_EQ(report.targets, 2);
 }
 
+TEST_F(PilotTest, FliesABattleHandedOverInPiecesAsItWouldInOne) {
+  driver.open(Room::level2_room);
+  PilotSeat seat;
+  BattleReport piece;
+  for (int pieces = 0; pieces < 200 && !piece.won; ++pieces) piece = seat.fly(driver, {.most_frames = 30});
+  EXPECT_TRUE(piece.won);
+  EXPECT_EQ(piece.stars, 3);
+}
+
 TEST_F(PilotTest, TurnsHomeBeforeTheTankIsDry) {
   driver.open(Room::proving_ground);
   spawn(Kind::object185, {100, 1430});

@@ -176,12 +176,13 @@ class Interpreter {
   void fly(ScriptLine& line) {
     FlightOrders orders;
     if (!line.at_end()) orders.most_frames = line.whole("frames");
-    fly_battle(driver, line.last(orders));
+    seat.fly(driver, line.last(orders));
   }
 
   void restart(ScriptLine& line) {
     line.finish();
     check_assets();
+    seat.vacate();
     driver.restart();
     names.emplace(driver.game());
   }
@@ -190,6 +191,7 @@ class Interpreter {
   std::ostream& out;
   std::optional<NamedState> names;
   std::map<std::string, std::string> kept;
+  PilotSeat seat;
 };
 
 }  // namespace

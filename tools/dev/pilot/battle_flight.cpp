@@ -34,22 +34,41 @@ std::string BattleReport::json() const {
 }
 
 BattleReport fly_battle(Driver& driver, const FlightOrders& orders) {
+  return PilotSeat{}.fly(driver, orders);
+}
+
+PilotSeat::PilotSeat() = default;
+PilotSeat::~PilotSeat() = default;
+
+BattleReport PilotSeat::fly(Driver& driver, const FlightOrders& orders) {
   Game& game = driver.game();
   const World& world = game.world;
   if (!world.exists(Kind::obj_analog_stick)) return {};
 
+  const Handle<> stick = world.first_even_suspended(Kind::obj_analog_stick);
+  if (!pilot || battle != stick || careless != orders.careless) {
+    vacate();
+    pilot = make_pilot(driver, orders.careless);
+    battle = stick;
+    careless = orders.careless;
+  }
   BattleReport report;
-  const BattleState& battle = battle_state(game);
+  const BattleState& state = battle_state(game);
   const Room room = world.room();
-  const std::unique_ptr<Pilot> pilot = make_pilot(driver, orders.careless);
   for (; report.frames < orders.most_frames && world.room() == room && !is_decided(world); ++report.frames) {
     pilot->think();
     driver.step();
-    report.targets = std::max(report.targets, battle.no_anim);
+    report.targets = std::max(report.targets, state.no_anim);
   }
+  pilot->let_go();
   report.won = world.exists(Kind::win_obj1);
-  if (report.won) report.stars = stars_for_landings(battle.number_tikup);
+  if (report.won) report.stars = stars_for_landings(state.number_tikup);
   return report;
+}
+
+void PilotSeat::vacate() {
+  pilot.reset();
+  battle = {};
 }
 
 BattleReport fly_level(Driver& driver, int level, int difficulty, const FlightOrders& orders) {

@@ -1,13 +1,16 @@
 // Hands a battle to a pilot and tells how it went.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/clock.hpp"
+#include "engine/world/instance.hpp"
 
 namespace parvaz {
 
 class Driver;
+class Pilot;
 
 struct FlightOrders {
   bool careless = false;
@@ -26,6 +29,26 @@ struct BattleReport {
 // Flies the current battle until its victory, its defeat or the offer to continue is on the screen, or the
 // frames run out. Outside a battle it does nothing.
 BattleReport fly_battle(Driver& driver, const FlightOrders& orders = {});
+
+// Where the pilot sits between the flights that a script hands it: the same pilot flies on for as long as the
+// same battle lasts, with its plans and what it has learnt, so that a battle flown in pieces goes as it would
+// in one. Its hands are off the screen in between.
+class PilotSeat {
+ public:
+  PilotSeat();
+  PilotSeat(const PilotSeat&) = delete;
+  PilotSeat& operator=(const PilotSeat&) = delete;
+  ~PilotSeat();
+
+  BattleReport fly(Driver& driver, const FlightOrders& orders);
+  // Before the game that it flies in goes.
+  void vacate();
+
+ private:
+  std::unique_ptr<Pilot> pilot;
+  Handle<> battle;  // the stick of the battle that the pilot knows
+  bool careless = false;
+};
 
 // Starts a campaign level without the menus, open or not, flies it and lets a victory be recorded and paid.
 // The level must be built.

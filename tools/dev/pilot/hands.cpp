@@ -12,6 +12,10 @@
 namespace parvaz {
 
 Hands::~Hands() {
+  lift();
+}
+
+void Hands::lift() {
   wanted = {};
   commit();
 }

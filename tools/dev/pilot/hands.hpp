@@ -28,6 +28,8 @@ class Hands {
   void tap_land();
 
   void commit();
+  // Lifts every finger at once.
+  void lift();
 
  private:
   enum Finger { stick, trigger, gun, lever, flares, finger_count };

@@ -35,6 +35,11 @@ void Pilot::think() {
   hands.commit();
 }
 
+void Pilot::let_go() {
+  hands.lift();
+  last_fuel.reset();
+}
+
 bool Pilot::fuel_is_low(const PlayerAircraft& jet) {
   const double fuel = battle_state(game).sokht;
   const double use = std::exchange(last_fuel, fuel).value_or(fuel) - fuel;

@@ -15,6 +15,8 @@ class Pilot {
 
   // Places the fingers for the next step.
   void think();
+  // Takes the hands off the screen until it thinks again, however many steps later.
+  void let_go();
 
  protected:
   // The heading for the stick while there is fighting to do; nothing once it is time to go home.
