@@ -55,18 +55,19 @@ class Window:
                 self.rooms.put(shown[1])
 
     def wait_for(self, room_pattern, seconds=30):
-        if not self.shows(room_pattern, seconds):
+        if not (room := self.shows(room_pattern, seconds)):
             sys.exit(f"the game never showed {room_pattern}")
+        return room
 
     def shows(self, room_pattern, seconds):
-        """Whether the game goes to such a room within the seconds."""
+        """The room, if the game goes to one of the pattern within the seconds."""
         end = time.monotonic() + seconds
         try:
-            while not re.fullmatch(room_pattern, self.rooms.get(timeout=max(0, end - time.monotonic()))):
+            while not re.fullmatch(room_pattern, room := self.rooms.get(timeout=max(0, end - time.monotonic()))):
                 pass
-            return True
+            return room
         except queue.Empty:
-            return False
+            return None
 
     def xdotool(self, *words):
         subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
@@ -120,10 +121,11 @@ def level_map(window):
 
 def battle(window):
     window.tap(1716, 912, after=0)
-    if not window.shows(r"level\d+_room", 5):  # the game says that the level is not built yet
+    if not (room := window.shows(r"level\d+_room", 5)):  # the game says that the level is not built yet
         window.tap(426, 484, after=0)  # the level before it, west of it on the map
         window.tap(1716, 912)
-        window.wait_for(r"level\d+_room")
+        room = window.wait_for(r"level\d+_room")
+    print(f"battle in {room}", flush=True)
     time.sleep(1.5)
     window.hold("Return", 0.1)
     time.sleep(3.5)
