@@ -29,6 +29,16 @@ class Device {
   bool online() const;
   void set_online(std::optional<bool> fixed_answer) { options.online = fixed_answer; }
 
+  // The accelerometer's reading along the device's y axis, in units of gravity; 0 where there is none.
+  double tilt() const { return tilt_reading; }
+  // Whether the display shows its landscape the other way round.
+  bool display_reversed() const { return reversed; }
+  // The window's reading, once a frame.
+  void set_bearing(double tilt, bool display_is_reversed) {
+    tilt_reading = tilt;
+    reversed = display_is_reversed;
+  }
+
   // The loop ends the game after the present step.
   void request_quit() { quitting = true; }
   bool quit_requested() const { return quitting; }
@@ -38,6 +48,8 @@ class Device {
   DeviceOptions options;
   std::string device_id;
   std::vector<std::string> opened;
+  double tilt_reading = 0;
+  bool reversed = false;
   bool quitting = false;
 };
 

@@ -37,6 +37,15 @@ WindowEvents::WindowEvents(GlWindow& source, Game& receiver) : window(source), g
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+  for (int i = 0; i < SDL_NumSensors() && !accelerometer; ++i) {
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) accelerometer = SDL_SensorOpen(i);
+  }
+}
+
+WindowEvents::~WindowEvents() {
+  if (accelerometer) SDL_SensorClose(accelerometer);
+  SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
 void WindowEvents::pump() {
@@ -48,6 +57,18 @@ void WindowEvents::pump() {
   const PixelSize size = window.pixel_size();
   game.screen.resize(size.width, size.height);
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  read_bearing();
+}
+
+// A desktop has neither an accelerometer nor a display that turns, and reads level and upright.
+void WindowEvents::read_bearing() {
+  std::array<float, 3> acceleration{};  // m/s² along the device's x, y and z axes
+  if (accelerometer)
+    SDL_SensorGetData(accelerometer, acceleration.data(), static_cast<int>(acceleration.size()));
+  const SDL_DisplayOrientation orientation =
+      SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window.handle()));
+  game.device.set_bearing(acceleration[1] / SDL_STANDARD_GRAVITY,
+                          orientation == SDL_ORIENTATION_LANDSCAPE_FLIPPED);
 }
 
 void WindowEvents::handle(const SDL_Event& event) {
