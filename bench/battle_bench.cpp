@@ -2,6 +2,7 @@
 // take-off, the way home or the pilot's thinking.
 #include <benchmark/benchmark.h>
 
+#include "allocations.hpp"
 #include "battle/battle_state.hpp"
 #include "core/fleet.hpp"
 #include "core/level_catalog.hpp"
@@ -93,12 +94,16 @@ bool rehearse(benchmark::State& state, EndlessFight& fight) {
 
 void step_level10(benchmark::State& state) {
   EndlessFight fight;
+  std::int64_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     fight.prepare_step();
     state.ResumeTiming();
+    const std::int64_t before = allocation_count();
     fight.driver.step();
+    allocations += allocation_count() - before;
   }
+  state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
   state.counters["times_real_time"] = {seconds_per_frame, benchmark::Counter::kIsIterationInvariantRate};
 }
 
@@ -107,14 +112,18 @@ void draw_level10(benchmark::State& state) {
   EndlessFight fight;
   if (!rehearse(state, fight)) return;
   FrameRenderer& frames = *fight.driver.draw();
+  std::int64_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     frames.renderer.wait_for_device();
     fight.skip_to_next_drawing();
     fight.driver.step();
     state.ResumeTiming();
+    const std::int64_t before = allocation_count();
     frames.draw();
+    allocations += allocation_count() - before;
   }
+  state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
 }
 
 // From the step to the last pixel. Read its wall time: the driver fills the pixels on threads of its own.

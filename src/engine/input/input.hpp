@@ -91,6 +91,9 @@ class Input {
   void show_keyboard(KeyboardLayout layout = KeyboardLayout::text) { keyboard_request = layout; }
   void hide_keyboard() { keyboard_request.reset(); }
   std::optional<KeyboardLayout> keyboard() const { return keyboard_request; }
+  // Window pixels that the shown keyboard covers at the bottom: none, since the player types on a keyboard
+  // of their own rather than on the screen.
+  int keyboard_height() const { return 0; }
 
   // Takes the rest of every gesture: from now until a finger or key has been lifted nobody sees it, neither
   // its release nor a tap. To keep everything from those who step earlier, see `ModalInput`.
