@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
+#include "core/kinds.hpp"
 #include "dev/check.hpp"
 #include "dev/driver.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/world/world.hpp"
 
 namespace parvaz {
 namespace {
@@ -66,6 +69,22 @@ TEST(Script, TheSameSeedGivesTheSameGameWithOrWithoutScreenshots) {
   EXPECT_EQ(run(sortie("shot " + folder.file("shot.png"))).out, plain.out);
   EXPECT_TRUE(file_exists(folder.file("shot.png")));
   EXPECT_NE(run(sortie(""), 2).out, plain.out);
+}
+
+TEST(Script, ListsEachInstanceAsALineOfJsonEvenWhereItHoldsNoNumber) {
+  Driver driver{{.offline = true}};
+  std::ostringstream out, errors;
+  const auto run_in = [&](const std::string& text) {
+    std::istringstream script{text};
+    return run_script(driver, script, out, errors);
+  };
+  ASSERT_EQ(run_in("room level1_room\nwait 5\n"), ScriptResult::passed) << errors.str();
+  Instance& jet = *driver.game().world.first(Kind::obj_airplane);
+  jet.position = {4720, std::numeric_limits<double>::quiet_NaN()};
+  jet.set_motion(180, std::numeric_limits<double>::infinity());
+  EXPECT_EQ(run_in("list obj_airplane\n"), ScriptResult::passed) << errors.str();
+  EXPECT_EQ(out.str(), R"({"kind":"obj_airplane","x":4720,"y":null,"speed":null,"direction":180,"joon":25})"
+                       "\n");
 }
 
 TEST(Check, NamesTheFileAndLineOfAMissingAsset) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <cmath>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -22,6 +23,11 @@ namespace parvaz {
 namespace {
 
 constexpr int default_patience = 60 * frames_per_second;
+
+// JSON has no infinity and no NaN.
+std::string json_number(std::optional<double> number) {
+  return number && std::isfinite(*number) ? fmt::format("{}", *number) : "null";
+}
 
 // `wanted` is a value, or a number after one of `<`, `>` and `!`.
 bool matches(std::string_view actual, std::string_view wanted) {
@@ -152,10 +158,10 @@ class Interpreter {
 
   void list(ScriptLine& line) {
     for (Instance& instance : world().each(line.last(read_kind(line)))) {
-      const std::optional<double> joon = joon_of(instance);
       out << fmt::format(R"({{"kind":"{}","x":{},"y":{},"speed":{},"direction":{},"joon":{}}})",
-                         world().registry.name(instance.kind), instance.position.x, instance.position.y,
-                         instance.speed(), instance.heading(), joon ? fmt::format("{}", *joon) : "null")
+                         world().registry.name(instance.kind), json_number(instance.position.x),
+                         json_number(instance.position.y), json_number(instance.speed()),
+                         json_number(instance.heading()), json_number(joon_of(instance)))
           << std::endl;
     }
   }
