@@ -186,7 +186,7 @@ TEST_F(LevelMapTest, ALevelWithoutARoomSaysSoAndLeavesTheMapUsable) {
   tap_start();
   const auto* toast = world.first<MissingRoomToast>(Kind::obj_toast);
   ASSERT_TRUE(toast);
-  EXPECT_EQ(toast->message().logical(), "روم «level77_room» هنوز ساخته نشده");
+  EXPECT_EQ(toast->message().logical(), "روم «مرحله‌ی 77» هنوز ساخته نشده");
   driver.press(Key::back);
   EXPECT_EQ(world.room(), Room::chapter_choose_room);
 }

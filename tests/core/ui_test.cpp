@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/startup/loading_sequence.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/doors.hpp"
 #include "core/ui/popup.hpp"
 #include "core/ui/scroller.hpp"
 #include "engine/gfx/fonts.hpp"
@@ -112,6 +116,17 @@ TEST_F(Gesture, APopupKeepsWholeGesturesFromTheScreenBeneath) {
   EXPECT_EQ(seen_beneath, 0);
   stroke({{20, 20}});
   EXPECT_GT(seen_beneath, 0);
+}
+
+TEST(RoomTitle, NamesEveryRoomInPersianAndNeverByItsOwnName) {
+  const std::string no_title = room_title(static_cast<Room>(room_names().size()));  // past the last room
+  for (std::size_t room = 0; room < room_names().size(); ++room) {
+    const std::string title = room_title(static_cast<Room>(room));
+    EXPECT_NE(title, no_title) << room_names()[room];
+    EXPECT_FALSE(std::ranges::any_of(title, [](unsigned char c) { return std::isalpha(c); })) << title;
+  }
+  EXPECT_EQ(room_title(Room::level12_room), "مرحله‌ی 12");
+  EXPECT_EQ(room_title(Room::level3_room_h), "مرحله‌ی 3 هوانیروز");
 }
 
 TEST(Paragraph, BreaksAgainWhenItsWidthChanges) {

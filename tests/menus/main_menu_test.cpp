@@ -42,6 +42,14 @@ TEST_F(MainMenuTest, EachButtonLeadsFromItsPlaceToItsRoomOnAWideScreen) {
   }
 }
 
+TEST_F(MainMenuTest, ADoorToARoomNotBuiltNamesTheScreenAsThePlayerKnowsIt) {
+  if (world.is_built(Room::scor_oline1)) GTEST_SKIP() << "the leaderboards are built";
+  driver.tap(MainMenuLayout::on_gui(MainMenuLayout::leaderboard, game.screen.gui_size()));
+  const auto* toast = world.first<MissingRoomToast>(Kind::obj_toast);
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->message().logical(), "روم «برترین‌ها» هنوز ساخته نشده");
+}
+
 TEST_F(MainMenuTest, ThePlainStartButtonGoesByTheSelectedAircraft) {
   for (const auto& [selected, room] :
        {std::pair{-1, Room::room_network}, {8, Room::room_network}, {9, Room::room_network_hava}}) {

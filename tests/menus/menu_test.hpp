@@ -25,8 +25,7 @@ class MenuTest : public GameTest {
   bool led_to(Room room) const {
     if (world.is_built(room)) return world.room() == room;
     const auto* toast = world.first<MissingRoomToast>(Kind::obj_toast);
-    const std::string name = "«" + std::string{room_names()[static_cast<std::size_t>(room)]} + "»";
-    return toast && toast->message().logical().find(name) != std::string::npos;
+    return toast && toast->room() == room;
   }
   bool stayed_in(Room room) const { return world.room() == room && !world.exists(Kind::obj_toast); }
 };

@@ -20,6 +20,9 @@ struct MainMenuLayout {
   static constexpr Vec2 left_column(int row) { return {116, 282.0 + 170 * row}; }
   static constexpr Vec2 right_column(int row) { return {1804, 282.0 + 170 * row}; }
 
+  // The notice of a room that is not built, above the bottom bar rather than over the start button.
+  static constexpr double door_toast_height = 0.76;
+
   static constexpr Rect header{40, 22, 920, 190};
   static constexpr Vec2 avatar{132, 106};
   static constexpr double avatar_radius = 58;

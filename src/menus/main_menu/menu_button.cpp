@@ -31,7 +31,7 @@ constexpr Vec2 older_settings_place{400, 240};
 
 template <Room room>
 void enter(Game& game) {
-  ui_go_to_room_safe(game, room);
+  ui_go_to_room_safe(game, room, Layout::door_toast_height);
 }
 
 template <Kind kind>
@@ -46,7 +46,8 @@ void browse(Game& game) {
 
 void enter_hub_of_selected_aircraft(Game& game) {
   const bool helicopter = game.state<Fleet>().air_select >= first_helicopter_id;
-  ui_go_to_room_safe(game, helicopter ? Room::room_network_hava : Room::room_network);
+  ui_go_to_room_safe(game, helicopter ? Room::room_network_hava : Room::room_network,
+                     Layout::door_toast_height);
 }
 
 void toggle_older_settings(Game& game) {
@@ -66,7 +67,7 @@ constexpr MenuButtonRow hangar{
     .kind = Kind::shell_obj_min_1, .sprite = "menu_hangar"_sprite, .label = "آشیانه", .place = Layout::hangar,
     .action = enter<Room::buy_jet_room>, .intro_delay = 12, .tutorial_step = 1};
 constexpr MenuButtonRow leaderboard{
-    .kind = Kind::best_score_obj_1, .sprite = "menu_leaders"_sprite, .label = "برترین ها",
+    .kind = Kind::best_score_obj_1, .sprite = "menu_leaders"_sprite, .label = "برترین‌ها",
     .place = Layout::leaderboard, .action = enter<Room::scor_oline1>, .intro_delay = 14, .tutorial_step = 2};
 constexpr MenuButtonRow squadron{
     .kind = Kind::Squadron_button, .sprite = "menu_squadron"_sprite, .label = "اسکادران", .place = squadron_place,

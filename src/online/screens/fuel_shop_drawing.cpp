@@ -26,7 +26,7 @@ const Label attack_cost{"هزینه‌ی هر حمله"};
 const Label fill_up{"پر کردن باک"};
 const Label buying{"در حال خرید..."};
 const Label free_hint{"صبر کن تا خودش پر بشه ، رایگان"};
-const Label refill_hint{"هر چند دقیقه یک واحد اضافه میشه"};
+const Label refill_hint{"هر چند دقیقه یک واحد اضافه می‌شه"};
 
 Paint tank_face(double share) {
   if (share <= 0.2) return Palette::red_face;
