@@ -8,17 +8,19 @@ from vehicles import VEHICLES
 
 WHEEL_FRAMES = 4
 VEHICLE_FRAMES = [(state, i / WHEEL_FRAMES) for state in (INTACT, DAMAGED) for i in range(WHEEL_FRAMES)] + [(WRECKED, 0)]
+# The guns that ride on vehicles, and are drawn from the vehicles' page; the others stand on mounts.
+VEHICLE_GUNS = {"tank_cannon", "roof_gun"}
 MOUNT_FRAMES = [(INTACT, 0), (DAMAGED, 0), (WRECKED, 0)]
 
 
-def add_units(family, units, frames):
+def add_units(family, units, frames, **keys):
     for name, (draw, paint, half_length, height) in units.items():
         documents = []
         for state, turn in frames:
             sketch = Sketch(name, paint, state, turn)
             draw(sketch)
             documents.append(sketch.document(-66, -66, 132, 72))
-        family.sprite(name, documents, mask=[-half_length, -height, half_length, 0])
+        family.sprite(name, documents, mask=[-half_length, -height, half_length, 0], **keys)
 
 
 def add_guns(family):
@@ -28,7 +30,8 @@ def add_guns(family):
         with firing.moved(-RECOIL):
             draw(firing)
             muzzle_flash(firing, length, flash)
-        family.sprite(name, [sketch.document(-22, -14, 102, 28) for sketch in (resting, firing)])
+        group = "ground_forces" if name in VEHICLE_GUNS else "emplacements"
+        family.sprite(name, [sketch.document(-22, -14, 102, 28) for sketch in (resting, firing)], group=group)
 
 
 def add_soldiers(family):
@@ -43,6 +46,7 @@ def add_soldiers(family):
 
 with Family(density=1.65, origin=[0, 0]) as family:
     add_units(family, VEHICLES, VEHICLE_FRAMES)
-    add_units(family, MOUNTS, MOUNT_FRAMES)
+    # Apart from the vehicles: a level of guns alone, as a port is, need not load a page of tanks.
+    add_units(family, MOUNTS, MOUNT_FRAMES, group="emplacements")
     add_guns(family)
     add_soldiers(family)

@@ -91,8 +91,10 @@ def add_props(family):
     for draw, half_width in HULKS.items():
         family.sprite(draw.__name__, [sketched(draw, state=DAMAGED), remains(half_width)], mask=standing(half_width, 32))
     for draw, mask in ((village.ancient_columns, (56, 130)), (village.village_well, (22, 50)), (village.railing, (32, 24)),
-                       (village.road_sign, (10, 52)), (village.fishing_boat, (62, 40))):
+                       (village.road_sign, (10, 52))):
         family.sprite(draw.__name__, sketched(draw), mask=standing(*mask))
+    # The one thing of a harbour, where none of the rest is seen.
+    family.sprite("fishing_boat", sketched(village.fishing_boat), mask=standing(62, 40), group="waterside")
 
 
 def add_traffic(family):
