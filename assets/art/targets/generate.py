@@ -170,12 +170,16 @@ def add_howitzer(sheet):
 
 
 def add_rocket_sites(sheet):
-    styles = {"open_rocket_site": {}, "armoured_rocket_site": {"armoured": True}, "allied_rocket_site": {"ours": True}}
-    for name, style in styles.items():
+    """Each style has a group of its own, with its wreck: a level seldom has two, and each has 32 frames."""
+    styles = {"open_rocket_site": ("rocket_sites", {}), "armoured_rocket_site": ("armoured_rocket_sites", {"armoured": True}),
+              "allied_rocket_site": ("allied_rocket_sites", {"ours": True})}
+    for name, (group, style) in styles.items():
         turns = cycle(partial(weapons.rocket_site, **style), 16, 1)
-        sheet.add(name, turns + [scarred(turn, 40, 54, 2) for turn in turns], (40, 54))
-        sheet.wreck(name, broken(weapons.rocket_site(0, **style, elevation=-22), 40, 54, sag=14), (40, 54))
-    sheet.centred("allied_sam", missile(52, 2.8, nose="blue", fins="steel"), 26, 3, density=2)
+        apart = sheet.apart(group)
+        apart.add(name, turns + [scarred(turn, 40, 54, 2) for turn in turns], (40, 54))
+        apart.wreck(name, broken(weapons.rocket_site(0, **style, elevation=-22), 40, 54, sag=14), (40, 54))
+    # What the allied sites fire.
+    sheet.apart("allied_rocket_sites").centred("allied_sam", missile(52, 2.8, nose="blue", fins="steel"), 26, 3, density=2)
 
 
 def add_sam_launchers(sheet):
@@ -201,8 +205,9 @@ def add_warships(sheet):
     holed = scarred(weapons.patrol_boat(), 112, 56, 2)
     ablaze = cycle(lambda phase: holed + weapons.flames(((-82, 20), (-22, 34), (66, 22)), phase), 6, 4)
     sheet.add("patrol_boat_ablaze", ablaze, (112, 56), boat_mask, **afloat)
+    # Only the looks of a boat at its moorings: a harbour shows them without the enemy's ships, and the reverse.
     for draw, size in ((weapons.allied_destroyer, (178, 80)), (weapons.allied_transport, (162, 80))):
-        sheet.add(draw.__name__, draw(), size, **afloat)
+        sheet.apart("allied_ships").add(draw.__name__, draw(), size, **afloat)
     for name, heavy in (("deck_cannon", True), ("deck_machine_gun", False)):
         sheet.centred(name, [weapons.deck_gun(heavy, firing) for firing in (False, True)], 20, 12)
 
@@ -212,6 +217,6 @@ with Family(density=1.5) as family:
     for add in (add_buildings, add_industry, add_marked_targets, add_stores, add_howitzer):
         add(common)
     add_bridges(common.apart("bridges"))
-    add_rocket_sites(common.apart("rocket_sites"))
+    add_rocket_sites(common)
     add_sam_launchers(common.apart("sam_launchers"))
     add_warships(common.apart("warships"))
