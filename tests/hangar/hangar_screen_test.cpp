@@ -4,6 +4,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/world/frame_renderer.hpp"
 #include "hangar/catalog/hangar_looks.hpp"
+#include "hangar/catalog/weapon_row.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace parvaz {
@@ -45,6 +46,23 @@ TEST(HangarLayout, NothingCoversAControlAtAnyWidth) {
     for (const Rect& a : boxes) {
       for (const Rect& b : boxes) EXPECT_TRUE(&a == &b || !a.overlaps(b)) << &a - boxes << " " << &b - boxes;
     }
+  }
+}
+
+TEST_F(Hangar, EveryWeaponNameKeepsClearOfItsLevelCaption) {
+  for (const double width : {1920, 2400}) {
+    const WeaponRowLayout row = HangarLayout{{width, 1080}}.row(WeaponKey::hdaet);
+    const Rect caption = weapon_level_caption_box(game.fonts, row);
+    for (const WeaponMeta& weapon : weapon_meta_table()) {
+      const Label name{weapon.label_fa};
+      const Vec2 size = ui_text_size(game.fonts, name, fitted_name_style(game.fonts, row));
+      EXPECT_LE(row.name.left + size.x + 16, caption.left) << weapon.label_fa << " at " << width;
+      EXPECT_LE(size.y, row.name.height()) << weapon.label_fa;
+    }
+    // The level count, shrunk to its width, stands apart from the bar and the info button.
+    const double count_left = row.count.x - WeaponRowLayout::count_width / 2;
+    EXPECT_GE(count_left - row.bar.right, 8);
+    EXPECT_GE(row.info.x - WeaponRowLayout::info_radius - (count_left + WeaponRowLayout::count_width), 8);
   }
 }
 

@@ -22,9 +22,9 @@ struct WeaponRowLayout {
   Rect plate;
   Rect icon = Rect::around(point(46, 54), Vec2{68, 68} * unit);
   Rect name = box_between(point(92, 10), point(301, 46));
-  Rect bar = box_between(point(92, 56), point(300, 70));
-  Vec2 caption = point(329, 30);
-  Vec2 count = point(329, 66);
+  Rect bar = box_between(point(92, 56), point(292, 70));
+  Vec2 caption = point(324, 30);
+  Vec2 count = point(324, 66);
   Vec2 info = point(372, 54);
   Rect button = box_between(point(400, 16), point(524, 92));
 };

@@ -23,6 +23,9 @@ struct StateLook {
 constexpr Paint grey_accent = Paint::vertical(rgb(0x464E5F), rgb(0x2A303E));
 
 const Label level_caption{"سطح"};
+const TextStyle caption_style{.size = font_sample, .color = Palette::text_dim};
+const TextStyle name_style{.size = font_sample_2 * 1.15, .align = Align::left};
+constexpr double name_clearance = 16 * WeaponRowLayout::unit;  // between the name and the level caption
 // By WeaponRowState.
 const StateLook state_looks[]{
     {"قفل است", grey_accent, {Palette::block_face, Palette::border, Palette::text_dim}},
@@ -48,7 +51,7 @@ void draw_plate(Canvas& canvas, const Rect& plate, WeaponRowState state) {
 void draw_level(Canvas& canvas, const WeaponRowLayout& row, int level, int max_level) {
   ui_seg_bar(canvas, row.bar, static_cast<double>(level) / std::max(1, max_level),
              {.count = std::clamp(max_level, 1, most_segments)});
-  ui_text(canvas, level_caption, row.caption, {.size = font_sample, .color = Palette::text_dim});
+  ui_text(canvas, level_caption, row.caption, caption_style);
   ui_text(canvas, tight_ratio_text(level, max_level), row.count,
           {.size = 30, .max_width = WeaponRowLayout::count_width});
 }
@@ -74,6 +77,17 @@ void draw_button(Canvas& canvas, const Rect& box, WeaponRowState state, int cost
 
 }  // namespace
 
+TextStyle fitted_name_style(const Fonts& fonts, const WeaponRowLayout& row) {
+  const double caption_left = row.caption.x - ui_text_size(fonts, level_caption, caption_style).x / 2;
+  TextStyle style = name_style;
+  style.max_width = std::min(row.name.width(), caption_left - name_clearance - row.name.left);
+  return style;
+}
+
+Rect weapon_level_caption_box(const Fonts& fonts, const WeaponRowLayout& row) {
+  return Rect::around(row.caption, ui_text_size(fonts, level_caption, caption_style));
+}
+
 WeaponRowState weapon_row_state(const HangarView& view, WeaponKey key) {
   if (!view.owned()) return WeaponRowState::locked;
   const WeaponButtonState state = jet_weapon_button_state(view.jet.weapons[key], view.level(key));
@@ -90,8 +104,7 @@ void draw_weapon_row(Canvas& canvas, const HangarView& view, WeaponKey key, cons
   draw_kept(canvas, picture, row.plate, [&] {
     draw_plate(canvas, row.plate, state);
     draw_weapon_tile(canvas, key, row.icon);
-    ui_text(canvas, name, {row.name.left, row.name.centre().y},
-            {.size = font_sample_2 * 1.15, .align = Align::left, .max_width = row.name.width()});
+    ui_text(canvas, name, {row.name.left, row.name.centre().y}, fitted_name_style(canvas.fonts(), row));
     draw_level(canvas, row, view.level(key), view.jet.weapons[key].max_level);
     ui_draw_icon(canvas, "spr_icon_info"_sprite, row.info, 2 * WeaponRowLayout::info_radius, {});
     draw_button(canvas, row.button, state, view.cost(key), affordable);
