@@ -175,5 +175,18 @@ TEST_F(ModeSelectTest, TheAirForceShelfDragsToItsLastCardWithoutStartingALevel) 
   EXPECT_TRUE(led_to(Room::level10_room_h));
 }
 
+// The view keeps the room's centre; the shelf keeps its margins from the screen's left edge.
+TEST_F(ModeSelectTest, TheAirForceShelfStartsAtTheLeftEdgeAtEveryWidth) {
+  for (const int width : {1920, 2160, 2400, 3000}) {
+    driver.resize({width, 1080});
+    driver.open(Room::map_room_hava);
+    step(3);
+    const double left = world.view.left;
+    EXPECT_NEAR(world.first(Kind::level1_hader_hava)->box().left - left, 64, 0.5) << width;
+    EXPECT_NEAR(world.first(Kind::back_obj_ui)->position.x - left, 92, 0.5) << width;
+    EXPECT_GT(world.first(Kind::level5_hader_hava)->box().left, left + 64) << width;
+  }
+}
+
 }  // namespace
 }  // namespace parvaz

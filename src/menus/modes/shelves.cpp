@@ -58,9 +58,14 @@ class Shelf final : public Instance {
   }
 
  private:
+  // The view keeps the room's centre, so a wider screen shows more room on both sides. The row and the
+  // room's Back button keep their margins from the screen's left edge instead, and the room that the
+  // screen shows past the room's right edge goes to the cards.
   void stock() {
+    const double left_edge = world.view.left;
+    if (Instance* back = world.first<Instance>(Kind::back_obj_ui)) back->position.x += left_edge;
     std::vector<Instance*> cards;
-    Vec2 place = row.first_place;
+    Vec2 place = row.first_place + Vec2{left_edge, 0};
     for (const Kind card_kind : row.cards) {
       if (Instance* card = world.spawn(card_kind, place, {.depth = depth - 1})) cards.push_back(card);
       place.x += row.pitch;
