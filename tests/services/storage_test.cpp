@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <semaphore>
+#include <set>
 
 #include "engine/storage/digest.hpp"
 #include "engine/storage/save_store.hpp"
@@ -110,6 +111,53 @@ TEST_F(SaveStoreTest, AKilledProcessLeavesTheOldOrTheNewContents) {
     const auto found = kill_writer({}, round * 900);
     EXPECT_TRUE(found == old_record || found == new_record);
   }
+}
+
+TEST_F(SaveStoreTest, TemporaryFilesOfKilledWritesGoWhenTheirFileIsNextReadOrWritten) {
+  namespace fs = std::filesystem;
+  const auto names = [&] {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder.path())) found.insert(entry.path().filename());
+    return found;
+  };
+  const auto age = [&](const std::string& name) {
+    fs::last_write_time(folder.file(name), fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  };
+  const auto leftover_of = [&](std::string_view name) {
+    const pid_t child = fork();
+    if (child == 0) {
+      SaveStore store = open();
+      store.inject_fault([](WriteStep step) { return step == WriteStep::rename && raise(SIGKILL); });
+      store.write(name, new_record);
+      store.flush();
+    }
+    waitpid(child, nullptr, 0);
+    const auto found = names();
+    const auto leftover = std::find_if(found.begin(), found.end(),
+                                       [&](const std::string& file) { return file.starts_with(name); });
+    EXPECT_NE(leftover, found.end());
+    age(*leftover);
+    return *leftover;
+  };
+  const std::string a_leftover = leftover_of("a.dat");
+  const std::string b_leftover = leftover_of("b.dat");
+  // Another game's write in progress, and files that only look alike.
+  for (const char* name : {"a.dat.0123abcd.tmp", "a.dat.notes.tmp", "a.data.0123abcd.tmp"}) {
+    replace_file(folder.file(name), "kept");
+  }
+  age("a.dat.notes.tmp");
+  age("a.data.0123abcd.tmp");
+  auto expected = names();
+
+  EXPECT_FALSE(open().read("a.dat"));
+  expected.erase(a_leftover);
+  EXPECT_EQ(names(), expected);
+
+  open().write("b.dat", old_record);
+  expected.erase(b_leftover);
+  expected.insert("b.dat");
+  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(open().read("b.dat"), old_record);
 }
 
 TEST_F(SaveStoreTest, TruncatedAlteredEmptyAndForeignFilesAreUnreadable) {

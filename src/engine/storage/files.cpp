@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -14,6 +15,20 @@ namespace parvaz {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t tag_bytes = 4;  // of random, in a temporary file's name
+constexpr std::string_view temporary_suffix = ".tmp";
+constexpr auto stale_after = std::chrono::minutes(1);
+
+// "<file>.<tag in hex>.tmp", as `replace_file` names them.
+bool is_temporary_of(std::string_view name, std::string_view file) {
+  const std::size_t tag_start = file.size() + 1;
+  const std::size_t tag_end = tag_start + 2 * tag_bytes;
+  return name.size() == tag_end + temporary_suffix.size() && name.starts_with(file) &&
+         name[file.size()] == '.' && name.ends_with(temporary_suffix) &&
+         name.substr(tag_start, tag_end - tag_start).find_first_not_of("0123456789abcdef") ==
+             std::string_view::npos;
+}
 
 class OpenFile {
  public:
@@ -69,7 +84,7 @@ bool replace_file(const std::string& path, std::string_view bytes, const WriteFa
   if (!may(WriteStep::create)) return false;
 
   // Two running games must not write into each other's temporary file.
-  const std::string temporary = path + '.' + random_hex(4) + ".tmp";
+  const std::string temporary = path + '.' + random_hex(tag_bytes) + std::string(temporary_suffix);
   const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
   const bool replaced = file.is_open() && may(WriteStep::write) && file.write_all(bytes) &&
                         may(WriteStep::sync) && file.sync() && may(WriteStep::rename) &&
@@ -80,6 +95,21 @@ bool replace_file(const std::string& path, std::string_view bytes, const WriteFa
     ::unlink(temporary.c_str());
   }
   return replaced;
+}
+
+void remove_stale_temporaries(const std::string& path) {
+  std::error_code error;
+  const fs::path target = fs::absolute(path, error);
+  if (error) return;
+  const std::string file = target.filename().string();
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (!is_temporary_of(entry->path().filename().string(), file)) continue;
+    std::error_code unknown;
+    const auto written = entry->last_write_time(unknown);
+    if (!unknown && now - written > stale_after) fs::remove(entry->path(), unknown);
+  }
 }
 
 TemporaryDirectory::TemporaryDirectory() {

@@ -19,6 +19,9 @@ std::optional<std::string> read_file(const std::string& path);
 // Replaces a file whole (temporary file, sync, rename), making its folder if need be. After a failure or
 // a crash the path holds the old contents or the new, never a mix. Only the user may read the file.
 bool replace_file(const std::string& path, std::string_view bytes, const WriteFault& fault = {});
+// Deletes the temporary files that writes to `path` cut short by a crash left beside it. One younger than a
+// minute may belong to another game's write in progress, and stays.
+void remove_stale_temporaries(const std::string& path);
 
 // A fresh folder that is deleted, with all it holds, together with this object.
 class TemporaryDirectory {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/log.hpp"
@@ -35,6 +36,16 @@ class SaveStore::Writer {
     const auto sealed = read_file(path_of(name));
     const auto plain = sealed ? unseal(key, name, *sealed) : std::nullopt;
     return plain ? SaveRecord::decode(*plain) : std::nullopt;
+  }
+
+  // On the first read of each file, and before each write, so that a leftover of a crashed write is gone
+  // soon after the game comes back.
+  void sweep_once(std::string_view name) {
+    {
+      const std::lock_guard lock(mutex);
+      if (!swept.emplace(name).second) return;
+    }
+    remove_stale_temporaries(path_of(name));
   }
 
   // What was last asked for that file, unless it has reached the disk.
@@ -100,6 +111,7 @@ class SaveStore::Writer {
 
   bool store(const std::string& name, const Contents& contents, const WriteFault& current_fault) const {
     const std::string path = path_of(name);
+    remove_stale_temporaries(path);
     if (file_exists(path) && !read_from_disk(name) && !move_aside(path)) return false;
     if (!contents) return std::remove(path.c_str()) == 0 || !file_exists(path);
     const auto sealed = seal(key, name, contents->encode());
@@ -121,6 +133,7 @@ class SaveStore::Writer {
   std::condition_variable changed;
   std::map<std::string, Contents, std::less<>> unstored;  // queued, being stored, or failed
   std::deque<std::string> queue;
+  std::set<std::string, std::less<>> swept;  // of stale temporary files, on reading
   WriteFault fault;
   bool storing = false;
   bool stopping = false;
@@ -134,6 +147,7 @@ SaveStore::~SaveStore() = default;
 
 std::optional<SaveRecord> SaveStore::read(std::string_view name) const {
   if (auto latest = writer->unstored_contents(name)) return std::move(*latest);
+  writer->sweep_once(name);
   return writer->read_from_disk(name);
 }
 
