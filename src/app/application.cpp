@@ -1,6 +1,7 @@
 #include "app/application.hpp"
 
 #include "app/game_registry.hpp"
+#include "campaign/endless/endless_mode.hpp"
 #include "core/rooms.hpp"
 #include "core/save_loader.hpp"
 #include "core/text/label.hpp"
@@ -37,6 +38,7 @@ Application::Application(const LaunchOptions& options)
   game.state<ServerAccess>() = connection.access();
   sync_load_local_auth(game);
   coin_ledger_init(game);
+  install_endless_mode(game);
   game.world.go_to(Room::room831);
   game.world.finish_frame();
 }
