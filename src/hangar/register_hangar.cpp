@@ -3,6 +3,7 @@
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
 #include "hangar/avatars/avatar_picker.hpp"
+#include "hangar/boost/weapon_boost.hpp"
 #include "hangar/catalog/hangar_screen.hpp"
 #include "hangar/showcase.hpp"
 
@@ -13,6 +14,7 @@ void register_hangar(Registry& registry) {
   registry.add<JetDisplay>(Kind::obj_jet_display);
   registry.add<AvatarPicker>(Kind::obj_avatar_button);
   register_showcases(registry);
+  registry.add<WeaponBoostScreen>(Kind::obj_weapon_upgrade);
 }
 
 }  // namespace parvaz

@@ -27,10 +27,20 @@ std::unique_ptr<Pilot> make_pilot(Driver& driver, bool careless) {
   return std::make_unique<CarefulPilot>(driver.game());
 }
 
+void wait_for_main_menu(Driver& driver) {
+  Game& game = driver.game();
+  driver.step_until(
+      [&] { return game.world.room() == Room::room4 && !game.world.exists(Kind::load_obj_splash); },
+      start_up_frames);
+}
+
 }  // namespace
 
 std::string BattleReport::json() const {
-  return fmt::format(R"({{"won":{},"stars":{},"frames":{},"targets":{}}})", won, stars, frames, targets);
+  const std::string common =
+      fmt::format(R"("won":{},"stars":{},"frames":{},"targets":{})", won, stars, frames, targets);
+  if (!score) return "{" + common + "}";
+  return fmt::format(R"({{{},"score":{}}})", common, *score);
 }
 
 BattleReport fly_battle(Driver& driver, const FlightOrders& orders) {
@@ -73,13 +83,19 @@ void PilotSeat::vacate() {
 
 BattleReport fly_level(Driver& driver, int level, int difficulty, const FlightOrders& orders) {
   Game& game = driver.game();
-  driver.step_until(
-      [&] { return game.world.room() == Room::room4 && !game.world.exists(Kind::load_obj_splash); },
-      start_up_frames);
+  wait_for_main_menu(driver);
   game.state<Progress>().hard_level = difficulty;
   driver.open(level_room(level));
   const BattleReport report = fly_battle(driver, orders);
   if (report.won) driver.step(payout_frames);
+  return report;
+}
+
+BattleReport fly_endless(Driver& driver, Room room, const FlightOrders& orders) {
+  wait_for_main_menu(driver);
+  driver.open(room);
+  BattleReport report = fly_battle(driver, orders);
+  report.score = battle_state(driver.game()).score_anime;
   return report;
 }
 
