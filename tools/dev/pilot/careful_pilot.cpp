@@ -32,14 +32,16 @@ std::optional<double> CarefulPilot::fight(const PlayerAircraft& jet) {
   if (run && run->over()) end_run(jet);
   const bool pressed =
       std::ranges::any_of(survey.foes(), [&](const Foe& foe) { return is_pressing(foe, jet); });
-  if (watching > 0) {
+  if (watching > 0 && !run) {
     const bool settled =
         --watching < longest_watch - shortest_watch && (pressed || !survey.shots_under_way());
-    if (!settled) return travel(jet, waiting_way, waiting_y);
-    watching = 0;
+    // While it waits to see what came of one strike, it may fly another at something else.
+    if (!settled && --until_plan <= 0) plan_run(jet, watched);
+    if (!settled && !run) return travel(jet, waiting_way, waiting_y);
+    if (settled) watching = 0;
   }
   const bool wants_plan = !run || (pressed && survey.find(run->target())->row->role != FoeRole::fighter);
-  if (--until_plan <= 0 && wants_plan) plan_run(jet);
+  if (--until_plan <= 0 && wants_plan) plan_run(jet, watching > 0 ? watched : Handle<>{});
   return run ? std::optional{run->fly(jet)} : std::nullopt;
 }
 
@@ -49,6 +51,7 @@ void CarefulPilot::end_run(const PlayerAircraft& jet) {
   // It turns back from what it has dived at; after a bomb or a shot at a fighter it flies on.
   waiting_way = run->was_dive() ? opposite(flown) : flown;
   waiting_y = jet.position.y;
+  watched = run->target();
   until_plan = 0;
   run.reset();
 }
@@ -58,8 +61,9 @@ bool CarefulPilot::is_pressing(const Foe& foe, const PlayerAircraft& jet) const 
 }
 
 // With the targets gone, only a fighter that is near is worth a shot.
-void CarefulPilot::plan_run(const PlayerAircraft& jet) {
+void CarefulPilot::plan_run(const PlayerAircraft& jet, const Handle<>& awaited) {
   std::vector<Foe> foes = survey.foes();
+  std::erase_if(foes, [&](const Foe& foe) { return awaited && foe.identity == awaited; });
   const auto is_far_fighter = [&](const Foe& foe) {
     return foe.row->role == FoeRole::fighter && !is_pressing(foe, jet);
   };

@@ -19,7 +19,8 @@ class CarefulPilot final : public Pilot {
   void stand_by() override;
 
   void end_run(const PlayerAircraft& jet);
-  void plan_run(const PlayerAircraft& jet);
+  // Leaves out a foe whose last strike is still under way.
+  void plan_run(const PlayerAircraft& jet, const Handle<>& awaited);
   bool is_pressing(const Foe& foe, const PlayerAircraft& jet) const;
   Stocks stocks() const;
 
@@ -29,6 +30,7 @@ class CarefulPilot final : public Pilot {
   int watching = 0;    // frames for which it may still wait for the last strike's outcome
   Way waiting_way = Way::east;
   double waiting_y = 0;
+  Handle<> watched;  // the target of the last strike
 };
 
 }  // namespace parvaz

@@ -70,7 +70,21 @@ void Survey::learn_land() {
 
 void Survey::look(const Instance& jet) {
   read_foes();
+  rank_along_the_way(jet);
   watch_for_missiles(jet);
+}
+
+// Fighters first; then what lies ahead far enough for a run, in the order in which the jet will reach it (or
+// it the jet); and last what is too near or behind, which needs a turn first, the nearest first.
+void Survey::rank_along_the_way(const Instance& jet) {
+  constexpr double room_for_a_run = 600;  // pixels
+  const double way = jet.velocity().x < 0 ? -1 : 1;
+  const auto rank = [&](const Foe& foe) {
+    const double reached_at = foe.position.x - way * foe.reach;
+    const double along = (reached_at - jet.position.x) * way;
+    return std::tuple{foe.row->role != FoeRole::fighter, along < room_for_a_run, std::abs(along)};
+  };
+  std::stable_sort(seen.begin(), seen.end(), [&](const Foe& a, const Foe& b) { return rank(a) < rank(b); });
 }
 
 void Survey::read_foes() {
