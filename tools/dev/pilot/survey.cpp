@@ -74,15 +74,16 @@ void Survey::look(const Instance& jet) {
   watch_for_missiles(jet);
 }
 
-// Fighters first; then what lies ahead far enough for a run, in the order in which the jet will reach it (or
-// it the jet); and last what is too near or behind, which needs a turn first, the nearest first.
+// Fighters first; then what lies ahead far enough for a run, in the order in which the jet reaches it or
+// comes within its reach; and last what is too near or behind, which needs a turn first, the nearest first.
 void Survey::rank_along_the_way(const Instance& jet) {
   constexpr double room_for_a_run = 600;  // pixels
   const double way = jet.velocity().x < 0 ? -1 : 1;
   const auto rank = [&](const Foe& foe) {
-    const double reached_at = foe.position.x - way * foe.reach;
-    const double along = (reached_at - jet.position.x) * way;
-    return std::tuple{foe.row->role != FoeRole::fighter, along < room_for_a_run, std::abs(along)};
+    const double ahead = (foe.position.x - jet.position.x) * way;
+    const bool needs_a_turn = ahead < room_for_a_run;
+    const double order = needs_a_turn ? std::abs(ahead) : ahead - foe.reach;
+    return std::tuple{foe.row->role != FoeRole::fighter, needs_a_turn, order};
   };
   std::stable_sort(seen.begin(), seen.end(), [&](const Foe& a, const Foe& b) { return rank(a) < rank(b); });
 }
