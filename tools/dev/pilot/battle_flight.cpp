@@ -6,10 +6,12 @@
 #include "core/kinds.hpp"
 #include "core/progress.hpp"
 #include "core/rooms.hpp"
+#include "core/wallet.hpp"
 #include "dev/driver.hpp"
 #include "dev/pilot/careful_pilot.hpp"
 #include "dev/pilot/careless_pilot.hpp"
 #include "engine/world/world.hpp"
+#include "hangar/boost/weapon_boost.hpp"
 #include "mission/victory_payout.hpp"
 
 namespace parvaz {
@@ -32,6 +34,31 @@ void wait_for_main_menu(Driver& driver) {
   driver.step_until(
       [&] { return game.world.room() == Room::room4 && !game.world.exists(Kind::load_obj_splash); },
       start_up_frames);
+}
+
+// As a player does on the way into endless battle: it taps the cheapest raise that the coins cover until none
+// is left, and starts. The boost is handed over before any jet can take it, so it goes to the room's.
+void buy_weapon_boost(Driver& driver) {
+  constexpr int most_taps = 200;
+  constexpr int screen_frames = 120;
+  World& world = driver.game().world;
+  if (!driver.open(Room::room_upgrade)) return;
+  driver.step();
+  const auto* screen = world.first<WeaponBoostScreen>(Kind::obj_weapon_upgrade);
+  if (!screen) return;
+  const int coins = driver.game().state<Wallet>().coin1;
+  for (int tap = 0; tap < most_taps; ++tap) {
+    std::optional<int> cheapest;
+    for (int row = 0; row < boost_row_count; ++row) {
+      const WeaponBoostScreen::Card& card = screen->card(row);
+      const bool wanted = card.now < card.ceiling && card.price <= coins - screen->bill();
+      if (wanted && (!cheapest || card.price < screen->card(*cheapest).price)) cheapest = row;
+    }
+    if (!cheapest) break;
+    driver.tap(screen->layout().buy_zone(*cheapest).centre());
+  }
+  driver.tap(screen->layout().start().centre());
+  driver.step_until([&] { return world.room() != Room::room_upgrade; }, screen_frames);
 }
 
 }  // namespace
@@ -93,6 +120,7 @@ BattleReport fly_level(Driver& driver, int level, int difficulty, const FlightOr
 
 BattleReport fly_endless(Driver& driver, Room room, const FlightOrders& orders) {
   wait_for_main_menu(driver);
+  buy_weapon_boost(driver);
   driver.open(room);
   BattleReport report = fly_battle(driver, orders);
   report.score = battle_state(driver.game()).score_anime;

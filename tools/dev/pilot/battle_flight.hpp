@@ -60,7 +60,8 @@ BattleReport fly_level(Driver& driver, int level, int difficulty, const FlightOr
 // How long an endless battle is flown at most: any pilot who lasts that long has shown what it can do.
 inline constexpr int endless_flight_frames = 20 * 60 * frames_per_second;
 
-// Starts an endless battle in `room` without the menus, and flies it until it is lost, giving its score.
+// Buys a weapon boost with the coins of the saves, as a player does before an endless battle, then starts
+// that battle in `room` and flies it until it is lost, giving its score.
 BattleReport fly_endless(Driver& driver, Room room, const FlightOrders& orders = {});
 
 }  // namespace parvaz
