@@ -84,7 +84,7 @@ void Survey::rank_along_the_way(const Instance& jet) {
     const double ahead = (foe.position.x - jet.position.x) * way;
     const bool needs_a_turn = ahead < room_for_a_run;
     const double order = needs_a_turn ? std::abs(ahead) : ahead - foe.reach;
-    return std::tuple{foe.row->role != FoeRole::fighter, needs_a_turn, order};
+    return std::tuple{foe.row->role != FoeRole::fighter, needs_a_turn, foe.reach == 0, order};
   };
   std::stable_sort(seen.begin(), seen.end(), [&](const Foe& a, const Foe& b) { return rank(a) < rank(b); });
 }
