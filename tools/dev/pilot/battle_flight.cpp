@@ -37,9 +37,12 @@ void wait_for_main_menu(Driver& driver) {
 }
 
 // As a player does on the way into endless battle: it taps the cheapest raise that the coins cover until none
-// is left, and starts. The boost is handed over before any jet can take it, so it goes to the room's.
+// is left, the gun's at half its price since the gun is what it fires most, and starts. The boost is handed
+// over before any jet can take it, so it goes to the room's.
 void buy_weapon_boost(Driver& driver) {
   constexpr int most_taps = 200;
+  constexpr double gun_preference = 0.5;  // of the gun's price
+  constexpr int gun_row = 0;
   constexpr int screen_frames = 120;
   World& world = driver.game().world;
   if (!driver.open(Room::room_upgrade)) return;
@@ -47,12 +50,15 @@ void buy_weapon_boost(Driver& driver) {
   const auto* screen = world.first<WeaponBoostScreen>(Kind::obj_weapon_upgrade);
   if (!screen) return;
   const int coins = driver.game().state<Wallet>().coin1;
+  const auto weighed = [&](int row) {
+    return screen->card(row).price * (row == gun_row ? gun_preference : 1.0);
+  };
   for (int tap = 0; tap < most_taps; ++tap) {
     std::optional<int> cheapest;
     for (int row = 0; row < boost_row_count; ++row) {
       const WeaponBoostScreen::Card& card = screen->card(row);
       const bool wanted = card.now < card.ceiling && card.price <= coins - screen->bill();
-      if (wanted && (!cheapest || card.price < screen->card(*cheapest).price)) cheapest = row;
+      if (wanted && (!cheapest || weighed(row) < weighed(*cheapest))) cheapest = row;
     }
     if (!cheapest) break;
     driver.tap(screen->layout().buy_zone(*cheapest).centre());
