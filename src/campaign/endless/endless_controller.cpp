@@ -66,6 +66,9 @@ Vec2 entry_at(const Battlefield& field, double x) {
 
 EndlessController::EndlessController(const Spawn& spawn) : Instance(spawn), battle(battle_state(game)) {
   visible = false;
+  // The convoy's room may hold one too, which does nothing there.
+  idle = battle_rules(game).type == BattleType::convoy;
+  if (idle) return;
   const Battlefield field{world.room_plan()};
   west_gate = entry_at(field, west_entry);
   east_gate = entry_at(field, world.room_size().x - east_entry);
@@ -89,11 +92,13 @@ EndlessController::EndlessController(const Spawn& spawn) : Instance(spawn), batt
 }
 
 void EndlessController::restart_after_continue() {
+  if (idle) return;
   clock.start(clock_after_continue);
   time_over = full_countdown;
 }
 
 bool EndlessController::fire_ok(ShotClass shot, Vec2 from) {
+  if (idle) return true;
   constexpr double view_margin = 120;
   if (!world.view.grown(view_margin).contains(from)) return false;
   const double intensity = endless_intensity(game);
@@ -113,6 +118,7 @@ bool EndlessController::fire_ok(ShotClass shot, Vec2 from) {
 }
 
 void EndlessController::keep_best_score() {
+  if (idle) return;
   Records& records = game.state<Records>();
   records.rec1 = std::max(records.rec1, battle.score_anime);
   if (records.rec1 <= aa) return;
@@ -122,6 +128,7 @@ void EndlessController::keep_best_score() {
 }
 
 void EndlessController::on_step() {
+  if (idle) return;
   Records& records = game.state<Records>();
   records.rec1 = std::max(aa, battle.score_anime);
   battle.anim_draw2 = anim_draw;

@@ -45,6 +45,7 @@ class EndlessController final : public Instance {
   void refresh_best_score();
 
   BattleState& battle;
+  bool idle = false;
   Vec2 west_gate;  // `locx1`, `locy`: where units enter
   Vec2 east_gate;  // `locx2`, `locy`
   int timer = 1;
