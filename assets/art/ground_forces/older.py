@@ -2,6 +2,7 @@
 vehicles of vehicles.py. Each function draws one onto a `Sketch`."""
 
 from armour import DAMAGED, INTACT, WRECKED, box, ring
+from insignia import BLUE
 from emplacements import muzzle_flash
 from soldiers import KNEELING, SKIN, launcher, rifle, stride
 from vehicles import covered_truck, heavy_tank, light_tank, supply_truck
@@ -98,6 +99,8 @@ def motorcycle(s):
 
 
 def bus(s):
+    """Ours: it carries our colours, whatever its paint."""
+    s.accent = BLUE
     axles = (-34, 30)
     with s.sprung():
         s.plate("M-48-10V-38Q-48-42-44-42H36Q41-42 43-37L48-24V-10Z", seams="M-48-24H47M-48-16H48M36-42V-12")

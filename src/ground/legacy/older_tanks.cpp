@@ -5,6 +5,7 @@
 #include "core/sounds.hpp"
 #include "core/wallet.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/canvas.hpp"
 #include "engine/gfx/particles.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
@@ -95,6 +96,14 @@ class DugInTank final : public Target {
     }
   }
 
+  // Badly hurt, it shows its scars whatever last touched it.
+  void draw(Canvas& canvas) const override {
+    const bool battered = joon < smoking_from && frame < first_scarred_frame;
+    draw_inked(canvas, sprite, position,
+               {.frame = battered ? frame + first_scarred_frame : frame, .scale = scale}, Inking::standing);
+    if (counted.counted()) draw_target_pointer(canvas, *this);
+  }
+
   void on_destroy() override {
     ++game.state<KillLog>()[a_tank_des].kills;
     counted.give_back();
@@ -108,6 +117,7 @@ class DugInTank final : public Target {
   }
 
   static constexpr int dug_in_wreck_frame = 4;
+  static constexpr int first_scarred_frame = 2;
   static constexpr int coins = 5;
   int smoke_in = 0;
   int burn_in = burn_interval;
