@@ -289,7 +289,9 @@ class ParkedCar final : public Target {
  private:
   void on_step() override {
     if (joon < damaged_below) frame = damaged_frame;
-    if (joon <= 0) destroy();
+    if (joon <= 0) return destroy();
+    if (joon < burning_below && enemy_fx_ok(game, position))
+      fx_burst(game, Fx::damage_smoke, position + Vec2{0, -14});
   }
 
   void on_destroy() override {
