@@ -25,7 +25,7 @@ struct KindCase {
   std::optional<Kind> beside;  // what it cannot stand without
   double x = 2000;             // where it is put, in a room that reaches 3000 px beyond
   int room_height = 1300;
-  bool lets_out_soldiers = false;  // whose deaths count beside its own
+  std::optional<KillCounter> carried_kills;  // of what it lets out or carries, which may die beside it
 };
 
 std::vector<KindCase> vehicles() {
@@ -194,8 +194,11 @@ std::vector<KindCase> older_vehicles() {
   const KillReward column{0, a_tank_des, 5};
   const KillReward gun_carrier{5, a_tank_des, 30};
   const auto carrier = [](Kind kind, KillReward pays, std::vector<Kind> carries = {}) {
-    return KindCase{
-        .kind = kind, .targets = 1, .pays = pays, .carries = std::move(carries), .lets_out_soldiers = true};
+    return KindCase{.kind = kind,
+                    .targets = 1,
+                    .pays = pays,
+                    .carries = std::move(carries),
+                    .carried_kills = a_human_des};
   };
   const auto armed = [](Kind kind, KillReward pays, Kind gun, Kind shot) {
     return KindCase{.kind = kind, .targets = 1, .pays = pays, .fires = {shot}, .carries = {gun}};
@@ -213,6 +216,7 @@ std::vector<KindCase> older_vehicles() {
       {Kind::toyou_ob_obj1, 1, raider},
       {Kind::toyou_ob_obj11, 1, raider},
       {Kind::car_isis_obj1, 1, column},
+      {.kind = Kind::car_isis_obj11, .targets = 1, .pays = column, .carried_kills = a_air_des},  // a drone
       {Kind::car_isis_obj12, 1, column},
       {Kind::car_isis_obj121, 1, column},
       {Kind::car_isis_obj122, 1, column},
@@ -348,7 +352,7 @@ class EveryKindTest : public BattlefieldTest {
     EXPECT_EQ(purse(), row.pays.coins);
     for (std::size_t i = 0; i < kill_counter_count; ++i) {
       const auto counter = static_cast<KillCounter>(i);
-      if (row.lets_out_soldiers && counter == a_human_des) continue;
+      if (counter == row.carried_kills) continue;
       EXPECT_EQ(kills(counter), counter == row.pays.counter ? 1 : 0) << "kill counter " << i;
     }
     for (const Kind part : row.carries) EXPECT_FALSE(world.exists(part)) << world.registry.name(part);
