@@ -100,6 +100,10 @@ TEST_F(OlderForcesTest, OurTruckShuttlesBetweenTheMarkersAndPaysNothing) {
   EXPECT_EQ(battle.no_anim, 0);
   EXPECT_EQ(purse(), 0);
   EXPECT_EQ(battle.score_anime, 0);
+
+  battle.hack_danger = true;
+  vehicle(Kind::bos_abj1).destroy();
+  EXPECT_TRUE(world.exists(Kind::ex5_obj)) << "the bus leaves a blast zone whatever happens";
 }
 
 TEST_F(OlderForcesTest, TheSleepingTankWakesOnceAndHandsOnItsCount) {

@@ -256,7 +256,6 @@ void OlderVehicle::on_destroy() {
       break;
     case OlderSide::allied:
       if (random.chance(0.2)) world.spawn(Kind::part_ex, position);
-      if (row.wreck.blast) blast_zone(game, position);
       if (!battle.hack_danger) {
         world.spawn(Kind::part_ex, position);
         if (random.chance(0.5)) world.spawn(Kind::fire_obj, position + Vec2{0, 10});
@@ -279,13 +278,12 @@ void OlderVehicle::leave_wreck() {
   const bool overturned_wreck = std::abs(tilt) > 90;
   const Vec2 pivot = overturned_wreck ? hull_middle * scale : Vec2{};
   leave_hulk(*this, wreck_frame, tilt, pivot - rotated(pivot, tilt));
-  if (row.side != OlderSide::allied) {
-    burn_remains(game, position + deck);
-    fx_burst(game, Fx::wreck_fire, position);
-  }
-  if (row.side == OlderSide::raider && row.wreck.second_burst) fx_burst(game, Fx::impact, position);
-  if (row.side != OlderSide::allied && row.side != OlderSide::column && row.wreck.blast)
-    enemy_blast(game, position);
+  if (row.wreck.blast_zone) blast_zone(game, position);
+  if (row.side == OlderSide::allied) return;
+  burn_remains(game, position + deck);
+  fx_burst(game, Fx::wreck_fire, position);
+  if (row.wreck.second_burst) fx_burst(game, Fx::impact, position);
+  if (row.wreck.blast) enemy_blast(game, position);
 }
 
 // ---- Drawing ----

@@ -44,6 +44,7 @@ struct OlderWreck {
   bool flare = false;
   OlderBurst burst = OlderBurst::none;
   bool blast = false;         // the small blast of `enemy_blast`
+  bool blast_zone = false;    // `ex5_obj`, which hurts what stands in it for a while
   bool second_burst = false;  // one more impact burst when it is removed
   bool shock_ring = false;
   bool flag = false;  // it flies one, which falls with it

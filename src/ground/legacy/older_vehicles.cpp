@@ -77,14 +77,14 @@ constexpr OlderVehicleRow gun_carrier(Kind kind, SpriteName sprite, Kind gun, bo
 }
 
 constexpr OlderVehicleRow road_vehicle(Kind kind, SpriteName sprite, std::array<Spread, 3> push,
-                                       bool blast = false) {
+                                       bool blast_zone = false) {
   return {.kind = kind,
           .sprite = sprite,
           .side = OlderSide::allied,
           .joon = {100, 150},
           .push = push,
           .dies_at_once = true,
-          .wreck = {.blast = blast}};
+          .wreck = {.blast_zone = blast_zone}};
 }
 
 // clang-format off
