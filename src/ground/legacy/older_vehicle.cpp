@@ -112,7 +112,6 @@ void OlderVehicle::start_dying() {
   burning = true;
   dying = true;
   death.start(death_frames);
-  burn();
 }
 
 void OlderVehicle::burn() {
