@@ -94,9 +94,7 @@ void OlderVehicle::place_turret() {
 }
 
 void OlderVehicle::take_damage_bands() {
-  if (joon >= smoke_from_joon && joon < smoking_joon && enemy_fx_ok(game, position)) {
-    fx_burst(game, Fx::wreck_fire, position + hull_middle);
-  }
+  if (joon >= smoke_from_joon && joon < smoking_joon) puff(false);
   if (joon > dying_joon && joon < burning_joon && !burning) {
     burning = true;
     if (!std::exchange(on_burning_count, true)) ++game.state<GroundWar>().tamere;
@@ -121,7 +119,7 @@ void OlderVehicle::burn() {
   } else {
     gravity = row.drive->fall_gravity;
   }
-  if (enemy_fx_ok(game, position)) fx_burst(game, Fx::damage_smoke, position + hull_middle);
+  puff(true);
   world.ensure(Kind::fire_pat, position + hull_middle);
   if (std::exchange(overturned, true)) return;
   tilt = wreck_angle;
@@ -146,6 +144,20 @@ void OlderVehicle::drive_on() {
   set_speed_x(speed_x() * speed_kept + push * travel);
   scale.x = std::abs(scale.x) * travel;
   free_if_stuck();
+}
+
+void OlderVehicle::puff(bool burning_frame) {
+  if (!enemy_fx_ok(game, position)) return;
+  const Vec2 at = position + hull_middle;
+  switch (row.smoke) {
+    case OlderSmoke::flames_then_smoke:
+      return fx_burst(game, burning_frame ? Fx::damage_smoke : Fx::wreck_fire, at);
+    case OlderSmoke::smoke: return fx_burst(game, Fx::damage_smoke, at);
+    case OlderSmoke::wisps: {
+      const double size = game.cosmetic_random.pick({0.0, 0.1, burning_frame ? 0.5 : 0.2});
+      return game.particles.effect(Effect::smoke_up, at, size, black, EffectLayer::below);
+    }
+  }
 }
 
 // Noses down while lower than it was a moment ago, and up while higher.

@@ -38,6 +38,13 @@ enum class OlderSide {
 
 enum class OlderBurst { none, sky_explosion, impact };
 
+// What it puffs while it is hurt and while it burns.
+enum class OlderSmoke {
+  flames_then_smoke,  // fire while it is hurt, smoke once it burns
+  smoke,              // smoke throughout
+  wisps,              // thin black smoke rising
+};
+
 // What its wreck leaves beyond the wreck fire.
 struct OlderWreck {
   bool full_effects = false;  // fire, flashes and a shock ring
@@ -71,6 +78,7 @@ struct OlderVehicleRow {
   bool turret_lost_in_fire = false;
   bool soldiers = false;
   bool dust = false;
+  OlderSmoke smoke = OlderSmoke::flames_then_smoke;
   OlderWreck wreck;
 };
 
@@ -100,6 +108,7 @@ class OlderVehicle : public Instance, public Health {
   static constexpr double wreck_tilt = 191;
 
   void place_turret();
+  void puff(bool burning_frame);
   void take_damage_bands();
   void start_dying();
   void die();

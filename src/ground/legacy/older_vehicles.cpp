@@ -73,6 +73,7 @@ constexpr OlderVehicleRow gun_carrier(Kind kind, SpriteName sprite, Kind gun, bo
           .turret = gun,
           .turret_seat = pick_up_bed,
           .turret_lost_in_fire = true,
+          .smoke = blast ? OlderSmoke::smoke : OlderSmoke::wisps,
           .wreck = {.blast = blast}};
 }
 
