@@ -15,6 +15,7 @@
 #include "ground/common/spread.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/targets/target.hpp"
+#include "weapons/effects/fx.hpp"
 #include "weapons/effects/wreck_fire.hpp"
 
 namespace parvaz {
@@ -178,9 +179,11 @@ class TrainCar final : public Target, public SweepExempt {
     if (TrainCar* wagon = successor.get()) wagon->position = position - Vec2{coupling, 0};
   }
 
+  // Black smoke, over the flames of the load.
   void smoke() {
     const double size = game.cosmetic_random.pick({0.0, 0.1, 0.3});
     game.particles.effect(Effect::smoke_up, position + smoke_offset, size, black, EffectLayer::above);
+    if (enemy_fx_ok(game, position)) fx_burst(game, Fx::wreck_fire, position + fire_offset);
   }
 
   // The wheels turn with the distance that it covers, wherever that comes from.
@@ -203,6 +206,7 @@ class TrainCar final : public Target, public SweepExempt {
   static constexpr double wrap_beyond = 19300;
   static constexpr double wrap_to = -160;
   static constexpr Vec2 smoke_offset{0, -30};
+  static constexpr Vec2 fire_offset{0, -40};
 
   const TrainRow& row;
   Handle<TrainCar> successor;
