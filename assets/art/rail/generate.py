@@ -93,16 +93,25 @@ def boxcar(s):
         s.emblem(-56, -54, 4)
 
 
-def tank_car(s):
+def tanker(s, domes, stripe_height, emblem_at):
+    """A barrel on a cradle, with a dome for each of `domes`."""
     underframe(s)
     with s.sprung():
         s.piece(box(-70, -27, 70, -20, 0.6), "steel")
-        s.plate("M-78-28Q-86-28-86-46Q-86-64-78-64H78Q86-64 86-46Q86-28 78-28Z", "sand",
-                "M-40-64V-28M40-64V-28M-86-46H86")
-        s.piece(box(-9, -72, 9, -63, 2), "steel")
-        s.rod("M-84-28V-58M84-28V-58", 0.8)
-        s.stripe("M-60-50H60V-46H-60Z")
-        s.emblem(52, -38, 3.6)
+        s.plate("M-80-27Q-88-27-88-45Q-88-63-80-63H80Q88-63 88-45Q88-27 80-27Z",
+                seams="M-30-63V-27M30-63V-27M-88-45H88")
+        for x in domes:
+            s.piece(box(x - 7, -70, x + 7, -62, 1.8), "steel")
+        s.stripe(f"M-88 {-stripe_height - 2}H88V{-stripe_height + 2}H-88Z")
+        s.emblem(*emblem_at, 3.5)
+
+
+def tank_car(s):
+    tanker(s, (0, ), 48, (52, -38))
+
+
+def fuel_wagon(s):
+    tanker(s, (-30, 30), 39, (-58, -50))
 
 
 def hopper(s):
@@ -181,18 +190,6 @@ def armoured_wagon(s):
                 s.piece("M-10 0Q-10-11 0-11T10 0Z", "steel")
         s.stripe("M-86-28H86V-25H-86Z")
         s.emblem(0, -33, 3.6)
-
-
-def fuel_wagon(s):
-    underframe(s)
-    with s.sprung():
-        s.piece(box(-70, -27, 70, -20, 0.6), "steel")
-        s.plate("M-80-27Q-88-27-88-45Q-88-62-80-62H80Q88-62 88-45Q88-27 80-27Z", "olive",
-                "M-30-62V-27M30-62V-27M-88-45H88")
-        for x in (-30, 30):
-            s.piece(box(x - 6, -69, x + 6, -61, 1.6), "steel")
-        s.stripe("M-88-41H88V-37H-88Z")
-        s.emblem(-58, -50, 3.4)
 
 
 # The picture's name: its drawing, its paint, and its mask's height.

@@ -9,6 +9,7 @@
 #include "ground/register_ground.hpp"
 #include "ground/targets/structure.hpp"
 #include "weapons/effects/blast.hpp"
+#include "weapons/effects/fx.hpp"
 #include "weapons/effects/fx_tracking.hpp"
 
 namespace parvaz {
@@ -151,8 +152,8 @@ constexpr std::array burst{
 
 // Older particles are drawn first, so the last bursts lie on top.
 void burst_apart(Game& game, Vec2 at) {
-  const ParticleSystem system = fx_oneshot(
-      game, game.particles.create({.depth = building_depth - 1, .position = at, .newest_on_top = false}));
+  const ParticleSystem system =
+      fx_oneshot(game, game.particles.create({.depth = fx_depth, .position = at, .newest_on_top = false}));
   for (const Emitter& emitter : burst) game.particles.burst(system, emitter);
 }
 
