@@ -79,8 +79,8 @@ SOLDIERS = {
     "soljer_run_kh_sp1": ("white", [(stride(i / 8, 36), 12, rifle, 22) for i in range(8)]),
     "soljer_iraq_ap0": ("olive", [(BRACED, 0, rifle, -25)]),
     "soljer_iraq_ap1": ("olive", [(BRACED, -9, firing_rifle, 43), (BRACED, -5, rifle, 39)]),
-    # Ours, in three ways of carrying the rifle that share one stride: at the hip, firing, and raised.
+    # Ours, in three ways of carrying the rifle that share one stride: at the hip, levelled, and raised.
     "soljer_run_kh_sp": ("grey", [(stride(i / 8, 30), 8, rifle, 10) for i in range(8)]),
-    "soljer_run_kh_sp2": ("grey", [(stride(i / 8, 30), 8, firing_rifle if i % 2 == 0 else rifle, 16) for i in range(8)]),
+    "soljer_run_kh_sp2": ("grey", [(stride(i / 8, 30), 12, rifle, 2) for i in range(8)]),
     "soljer_run_kh_sp3": ("grey", [(stride(i / 8, 30), 4, rifle, 40) for i in range(8)]),
 }
