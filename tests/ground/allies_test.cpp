@@ -82,17 +82,19 @@ TEST_F(AlliesTest, TheNestsGunShowsFacingWestAndGoesWithTheNest) {
 
 TEST_F(AlliesTest, ASoldierShotDiesAtOnceAndAWoundedOneAtItsNextLook) {
   Instance& shot_one = spawn(iranian_soljer, {3000, ground});
+  const Handle<> shot{shot_one};
   spawn(ter12_hile_human_iran, shot_one.box().centre()).set_velocity({});
   step();
-  EXPECT_FALSE(shot_one.alive());
+  EXPECT_FALSE(shot);
   EXPECT_EQ(kills(KillCounter::a_human_des), 1);
 
-  Instance& wounded = spawn(iranian_soljer, {5000, ground});
-  health_of(wounded)->joon = 0;
+  Instance& wounded_one = spawn(iranian_soljer, {5000, ground});
+  const Handle<> wounded{wounded_one};
+  health_of(wounded_one)->joon = 0;
   step(9);
-  EXPECT_TRUE(wounded.alive());
+  EXPECT_TRUE(wounded);
   step();
-  EXPECT_FALSE(wounded.alive());
+  EXPECT_FALSE(wounded);
   EXPECT_EQ(kills(KillCounter::a_human_des), 2);
 }
 
@@ -127,10 +129,10 @@ TEST_F(AlliesTest, TheRocketHurtsTheHelicopterAndIsHeardOnlyAboveSilence) {
 }
 
 TEST_F(AlliesTest, TheRocketSkimsTheGroundAtFirstAndThenDives) {
-  Instance& rocket = spawn(iran_ract_obj, {6000, ground + 2});
+  const Handle<> rocket{spawn(iran_ract_obj, {6000, ground + 2})};
   step(45);
-  EXPECT_TRUE(rocket.alive()) << "it passes through the ground for 50 frames";
-  EXPECT_LT(frames_while([&] { return rocket.alive(); }, 400), 400) << "then curves down into it";
+  EXPECT_TRUE(rocket) << "it passes through the ground for 50 frames";
+  EXPECT_LT(frames_while([&] { return bool(rocket); }, 400), 400) << "then curves down into it";
   EXPECT_GT(
       played("s1"_sound) + played("s2"_sound) + played("s3"_sound) + played("s4"_sound) + played("s5"_sound),
       0);

@@ -12,12 +12,13 @@ class ReactorTest : public BattlefieldTest {
 };
 
 TEST_F(ReactorTest, HoldsTheBattleUntilItGoesUpInTheLargestBlast) {
-  Instance& reactor = spawn(oserak_raktor, {3000, ground - 20});
+  Instance& reactor_one = spawn(oserak_raktor, {3000, ground - 20});
+  const Handle<> reactor{reactor_one};
   EXPECT_EQ(battle.no_anim, 1) << "from its creation";
-  Instance& neighbour = spawn(build1_obj, reactor.position + Vec2{320, 0});
-  health_of(reactor)->joon = 1;
+  Instance& neighbour = spawn(build1_obj, reactor_one.position + Vec2{320, 0});
+  health_of(reactor_one)->joon = 1;
   step(10);
-  ASSERT_FALSE(reactor.alive()) << "at its tenth frame";
+  ASSERT_FALSE(reactor) << "at its tenth frame";
   EXPECT_EQ(battle.no_anim, 0);
   EXPECT_EQ(purse(), 0);
   EXPECT_EQ(battle.score_anime, 0);
