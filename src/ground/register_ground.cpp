@@ -31,6 +31,10 @@ void register_ground(Registry& registry) {
   register_scenery_props(registry);
   register_traffic(registry);
   register_battle_ambience(registry);
+  register_reactor(registry);
+  register_trains(registry);
+  register_allied_infantry(registry);
+  register_gun_nest(registry);
 }
 
 }  // namespace parvaz

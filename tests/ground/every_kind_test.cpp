@@ -269,6 +269,21 @@ std::vector<KindCase> convoy() {
   return cases;
 }
 
+std::vector<KindCase> trains_and_allies() {
+  using enum Kind;
+  // The first train comes round at the far end of a 20,000 px field.
+  std::vector<KindCase> cases{{.kind = obj_tran1, .targets = 1, .pays = {0, a_car_des, 21}, .x = 17000},
+                              {.kind = obj_tran11049, .pays = {0, a_car_des, 21}},
+                              {.kind = iranian_soljer, .pays = {0, a_human_des}},
+                              {.kind = terrbar_iran_obj, .carries = {ter_bar_tank1_1_iran}},
+                              {.kind = oserak_raktor, .targets = 1, .height = standing}};
+  for (const Kind wagon : {obj_tran2, obj_tran3, obj_tran4, obj_tran5, obj_tran6, obj_tran21050,
+                           obj_tran41051, obj_tran241, obj_tran35}) {
+    cases.push_back({wagon});
+  }
+  return cases;
+}
+
 class EveryKindTest : public BattlefieldTest {
  protected:
   static constexpr int acting_frames = 420;
@@ -401,6 +416,10 @@ TEST_F(EveryKindTest, OlderTanks) {
 
 TEST_F(EveryKindTest, Convoy) {
   run(convoy());
+}
+
+TEST_F(EveryKindTest, TrainsAndAllies) {
+  run(trains_and_allies());
 }
 
 }  // namespace

@@ -144,6 +144,12 @@ constexpr FoeRow rows[]{
     ship(Kind::kshte_1_obj, 40, 30, 50),
     ship(Kind::kshte_2_obj, 30, 0, 10),
 
+    {.kind = Kind::obj_tran1, .finished_below = 0, .frailty = {.rocket = 20 + rocket_blast, .zone = 10}},
+    {.kind = Kind::obj_tran11049, .role = bystander, .finished_below = 0,
+     .frailty = {.rocket = 20 + rocket_blast, .zone = 10}},
+    {.kind = Kind::oserak_raktor, .finished_below = 1, .frailty = {.rocket = rocket_blast, .zone = 10},
+     .zones_left = 1, .solid = true},
+
     {.kind = Kind::mig23_obj, .role = fighter, .finished_below = 20,
      .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}},
 
