@@ -3,6 +3,7 @@
 from armour import DAMAGED, INTACT, WRECKED, Sketch
 from emplacements import GUNS, MOUNTS, RECOIL, muzzle_flash
 from family import Family
+from older import CONVOY_SOLDIERS, OLDER_VEHICLES, STANDING_TANKS
 from soldiers import SOLDIERS, figure
 from vehicles import VEHICLES
 
@@ -34,14 +35,24 @@ def add_guns(family):
         family.sprite(name, [sketch.document(-22, -14, 102, 28) for sketch in (resting, firing)], group=group)
 
 
-def add_soldiers(family):
-    for name, (paint, poses) in SOLDIERS.items():
+def add_standing_tanks(family):
+    for name, (paint, frames, half_length, height) in STANDING_TANKS.items():
+        documents = []
+        for draw, state, turn in frames:
+            sketch = Sketch(name, paint, state, turn)
+            draw(sketch)
+            documents.append(sketch.document(-66, -66, 132, 72))
+        family.sprite(name, documents, mask=[-half_length, -height, half_length, 0], group="older_forces")
+
+
+def add_soldiers(family, soldiers=SOLDIERS, group="soldiers"):
+    for name, (paint, poses) in soldiers.items():
         documents = []
         for pose in poses:
             sketch = Sketch(name, paint)
             figure(sketch, *pose)
             documents.append(sketch.document(-26, -48, 52, 52))
-        family.sprite(name, documents, mask=[-8, -34, 8, 0], group="soldiers")
+        family.sprite(name, documents, mask=[-8, -34, 8, 0], group=group)
 
 
 with Family(density=1.65, origin=[0, 0]) as family:
@@ -50,3 +61,7 @@ with Family(density=1.65, origin=[0, 0]) as family:
     add_units(family, MOUNTS, MOUNT_FRAMES, group="emplacements")
     add_guns(family)
     add_soldiers(family)
+    # The older vehicles and the convoy fight in levels of their own.
+    add_units(family, OLDER_VEHICLES, VEHICLE_FRAMES, group="older_forces")
+    add_standing_tanks(family)
+    add_soldiers(family, CONVOY_SOLDIERS, "older_forces")
