@@ -209,6 +209,9 @@ void BasePiece::settle() {
   gravity = 0;
   if (kind_row.rest == RestRule::ground_lift || kind_row.rest == RestRule::ground_or_mount) {
     set_speed_y(-kind_row.lift);
+  } else if (kind_row.rest == RestRule::ground_stop && !kind_row.contact_lift) {
+    // With nothing to lift it out, the speed of its fall would carry it down through the ground.
+    set_speed_y(0);
   }
 }
 
@@ -255,12 +258,12 @@ void BasePiece::draw(Canvas& canvas) const {
 }
 
 MountainLedge::MountainLedge(const Spawn& spawn) : Instance(spawn) {
-  set_mask(Rect{-34, -6, 34, 6});
+  set_mask(Rect{-22, -6, 22, 6});
 }
 
 void MountainLedge::draw(Canvas& canvas) const {
-  canvas.rounded_rect(Rect{-36, -6, 36, 8}.moved(position), 4, Paint::vertical(rgb(0x8C8478), rgb(0x4E4840)));
-  canvas.rect(Rect{-36, -7, 36, -4}.moved(position), rgb(0xB8AE9C));
+  canvas.rounded_rect(Rect{-26, -6, 26, 8}.moved(position), 4, Paint::vertical(rgb(0x8C8478), rgb(0x4E4840)));
+  canvas.rect(Rect{-26, -7, 26, -4}.moved(position), rgb(0xB8AE9C));
 }
 
 }  // namespace parvaz
