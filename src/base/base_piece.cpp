@@ -27,6 +27,7 @@ constexpr Rect trash_area{362, 95, 439, 165};  // GUI units, not scaled
 constexpr double range_smallest = 100;
 constexpr double range_largest = 150;
 constexpr double halo_radius = 150;
+constexpr Vec2 missile_offsets[] = {{10, 0}, {-10, 0}};
 
 // Where a mountain's ledges lie, from its position.
 std::span<const Vec2> ledges_of(Kind kind) {
@@ -78,6 +79,12 @@ BasePiece::BasePiece(const Spawn& spawn)
 
   for (const Vec2 offset : ledges_of(kind))
     ledges.emplace_back(world.spawn(Kind::place_def_itm, position + offset));
+  if (kind == Kind::B_9) {
+    for (std::size_t side = 0; side < missiles.size(); ++side) {
+      missiles[side] =
+          world.spawn(Kind::pantrs_miss_ground, position + missile_offsets[side], {.depth = depth - 1});
+    }
+  }
 
   const auto lift_out = [this](Instance&) {
     position.y -= 2;
@@ -223,6 +230,13 @@ void BasePiece::keep_extras() {
       ledge->depth = depth + 1;
     }
   }
+  for (std::size_t side = 0; side < missiles.size(); ++side) {
+    Instance* missile = missiles[side].get();
+    if (missile && editing()) {
+      missile->position = position + missile_offsets[side];
+      missile->depth = depth - 1;
+    }
+  }
   if (kind == Kind::B_5 && range_wait-- <= 0) {
     range_radius += range_step;
     if (range_radius >= range_largest) range_step = -1;
@@ -231,8 +245,11 @@ void BasePiece::keep_extras() {
 }
 
 void BasePiece::on_destroy() {
-  for (const Handle<>& ledge : ledges) {
-    if (Instance* found = ledge.get()) found->destroy();
+  for (const Handle<>& extra : ledges) {
+    if (Instance* found = extra.get()) found->destroy();
+  }
+  for (const Handle<>& extra : missiles) {
+    if (Instance* found = extra.get()) found->destroy();
   }
   if (!game.state<BaseEditor>().open) return;
   BaseEditor& editor = game.state<BaseEditor>();
@@ -254,7 +271,7 @@ void BasePiece::draw(Canvas& canvas) const {
     canvas.ring(position + Vec2{0, -40}, halo_radius, 2, rgb(0x9FE0FF).faded(0.35));
   }
   draw_self(canvas);
-  if (editor && kind == Kind::B_5) canvas.ring(position, range_radius, 2.5, white.faded(0.4));
+  if (editor && kind == Kind::B_5) canvas.ring(box().centre(), range_radius, 2.5, white.faded(0.4));
 }
 
 MountainLedge::MountainLedge(const Spawn& spawn) : Instance(spawn) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "base/piece_kinds.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/health.hpp"
@@ -41,6 +44,7 @@ class BasePiece final : public Instance, public Health {
   int range_wait = 0;
   double made_depth = 0;
   std::vector<Handle<>> ledges;
+  std::array<Handle<>, 2> missiles;  // a hidden launcher's, which sleep while the editor is open
 
   TargetToken counted{*this};
   Timer count_timer{*this, [this] { counted.take(); }};

@@ -243,6 +243,21 @@ TEST_F(BaseEditorTest, AnyReleaseInTheTrashDeletesThePieceLastHeld) {
   EXPECT_EQ(editor().stock[piece_index(*piece_kind(Kind::M_1))], 3);
 }
 
+TEST_F(BaseEditorTest, AHiddenLauncherCarriesItsMissilesAndTakesThemAlong) {
+  phone.state<Wallet>().coin1 = 10000;
+  ASSERT_TRUE(load_editor());
+  phone.tap(tab(4));
+  drag(card(2), {1150, 500});
+  phone.step(60);
+  ASSERT_EQ(world().count(Kind::pantrs_miss_ground), 2);
+  const double main_health = joon_of(*world().first(Kind::M_6)).value();
+  drag({1150, 735}, {400, 128});
+  phone.step(30);
+  EXPECT_FALSE(world().exists(Kind::B_9));
+  EXPECT_FALSE(world().exists(Kind::pantrs_miss_ground));
+  EXPECT_EQ(joon_of(*world().first(Kind::M_6)), main_health);
+}
+
 TEST_F(BaseEditorTest, MainBuildingsPushEachOtherApart) {
   ASSERT_TRUE(load_editor());
   drag(card(0), {900, 600});
