@@ -5,10 +5,16 @@
 #include "core/base_layout.hpp"
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
+#include "core/ui/overlays.hpp"
+#include "core/ui/palette.hpp"
+#include "core/ui/plates.hpp"
+#include "core/ui/text.hpp"
 #include "core/wallet.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/canvas.hpp"
 #include "engine/log.hpp"
 #include "engine/platform/dialogs.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/world/world.hpp"
 #include "online/api_client.hpp"
 #include "online/coin_ledger.hpp"
@@ -64,6 +70,16 @@ void BaseLoader::on_step() {
   }
   arrived = arrived || (asked && in_editor);
   if (arrived && answer) take(*std::exchange(answer, std::nullopt));
+}
+
+// While the base is on its way the editor already works; a small plate under the top bar says that it comes.
+void BaseLoader::draw_gui(Canvas& canvas) const {
+  if (!arrived) return;
+  const Rect plate = Rect::around({game.screen.gui_size().x / 2, 128}, {330, 52});
+  ui_plate(canvas, plate, {.cut = 12, .edge = Palette::gold.faded(0.6), .shadow = 0.4});
+  ui_spinner(canvas, {plate.left + 34, plate.centre().y}, 13, static_cast<double>(game.clock.frame()));
+  ui_text(canvas, "در حال بارگذاری پایگاه...", plate.centre() + Vec2{18, 0},
+          {.size = font_sample * 0.9, .color = Palette::gold, .max_width = plate.width() - 80});
 }
 
 void BaseLoader::take(std::string layout) {

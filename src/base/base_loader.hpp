@@ -15,6 +15,7 @@ class BaseLoader final : public Instance {
 
  private:
   void on_step() override;
+  void draw_gui(Canvas& canvas) const override;
   void ask();
   void take(std::string layout);
   void fail(const char* message);
