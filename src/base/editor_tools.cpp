@@ -22,6 +22,8 @@ namespace {
 
 constexpr Vec2 trash_centre{400, 128};  // GUI units, not scaled: the pieces test the same place
 constexpr Vec2 trash_size{77, 70};
+constexpr Rect trash_area{362, 95, 439, 165};  // where the pieces delete themselves
+constexpr double lid_opening = 38;             // degrees
 constexpr double chevron_inset = 46;
 constexpr Vec2 chevron_reach{95, 100};  // GUI units about a chevron's centre, not scaled
 constexpr double anchor_height = 1200;
@@ -93,12 +95,16 @@ void BarTabButton::draw_gui(Canvas& canvas) const {
                game.state<BaseEditor>().tab == static_cast<BarTab>(index), time);
 }
 
-TrashZone::TrashZone(const Spawn& spawn) : Instance(spawn), text_idle("برای حذف، اینجا رها کنید") {}
+TrashZone::TrashZone(const Spawn& spawn)
+    : Instance(spawn), text_idle("برای حذف، اینجا رها کنید"), text_active("رها کنید تا حذف شود") {}
 
 void TrashZone::on_step() {
   ++time;
   if (game.input.touch().released) game.state<BaseEditor>().dragging = false;
-  appear = ease_toward(appear, game.state<BaseEditor>().dragging ? 1 : 0, 0.25, 0.01);
+  const Touch& touch = game.input.touch();
+  const bool dragging = game.state<BaseEditor>().dragging;
+  armed = dragging && touch.held && trash_area.contains(touch.position);
+  appear = ease_toward(appear, dragging ? 1 : 0, 0.25, 0.01);
 }
 
 void TrashZone::draw_gui(Canvas& canvas) const {
@@ -107,26 +113,33 @@ void TrashZone::draw_gui(Canvas& canvas) const {
   const auto grow = canvas.transformed(scaled_about(trash_centre, 0.85 + 0.15 * appear));
   const Rect plate = Rect::around(trash_centre, trash_size + Vec2{34, 24});
   const double pulse = 0.5 + 0.5 * std::sin(time * 0.15);
-  ui_oct_glow(canvas, plate, 12, 18, Palette::red.faded(0.25 + 0.3 * pulse));
-  ui_oct(canvas, plate, 12, Paint::vertical(rgb(0x2A1418).faded(0.92), rgb(0x12080A).faded(0.92)));
+  ui_oct_glow(canvas, plate, 12, 18, Palette::red.faded((armed ? 0.55 : 0.25) + 0.3 * pulse));
+  ui_oct(canvas, plate, 12,
+         armed ? Paint::vertical(rgb(0x8A2626).faded(0.95), rgb(0x4A1010).faded(0.95))
+               : Paint::vertical(rgb(0x2A1418).faded(0.92), rgb(0x12080A).faded(0.92)));
   ui_hatch(canvas, plate, 14, 2, Palette::red.faded(0.08));
-  ui_brackets(canvas, plate, 12, 16, 3, Palette::red);
+  ui_brackets(canvas, plate, 12, 16, 3, armed ? Palette::red_light : Palette::red);
 
-  // The can: a lid with its handle, and a ribbed body that narrows downward.
-  const Vec2 c = trash_centre;
+  // The can: a ribbed body that narrows downward, and a lid with its handle, which opens over a piece.
+  const Vec2 c = trash_centre + Vec2{armed ? 2 * std::sin(time * 1.3) : 0, 0};
   const Paint metal = Paint::vertical(rgb(0xD8DEE6), rgb(0x8C96A4));
   canvas.polygon({{c.x - 20, c.y - 14}, {c.x + 20, c.y - 14}, {c.x + 15, c.y + 26}, {c.x - 15, c.y + 26}},
                  metal);
   for (const double x : {-9.0, 0.0, 9.0})
     canvas.line({c.x + x, c.y - 8}, {c.x + x * 0.8, c.y + 21}, 2.5, rgb(0x5A6472));
-  canvas.rounded_rect({c.x - 25, c.y - 24, c.x + 25, c.y - 16}, 3, metal);
-  canvas.rounded_rect({c.x - 7, c.y - 30, c.x + 7, c.y - 24}, 2, rgb(0xB8C0CC));
+  {
+    const Vec2 hinge{c.x + 25, c.y - 16};
+    const auto open_lid = canvas.transformed({.at = hinge, .angle = armed ? -lid_opening : 0});
+    canvas.rounded_rect({-50, -8, 0, 0}, 3, metal);
+    canvas.rounded_rect({-32, -14, -18, -8}, 2, rgb(0xB8C0CC));
+  }
 
-  const TextStyle caption{.size = font_sample * 0.75, .color = Palette::text_soft, .max_width = 240};
-  const Rect label = Rect::around(c + Vec2{0, plate.height() / 2 + 24}, {250, 34});
+  const TextStyle caption{
+      .size = font_sample * 0.75, .color = armed ? white : Palette::text_soft, .max_width = 240};
+  const Rect label = Rect::around(trash_centre + Vec2{0, plate.height() / 2 + 24}, {250, 34});
   ui_oct(canvas, label, 8, Paint::vertical(rgb(0x202836).faded(0.9), rgb(0x0E121A).faded(0.9)));
   ui_oct_line(canvas, label, 8, 1.5, Palette::red.faded(0.6));
-  ui_text(canvas, text_idle, label.centre(), caption);
+  ui_text(canvas, armed ? text_active : text_idle, label.centre(), caption);
 }
 
 CameraAnchor::CameraAnchor(const Spawn& spawn) : Instance(spawn) {

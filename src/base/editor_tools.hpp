@@ -40,7 +40,8 @@ class BarTabButton final : public Instance {
   int time = 0;
 };
 
-// `delet_obj_n`: shows itself while a piece is dragged. A piece let go over it is deleted by the piece.
+// `delet_obj_n`: shows itself while a piece is dragged, and opens its lid while the finger is over it. A
+// piece let go over it is deleted by the piece.
 class TrashZone final : public Instance {
  public:
   explicit TrashZone(const Spawn& spawn);
@@ -53,7 +54,9 @@ class TrashZone final : public Instance {
 
   double appear = 0;
   int time = 0;
+  bool armed = false;  // the finger that drags a piece is over the place where it would be deleted
   Label text_idle;
+  Label text_active;
 };
 
 // `move_camera`: the point that the view follows.
