@@ -131,6 +131,14 @@ TEST_F(BaseEditorTest, ANewPlayerHasAStarterBaseWhichTheEditorCredits) {
   EXPECT_EQ(no_anim(), starter_main_items);
 }
 
+// No card reads the balance back from its file, which may be behind the ledger.
+TEST_F(BaseEditorTest, OpeningTheEditorKeepsTheLedgersBalance) {
+  phone.state<Wallet>().coin1 = 4321;
+  ASSERT_TRUE(load_editor());
+  EXPECT_EQ(phone.coins(), 4321 + starter_worth);
+  ASSERT_TRUE(world().exists(Kind::item2_moj));
+}
+
 TEST_F(BaseEditorTest, LeavingEndsTheCountAndTheFreeze) {
   ASSERT_TRUE(load_editor());
   phone.step(5);
