@@ -2,6 +2,7 @@
 
 from functools import partial
 
+import base_pieces
 import buildings
 import industry
 import reactor
@@ -230,3 +231,4 @@ with Family(density=1.5) as family:
     add_sam_launchers(common.apart("sam_launchers"))
     add_warships(common.apart("warships"))
     add_reactor(common.apart("reactor"))
+    base_pieces.sheet_pieces(common.apart("base_pieces"))
