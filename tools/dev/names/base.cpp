@@ -27,7 +27,8 @@ void name_base_state(NamedState& names) {
       [&]() -> std::string {
         const std::string file = game.saves.path_of("server.db");
         if (!file_exists(file)) return {};
-        SqlRows row = Database{file, false}.query("SELECT city_info FROM bases ORDER BY account LIMIT 1");
+        Database server{file, false};  // outlives its statement, or it could not close
+        SqlRows row = server.query("SELECT city_info FROM bases ORDER BY account LIMIT 1");
         return row.next() ? row.text(0) : std::string{};
       },
       [&](std::string_view text) {
