@@ -13,7 +13,10 @@ constexpr int start_gain = 200;
 constexpr int rise_until_gain = 100;
 
 constexpr double share_of_music_volume = 0.25;  // where a fall ends
-constexpr double muted_volume = 0.1;            // this music volume or less is silence
+// The tracks are mastered louder than the battle's effects are heard: at the first gain they sit a little
+// under the effects of a battle, as the battle music does.
+constexpr double menu_music_level = 2.1;
+constexpr double muted_volume = 0.1;  // this music volume or less is silence
 constexpr double track_priority = 1;
 
 }  // namespace
@@ -26,15 +29,15 @@ MenuMusic::MenuMusic(const Spawn& spawn) : Instance(spawn), son(start_gain) {
 
 void MenuMusic::on_step() {
   if (game.state<Settings>().music_vulom <= muted_volume) son = 0;
-  for (const SoundName track : menu_tracks) game.audio.set_gain(track, son / full_gain);
+  for (const SoundName track : menu_tracks) game.audio.set_gain(track, son / full_gain * menu_music_level);
 }
 
 void MenuMusic::start_track_if_silent() {
   for (const SoundName track : menu_tracks) {
     if (game.audio.is_playing(track)) return;
   }
-  game.audio.play(game.cosmetic_random.pick(menu_tracks),
-                  {.gain = son / full_gain, .priority = track_priority});
+  // The track's own gain is set every step; the voice adds none of its own.
+  game.audio.play(game.cosmetic_random.pick(menu_tracks), {.priority = track_priority});
 }
 
 void MenuMusic::fall() {
