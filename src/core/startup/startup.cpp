@@ -61,10 +61,15 @@ class GroupLoader {
   int pause = 0;
 };
 
-// The logo and the loading bar. It outlives its room, to cover the main menu's first frames.
+// The logo and the loading bar. It begins in the first room, so that the logo fades in from the first frame
+// the window shows, and outlives the loading room, to cover the main menu's first frames. There is one.
 class LoadingScreen final : public Instance {
  public:
-  explicit LoadingScreen(const Spawn& spawn) : Instance(spawn), own_room(world.room()) {
+  explicit LoadingScreen(const Spawn& spawn) : Instance(spawn) {
+    if (world.count(Kind::load_obj_splash) > 1) {
+      discard();
+      return;
+    }
     persistent = true;
     depth = above_everything;
     std::vector backdrops{"back_sp_1"_sprite, "back_sp_2"_sprite, "back_sp_3"_sprite};
@@ -82,7 +87,7 @@ class LoadingScreen final : public Instance {
     if (sequence.phase() == Phase::leaving) world.go_to(Room::room4);
     sequence.step({.pressed = game.input.touch().pressed,
                    .loaded = groups.progress(),
-                   .in_new_room = world.room() != own_room});
+                   .in_new_room = world.room() != Room::room831 && world.room() != Room::room41});
     if (sequence.phase() == Phase::over) destroy();
   }
 
@@ -98,7 +103,6 @@ class LoadingScreen final : public Instance {
     draw_loading_picture(canvas, game.screen.gui_bounds(), sequence, backdrop);
   }
 
-  Room own_room;
   SpriteName backdrop;
   GroupLoader groups;
   LoadingSequence sequence;
