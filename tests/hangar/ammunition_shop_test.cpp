@@ -1,10 +1,10 @@
+#include "hangar/ammunition/ammunition_shop.hpp"
 #include "battle/loadout.hpp"
 #include "battle/sortie_file.hpp"
 #include "core/fleet.hpp"
 #include "core/single_value.hpp"
 #include "core/wallet.hpp"
 #include "engine/platform/screen.hpp"
-#include "hangar/ammunition/ammunition_shop.hpp"
 #include "online/coin_ledger.hpp"
 #include "tests/support/game_test.hpp"
 

@@ -1,8 +1,8 @@
+#include "hangar/older/older_hangar.hpp"
 #include "core/fleet.hpp"
 #include "core/wallet.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/storage/save_store.hpp"
-#include "hangar/older/older_hangar.hpp"
 #include "hangar/older/older_hangar_layout.hpp"
 #include "online/coin_ledger.hpp"
 #include "tests/support/game_test.hpp"
@@ -87,7 +87,8 @@ TEST_F(OlderHangarTest, ATwinCostsItsCatalogPriceAndFliesAsTheCatalogJet) {
   EXPECT_FALSE(has(Kind::select_obj1));
 }
 
-// One of the hangar's own is bought at its own price and kept in its own file; what flies stays a catalog jet.
+// One of the hangar's own is bought at its own price and kept in its own file; what flies stays a catalog
+// jet.
 TEST_F(OlderHangarTest, AnOwnJetIsBoughtOnceAndKeptAcrossARestart) {
   show(2);
   coins() = 14000;

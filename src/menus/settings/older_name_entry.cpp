@@ -100,7 +100,7 @@ class OlderNameEntry final : public Instance {
     if (pressed_in(touch, again_button())) {
       play_older_click(game);
       ask();
-    } else if (pressed_in(touch, back_button())) {
+    } else if (pressed_in(touch, back_button()) || game.input.pressed(Key::back)) {
       play_older_click(game);
       world.go_to(Room::room4);
     }
