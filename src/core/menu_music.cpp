@@ -13,9 +13,6 @@ constexpr int start_gain = 200;
 constexpr int rise_until_gain = 100;
 
 constexpr double share_of_music_volume = 0.25;  // where a fall ends
-// The tracks are mastered louder than the battle's effects are heard: at the first gain they sit a little
-// under the effects of a battle, as the battle music does.
-constexpr double menu_music_level = 2.1;
 constexpr double muted_volume = 0.1;  // this music volume or less is silence
 constexpr double track_priority = 1;
 

@@ -13,9 +13,6 @@ struct VoiceAlertChannel {
   int priority = 0;
 };
 
-// The battle's music, at full music volume, sits a little under its effects.
-constexpr double music_level = 0.72;
-
 struct MusicChannel {
   Voice music_instance;
 };
@@ -62,13 +59,14 @@ Voice play_music(Game& game, SoundName sound, double priority) {
   Voice& music = game.state<MusicChannel>().music_instance;
   game.audio.stop(music);
   music = game.audio.play(
-      sound, {.gain = game.state<Settings>().music_vulom * music_level, .priority = priority, .loop = true});
+      sound,
+      {.gain = game.state<Settings>().music_vulom * music_channel_level, .priority = priority, .loop = true});
   return music;
 }
 
 void apply_audio_settings(Game& game) {
   game.audio.set_gain(game.state<MusicChannel>().music_instance,
-                      game.state<Settings>().music_vulom * music_level);
+                      game.state<Settings>().music_vulom * music_channel_level);
 }
 
 void stop_menu_music(Game& game) {

@@ -75,12 +75,19 @@ class LoadingScreen final : public Instance {
     std::vector backdrops{"back_sp_1"_sprite, "back_sp_2"_sprite, "back_sp_3"_sprite};
     std::erase_if(backdrops, [this](SpriteName name) { return !game.sprites.find(name); });
     if (backdrops.empty()) return;
-    backdrop = random.pick(backdrops);
+    backdrop =
+        game.cosmetic_random.pick(backdrops);  // so the game's own stream is the same whenever it began
     game.sprites.prefetch(backdrop);
   }
 
  private:
   using Phase = LoadingSequence::Phase;
+
+  // It belongs to the start-up: a run that goes straight elsewhere leaves it behind.
+  void on_room_start() override {
+    const Room room = world.room();
+    if (room != Room::room831 && room != Room::room41 && room != Room::room4) destroy();
+  }
 
   void on_step() override {
     groups.step(game.sprites);

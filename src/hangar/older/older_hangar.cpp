@@ -310,8 +310,8 @@ constexpr PictureRow pictures[]{
     {Kind::upgrade_terbar_obj, PictureRole::upgrade, "spr_icon_terbar"_sprite, 2},
     {Kind::upgrade_khosh_obj, PictureRole::upgrade, "spr_icon_khosh"_sprite, 3},
     {Kind::upgrade_hdaet_obj, PictureRole::upgrade, "spr_icon_hdaet"_sprite, 4},
-    {Kind::upgrade_separ_obj1, PictureRole::upgrade, "spr_icon_power"_sprite, 5},
-    {Kind::upgrade_speed_obj11, PictureRole::upgrade, "spr_icon_speed"_sprite, 6},
+    {Kind::upgrade_speed_obj11, PictureRole::upgrade, "spr_icon_speed"_sprite, 5},
+    {Kind::upgrade_separ_obj1, PictureRole::upgrade, "spr_icon_power"_sprite, 6},
     // The panel's weapon stars: nothing lights them.
     {Kind::star1_bomb_obj, PictureRole::star},
     {Kind::star1_hdaet_obj, PictureRole::star},
@@ -322,10 +322,13 @@ constexpr PictureRow pictures[]{
     {Kind::star1_full_obj, PictureRole::star},
 };
 
-constexpr double stat_row_height = 46;
+constexpr double stat_row_height = 35;
+constexpr int stock_rows = 6;  // then the health, as a bar
 
+// Row 6 is the health bar's caption.
 Vec2 stat_row_centre(const Rect& panel, int row) {
-  return {panel.right - 34, panel.top + 64 + row * stat_row_height};
+  if (row == stock_rows) return {panel.right - 34, panel.bottom - 58};
+  return {panel.right - 34, panel.top + 58 + row * stat_row_height};
 }
 
 class OlderPicture final : public Instance {
@@ -479,22 +482,20 @@ void OlderCard::draw_stats(Canvas& canvas, const Rect& panel) const {
   ui_text(canvas, carries_label, {panel.centre().x, panel.top + 26},
           {.size = font_sample, .color = Palette::gold});
   const OlderStocks stocks = older_stocks(game, jet);
-  const double values[]{static_cast<double>(stocks.bombs),
-                        static_cast<double>(stocks.rockets),
-                        static_cast<double>(stocks.gun),
-                        static_cast<double>(stocks.cluster),
-                        static_cast<double>(stocks.guided),
-                        static_cast<double>(stocks.health),
-                        stocks.speed};
-  for (int row = 0; row < 7; ++row) {
+  const double values[stock_rows]{static_cast<double>(stocks.bombs),  static_cast<double>(stocks.rockets),
+                                  static_cast<double>(stocks.gun),    static_cast<double>(stocks.cluster),
+                                  static_cast<double>(stocks.guided), stocks.speed};
+  for (int row = 0; row < stock_rows; ++row) {
     const Vec2 icon = stat_row_centre(panel, row);
     ui_text(canvas, fmt::format("{}", values[row]), {panel.left + 30, icon.y},
             {.size = font_sample, .color = white, .align = Align::left});
   }
   const double bar_share = std::min(1.0, age * health_bar_rate) * stocks.health / full_health;
-  const Rect bar{panel.left + 24, panel.bottom - 40, panel.right - 24, panel.bottom - 22};
-  ui_text(canvas, health_label, {panel.right - 24, bar.top - 18},
+  const Rect bar{panel.left + 24, panel.bottom - 34, panel.right - 24, panel.bottom - 18};
+  ui_text(canvas, health_label, {panel.right - 62, stat_row_centre(panel, stock_rows).y},
           {.size = font_sample * 0.8, .color = Palette::text_dim, .align = Align::right});
+  ui_text(canvas, stocks.health, {panel.left + 30, stat_row_centre(panel, stock_rows).y},
+          {.size = font_sample, .color = white, .align = Align::left});
   ui_bar(canvas, bar, std::min(1.0, bar_share), {.fill = Palette::green_face, .cut = 6, .from_right = true});
 }
 

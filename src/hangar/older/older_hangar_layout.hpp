@@ -22,7 +22,7 @@ struct OlderHangarLayout {
   Rect name_plate() const { return Rect::around({middle, 730}, {560, 74}); }
   Rect stat_panel() const {
     const Rect box = card();
-    return {box.right - 330, box.top + 40, box.right - 30, box.bottom - 120};
+    return {box.right - 320, box.top + 66, box.right - 30, name_plate().top - 12};
   }
   // The next arrow points left, the way a Persian reader goes on.
   Vec2 next_arrow() const { return {middle - card_size.x / 2 - arrow_radius - 60, 560}; }

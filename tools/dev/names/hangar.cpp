@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/fleet.hpp"
 #include "dev/named_state.hpp"
 #include "engine/game.hpp"
 #include "hangar/older/older_roster.hpp"
@@ -13,8 +14,16 @@ void name_hangar_state(NamedState& names) {
   names.add("number_air", game.state<OlderHangar>().number_air);
   // Whether the card of that older id is owned, by the catalog's flag or by the hangar's own.
   for (const OlderJet& jet : older_roster()) {
-    names.add_number(fmt::format("older_owned_{}", jet.id),
-                     [&game, &jet] { return older_is_owned(game, jet); });
+    names.add_number(
+        fmt::format("older_owned_{}", jet.id), [&game, &jet] { return older_is_owned(game, jet); },
+        [&game, &jet](double owned) {
+          if (jet.twin) {
+            game.state<Fleet>().jets[static_cast<std::size_t>(*jet.twin)].owned = owned != 0;
+          } else {
+            load_older_hangar(game);
+            game.state<OlderHangar>().owned[static_cast<std::size_t>(jet.id - first_older_id)] = owned != 0;
+          }
+        });
   }
 }
 
