@@ -91,33 +91,19 @@ class LevelEndButton final : public Instance {
   }
 
   void act() {
-    MenuState& menu = game.state<MenuState>();
+    const bool settings_open = game.state<MenuState>().stting_open;
+    // Every button but home clicks, and waits for the settings to close.
+    if (row.action != RowAction::home) {
+      if (row.action == RowAction::resume || !settings_open) play_sfx(game, "click_sound"_sound, 1);
+      if (settings_open) return;
+    }
+    if (row.action != RowAction::resume) reset_level_counters(game);
     switch (row.action) {
-      case RowAction::home:
-        reset_level_counters(game);
-        world.go_to(Room::room4);
-        return;
-      case RowAction::hangar:
-        if (menu.stting_open) return;
-        play_sfx(game, "click_sound"_sound, 1);
-        reset_level_counters(game);
-        world.go_to(Room::room11buyyy);
-        return;
-      case RowAction::next:
-        if (menu.stting_open) return;
-        play_sfx(game, "click_sound"_sound, 1);
-        reset_level_counters(game);
-        world.go_to(Room::map_room);
-        return;
-      case RowAction::retry:
-        if (menu.stting_open) return;
-        play_sfx(game, "click_sound"_sound, 1);
-        reset_level_counters(game);
-        world.restart_room();
-        return;
+      case RowAction::home: world.go_to(Room::room4); return;
+      case RowAction::hangar: world.go_to(Room::room11buyyy); return;
+      case RowAction::next: world.go_to(Room::map_room); return;
+      case RowAction::retry: world.restart_room(); return;
       case RowAction::resume:
-        play_sfx(game, "click_sound"_sound, 1);
-        if (menu.stting_open) return;
         for (const Kind kind : {Kind::win_obj1, Kind::ssting_min_obj, Kind::try_agn_obj, Kind::puse_kadr,
                                 Kind::hoom_obj, Kind::next_obj, Kind::play_obj}) {
           world.destroy_all(kind);
