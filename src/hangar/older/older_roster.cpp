@@ -17,12 +17,9 @@
 namespace parvaz {
 namespace {
 
-constexpr std::string_view choice_file = "457_q2rt_older.dat";
-constexpr std::string_view choice_key = "older_id";
 constexpr Vec2 no_coins_notice_at{201, 480};
 constexpr int coin2_per_jet = 3;
 constexpr double till_sound_priority = 10;
-constexpr int first_helicopter_id = 9;
 
 // clang-format off
 constexpr OlderJet roster[]{
@@ -54,12 +51,6 @@ std::size_t index_of(const OlderJet& jet) {
 
 bool& own_flag(Game& game, const OlderJet& jet) {
   return game.state<OlderHangar>().owned[static_cast<std::size_t>(jet.id - first_older_id)];
-}
-
-void save_choice(Game& game) {
-  const auto& choice = game.state<OlderHangar>().older_select;
-  if (!choice) return game.saves.remove(choice_file);
-  game.saves.write(choice_file, SaveRecord{}.set(choice_key, *choice).set("Targets", "Buildings"));
 }
 
 // The older per-jet file: the stocks under the keys that older versions read, and the ownership.
@@ -111,9 +102,6 @@ void load_older_hangar(Game& game) {
     const auto stored = game.saves.read(jet.file);
     own_flag(game, jet) = stored && stored->whole(jet.owned_key) == 1;
   }
-  if (const auto stored = game.saves.read(choice_file); stored && stored->has(choice_key)) {
-    if (older_jet(stored->whole(choice_key))) hangar.older_select = stored->whole(choice_key);
-  }
 }
 
 bool older_is_owned(Game& game, const OlderJet& jet) {
@@ -142,7 +130,7 @@ OlderStocks older_stocks(Game& game, const OlderJet& jet) {
 std::optional<int> older_selected_id(Game& game) {
   load_older_hangar(game);
   const int flying = game.state<Fleet>().air_select;
-  if (const auto choice = game.state<OlderHangar>().older_select) {
+  if (const auto choice = game.state<Fleet>().older_select) {
     const OlderJet* chosen = older_jet(*choice);
     if (chosen && older_is_owned(game, *chosen) && (!chosen->twin || chosen->twin == flying)) return *choice;
   }
@@ -157,8 +145,7 @@ const OlderJet& older_opening_jet(Game& game) {
 }
 
 bool older_selects_helicopter(Game& game) {
-  const auto selected = older_selected_id(game);
-  return selected && *selected >= first_helicopter_id;
+  return older_id_is_helicopter(older_selected_id(game));
 }
 
 bool older_buy(Game& game, const OlderJet& jet) {
@@ -179,8 +166,8 @@ bool older_buy(Game& game, const OlderJet& jet) {
     game.world.restart_room();
   }
   save_jet_file(game, jet);
-  game.state<OlderHangar>().older_select = jet.id;
-  save_choice(game);
+  game.state<Fleet>().older_select = jet.id;
+  save_older_select(game);
   return true;
 }
 
@@ -191,8 +178,8 @@ void older_select(Game& game, const OlderJet& jet) {
     game.state<Fleet>().air_select = *jet.twin;
     save_selected_jet(game);
   }
-  game.state<OlderHangar>().older_select = jet.id;
-  save_choice(game);
+  game.state<Fleet>().older_select = jet.id;
+  save_older_select(game);
 }
 
 }  // namespace parvaz

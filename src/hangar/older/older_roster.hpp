@@ -52,16 +52,15 @@ const JetConfig* older_twin(const OlderJet& jet);
 inline constexpr std::size_t older_jet_count = 12;
 inline constexpr int first_older_id = -1;
 
-// Shared state. `number_air` is the card on show. `older_select` is the choice made here, which counts for
-// what reads the older numbering; the catalog's `air_select` is what flies.
+// Shared state. `number_air` is the card on show. The choice made here is the fleet's `older_select`, which
+// counts for what reads the older numbering; the catalog's `air_select` is what flies.
 struct OlderHangar {
   std::array<bool, older_jet_count> owned{};  // of the own jets, by id + 1
-  std::optional<int> older_select;
   int number_air = 0;
   bool loaded = false;
 };
 
-// Reads the own jets' files and the older choice, once a run.
+// Reads the own jets' files, once a run.
 void load_older_hangar(Game& game);
 
 bool older_is_owned(Game& game, const OlderJet& jet);
