@@ -204,6 +204,8 @@ def battle(window):
         room = window.wait_for(r"level\d+_room")
     print(f"battle in {room}", flush=True)
     time.sleep(1.5)
+    window.hold("Return", 0.1)  # ends a new player's lesson, which holds the take-off
+    time.sleep(1)
     window.hold("Return", 0.1)
     time.sleep(3.5)
     window.hold("Left", 2)
