@@ -216,8 +216,8 @@ void LevelStrip::draw_open_card(Canvas& canvas, const Layout& layout, const Rect
     } else {
       ui_text(canvas, difficulty + 1, circle, {.size = font_sample * ks * 0.8, .color = white, .shadow = 0});
     }
-    ui_text(canvas, difficulty_names[difficulty], {circle.x - 32 * ks, row.centre().y},
-            {.size = font_sample * ks * 0.78, .color = white, .align = Align::right, .max_width = 82 * ks});
+    ui_text(canvas, difficulty_names[difficulty], {circle.x - 20 * ks, row.centre().y},
+            {.size = font_sample * ks * 0.74, .color = white, .align = Align::right, .max_width = 98 * ks});
     for (int star = 0; star < 3; ++star) {
       ui_medal_star(canvas, {row.left + (16 + 9 + star * 21) * ks, row.centre().y}, 9 * ks,
                     star < stars_on(stars, difficulty));
