@@ -13,7 +13,7 @@ constexpr int start_gain = 200;
 constexpr int rise_until_gain = 100;
 
 constexpr double share_of_music_volume = 0.25;  // where a fall ends
-constexpr double muted_volume = 0.1;  // this music volume or less is silence
+constexpr double muted_volume = 0.1;            // this music volume or less is silence
 constexpr double track_priority = 1;
 
 }  // namespace
