@@ -21,7 +21,9 @@ GameSetup setup_for(const LaunchOptions& options, const ServerConnection& connec
           .save_key = std::string{build_settings().save_key},
           .seed = options.seed,
           .utc = options.utc,
-          .audio = options.headless ? AudioOutput::none : AudioOutput::device,
+          .audio = options.record_sound ? AudioOutput::loopback
+                   : options.headless   ? AudioOutput::none
+                                        : AudioOutput::device,
           .device = {.headless = options.headless, .online = connection.known_connectivity()},
           .http = connection.make_transport(options)};
 }

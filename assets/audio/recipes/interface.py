@@ -107,6 +107,12 @@ def guide(rng):
     return reverb(rng, mix(0.15 * whoosh(rng, 0.15, 500, 2000), (0.1, chimes("F#5 B5", 0.14, 0.16))), 0.7, 0.25)
 
 
+@sound("open_menou", CLICK + 2)
+def card_opens(rng):
+    """The older hangar brings in a large card: a rush of air and two chimes."""
+    return reverb(rng, mix(0.3 * whoosh(rng, 0.25, 400, 2600), (0.12, chimes("D5 A5", 0.06, 0.2))), 0.7, 0.25)
+
+
 @sound("snd_map_select", CLICK + 2)
 def map_ping(rng):
     """A level is picked on the map: a radar ping."""
