@@ -50,6 +50,8 @@ constexpr Route routes[] = {
     {"weekly_claim_reward", Gate::unsigned_get, serve_weekly_claim_reward},
     {"base_get", Gate::good_standing, serve_base_get},
     {"user_medal", Gate::good_standing, serve_user_medal},
+    {"battle_find", Gate::good_standing, serve_battle_find},
+    {"duel_report", Gate::good_standing, serve_duel_report},
 };
 
 const Route& find_route(std::string_view path, bool posted) {
