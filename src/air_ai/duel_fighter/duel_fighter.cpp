@@ -44,6 +44,13 @@ constexpr double lined_up = 50;
 constexpr double return_lowest = -22;
 constexpr double return_highest = 60;
 constexpr double hazard_climb = 50;
+constexpr double shallow_glide = 18;
+
+// Pixels: a fighter that reaches the approach point misaligned flies out this far and turns in again.
+constexpr double misaligned_near = 400;
+constexpr double go_round_dist = 700;
+constexpr double go_round_reached = 250;
+constexpr double farthest_out = 600;  // beyond the room's ends
 
 constexpr Kind red_aa[]{Kind::pae_top_terbar_blue, Kind::pae_mis_blue};
 constexpr Kind blue_aa[]{Kind::pae_top_terbar_red};
@@ -85,9 +92,12 @@ DuelFighter::DuelFighter(const Spawn& spawn)
   touchdown = start - polar(landing_rollout_dist, start_direction);
   ceiling_margin = std::clamp(0.12 * room.y, 150.0, 450.0) + random.whole(-40, 40);
   ceiling_zone = ceiling_margin + std::clamp(0.2 * room.y, 250.0, 550.0);
-  approach = {std::clamp(touchdown.x - approach_dist * cos_deg(start_direction), approach_inset,
-                         room.x - approach_inset),
-              std::max(touchdown.y - approach_alt, ceiling_margin + approach_inset)};
+  approach.x = std::clamp(touchdown.x - approach_dist * cos_deg(start_direction), approach_inset,
+                          room.x - approach_inset);
+  // Near the room's end the run in is short: it starts lower, so that the glide still fits.
+  const double run_in = std::abs(touchdown.x - approach.x);
+  approach.y = std::max(touchdown.y - std::min(approach_alt, run_in * std::tan(radians(shallow_glide))),
+                        ceiling_margin + approach_inset);
 
   pilot_archetype = random.whole(0, archetype_count - 1);
   const Archetype& row = archetype_row(pilot_archetype);
@@ -276,7 +286,13 @@ void DuelFighter::climb() {
 
 void DuelFighter::fly_home() {
   is_boosting = false;
-  double aim = heading_to(position, approach);
+  const bool lined_up_now = std::abs(angle_difference(heading(), start_direction)) < lined_up;
+  const Vec2 go_round_point{std::clamp(approach.x - go_round_dist * cos_deg(start_direction), -farthest_out,
+                                       world.room_size().x + farthest_out),
+                            approach.y};
+  if (!going_round && !lined_up_now && distance(position, approach) < misaligned_near) going_round = true;
+  if (going_round && distance(position, go_round_point) < go_round_reached) going_round = false;
+  double aim = heading_to(position, going_round ? go_round_point : approach);
   if (ai_tick % look_ahead_period == 0) {
     const Vec2 ahead = position + polar(std::clamp(speed() * 25, 400.0, 1200.0), heading());
     ret_hazard =
@@ -288,8 +304,8 @@ void DuelFighter::fly_home() {
   const double elevation = std::clamp(angle_difference(aim, reference) * side, return_lowest, return_highest);
   aim = reference + elevation * side;
   set_motion(angle_rotate(heading(), aim, 3), std::clamp(speed() - 0.05, 8.0, 14.0));
-  if (distance(position, approach) < approach_reached &&
-      std::abs(angle_difference(heading(), start_direction)) < lined_up) {
+  if (distance(position, approach) < approach_reached && lined_up_now) {
+    going_round = false;
     ai_flight_state = AiFlightState::descending;
   }
 }

@@ -192,6 +192,7 @@ class DuelFighter final : public Instance, public Health, public TeamMember {
   double turn_speed = 2;
   double last_direction = 0;
   bool ret_hazard = false;
+  bool going_round = false;  // it came to the approach point misaligned, and flies out to turn in again
   int tactic_timer = 0;
   bool opportunistic_bombing = false;
   Handle<> nearest_hostile;
