@@ -193,7 +193,7 @@ class BattleManager final : public Instance {
   }
 
   void draw_panels(Canvas& canvas, Vec2 gui) const {
-    constexpr double width = 238, gap = 10, edge = 30, top = 74, height = 62;
+    constexpr double width = 238, gap = 10, edge = 30, top = 8, height = 56;
     int reds = 0, blues = 0;
     for (const DuelFighter& fighter : world.each<DuelFighter>(Kind::anim1air)) {
       const bool red = fighter.team == Team::red;

@@ -5,6 +5,7 @@
 
 #include "core/fleet.hpp"
 #include "core/jet_catalog.hpp"
+#include "core/profile.hpp"
 #include "core/ui/back_button.hpp"
 #include "core/ui/buttons.hpp"
 #include "core/ui/icons.hpp"
@@ -31,6 +32,7 @@ constexpr Color dim = rgb(0xA5AFC3);
 constexpr Color opponent_accent = rgb(0xD63C3C);
 constexpr Color player_accent = rgb(0x3CBEC8);
 constexpr Color win_green = rgb(0x78D278);
+constexpr SpriteName avatar_picture = "profile_sprite"_sprite;  // a frame for each avatar
 
 const Label title{"جستجوی حریف"};
 const Label searching_text{"در حال جستجوی حریف مناسب..."};
@@ -74,8 +76,9 @@ void draw_stat_bars(Canvas& canvas, const Rect& area, const JetStats& stats, Col
   const double row_height = area.height() / 4;
   for (int row = 0; row < 4; ++row) {
     const double y = area.top + (row + 0.5) * row_height;
-    ui_text(canvas, stat_names[row], {area.right, y},
-            {.size = 22 * wk * 1.3, .color = dim, .align = Align::right, .max_width = 0.2 * area.width()});
+    ui_text(
+        canvas, stat_names[row], {area.right, y},
+        {.size = row_height * 1.05, .color = dim, .align = Align::right, .max_width = 0.2 * area.width()});
     const double bar_right = area.right - 0.22 * area.width();
     const double gap = 3 * wk;
     const double segment = (bar_right - area.left - 15 * gap) / 16;
@@ -265,10 +268,8 @@ void DuelLobby::draw_opponent(Canvas& canvas) const {
   }
   ui_text(canvas, std::to_string(opponent->wingmen.size()) + " بارکمکی",
           {panel.right - 90 * wk, panel.top + 30 * wk}, {.size = 22 * wk * 1.3, .color = opponent_accent});
-  canvas.disc(at(84, 118), 48 * wk, Paint::vertical(rgb(0x5A2A2A), rgb(0x2A1010)));
+  canvas.sprite_in_disc(avatar_picture, at(84, 118), 48 * wk, {.frame = opponent->avatar_id});
   canvas.ring(at(84, 118), 50 * wk, 3 * wk, opponent_accent);
-  ui_text(canvas, Label::single_line(opponent->name.substr(0, 1)), at(84, 118),
-          {.size = 48 * wk * 1.3, .color = white});
   ui_text(canvas, Label::single_line(opponent->name), at(158, 98),
           {.size = 28 * wk * 1.3, .color = white, .align = Align::left, .max_width = 260 * wk});
   ui_star(canvas, at(170, 142), 12 * wk, gold);
@@ -320,10 +321,11 @@ void DuelLobby::draw_player(Canvas& canvas) const {
           {.size = 22 * wk * 1.3, .color = player_accent});
   ui_text(canvas, std::to_string(my_wingmen_count()) + " بارکمکی",
           {panel.right - 90 * wk, panel.top + 30 * wk}, {.size = 22 * wk * 1.3, .color = player_accent});
-  canvas.disc(at(84, 118), 48 * wk, Paint::vertical(rgb(0x1E4A52), rgb(0x0C2024)));
+  const Profile& profile = game.state<Profile>();
+  canvas.sprite_in_disc(avatar_picture, at(84, 118), 48 * wk, {.frame = profile.profile_avatar});
   canvas.ring(at(84, 118), 50 * wk, 3 * wk, player_accent);
-  ui_symbol(canvas, Symbol::jet, at(84, 118), 26 * wk, white);
-  ui_text(canvas, "Pilot", at(158, 98),
+  const bool named = !profile.profile_name.empty() && profile.profile_name != "0";
+  ui_text(canvas, named ? Label::single_line(profile.profile_name) : Label{"Pilot"}, at(158, 98),
           {.size = 28 * wk * 1.3, .color = white, .align = Align::left, .max_width = 300 * wk});
   const JetConfig& jet = game.state<Fleet>().jet_get_selected_config();
   ui_star(canvas, at(170, 142), 12 * wk, gold);
