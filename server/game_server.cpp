@@ -52,6 +52,8 @@ constexpr Route routes[] = {
     {"user_medal", Gate::good_standing, serve_user_medal},
     {"battle_find", Gate::good_standing, serve_battle_find},
     {"duel_report", Gate::good_standing, serve_duel_report},
+    {"battle_report", Gate::good_standing, serve_battle_report},
+    {"base_save", Gate::good_standing, serve_base_save},
 };
 
 const Route& find_route(std::string_view path, bool posted) {

@@ -52,10 +52,12 @@ nlohmann::json serve_weekly_claim_reward(ServerCall& call);
 // duels.cpp
 nlohmann::json serve_battle_find(ServerCall& call);
 nlohmann::json serve_duel_report(ServerCall& call);
+nlohmann::json serve_battle_report(ServerCall& call);
 
 // bases.cpp
 nlohmann::json serve_base_get(ServerCall& call);
 nlohmann::json serve_user_medal(ServerCall& call);
+nlohmann::json serve_base_save(ServerCall& call);
 // The members `base` and `battle` of an account.
 nlohmann::json base_and_battle_records(ServerCall& call, std::int64_t account);
 

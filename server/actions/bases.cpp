@@ -36,4 +36,11 @@ json serve_user_medal(ServerCall& call) {
   return success({{"CourageMedal", base.at("courage_medal")}, {"DefenseMedal", base.at("defense_medal")}});
 }
 
+// The layout is stored as it comes, unread.
+json serve_base_save(ServerCall& call) {
+  call.db.run("UPDATE bases SET city_info = ?, level_city = ? WHERE account = ?", call.form.text("city_info"),
+              call.form.number("level_city"), call.account);
+  return success({{"base", base_and_battle_records(call, call.account).at("base")}});
+}
+
 }  // namespace parvaz

@@ -62,12 +62,31 @@ json serve_battle_find(ServerCall& call) {
                     {"losses", 0}}}});
 }
 
-json serve_duel_report(ServerCall& call) {
-  const bool won = call.form.number("won", 0, 1) == 1;
+namespace {
+
+// The score never falls below 0; the change it made.
+std::int64_t count_battle(ServerCall& call, bool won) {
+  const std::int64_t before = base_and_battle_records(call, call.account).at("battle").at("air_score");
   call.db.run(
       "UPDATE bases SET wins = wins + ?, losses = losses + ?, air_score = MAX(0, air_score + ?) WHERE account = ?",
       won ? 1 : 0, won ? 0 : 1, won ? score_for_win : -score_for_loss, call.account);
+  const std::int64_t after = base_and_battle_records(call, call.account).at("battle").at("air_score");
+  return after - before;
+}
+
+}  // namespace
+
+json serve_duel_report(ServerCall& call) {
+  count_battle(call, call.form.number("won", 0, 1) == 1);
   return success({{"battle", base_and_battle_records(call, call.account).at("battle")}});
+}
+
+// A battle against another player's base, or a bot's.
+json serve_battle_report(ServerCall& call) {
+  call.form.number("opponent_id", 1);
+  const std::int64_t delta = count_battle(call, call.form.number("won", 0, 1) == 1);
+  return success(
+      {{"score_delta", delta}, {"battle", base_and_battle_records(call, call.account).at("battle")}});
 }
 
 }  // namespace parvaz

@@ -36,6 +36,16 @@ TEST_F(ServerDuels, AReportCountsTheResult) {
   const json lost = ask(anna, "duel_report", {{"won", "0"}});
   EXPECT_EQ(lost["battle"], (json{{"air_score", 5}, {"wins", 1}, {"losses", 1}}));
   EXPECT_EQ(ask(anna, "duel_report", {{"won", "yes"}})["message"], "bad_request");
+
+  const json base_lost = ask(anna, "battle_report", {{"opponent_id", "1000000003"}, {"won", "0"}});
+  EXPECT_EQ(base_lost["score_delta"], -5);
+  EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", "1000000003"}, {"won", "0"}})["score_delta"], 0);
+}
+
+TEST_F(ServerDuels, ABaseIsStoredAsItCame) {
+  const json saved = ask(anna, "base_save", {{"city_info", "B_3:10:20:1:*"}, {"level_city", "4"}});
+  EXPECT_EQ(saved["base"]["city_info"], "B_3:10:20:1:*");
+  EXPECT_EQ(ask(anna, "base_get", {{"target", "0"}})["base"]["level_city"], 4);
 }
 
 }  // namespace
