@@ -18,6 +18,7 @@
 #include "engine/world/world.hpp"
 #include "menus/main_menu/main_menu_layout.hpp"
 #include "menus/modes/mode_select_layout.hpp"
+#include "online/coin_ledger.hpp"
 #include "online/ranks/ranks.hpp"
 #include "online/sync.hpp"
 
@@ -29,6 +30,7 @@ constexpr int duel_card_score = 1200;
 constexpr int captain = 15;
 constexpr int battle_frames = 10 * 60 * frames_per_second;
 constexpr int end_screen_frames = 120;
+constexpr int sync_patience = 200 * frames_per_second;
 
 }  // namespace
 
@@ -84,7 +86,8 @@ DuelRunReport play_duel(Driver& driver, int wingmen) {
   report.won = world.exists(Kind::win_obj1);
   driver.step(end_screen_frames);
   MenuWalker{driver}.go_to(Room::room4);
-  driver.step(end_screen_frames);
+  // Until the server has counted every coin of the duel, at the latest by the next timed sync.
+  driver.step_until([&] { return game.state<CoinLedger>().coin_event_queue.empty(); }, sync_patience);
   report.coins_after = game.state<Wallet>().coin1;
   return report;
 }
