@@ -92,6 +92,23 @@ void draw_stat_bars(Canvas& canvas, const Rect& area, const JetStats& stats, Col
   }
 }
 
+// The jet's name and picture in the upper half of a team's panel, and the title of its wingmen below.
+void draw_panel_jet(Canvas& canvas, const Rect& panel, double wk, const JetConfig& jet, const Label& title,
+                    Color accent) {
+  const auto at = [&](double x, double y) { return panel.top_left() + Vec2{x, y} * wk; };
+  const double w = panel.width() / wk;
+  ui_text(canvas, Label{std::string{jet.name_fa}}, at(w - 28, 98),
+          {.size = 24 * wk * 1.3, .color = dim, .align = Align::right});
+  const Rect picture = Rect::around(at(w / 2, 236), Vec2{0.62 * w, 0.25 * w} * wk);
+  canvas.sprite_stretched(jet.preview_sprite,
+                          Rect::around(picture.centre() + Vec2{5, 7} * wk, picture.size()),
+                          {.color = black.faded(0.3)});
+  canvas.sprite_stretched(jet.preview_sprite, picture);
+  ui_text(canvas, title, at(w / 2, 346), {.size = 24 * wk * 1.3, .color = dim});
+  ui_fade_h(canvas, box_between(at(40, 345), at(w / 2 - 140, 347)), accent, 0, 0.8);
+  ui_fade_h(canvas, box_between(at(w / 2 + 140, 345), at(w - 40, 347)), accent, 0.8, 0);
+}
+
 }  // namespace
 
 void DuelLobby::draw_gui(Canvas& canvas) const {
@@ -279,16 +296,7 @@ void DuelLobby::draw_opponent(Canvas& canvas) const {
       canvas, counted("برد", opponent->wins), at(w - 28, 142),
       {.size = 22 * wk * 1.3, .color = win_green, .align = Align::right, .max_width = 0.3 * panel.width()});
   const JetConfig& jet = jet_config_or_starter(opponent->aircraft_id);
-  ui_text(canvas, Label{std::string{jet.name_fa}}, at(w - 28, 98),
-          {.size = 24 * wk * 1.3, .color = dim, .align = Align::right});
-  const Rect picture = Rect::around(at(w / 2, 236), Vec2{0.62 * w, 0.25 * w} * wk);
-  canvas.sprite_stretched(jet.preview_sprite,
-                          Rect::around(picture.centre() + Vec2{5, 7} * wk, picture.size()),
-                          {.color = black.faded(0.3)});
-  canvas.sprite_stretched(jet.preview_sprite, picture);
-  ui_text(canvas, opponent_wingmen_title, at(w / 2, 346), {.size = 24 * wk * 1.3, .color = dim});
-  ui_fade_h(canvas, box_between(at(40, 345), at(w / 2 - 140, 347)), opponent_accent, 0, 0.8);
-  ui_fade_h(canvas, box_between(at(w / 2 + 140, 345), at(w - 40, 347)), opponent_accent, 0.8, 0);
+  draw_panel_jet(canvas, panel, wk, jet, opponent_wingmen_title, opponent_accent);
   for (int i = 0; i < 2; ++i) {
     const Rect card =
         i == 0 ? box_between(at(24, 384), at(372, 500)) : box_between(at(w - 372, 384), at(w - 24, 500));
@@ -333,16 +341,7 @@ void DuelLobby::draw_player(Canvas& canvas) const {
           {.size = 24 * wk * 1.3, .color = gold, .align = Align::left});
   ui_text(canvas, counted("برد", game.state<BattleRecords>().battle_wins), at(w - 28, 142),
           {.size = 22 * wk * 1.3, .color = win_green, .align = Align::right});
-  ui_text(canvas, Label{std::string{jet.name_fa}}, at(w - 28, 98),
-          {.size = 24 * wk * 1.3, .color = dim, .align = Align::right});
-  const Rect picture = Rect::around(at(w / 2, 236), Vec2{0.62 * w, 0.25 * w} * wk);
-  canvas.sprite_stretched(jet.preview_sprite,
-                          Rect::around(picture.centre() + Vec2{5, 7} * wk, picture.size()),
-                          {.color = black.faded(0.3)});
-  canvas.sprite_stretched(jet.preview_sprite, picture);
-  ui_text(canvas, player_wingmen_title, at(w / 2, 346), {.size = 24 * wk * 1.3, .color = dim});
-  ui_fade_h(canvas, box_between(at(40, 345), at(w / 2 - 140, 347)), player_accent, 0, 0.8);
-  ui_fade_h(canvas, box_between(at(w / 2 + 140, 345), at(w - 40, 347)), player_accent, 0.8, 0);
+  draw_panel_jet(canvas, panel, wk, jet, player_wingmen_title, player_accent);
   draw_jet_card(canvas, layout.slot1, wingman_ids[0], slot_captions[0], true, false);
   draw_jet_card(canvas, layout.slot2, wingman_ids[1], slot_captions[1], true, false);
   draw_stat_bars(canvas, box_between(at(40, 516), at(w - 40, 596)),
