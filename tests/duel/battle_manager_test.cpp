@@ -41,10 +41,13 @@ TEST_F(DuelBattle, TheOpponentsTeamAndTheWingmenStandOnTheirSpots) {
   EXPECT_EQ(spots, expected);
 }
 
-// The player's jet is gone and nothing red is left: the wingman is to take off, fly home and land first.
+// The player's jet is lost and nothing red is left: the wingman is to fly home and land first.
 TEST_F(DuelBattle, AWingmanWinsAloneOnceHeHasLanded) {
+  Handle<> jet = world.create<HangingJet>(Kind::obj_airplane, {8000, 1000});
   hire(2);
   start();
+  step(200);
+  jet->destroy();
   const Handle<DuelFighter> alone = wingman();
   ASSERT_TRUE(alone);
   frames_while([&] { return alone && alone->ai_flight_state != AiFlightState::landed; }, 20000);
