@@ -148,15 +148,13 @@ struct BaseLook {
   Kind kind;
   Team team;
   SpriteName sprite;
-  Color tint;
   bool counted;
 };
 
-constexpr Color allied_paint = rgb(0xB4C6DE);
 constexpr BaseLook base_looks[]{
-    {Kind::blue_home1, Team::blue, "hangar"_sprite, allied_paint, false},
-    {Kind::blue_home2, Team::blue, "command_bunker"_sprite, allied_paint, false},
-    {Kind::red_home1, Team::red, "headquarters"_sprite, white, true},
+    {Kind::blue_home1, Team::blue, "allied_hangar"_sprite, false},
+    {Kind::blue_home2, Team::blue, "allied_command_bunker"_sprite, false},
+    {Kind::red_home1, Team::red, "headquarters"_sprite, true},
 };
 
 // `blue_home1`, `blue_home2`, `red_home1`: a team's base. The red one holds the battle open while it stands.
@@ -166,7 +164,6 @@ class TeamBase final : public Instance, public Health, public TeamMember {
       : Instance(spawn), TeamMember{base_look.team}, look(base_look) {
     joon = base_joon;
     sprite = look.sprite;
-    tint = look.tint;
     animation_speed = 0;
     on_contact({Kind::bomb, Kind::ex5_obj}, [this](Instance&) { joon -= 1; });
     if (look.counted) counting.start(counted_after);
