@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "air_ai/duel_fighter/duel_fighter.hpp"
 #include "battle/battle_state.hpp"
@@ -13,6 +14,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "ground/common/enemy_services.hpp"
 #include "weapons/munitions/team_missile.hpp"
 
 namespace parvaz {
@@ -142,6 +144,7 @@ class MissileSite final : public Instance, public TeamMember {
 // ---- Bases ----
 
 constexpr double base_joon = 200;
+constexpr double burning_below = 50;
 constexpr int counted_after = 2;  // frames
 
 struct BaseLook {
@@ -149,12 +152,13 @@ struct BaseLook {
   Team team;
   SpriteName sprite;
   bool counted;
+  bool burns;  // counts in `tamere` once it is badly hit
 };
 
 constexpr BaseLook base_looks[]{
-    {Kind::blue_home1, Team::blue, "allied_hangar"_sprite, false},
-    {Kind::blue_home2, Team::blue, "allied_command_bunker"_sprite, false},
-    {Kind::red_home1, Team::red, "headquarters"_sprite, true},
+    {Kind::blue_home1, Team::blue, "allied_hangar"_sprite, false, false},
+    {Kind::blue_home2, Team::blue, "allied_command_bunker"_sprite, false, true},
+    {Kind::red_home1, Team::red, "headquarters"_sprite, true, true},
 };
 
 // `blue_home1`, `blue_home2`, `red_home1`: a team's base. The red one holds the battle open while it stands.
@@ -173,10 +177,12 @@ class TeamBase final : public Instance, public Health, public TeamMember {
   void on_step() override {
     const int frames = frame_count();
     frame = joon > 130 ? 0 : joon > 60 ? std::min(1, frames - 1) : std::min(2, frames - 1);
+    if (look.burns && joon < burning_below && !std::exchange(tamer, true)) ++game.state<GroundWar>().tamere;
     if (joon < 1) destroy();
   }
 
   void on_destroy() override {
+    if (tamer) --game.state<GroundWar>().tamere;
     for (const Vec2 offset :
          {Vec2{-10, 0}, Vec2{10, 0}, Vec2{0, 0}, Vec2{10, 5}, Vec2{-10, -5}, Vec2{5, -10}}) {
       world.spawn(Kind::part_ex, position + offset);
@@ -186,6 +192,7 @@ class TeamBase final : public Instance, public Health, public TeamMember {
   }
 
   const BaseLook& look;
+  bool tamer = false;
   TargetToken counted{*this};
   Timer counting{*this, [this] { counted.take(); }};
 };
