@@ -51,6 +51,9 @@ constexpr Route routes[] = {
     {"base_get", Gate::good_standing, serve_base_get},
     {"base_save", Gate::good_standing, serve_base_save},
     {"user_medal", Gate::good_standing, serve_user_medal},
+    {"battle_find", Gate::good_standing, serve_battle_find},
+    {"duel_report", Gate::good_standing, serve_duel_report},
+    {"battle_report", Gate::good_standing, serve_battle_report},
 };
 
 const Route& find_route(std::string_view path, bool posted) {

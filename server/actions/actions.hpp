@@ -49,6 +49,11 @@ nlohmann::json serve_weekly_submit(ServerCall& call);
 nlohmann::json serve_weekly_claim(ServerCall& call);
 nlohmann::json serve_weekly_claim_reward(ServerCall& call);
 
+// duels.cpp
+nlohmann::json serve_battle_find(ServerCall& call);
+nlohmann::json serve_duel_report(ServerCall& call);
+nlohmann::json serve_battle_report(ServerCall& call);
+
 // bases.cpp
 nlohmann::json serve_base_get(ServerCall& call);
 nlohmann::json serve_base_save(ServerCall& call);

@@ -10,6 +10,7 @@
 #include "engine/platform/paths.hpp"
 #include "engine/world/world.hpp"
 #include "online/account.hpp"
+#include "online/battle_records.hpp"
 #include "online/coin_ledger.hpp"
 
 namespace parvaz {
@@ -37,6 +38,7 @@ Application::Application(const LaunchOptions& options)
   game.dialogs.set_language([](std::string_view line) { return Label::single_line(line).visual(); }, "باشه");
   load_saves(game);
   game.state<ServerAccess>() = connection.access();
+  battle_records_install(game);
   sync_load_local_auth(game);
   coin_ledger_init(game);
   game.world.go_to(Room::room831);

@@ -290,13 +290,14 @@ TEST_F(BaseEditorTest, TheServerStoresOnlyLayoutsOfPieces) {
                              [&](const ApiAnswer& answer) { stored = answer.succeeded(); });
     phone.settle();
   };
+  const std::string before = stored_layout();  // empty, or the starter base once anything fetched it
   save("M_1:100:1370:1.5:*obj_airplane:1:1:1:*");
   EXPECT_EQ(stored, false);
   save("M_1:nan:1370:1.5:*");
   EXPECT_EQ(stored, false);
   save(std::string(20'000, '*'));
   EXPECT_EQ(stored, false);
-  EXPECT_EQ(stored_layout(), "");
+  EXPECT_EQ(stored_layout(), before);
   save("M_1:100:1370:1.5:*");
   EXPECT_EQ(stored, true);
   EXPECT_EQ(stored_layout(), "M_1:100:1370:1.5:*");

@@ -156,6 +156,9 @@ constexpr FoeRow rows[]{
     gun(Kind::pae_zed_terbar, 800),
     gun(Kind::pae_zed_terbar2, 800), gun(Kind::pae_zed_terbar3, 800), gun(Kind::pae_zed_terbar4, 800),
     gun(Kind::pae_top_terbar, 750),
+    gun(Kind::pae_top_terbar_red, 750),
+    gun(Kind::pae_mis_red, 1300),
+    {.kind = Kind::red_home1, .frailty = {.rocket = rocket_blast, .bomb = 100, .zone = 1}, .rockets_pass = true},
     {.kind = Kind::soljer_normal1, .role = bystander, .reach = 380, .reach_tuned = true},
 
     obstacle(Kind::build_green_obj1), obstacle(Kind::build1_obj, false), obstacle(Kind::build3_obj),
