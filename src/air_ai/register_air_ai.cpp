@@ -2,6 +2,10 @@
 
 #include "air_ai/enemy_aircraft/enemy_bomb.hpp"
 #include "air_ai/enemy_aircraft/enemy_fighter.hpp"
+#include "air_ai/older_aircraft/challenge_fighter.hpp"
+#include "air_ai/older_aircraft/enemy_drone.hpp"
+#include "air_ai/older_aircraft/enemy_helicopter.hpp"
+#include "air_ai/older_aircraft/legacy_fighter.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
 
@@ -12,6 +16,10 @@ void register_air_ai(Registry& registry) {
   registry.add<EnemyFighter>(Kind::mig23_obj1, "mig23_sp1"_sprite);
   registry.add<EnemyBomb>(Kind::bomb1);
   registry.add<Instance>(Kind::object61611);
+  registry.add<ChallengeFighter>(Kind::mig23_obj11106);
+  registry.add<LegacyFighter>(Kind::mig21_obj2);
+  registry.add<EnemyHelicopter>(Kind::hilicopter_obj);
+  registry.add<EnemyDrone>(Kind::uav_isis_obj);
 }
 
 }  // namespace parvaz

@@ -20,7 +20,7 @@ std::span<const KindParent> kind_parents() {
       {Kind::tank_raket_1_obj, Kind::abrams_obj1},  {Kind::tank_raket2_obj, Kind::abrams_obj1},
       {Kind::tank_top_ter_obj2, Kind::abrams_obj1}, {Kind::tank_top1_obj, Kind::abrams_obj1},
       {Kind::abrams_tank3, Kind::abrams_tank2},     {Kind::tank_raket_1_obj1, Kind::tank_raket_1_obj},
-      {Kind::mig23_obj1, Kind::mig23_obj},
+      {Kind::mig23_obj1, Kind::mig23_obj},          {Kind::mig23_obj11106, Kind::mig23_obj},
   };
   return parents;
 }
