@@ -5,10 +5,11 @@
 #include "air_ai/older_aircraft/legacy_fighter.hpp"
 #include "battle/kills.hpp"
 #include "core/progress.hpp"
+#include "core/wallet.hpp"
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "online/coin_ledger.hpp"
-#include "tests/support/stand_ins.hpp"
+#include "tests/ground/battlefield_test.hpp"
 
 namespace parvaz {
 namespace {
@@ -401,6 +402,38 @@ TEST_F(OlderAircraftTest, TheDroneLetsFlaresGoInThrees) {
   }
   EXPECT_EQ(drone.flar, -2);
   EXPECT_EQ(world.count(Kind::palse_anime_obj), 3);
+}
+
+class DroneBattlefieldTest : public BattlefieldTest {};
+
+TEST_F(DroneBattlefieldTest, LetGoItHuntsTheJetAndAGuidedMissileBringsItDown) {
+  open_battlefield("start = 'air'");
+  const int coins = game.state<Wallet>().coin1;
+  PlayerAircraft& jet = *player_jet(world);
+  Carrier& truck = world.create<Carrier>(Kind::car_isis_obj11, {2500, ground - 20});
+  EnemyDrone& drone = truck.drone();
+  const auto hold_jet = [&] {
+    jet.position = {3200, 250};
+    jet.joon = 1000;
+    battle.sokht = 100;
+    step();
+  };
+  for (int frame = 0; frame < 100; ++frame) hold_jet();
+  EXPECT_TRUE(drone.carried());
+  drone.release();
+  int frames = 0;
+  for (; frames < 1500 && gap(drone.box(), jet.box()) > 250; ++frames) hold_jet();
+  EXPECT_LT(frames, 1500);
+  EXPECT_EQ(battle.no_anim, 0);
+
+  world.spawn(Kind::racket_hdaet_obj, drone.position);
+  const Handle<> hunted = drone;
+  for (int frame = 0; frame < 4 && hunted; ++frame) hold_jet();
+  EXPECT_FALSE(hunted);
+  EXPECT_EQ(kills(KillCounter::a_air_des), 1);
+  EXPECT_EQ(battle.no_anim, 0);
+  EXPECT_EQ(purse(), 0);
+  EXPECT_EQ(game.state<Wallet>().coin1, coins);
 }
 
 TEST_F(OlderAircraftTest, NoDroneJoinsMoreThanThreeFighters) {

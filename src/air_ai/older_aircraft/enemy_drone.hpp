@@ -8,8 +8,9 @@ namespace parvaz {
 
 // `uav_isis_obj`: a small drone that rides on its truck until the truck lets it go. Then it flies at the jet,
 // breaks away toward the top left corner of the room once it is close, and comes round again. Its only
-// weapon is itself: ramming costs the jet dearly. It lets flares go three at a time. The gun alone cannot
-// bring it down. One that is put in a room with no truck under it flies from the start.
+// weapon is itself: ramming costs the jet dearly. It lets flares go three at a time. Its damage tells only
+// once it flies, so the gun alone cannot bring down one that is still carried. One that is put in a room
+// with no truck under it flies from the start.
 class EnemyDrone final : public EnemyAircraft, public CarriedAircraft {
  public:
   explicit EnemyDrone(const Spawn& spawn);
