@@ -120,6 +120,17 @@ constexpr FoeRow rows[]{
     ship(Kind::kshte_1_obj, 40, 30, 50),
     ship(Kind::kshte_2_obj, 30, 0, 10),
 
+    // Only the convoy's own rocket and missile bring the challenge fighter down; they are what the cockpit
+    // fires there.
+    {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20,
+     .frailty = {.rocket = fatal, .missile = fatal}},
+    {.kind = Kind::mig21_obj2, .role = fighter, .finished_below = 5,
+     .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}, .zones_left = 1},
+    {.kind = Kind::uav_isis_obj, .role = fighter, .finished_below = 20, .frailty = {.bullet = 1, .missile = fatal}},
+    {.kind = Kind::hilicopter_obj, .finished_below = 10,
+     .frailty = {.bullet = 10, .rocket = 50 + rocket_blast, .bomb = fatal, .missile = fatal, .zone = 20},
+     .zones_left = 1, .reach = 200},
+
     {.kind = Kind::mig23_obj, .role = fighter, .finished_below = 20,
      .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}},
 
