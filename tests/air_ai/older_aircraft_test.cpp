@@ -29,8 +29,8 @@ struct Carrier final : Instance {
     if (aboard()) uv->destroy();
   }
   bool aboard() const {
-    const auto* drone = dynamic_cast<const CarriedAircraft*>(uv.get());
-    return drone && drone->carried();
+    const auto* drone = dynamic_cast<const Carried*>(uv.get());
+    return drone && !drone->released;
   }
   EnemyDrone& drone() const { return *as<EnemyDrone>(uv.get()); }
 
@@ -343,7 +343,7 @@ TEST_F(OlderAircraftTest, TheDroneRidesItsTruckUntilLetGoAndThenFliesAtTheJet) {
   EXPECT_EQ(drone.angle, 32);
 
   // Low over the ground it makes for the corner of the room, and once high enough for the jet.
-  drone.release();
+  drone.let_go();
   truck.destroy();
   const double released_at = drone.position.x;
   const int climb = frames_while([&] { return drone.position.y > 500; }, 600);
@@ -375,7 +375,7 @@ TEST_F(OlderAircraftTest, AMissileThatHitsACarriedDroneEndsItAtItsFirstTickAloft
   step(20);
   EXPECT_DOUBLE_EQ(drone.joon, 0);
   EXPECT_TRUE(drone.alive());
-  drone.release();
+  drone.let_go();
   step();
   EXPECT_FALSE(drone.alive());
   EXPECT_EQ(kills(a_air_des), 1);
@@ -420,7 +420,7 @@ TEST_F(DroneBattlefieldTest, LetGoItHuntsTheJetAndAGuidedMissileBringsItDown) {
   };
   for (int frame = 0; frame < 100; ++frame) hold_jet();
   EXPECT_TRUE(drone.carried());
-  drone.release();
+  drone.let_go();
   int frames = 0;
   for (; frames < 1500 && gap(drone.box(), jet.box()) > 250; ++frames) hold_jet();
   EXPECT_LT(frames, 1500);

@@ -184,4 +184,4 @@ with Family() as family:
     poses = [{"roll": LEVEL + 14 * (1 - math.cos(math.tau * frame / 12)), "hide": [f"prop{other}" for other in range(phases) if other != frame % phases]}
              for frame in range(12)]
     family.declare("uav_isis_sp", model=model, group="enemy_aircraft", zoom=DRONE_LENGTH / 100, outline=0.6, density=2,
-                   poses=poses, view=[-44, -36, 88, 72], mask=[[-36, -6], [30, -7], [36, 6], [-30, 8]])
+                   poses=poses, view=[-44, -36, 88, 72], mask=[[-30, -5], [28, -6], [34, 3], [-28, 5]])

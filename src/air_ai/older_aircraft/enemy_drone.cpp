@@ -90,7 +90,7 @@ EnemyDrone::EnemyDrone(const Spawn& spawn)
   const double draw = random.real(draw_limit);
   (draw < active_from ? flares_resting : flares_flying).start(rest_frames);
   add_contact_rules();
-  if (!world.in_circle(position, carrier_reach, Kind::car_isis_obj11)) release();
+  if (!world.in_circle(position, carrier_reach, Kind::car_isis_obj11)) let_go();
 }
 
 void EnemyDrone::add_contact_rules() {
@@ -116,9 +116,9 @@ void EnemyDrone::add_contact_rules() {
   });
 }
 
-void EnemyDrone::release() {
-  if (std::exchange(faal, true)) return;
-  game.particles.effect(Effect::smoke, position, effect_size::medium, white);
+void EnemyDrone::let_go() {
+  if (released) return;
+  Carried::let_go();
   set_speed(launch_speed);
   thinking.start(1);
 }
@@ -127,7 +127,7 @@ void EnemyDrone::release() {
 void EnemyDrone::look_for_target() {
   if (hold.frozen(looking)) return;
   looking.start(v);
-  if (!faal) return;
+  if (!released) return;
   const PlayerAircraft* jet = player_jet(world);
   aim = position.y > lowest_to_aim || !jet ? corner : jet->position;
 }
@@ -137,7 +137,7 @@ double EnemyDrone::first_look_gap() {
 }
 
 void EnemyDrone::think() {
-  if (!faal) return;
+  if (!released) return;
   thinking.start(thought_gap.draw(random));
   if (hold.frozen()) return;
   if (joon < dead_below) {
@@ -167,7 +167,7 @@ void EnemyDrone::rest_flares() {
 
 // While it is still carried the cycle ends here, for good.
 void EnemyDrone::fly_flares() {
-  if (!faal || hold.frozen(flares_flying)) return;
+  if (!released || hold.frozen(flares_flying)) return;
   const double draw = random.real(draw_limit);
   if (flar > 0 && draw > flares_above && draw < flares_below) {
     for (int flare = 0; flare < salvo; ++flare) world.spawn(Kind::palse_anime_obj, position);

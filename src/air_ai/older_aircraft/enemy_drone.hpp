@@ -2,7 +2,7 @@
 
 #include "air_ai/enemy_aircraft/enemy_aircraft.hpp"
 #include "air_ai/older_aircraft/freeze_hold.hpp"
-#include "battle/carried_aircraft.hpp"
+#include "battle/carried.hpp"
 
 namespace parvaz {
 
@@ -11,12 +11,13 @@ namespace parvaz {
 // weapon is itself: ramming costs the jet dearly. It lets flares go three at a time. Its damage tells only
 // once it flies, so the gun alone cannot bring down one that is still carried. One that is put in a room
 // with no truck under it flies from the start.
-class EnemyDrone final : public EnemyAircraft, public CarriedAircraft {
+class EnemyDrone final : public EnemyAircraft, public Carried {
  public:
   explicit EnemyDrone(const Spawn& spawn);
 
-  bool carried() const override { return !faal; }
-  void release() override;
+  bool carried() const { return !released; }
+  // Only its truck lets it go.
+  void let_go() override;
 
   Vec2 aim;  // `tx`, `ty`
   int flar = 5;
