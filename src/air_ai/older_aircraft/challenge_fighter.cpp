@@ -8,7 +8,6 @@
 #include "engine/world/world.hpp"
 #include "ground/common/spread.hpp"
 #include "weapons/effects/blast.hpp"
-#include "weapons/munitions/praise.hpp"
 
 namespace parvaz {
 namespace {
@@ -72,15 +71,15 @@ ChallengeFighter::ChallengeFighter(const Spawn& spawn)
   trail = game.particles.create({.depth = trail_depth});
   trail_emitter = game.particles.add_emitter(trail, {.type = trail_puff});
 
-  const auto shot_down = [this](Instance& missile) {
+  on_contact(Kind::racket_hdaet_obj_grap, [this](Instance& missile) {
     play_impact_sound(game);
     missile.destroy();
     destroy();
-  };
-  on_contact(Kind::racket_hdaet_obj_grap, shot_down);
-  on_contact(Kind::racket_obj2, [this, shot_down](Instance& rocket) {
-    shot_down(rocket);
-    praise_shot(game, {.chance = 0.25, .priority = 40});
+  });
+  on_contact(Kind::racket_obj2, [this](Instance& rocket) {
+    applaud_hit();
+    rocket.destroy();
+    destroy();
   });
 }
 

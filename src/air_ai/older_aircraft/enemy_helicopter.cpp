@@ -12,7 +12,6 @@
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
 #include "weapons/munitions/pooled.hpp"
-#include "weapons/munitions/praise.hpp"
 
 namespace parvaz {
 namespace {
@@ -73,25 +72,21 @@ EnemyHelicopter::EnemyHelicopter(const Spawn& spawn)
 }
 
 void EnemyHelicopter::add_contact_rules() {
-  const auto applaud = [this] {
-    play_impact_sound(game);
-    praise_shot(game, {.chance = 0.25, .priority = 40});
-  };
   on_contact(Kind::ter_air, [this](Instance& bullet) {
     joon -= bullet_damage;
     play_sfx(game, any_strike_sound(game), strike_priority);
     hit_flash(game, position);
     bullet.destroy();
   });
-  on_contact(Kind::racket_obj, [this, applaud](Instance& rocket) {
+  on_contact(Kind::racket_obj, [this](Instance& rocket) {
     joon -= rocket_damage;
-    applaud();
+    applaud_hit();
     explode_rocket(rocket);
   });
-  on_contact(Kind::racket_hdaet_obj, [this, applaud](Instance& missile) {
+  on_contact(Kind::racket_hdaet_obj, [this](Instance& missile) {
     destroy();
     missile.destroy();
-    applaud();
+    applaud_hit();
   });
   on_contact(Kind::bomb, [this](Instance& bomb) {
     destroy();

@@ -8,7 +8,6 @@
 #include "ground/common/spread.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
-#include "weapons/munitions/praise.hpp"
 
 namespace parvaz {
 namespace {
@@ -69,18 +68,11 @@ void LegacyFighter::add_contact_rules() {
     hit_flash(game, position);
     bullet.destroy();
   });
-  const auto applaud = [this] {
-    play_impact_sound(game);
-    praise_shot(game, {.chance = 0.25, .priority = 40});
-  };
-  on_contact(Kind::racket_obj, [this, applaud](Instance&) {
-    joon -= rocket_damage.draw(random);
-    applaud();
-  });
-  on_contact(Kind::racket_hdaet_obj, [this, applaud](Instance& missile) {
+  take_passing_rockets(rocket_damage);
+  on_contact(Kind::racket_hdaet_obj, [this](Instance& missile) {
     destroy();
     missile.destroy();
-    applaud();
+    applaud_hit();
   });
   on_contact({Kind::t2_obj, Kind::dakall_obj}, [this](Instance&) {
     destroy();
