@@ -64,29 +64,49 @@ TEST_F(OlderAircraftTest, TheChallengeFighterStaysOutOfAFullSky) {
   EXPECT_NE(world.spawn(Kind::mig21_obj2, {2000, 500}), nullptr);
 }
 
+// While play is frozen nothing of theirs moves, fires, lets flares go, ends or pays, not even a fighter far
+// out of the area, where a decision would end it; then each flies on as it flew.
 TEST_F(OlderAircraftTest, FrozenTheyHangStillAndFireNothingAndGoOnAsTheyWere) {
-  for (const Kind kind : {Kind::mig23_obj11106, Kind::mig21_obj2}) {
+  for (const Kind kind : {Kind::mig23_obj11106, Kind::mig21_obj2, Kind::hilicopter_obj, Kind::uav_isis_obj}) {
     SCOPED_TRACE(world.registry.name(kind));
     open_empty_room();
-    HangingJet& jet = hanging_jet({2600, 100});
-    OlderFighter& fighter = spawn<OlderFighter>(kind, {2000, 100});
+    HangingJet& jet = hanging_jet({2300, 100});
+    Instance& aircraft = spawn(kind, {2000, 300});
+    auto* helicopter = as<EnemyHelicopter>(&aircraft);
+    if (helicopter) helicopter->fly = helicopter->up = true;
     step(30);
-    const Vec2 velocity = fighter.velocity();
-    const Vec2 at = fighter.position;
+    if (helicopter) {
+      helicopter->missle = 1;
+      helicopter->tt = 0;
+    }
+    const Vec2 velocity = aircraft.velocity();
+    const Vec2 at = aircraft.position;
+    const int paid = purse();
     {
       Instance& popup = world.create<Freezer>(Kind::target_anime, {});
-      fighter.position.x = 9000;  // far out of the area, where a tick would end it
-      step(400);
-      EXPECT_EQ(fighter.position.x, 9000);
-      EXPECT_FALSE(world.exists(Kind::ter1));
-      EXPECT_FALSE(world.exists(Kind::tank_raket2_ter_obj));
-      EXPECT_TRUE(fighter.alive());
+      step();
+      const int bullets = world.count(Kind::ter1);
+      const int launches = played("lounch_aket_sound1"_sound);
+      const int flares = world.count(Kind::palse_anime_obj);
+      const bool fighter = as<OlderFighter>(&aircraft) != nullptr;
+      if (fighter) aircraft.position.x = 9000;
+      const Vec2 held = aircraft.position;
+      for (int frame = 0; frame < 900; ++frame) {
+        jet.position = aircraft.position - Vec2{0, 180};
+        step();
+      }
+      EXPECT_EQ(aircraft.position, held);
+      EXPECT_EQ(world.count(Kind::ter1), bullets);
+      EXPECT_EQ(played("lounch_aket_sound1"_sound), launches);
+      EXPECT_EQ(world.count(Kind::palse_anime_obj), flares);
+      EXPECT_TRUE(aircraft.alive());
       popup.destroy();
     }
-    fighter.position = at;
+    aircraft.position = at;
+    jet.position = {2300, 100};
     step();
-    EXPECT_NEAR(length(fighter.velocity()), length(velocity), 0.6);
-    EXPECT_EQ(purse(), 0);
+    EXPECT_NEAR(length(aircraft.velocity()), length(velocity), 0.6);
+    EXPECT_EQ(purse(), paid);
     jet.destroy();
   }
 }
