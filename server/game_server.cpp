@@ -49,6 +49,7 @@ constexpr Route routes[] = {
     {"weekly_claim", Gate::good_standing, serve_weekly_claim},
     {"weekly_claim_reward", Gate::unsigned_get, serve_weekly_claim_reward},
     {"base_get", Gate::good_standing, serve_base_get},
+    {"base_save", Gate::good_standing, serve_base_save},
     {"user_medal", Gate::good_standing, serve_user_medal},
 };
 

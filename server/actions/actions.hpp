@@ -51,6 +51,7 @@ nlohmann::json serve_weekly_claim_reward(ServerCall& call);
 
 // bases.cpp
 nlohmann::json serve_base_get(ServerCall& call);
+nlohmann::json serve_base_save(ServerCall& call);
 nlohmann::json serve_user_medal(ServerCall& call);
 // The members `base` and `battle` of an account.
 nlohmann::json base_and_battle_records(ServerCall& call, std::int64_t account);

@@ -1,6 +1,7 @@
 #include "app/game_registry.hpp"
 
 #include "air_ai/register_air_ai.hpp"
+#include "base/register_base.hpp"
 #include "battle/battle_reset.hpp"
 #include "campaign/register_campaign.hpp"
 #include "core/kinds.hpp"
@@ -29,6 +30,7 @@ Registry make_registry() {
   register_menus(registry);
   register_hangar(registry);
   register_campaign(registry);
+  register_base(registry);
   return registry;
 }
 

@@ -66,9 +66,11 @@ void set_balance(Game& game, std::int64_t coins) {
   game.state<Wallet>().coin1 = static_cast<int>(std::clamp<std::int64_t>(coins, 0, largest_number));
 }
 
-// Without the purse: no event stands for it yet, so after a restart the server would take it back.
+// Without the purse: no event stands for it yet, so after a restart the server would take it back. Nor with
+// the base editor's credit, which is the editor's to take back.
 void save_balance(Game& game) {
-  save_coins(game, game.state<CoinLedger>().coin_battle_pending);
+  const CoinLedger& ledger = game.state<CoinLedger>();
+  save_coins(game, ledger.coin_battle_pending + ledger.coin_edit_bonus);
 }
 
 void change_balance(Game& game, std::int64_t delta) {
@@ -144,9 +146,10 @@ void coin_battle_commit(Game& game) {
 
 void coin_edit_cancel(Game& game) {
   CoinLedger& ledger = game.state<CoinLedger>();
+  // What was earned or spent while the editor was open stays; only the credit goes.
   const int credit = std::exchange(ledger.coin_edit_bonus, 0);
   if (credit == 0) return;
-  set_balance(game, ledger.temp_co.value_or(game.state<Wallet>().coin1 - credit));
+  change_balance(game, -credit);
   save_balance(game);
 }
 

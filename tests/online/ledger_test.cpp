@@ -78,6 +78,17 @@ TEST_F(LedgerTest, TheEditorsCreditSurvivesASyncButIsNeverSaved) {
   EXPECT_EQ(saved_coins(), 1000);
 }
 
+// Coins earned while the editor is open are written and kept when it is left; only its credit goes.
+TEST_F(LedgerTest, TheEditorsCreditIsNeverWrittenAndLeavingTakesOnlyItBack) {
+  phone.state<CoinLedger>().temp_co = phone.coins();
+  phone.state<Wallet>().coin1 += phone.state<CoinLedger>().coin_edit_bonus = 700;
+  coin_earn(phone.game(), 100, "level_win_reward");
+  EXPECT_EQ(saved_coins(), 3100);
+  coin_edit_cancel(phone.game());
+  EXPECT_EQ(phone.coins(), 3100);
+  EXPECT_EQ(saved_coins(), 3100);
+}
+
 TEST_F(LedgerTest, ALateAnswerDropsOnlyTheEventsThatItCarried) {
   phone.go_online();
   phone.settle();

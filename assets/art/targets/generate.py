@@ -2,8 +2,10 @@
 
 from functools import partial
 
+import base_pieces
 import buildings
 import industry
+import reactor
 import stores
 import weapons
 from damage import DEFINITIONS, broken, charred, gutted, scarred, splinters, toppled
@@ -114,6 +116,14 @@ def add_industry(sheet):
     sheet.add("red_container_wreck", broken(industry.container("brick"), 50, 42), (50, 42), lift=0)
 
 
+def add_reactor(sheet):
+    size = (142, 150)
+    looks = [reactor.reactor(look) for look in range(3)]
+    sheet.add("reactor", [*looks, *(scarred(body, *size, 2, solid=True) for body in looks)], size,
+              mask=[(-134, 0), (-134, 60), (-58, 128), (58, 128), (142, 60), (142, 0)])
+    sheet.wreck("reactor", gutted(looks[0], *size), size)
+
+
 def add_marked_targets(sheet):
     for draw, size, wreck in ((buildings.relay_tower, (48, 118), toppled), (buildings.control_tower, (52, 112), gutted),
                               (industry.gas_spheres, (84, 96), gutted), (industry.refinery, (116, 120), gutted)):
@@ -220,3 +230,5 @@ with Family(density=1.5) as family:
     add_rocket_sites(common)
     add_sam_launchers(common.apart("sam_launchers"))
     add_warships(common.apart("warships"))
+    add_reactor(common.apart("reactor"))
+    base_pieces.sheet_pieces(common.apart("base_pieces"))
