@@ -376,6 +376,9 @@ TEST_F(OlderAircraftTest, TheDroneRidesItsTruckUntilLetGoAndThenFliesAtTheJet) {
   }
   EXPECT_LT(closest, 300);
   EXPECT_TRUE(drone.alive());
+  // It leaves a puff at every decision, and each lives a quarter of a second.
+  EXPECT_GT(world.count(Kind::particl_follow11), 0);
+  EXPECT_LE(world.count(Kind::particl_follow11), 16);
 }
 
 TEST_F(OlderAircraftTest, TheDroneFollowsItsTruckToItsEnd) {
