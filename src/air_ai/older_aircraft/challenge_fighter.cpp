@@ -46,8 +46,8 @@ constexpr double chase_turn = 3;
 constexpr double chase_speed = 14;
 constexpr double pull_up_speed = 13;
 
-constexpr double flare_chance = 0.4;     // at each decision with a missile near
-constexpr double bombing_chance = 0.02;  // at each decision
+constexpr double flare_chance = 0.3;          // at each decision with a missile near
+constexpr double bombing_chance = 2.0 / 150;  // at each decision
 
 // Frames.
 constexpr int review_delay = 2;

@@ -39,7 +39,7 @@ constexpr double aim_turn = 2;
 constexpr double pull_up_speed = 15;
 constexpr double cruise_speed = 10;
 
-constexpr double bombing_chance = 2.0 / 150;  // at each decision
+constexpr double bombing_chance = 1.0 / 150;  // at each decision
 
 // Frames.
 constexpr int pull_up_frames = 40;
