@@ -10,8 +10,6 @@
 namespace parvaz {
 namespace {
 
-constexpr int workers = 16;
-
 struct ListenAddress {
   std::string host;
   int port = 0;
@@ -40,7 +38,7 @@ void serve_until_signalled(const ListenAddress& address, const std::string& db_f
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
   GameServer server({.database_file = db_file, .signing_key = load_or_make_key(key_file)});
-  const HttpListener listener(server, address.host, address.port, workers);
+  const HttpListener listener(server, address.host, address.port);
   log_info("[server] listening on {}:{}", address.host, listener.port());
   int received = 0;
   sigwait(&stop_signals, &received);
