@@ -131,8 +131,7 @@ FolderLock::FolderLock(const std::string& folder) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   const std::string path = folder + '/' + std::string(lock_name);
-  descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (descriptor < 0) descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
   holding = descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
 }
 
