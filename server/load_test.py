@@ -139,7 +139,8 @@ def main():
             server.wait()
 
     refused = sum(answer == "too_many_attempts" for answer in answers)
-    print(f"{len(took)} honest syncs: slowest {max(took) * 1000:.0f} ms, median {statistics.median(took) * 1000:.0f} ms,"
+    slowest = ", ".join(f"{t * 1000:.0f}" for t in sorted(took)[-3:])
+    print(f"{len(took)} honest syncs: slowest {slowest} ms, median {statistics.median(took) * 1000:.0f} ms,"
           f" {failed} failed")
     print(f"{SLOW_CLIENTS} slow clients cut off {len(cut_offs)} times; {HASHING_CLIENTS} hashing clients asked"
           f" {len(answers)} times, {refused} refused")
