@@ -1,6 +1,8 @@
 // The server's actions, and what they share, by the file that holds them. game_server.cpp routes to them.
 #pragma once
 
+#include <optional>
+
 #include "server/server_call.hpp"
 
 namespace parvaz {
@@ -33,6 +35,9 @@ nlohmann::json serve_link_request(ServerCall& call);
 nlohmann::json serve_link_confirm(ServerCall& call);
 nlohmann::json serve_recovery_set(ServerCall& call);
 nlohmann::json serve_recover(ServerCall& call);
+// What the pass of such a request is to be hashed with, before its transaction: nothing when there is no pass
+// to compare it with. Refuses as they would.
+std::optional<std::string> pass_salt(ServerCall& call, std::string_view action);
 
 // fuel.cpp
 nlohmann::json serve_fuel_status(ServerCall& call);

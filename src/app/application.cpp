@@ -1,6 +1,7 @@
 #include "app/application.hpp"
 
 #include "app/game_registry.hpp"
+#include "app/save_notices.hpp"
 #include "core/rooms.hpp"
 #include "core/save_loader.hpp"
 #include "core/text/label.hpp"
@@ -16,6 +17,15 @@
 namespace parvaz {
 namespace {
 
+// A second game on the same saves would start a second server on its database too.
+LaunchOptions unless_taken(LaunchOptions options) {
+  if (FolderLock::held_elsewhere(options.data_directory)) {
+    options.offline = true;
+    options.test_server.reset();
+  }
+  return options;
+}
+
 GameSetup setup_for(const LaunchOptions& options, const ServerConnection& connection) {
   return {.assets_directory = assets_directory(),
           .data_directory = options.data_directory,
@@ -26,16 +36,21 @@ GameSetup setup_for(const LaunchOptions& options, const ServerConnection& connec
                    : options.headless   ? AudioOutput::none
                                         : AudioOutput::device,
           .device = {.headless = options.headless, .online = connection.known_connectivity()},
-          .http = connection.make_transport(options)};
+          .http = connection.make_transport(options),
+          .on_save_news = tell_of_save_news};
 }
 
 }  // namespace
 
 Application::Application(const LaunchOptions& options)
     : registry(make_registry()),
-      connection(options, [this] { return game.clock.utc(); }),
+      connection(unless_taken(options), [this] { return game.clock.utc(); }),
       game(registry, setup_for(options, connection)) {
   game.dialogs.set_language([](std::string_view line) { return Label::single_line(line).visual(); }, "باشه");
+  if (!game.saves.owns_folder()) {
+    game.dialogs.show_message(std::string(folder_taken_notice), [this] { game.device.request_quit(); });
+    return;
+  }
   load_saves(game);
   game.state<ServerAccess>() = connection.access();
   battle_records_install(game);
