@@ -1,7 +1,10 @@
 #include "battle/endless_start.hpp"
 
 #include <array>
+#include <optional>
 
+#include "core/kinds.hpp"
+#include "core/progress.hpp"
 #include "core/records.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
@@ -36,6 +39,16 @@ Room drawn(const RoomDraw& draw, Random& random) {
 
 constexpr std::string_view battle_groups[]{"effects", "ground_forces", "soldiers", "enemy_fighters"};
 
+// The story rooms start their own battles.
+std::optional<Room> story_battle(Room from) {
+  switch (from) {
+    case Room::story_room_alvand: return Room::benhaet_room_alvand;
+    case Room::story_room_baqdad: return Room::benhaet_room_baqdad;
+    case Room::story_room_oserak: return Room::benhaet_room_h3;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 Room endless_room_for(int best_score, Random& random) {
@@ -49,6 +62,19 @@ Room endless_room_for(int best_score, Random& random) {
 void start_endless_battle(Game& game) {
   for (const std::string_view group : battle_groups) game.sprites.request_group(group);
   game.world.go_to(endless_room_for(game.state<Records>().rec1, game.random));
+}
+
+void start_older_sortie(Game& game) {
+  if (const std::optional<Room> story = story_battle(game.world.room())) {
+    for (const std::string_view group : battle_groups) game.sprites.request_group(group);
+    game.world.go_to(*story);
+    return;
+  }
+  if (!game.world.exists(Kind::character_tutorials)) {
+    game.state<Progress>().hard_level = 1;
+    save_hard_level(game);
+  }
+  start_endless_battle(game);
 }
 
 }  // namespace parvaz

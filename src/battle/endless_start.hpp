@@ -16,4 +16,8 @@ Room endless_room_for(int best_score, Random& random);
 // Fetches the battle's pictures ahead and opens the battlefield that the best score `rec1` chooses.
 void start_endless_battle(Game& game);
 
+// For the older start button: a story room's own battle, or from anywhere else an endless battle on the easy
+// difficulty (which the tutorial's guide, while it speaks, leaves as it is).
+void start_older_sortie(Game& game);
+
 }  // namespace parvaz

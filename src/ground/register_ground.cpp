@@ -1,5 +1,6 @@
 #include "ground/register_ground.hpp"
 
+#include "ground/legacy/register_legacy.hpp"
 #include "ground/terrain/register_terrain.hpp"
 
 namespace parvaz {
@@ -22,6 +23,7 @@ void register_ground(Registry& registry) {
   register_team_guns(registry);
   register_mounts(registry);
   register_vehicles(registry);
+  register_legacy(registry);
   register_rocket_soldier(registry);
   register_riflemen(registry);
   register_plants(registry);
@@ -29,6 +31,10 @@ void register_ground(Registry& registry) {
   register_scenery_props(registry);
   register_traffic(registry);
   register_battle_ambience(registry);
+  register_reactor(registry);
+  register_trains(registry);
+  register_allied_infantry(registry);
+  register_gun_nest(registry);
 }
 
 }  // namespace parvaz

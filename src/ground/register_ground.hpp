@@ -31,5 +31,9 @@ void register_ground_cover(Registry& registry);
 void register_scenery_props(Registry& registry);
 void register_traffic(Registry& registry);
 void register_battle_ambience(Registry& registry);
+void register_reactor(Registry& registry);
+void register_trains(Registry& registry);
+void register_allied_infantry(Registry& registry);
+void register_gun_nest(Registry& registry);
 
 }  // namespace parvaz

@@ -15,11 +15,17 @@ class BattlefieldTest : public StandInTest {
  protected:
   static constexpr double ground = 1150;  // the y of level ground
 
+  // In a room of that height.
+  static constexpr double ground_of(int room_height) {
+    return room_height >= 2000 ? room_height - 120 : room_height - 150;
+  }
+
   // `lines` go into the room's file. Unless they name a start, there is no aircraft.
-  void open_battlefield(const std::string& lines = "", int width = 8000) {
+  void open_battlefield(const std::string& lines = "", int width = 8000, int height = 1300) {
     const char* start = lines.find("start") == std::string::npos ? "start = 'none'\n" : "";
-    replace_file(folder.file("room.toml"), "template = 'battle'\nsize = [" + std::to_string(width) +
-                                               ", 1300]\nlandscape = 'coast'\n" + (start + lines));
+    replace_file(folder.file("room.toml"), "template = 'battle'\nsize = [" + std::to_string(width) + ", " +
+                                               std::to_string(height) + "]\nlandscape = 'coast'\n" +
+                                               (start + lines));
     world.open(Room::level1_room, read_room(folder.path(), "room", world.registry, game.sprites));
     ASSERT_EQ(world.room_plan().problems, std::vector<std::string>{});
   }

@@ -24,6 +24,8 @@ struct KindCase {
   double jet_height = 170;     // above its top, while it acts
   std::optional<Kind> beside;  // what it cannot stand without
   double x = 2000;             // where it is put, in a room that reaches 3000 px beyond
+  int room_height = 1300;
+  std::optional<KillCounter> carried_kills;  // of what it lets out or carries, which may die beside it
 };
 
 std::vector<KindCase> vehicles() {
@@ -168,6 +170,28 @@ std::vector<KindCase> fighters() {
   return cases;
 }
 
+// The older aircraft. Only the convoy's own weapons bring down its fighter, which chases a jet that stays
+// above it. The drone, which hunts the jet for ever, has a battlefield of its own in its tests.
+std::vector<KindCase> older_aircraft() {
+  return {
+      {.kind = Kind::hilicopter_obj,
+       .targets = 1,
+       .pays = {0, a_helecop_des, 30},
+       .fires = {Kind::tank_raket2_ter_obj},
+       .height = 24},
+      {.kind = Kind::mig21_obj2,
+       .pays = {0, a_air_des, 2},
+       .fires = {Kind::ter1, Kind::tank_raket2_ter_obj},
+       .height = 500,
+       .jet_height = -12},
+      {.kind = Kind::mig23_obj11106,
+       .fires = {Kind::ter1, Kind::tank_raket2_ter_obj},
+       .destructible = false,
+       .height = 500,
+       .jet_height = 450},
+  };
+}
+
 std::vector<KindCase> scenery() {
   using enum Kind;
   std::vector<KindCase> cases{{.kind = car_cite, .beside = com_obj},
@@ -183,6 +207,101 @@ std::vector<KindCase> scenery() {
                           tree_kaj, tree_kaj1, tree_kaj2, tree_kaj3, object647, object712, generatlayer2,
                           creat_alaf, online_groud1_obj, objhg11111}) {
     cases.push_back({.kind = kind, .destructible = false});
+  }
+  return cases;
+}
+
+std::vector<KindCase> older_vehicles() {
+  const KillReward raider{0, a_car_des, 15};
+  const KillReward column{0, a_tank_des, 5};
+  const KillReward gun_carrier{5, a_tank_des, 30};
+  const auto carrier = [](Kind kind, KillReward pays, std::vector<Kind> carries = {}) {
+    return KindCase{.kind = kind,
+                    .targets = 1,
+                    .pays = pays,
+                    .carries = std::move(carries),
+                    .carried_kills = a_human_des};
+  };
+  const auto armed = [](Kind kind, KillReward pays, Kind gun, Kind shot) {
+    return KindCase{.kind = kind, .targets = 1, .pays = pays, .fires = {shot}, .carries = {gun}};
+  };
+  return {
+      {Kind::car1_mr_obj, 1, raider},
+      carrier(Kind::car1_mr_obj1, raider),
+      carrier(Kind::car1_mr_obj11, raider),
+      carrier(Kind::car1_mr_obj111, raider, {Kind::ter_bar_tank1_1_obj1}),
+      {.kind = Kind::tank_mr_obj2, .targets = 1, .pays = raider, .carries = {Kind::ter_bar_tank1_1_obj1}},
+      {Kind::tank_mr_obj21, 1, raider},
+      carrier(Kind::tank_t_mr_obj, raider, {Kind::ter_bar_tank1_1_obj1}),
+      carrier(Kind::tank_t_mr_obj1, raider, {Kind::ter_bar_tank1_1_obj1}),
+      {.kind = Kind::toyou_ob_obj, .targets = 1, .pays = raider, .carries = {Kind::ter_bar_tank1_1_obj1}},
+      {Kind::toyou_ob_obj1, 1, raider},
+      {Kind::toyou_ob_obj11, 1, raider},
+      {Kind::car_isis_obj1, 1, column},
+      {.kind = Kind::car_isis_obj11, .targets = 1, .pays = column, .carried_kills = a_air_des},  // a drone
+      {Kind::car_isis_obj12, 1, column},
+      {Kind::car_isis_obj121, 1, column},
+      {Kind::car_isis_obj122, 1, column},
+      {Kind::car_isis_obj123, 1, column},
+      {Kind::car_isis_obj124, 1, column},
+      {Kind::car_isis_obj13, 1, column},
+      armed(Kind::tank_top1_obj1, column, Kind::tank_top1_1_obj, Kind::tank_top_ter),
+      armed(Kind::tank_top1_obj11, column, Kind::ter_bar_tank1_1_obj, Kind::ter1),
+      {Kind::tank_level3_obj, 1, {4, a_car_des, 15}},
+      armed(Kind::ter_bar_tank1_obj, gun_carrier, Kind::ter_bar_tank1_1_obj, Kind::ter1),
+      armed(Kind::ter_bar_tank1_obj1, gun_carrier, Kind::ter_bar_tank1_1_obj, Kind::ter1),
+      {.kind = Kind::ter_bar_hlecopter,
+       .targets = 1,
+       .pays = gun_carrier,
+       .carries = {Kind::ter_bar_helocopter}},
+      {Kind::truk_iran_obj1},
+      {Kind::bos_abj1},
+      {Kind::jep_abj11},
+  };
+}
+
+std::vector<KindCase> older_tanks() {
+  std::vector<KindCase> cases{
+      {.kind = Kind::abrams_tank1,
+       .targets = 1,
+       .pays = {0, a_tank_des, 6}},  // five, and one for a bomb's touch
+      {.kind = Kind::tank_iraq_obj, .fires = {Kind::gloleh_ter_tank}},
+      {.kind = Kind::tank_iraq_obj1, .fires = {Kind::gloleh_ter_tank}, .destructible = false},
+  };
+  for (const Kind kind : {Kind::car_level3_obj, Kind::car_level3_obj1, Kind::car_level3_obj2,
+                          Kind::car_level3_obj3, Kind::car_level3_obj4}) {
+    cases.push_back({kind});
+  }
+  return cases;
+}
+
+std::vector<KindCase> convoy() {
+  using enum Kind;
+  std::vector<KindCase> cases;
+  const auto add = [&](Kind kind, std::vector<Kind> fires = {}) {
+    cases.push_back({.kind = kind, .fires = std::move(fires), .room_height = 2000});
+  };
+  for (const Kind kind : {motor_new_obj, soljer_new_obj, jeep_new_obj, nafar_new_obj1, tank_new_obj1,
+                          car_new_obj1, car_new_obj11}) {
+    add(kind);
+  }
+  add(jeep_new_obj1, {character_ract_obj});
+  add(anti_new_obj2, {roct_air});
+  add(anti_new_obj1, {roct_air});
+  return cases;
+}
+
+std::vector<KindCase> trains_and_allies() {
+  using enum Kind;
+  // The first train comes round at the far end of a 20,000 px field.
+  std::vector<KindCase> cases{{.kind = obj_tran1, .targets = 1, .pays = {0, a_car_des, 21}, .x = 17000},
+                              {.kind = obj_tran11049, .pays = {0, a_car_des, 21}},
+                              {.kind = iranian_soljer, .pays = {0, a_human_des}},
+                              {.kind = terrbar_iran_obj, .carries = {ter_bar_tank1_1_iran}},
+                              {.kind = oserak_raktor, .targets = 1, .height = standing}};
+  for (const Kind wagon : {obj_tran2, obj_tran3, obj_tran4, obj_tran5, obj_tran6, obj_tran21050,
+                           obj_tran41051, obj_tran241, obj_tran35}) {
+    cases.push_back({wagon});
   }
   return cases;
 }
@@ -205,11 +324,11 @@ class EveryKindTest : public BattlefieldTest {
 
   void place(const KindCase& row) {
     open_battlefield(row.afloat ? "start = 'air'\nwater = [[0, 3400]]" : "start = 'air'",
-                     std::max(8000, static_cast<int>(row.x) + 3000));
+                     std::max(8000, static_cast<int>(row.x) + 3000), row.room_height);
     enemy_kills_reset(game);
     battle.score_anime = 0;
     coins_before = game.state<Wallet>().coin1;
-    unit = spawn(row.kind, {row.x, ground - row.height});
+    unit = spawn(row.kind, {row.x, ground_of(row.room_height) - row.height});
     if (row.beside) spawn(*row.beside, unit->position);
   }
 
@@ -270,6 +389,7 @@ class EveryKindTest : public BattlefieldTest {
     EXPECT_EQ(purse(), row.pays.coins);
     for (std::size_t i = 0; i < kill_counter_count; ++i) {
       const auto counter = static_cast<KillCounter>(i);
+      if (counter == row.carried_kills) continue;
       EXPECT_EQ(kills(counter), counter == row.pays.counter ? 1 : 0) << "kill counter " << i;
     }
     for (const Kind part : row.carries) EXPECT_FALSE(world.exists(part)) << world.registry.name(part);
@@ -304,8 +424,28 @@ TEST_F(EveryKindTest, Fighters) {
   run(fighters());
 }
 
+TEST_F(EveryKindTest, OlderAircraft) {
+  run(older_aircraft());
+}
+
 TEST_F(EveryKindTest, Scenery) {
   run(scenery());
+}
+
+TEST_F(EveryKindTest, OlderVehicles) {
+  run(older_vehicles());
+}
+
+TEST_F(EveryKindTest, OlderTanks) {
+  run(older_tanks());
+}
+
+TEST_F(EveryKindTest, Convoy) {
+  run(convoy());
+}
+
+TEST_F(EveryKindTest, TrainsAndAllies) {
+  run(trains_and_allies());
 }
 
 }  // namespace

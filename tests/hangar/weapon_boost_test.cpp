@@ -1,5 +1,7 @@
 #include "hangar/boost/weapon_boost.hpp"
 
+#include "hangar/ammunition/ammunition_shop.hpp"
+
 #include "battle/loadout.hpp"
 #include "core/fleet.hpp"
 #include "core/milestones.hpp"
@@ -155,7 +157,7 @@ TEST_F(WeaponBoostTest, TheOlderHubsEndlessButtonLeadsThroughItsLaunchRoomIntoBa
   driver.tap(hub_button_box(HubDoor::endless, game.screen.gui_size()).centre());
   ASSERT_TRUE(driver.step_until([&] { return world.room() == Room::room_network1; }, 60));
   step(2);
-  driver.tap(world.room_to_gui(world.first(Kind::play_obj_ui1)->position));
+  driver.tap(AmmunitionLayout{game.screen.gui_size()}.start_button().centre());
   ASSERT_TRUE(driver.step_until([&] { return world.room() == Room::benhaet_room_1; }, 60));
   EXPECT_TRUE(world.exists(Kind::creat_anime));
 }

@@ -105,6 +105,19 @@ def gun_tripod(s):
     _sandbags(s, 22, 2)
 
 
+def machine_gun(s):
+    """Drawn twice as tall as it is, for it is shown squat behind its sandbags."""
+    s.parts.append('<g transform="scale(1 2)">')
+    s.barrel(30, 1.3, "steel", brake=False)
+    s.piece(box(26, -1.4, 31, 1.4, 0.6), "steel", 0.6)
+    s.piece(box(-9, -3, 9, 2.6, 1), "steel")
+    s.piece(box(-2, 2.2, 5, 6.2, 0.8), "olive" if s.paint != "grey" else "steel", 0.6)
+    s.piece("M-9-2.2L-17-1.2V3L-9 2.4Z", "wood", 0.6)
+    s.piece("M6-3L8-6.5H10L9-3Z", "steel", 0.5)
+    s.line("M-6-3V2.6M2-3V2.6", 0.5)
+    s.parts.append("</g>")
+
+
 # The picture's name: its drawing, its paint, and where its muzzle flash starts and how long that is.
 GUNS = {
     "tank_cannon": (tank_cannon, "sand", 50, 18),
@@ -113,7 +126,23 @@ GUNS = {
     "twin_gun": (twin_gun, "sand", 36, 15),
     "allied_twin_gun": (twin_gun, "grey", 36, 15),
     "roof_gun": (roof_gun, "sand", 21, 10),
+    "allied_machine_gun": (machine_gun, "grey", 30, 12),
 }
+
+def gun_nest(s):
+    """A low ring of sandbags round a dug-in gun, with a box of belts and a pennant."""
+    s.fill("M-34 0Q-30-9-18-11H18Q30-9 34 0Z", "#3a3428", 0.9)
+    with s.blown(0, -6, -30):
+        s.rod("M-6 2L0-20L6 2M0-20V2", 1.2)
+        s.piece(ring(0, -21, 2.6), "steel")
+        s.stripe(ring(0, -21, 1.1))
+    if not s.wrecked:
+        s.piece(box(-27, -17, -17, -10, 0.6), "olive")
+        s.line("M-27-14.5h10M-22-17v2.5", 0.6)
+        s.aerial(27, -12, 20)
+    _sandbags(s, 34, 3)
+    s.emblem(-20, -9, 2.6)
+
 
 # The picture's name: its drawing, its paint, and its mask's half length and height.
 MOUNTS = {
@@ -124,4 +153,5 @@ MOUNTS = {
     "flak_platform": (flak_platform, "olive", 34, 40),
     "allied_flak_platform": (flak_platform, "grey", 34, 40),
     "gun_tripod": (gun_tripod, "olive", 22, 26),
+    "allied_gun_nest": (gun_nest, "grey", 34, 22),
 }

@@ -6,8 +6,10 @@ from armour import box, ring
 from emplacements import muzzle_flash
 
 THIGH = SHIN = 7.2
+HELMET = {"grey": "steel"}
 SKIN = "#d9a070"
-CLOTH = {"sand": ("#c9a868", "#8d7242"), "olive": ("#7c8848", "#4e5830"), "white": ("#e8e8e0", "#a4a4a4")}  # near, far
+CLOTH = {"sand": ("#c9a868", "#8d7242"), "olive": ("#7c8848", "#4e5830"), "white": ("#e8e8e0", "#a4a4a4"),
+         "grey": ("#8c9cb0", "#56667c")}  # near, far
 
 
 def _joint(start, length, angle):
@@ -36,7 +38,7 @@ def figure(s, legs, lean, weapon, aim):
             s.line("M-3-1H3M-2-11L2.5-2", 1.1, opacity=0.6)
             s.shape(ring(0.8, -14.4, 2.8), SKIN, 0.7)
             s.shape(box(-2.4, -12.6, 3, -10.8, 0.9), s.accent, 0.5)
-            s.piece("M-3.4-13.4Q-3.8-19 .6-19Q4.2-19 4.4-15.6L5.2-15H0L-1-13.4Z", "olive", 0.7)
+            s.piece("M-3.4-13.4Q-3.8-19 .6-19Q4.2-19 4.4-15.6L5.2-15H0L-1-13.4Z", HELMET.get(s.paint, "olive"), 0.7)
             with s.moved(0, -9.4, aim + lean):
                 weapon(s)
                 s.rod("M0 0L3.2 3.6L7.4 1.4", 2.1, near)
@@ -77,4 +79,8 @@ SOLDIERS = {
     "soljer_run_kh_sp1": ("white", [(stride(i / 8, 36), 12, rifle, 22) for i in range(8)]),
     "soljer_iraq_ap0": ("olive", [(BRACED, 0, rifle, -25)]),
     "soljer_iraq_ap1": ("olive", [(BRACED, -9, firing_rifle, 43), (BRACED, -5, rifle, 39)]),
+    # Ours, in three ways of carrying the rifle that share one stride: at the hip, levelled, and raised.
+    "soljer_run_kh_sp": ("grey", [(stride(i / 8, 30), 8, rifle, 10) for i in range(8)]),
+    "soljer_run_kh_sp2": ("grey", [(stride(i / 8, 30), 12, rifle, 2) for i in range(8)]),
+    "soljer_run_kh_sp3": ("grey", [(stride(i / 8, 30), 4, rifle, 40) for i in range(8)]),
 }

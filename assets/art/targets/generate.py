@@ -2,8 +2,10 @@
 
 from functools import partial
 
+import base_pieces
 import buildings
 import industry
+import reactor
 import stores
 import weapons
 from damage import DEFINITIONS, broken, charred, gutted, scarred, splinters, toppled
@@ -86,6 +88,14 @@ def add_buildings(sheet):
     sheet.add("hangar", [*stages, charred(stages[-1])], size, mask=[(-122, 0), (-100, 56), (-44, 90), (44, 90), (100, 56),
                                                                     (122, 0)])
     sheet.wreck("hangar", gutted(hangar, *size), size)
+    # The duel's bases of our side.
+    sheet.target("allied_command_bunker", buildings.command_bunker(True), (76, 58), gutted, THREE_STAGES,
+                 mask=tapering(84, 44, 60))
+    allied_hangar = buildings.hangar(True)
+    stages = [scarred(allied_hangar, *size, level, solid=True) for level in THREE_STAGES]
+    sheet.add("allied_hangar", [*stages, charred(stages[-1])], size, mask=[(-122, 0), (-100, 56), (-44, 90), (44, 90),
+                                                                           (100, 56), (122, 0)])
+    sheet.wreck("allied_hangar", gutted(allied_hangar, *size), size)
 
     sheet.apart("radar_station").as_decoration().add("radar_station", cycle(buildings.radar_station, 32, 4), (48, 108))
     for draw, size in ((buildings.mud_house, (58, 60)), (buildings.factory, (104, 112)), (buildings.pillbox, (38, 34)),
@@ -112,6 +122,14 @@ def add_industry(sheet):
         sheet.target(name, industry.container(paint), (50, 42), wear=THREE_STAGES if paint == "brick" else (0, ), lift=0,
                      mask=[(-50, 1), (-50, 42), (50, 42), (50, 1)])
     sheet.add("red_container_wreck", broken(industry.container("brick"), 50, 42), (50, 42), lift=0)
+
+
+def add_reactor(sheet):
+    size = (142, 150)
+    looks = [reactor.reactor(look) for look in range(3)]
+    sheet.add("reactor", [*looks, *(scarred(body, *size, 2, solid=True) for body in looks)], size,
+              mask=[(-134, 0), (-134, 60), (-58, 128), (58, 128), (142, 60), (142, 0)])
+    sheet.wreck("reactor", gutted(looks[0], *size), size)
 
 
 def add_marked_targets(sheet):
@@ -220,3 +238,5 @@ with Family(density=1.5) as family:
     add_rocket_sites(common)
     add_sam_launchers(common.apart("sam_launchers"))
     add_warships(common.apart("warships"))
+    add_reactor(common.apart("reactor"))
+    base_pieces.sheet_pieces(common.apart("base_pieces"))

@@ -51,7 +51,9 @@ void Camera::sweep() {
   sweep_timer.start(sweep_frames);
   const Rect kept = battle_area(world.room_size());
   for (Instance& instance : world.all()) {
-    if (!instance.persistent && !kept.contains(instance.position)) instance.destroy();
+    if (instance.persistent || kept.contains(instance.position)) continue;
+    const auto* exempt = dynamic_cast<const SweepExempt*>(&instance);
+    if (!exempt || !exempt->exempt_from_sweep()) instance.destroy();
   }
 }
 

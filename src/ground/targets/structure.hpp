@@ -64,4 +64,10 @@ class OilDerrick final : public Structure {
   Timer buried_bomb{*this, [this] { feel_bomb(); }};
 };
 
+// What a town house takes from each touch, how often it looks at its health, and its smoke. The reactor
+// stands as one does.
+std::vector<HitRule> town_house_hits();
+inline constexpr int town_house_check = 10;  // frames
+void house_smoke(Target& house);
+
 }  // namespace parvaz

@@ -52,12 +52,6 @@ void barracks_smoke(Target& barracks) {
     black_smoke(barracks, {20, 0}, barracks.game.cosmetic_random.pick({0.0, 0.1, 0.2}));
 }
 
-void house_smoke(Target& house) {
-  const double size = house.game.cosmetic_random.pick({0.0, 0.5, 0.8});
-  if (between(house, 1, 60)) black_smoke(house, {40, 5}, size);
-  if (between(house, 1, 40)) black_smoke(house, {40, 5}, size, EffectLayer::above);
-}
-
 void fuel_tank_smoke(Target& tank) {
   if (between(tank, 70, 80)) black_smoke(tank, {35, 0}, effect_size::small);
   if (between(tank, 40, 70)) black_smoke(tank, {35, 0}, tank.game.cosmetic_random.real(3));
@@ -147,9 +141,8 @@ const StructureRow buildings[]{
      .hits = standard_hits(0.1) + flashing_bomb(30, Hitter::destroyed),
      .bands = {{80, open, 0}, {70, 80, 1}, {40, 70, 2}, {-open, 40, 2}}, .smoke = barracks_smoke, .spent = below<1>},
     {.kind = Kind::build1_obj, .sprite = "town_house"_sprite, .wreck = "town_house_wreck"_sprite, .looks = 3,
-     .hits = {{Kind::bomb, 0.1}, {Kind::ex5_obj, 1}, {Kind::racket_obj, 0.1, Hitter::explodes},
-              {Kind::obj_airplane, 100, Hitter::destroyed}, {Kind::mig23_obj, 100, Hitter::destroyed}},
-     .check = 10, .smoke = house_smoke, .spent = at_most<1>, .on_death = clear_effects,
+     .hits = town_house_hits(), .check = town_house_check,
+     .smoke = house_smoke, .spent = at_most<1>, .on_death = clear_effects,
      .death = {{Kind::part_ex}, {Kind::part_ex, {-30, 5}}, {Kind::part_ex, {-15, -5}}, {Kind::part_ex, {30, -10}},
                {Kind::ex_sky_raket1}, {Kind::ex5_obj}}},
     {.kind = Kind::build3_obj, .sprite = "city_block"_sprite, .wreck = "city_block_wreck"_sprite,
@@ -256,6 +249,20 @@ const StructureRow fixtures[]{
 // clang-format on
 
 }  // namespace
+
+std::vector<HitRule> town_house_hits() {
+  return {{Kind::bomb, 0.1},
+          {Kind::ex5_obj, 1},
+          {Kind::racket_obj, 0.1, Hitter::explodes},
+          {Kind::obj_airplane, 100, Hitter::destroyed},
+          {Kind::mig23_obj, 100, Hitter::destroyed}};
+}
+
+void house_smoke(Target& house) {
+  const double size = house.game.cosmetic_random.pick({0.0, 0.5, 0.8});
+  if (between(house, 1, 60)) black_smoke(house, {40, 5}, size);
+  if (between(house, 1, 40)) black_smoke(house, {40, 5}, size, EffectLayer::above);
+}
 
 void register_structures(Registry& registry) {
   using Table = std::span<const StructureRow>;

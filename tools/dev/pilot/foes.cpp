@@ -42,6 +42,16 @@ constexpr FoeRow vehicle(Kind kind, double reach = 0) {
           .solid = true};
 }
 
+// Bullets pass through the older vehicles, and a burning wreck is still counted until a blast finishes it.
+constexpr FoeRow older_vehicle(Kind kind, double reach = 0, double missile = 0) {
+  return {.kind = kind,
+          .finished_below = 1.001,
+          .frailty = {.rocket = rocket_blast, .missile = missile},
+          .reach = reach,
+          .reach_tuned = true,
+          .rockets_pass = true};
+}
+
 constexpr FoeRow rocket_site(Kind kind, double bullet, double zone) {
   return {.kind = kind,
           .finished_below = 10.5,
@@ -112,6 +122,20 @@ constexpr FoeRow rows[]{
     vehicle(Kind::tank_top1_obj, 800),
     vehicle(Kind::abrams_obj1),
 
+    older_vehicle(Kind::car1_mr_obj), older_vehicle(Kind::car1_mr_obj1), older_vehicle(Kind::car1_mr_obj11),
+    older_vehicle(Kind::car1_mr_obj111), older_vehicle(Kind::tank_mr_obj2), older_vehicle(Kind::tank_mr_obj21),
+    older_vehicle(Kind::tank_t_mr_obj), older_vehicle(Kind::tank_t_mr_obj1), older_vehicle(Kind::toyou_ob_obj),
+    older_vehicle(Kind::toyou_ob_obj1), older_vehicle(Kind::toyou_ob_obj11), older_vehicle(Kind::car_isis_obj1),
+    older_vehicle(Kind::car_isis_obj11), older_vehicle(Kind::car_isis_obj12), older_vehicle(Kind::car_isis_obj121),
+    older_vehicle(Kind::car_isis_obj122), older_vehicle(Kind::car_isis_obj123),
+    older_vehicle(Kind::car_isis_obj124), older_vehicle(Kind::car_isis_obj13),
+    older_vehicle(Kind::tank_top1_obj1, 800), older_vehicle(Kind::tank_top1_obj11, 800),
+    older_vehicle(Kind::tank_level3_obj), older_vehicle(Kind::ter_bar_tank1_obj, 800, 50),
+    older_vehicle(Kind::ter_bar_tank1_obj1, 800), older_vehicle(Kind::ter_bar_hlecopter),
+    {.kind = Kind::abrams_tank1, .finished_below = 10.5,
+     .frailty = {.bullet = 1, .rocket = 10 + rocket_blast, .bomb = 50, .zone = 20}},
+    marked(Kind::tank_level9),
+
     rocket_site(Kind::raket_andaz_small_obj, 10, 100),
     rocket_site(Kind::raket_andaz_small_obj1, 1, 20),
     sam(Kind::us_raket1, 0),
@@ -120,12 +144,31 @@ constexpr FoeRow rows[]{
     ship(Kind::kshte_1_obj, 40, 30, 50),
     ship(Kind::kshte_2_obj, 30, 0, 10),
 
+    {.kind = Kind::obj_tran1, .finished_below = 0, .frailty = {.rocket = 20 + rocket_blast, .zone = 10}},
+    {.kind = Kind::obj_tran11049, .role = bystander, .finished_below = 0,
+     .frailty = {.rocket = 20 + rocket_blast, .zone = 10}},
+    {.kind = Kind::oserak_raktor, .finished_below = 1, .frailty = {.rocket = rocket_blast, .zone = 10},
+     .zones_left = 1, .solid = true},
+    // Only the convoy's own rocket and missile bring the challenge fighter down; they are what the cockpit
+    // fires there.
+    {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20,
+     .frailty = {.rocket = fatal, .missile = fatal}},
+    {.kind = Kind::mig21_obj2, .role = fighter, .finished_below = 5,
+     .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}, .zones_left = 1},
+    {.kind = Kind::uav_isis_obj, .role = fighter, .finished_below = 20, .frailty = {.bullet = 1, .missile = fatal}},
+    {.kind = Kind::hilicopter_obj, .finished_below = 10,
+     .frailty = {.bullet = 10, .rocket = 50 + rocket_blast, .bomb = fatal, .missile = fatal, .zone = 20},
+     .zones_left = 1, .reach = 200},
+
     {.kind = Kind::mig23_obj, .role = fighter, .finished_below = 20,
      .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}},
 
     gun(Kind::pae_zed_terbar, 800),
     gun(Kind::pae_zed_terbar2, 800), gun(Kind::pae_zed_terbar3, 800), gun(Kind::pae_zed_terbar4, 800),
     gun(Kind::pae_top_terbar, 750),
+    gun(Kind::pae_top_terbar_red, 750),
+    gun(Kind::pae_mis_red, 1300),
+    {.kind = Kind::red_home1, .frailty = {.rocket = rocket_blast, .bomb = 100, .zone = 1}, .rockets_pass = true},
     {.kind = Kind::soljer_normal1, .role = bystander, .reach = 380, .reach_tuned = true},
 
     obstacle(Kind::build_green_obj1), obstacle(Kind::build1_obj, false), obstacle(Kind::build3_obj),

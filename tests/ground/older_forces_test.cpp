@@ -1,0 +1,220 @@
+#include "core/wallet.hpp"
+#include "engine/world/registry.hpp"
+#include "ground/common/enemy_services.hpp"
+#include "ground/legacy/older_vehicle.hpp"
+#include "ground/targets/target.hpp"
+#include "tests/ground/battlefield_test.hpp"
+
+namespace parvaz {
+namespace {
+
+using enum KillCounter;
+
+class OlderForcesTest : public BattlefieldTest {
+ protected:
+  OlderForcesTest() { open_battlefield(); }
+
+  OlderVehicle& vehicle(Kind kind, double x = 1000) { return spawn<OlderVehicle>(kind, {x, ground}); }
+};
+
+TEST_F(OlderForcesTest, ARaiderBurnsAsAWreckAndDiesFiveFramesAfterItsLastBlast) {
+  OlderVehicle& car = vehicle(Kind::car1_mr_obj11);
+  step(20);
+  EXPECT_GT(car.speed_x(), 2);
+  EXPECT_EQ(battle.no_anim, 1);
+
+  car.joon = 1.5;
+  step();
+  EXPECT_TRUE(car.burning);
+  EXPECT_EQ(car.speed_x(), 0);
+  EXPECT_EQ(game.state<GroundWar>().tamere, 1);
+  step(60);
+  EXPECT_TRUE(car.alive()) << "a burning wreck stays, and stays counted";
+  EXPECT_GE(world.count(Kind::irag_soljer1), 1);
+
+  car.joon = 1;
+  EXPECT_EQ(frames_until_gone(Kind::car1_mr_obj11), 6);
+  EXPECT_EQ(battle.no_anim, 0);
+  EXPECT_EQ(game.state<GroundWar>().tamere, 0);
+  EXPECT_EQ(kills(a_car_des), 1);
+  EXPECT_EQ(purse(), 15);
+  EXPECT_EQ(game.state<Wallet>().coin2, 2);
+}
+
+TEST_F(OlderForcesTest, WithheldRewardsLeaveOnlyTheCoinsOfThoseThatPayWhenRemoved) {
+  battle.hack_danger = true;
+  vehicle(Kind::car1_mr_obj).joon = 0;
+  vehicle(Kind::toyou_ob_obj11, 1500).joon = 0;
+  step(10);
+  EXPECT_EQ(world.count(Kind::car1_mr_obj) + world.count(Kind::toyou_ob_obj11), 0);
+  EXPECT_EQ(battle.no_anim, 0);
+  EXPECT_EQ(purse(), 15) << "the first pays on removal, the second only for a kill";
+  EXPECT_EQ(kills(a_car_des), 0);
+  EXPECT_EQ(game.state<KillLog>().coin_give, 0);
+}
+
+TEST_F(OlderForcesTest, EveryCountedEndBalancesTheTargets) {
+  // One that drives off the east end and is swept away, one swept before it is counted, and one killed.
+  open_battlefield("start = 'air'", 3000);
+  vehicle(Kind::car1_mr_obj1, 2900);
+  vehicle(Kind::ter_bar_tank1_obj, 2950).destroy();
+  vehicle(Kind::ter_bar_tank1_obj1, 1500);
+  step(3);
+  EXPECT_EQ(battle.no_anim, 2);
+  world.first<OlderVehicle>(Kind::ter_bar_tank1_obj1)->joon = 1;
+  for (int frame = 0; frame < 2000 && world.exists(Kind::car1_mr_obj1); ++frame) step();
+  EXPECT_FALSE(world.exists(Kind::car1_mr_obj1));
+  EXPECT_EQ(battle.no_anim, 0);
+}
+
+TEST_F(OlderForcesTest, OnFlatGroundTheTiltComesBackToLevel) {
+  open_battlefield("terrain = [[1200, 0], [1500, 100], [3000, 100]]");
+  set_difficulty(3);
+  OlderVehicle& car = vehicle(Kind::ter_bar_tank1_obj1, 900);
+  double steepest = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    step();
+    steepest = std::max(steepest, car.tilt);
+  }
+  EXPECT_GT(steepest, 10) << "up the slope, nose up";
+  EXPECT_GT(car.position.x, 1700);
+  EXPECT_EQ(car.tilt, 0);
+}
+
+TEST_F(OlderForcesTest, OurTruckShuttlesBetweenTheMarkersAndPaysNothing) {
+  open_battlefield("instances = [{kind = 'com_obj', x = 800}, {kind = 'back_obj', x = 1500}]");
+  OlderVehicle& truck = vehicle(Kind::truk_iran_obj1, 1000);
+  const Handle<> truck_handle{truck};
+  int turns = 0;
+  for (int frame = 0, travel = 1; frame < 1200; ++frame) {
+    step();
+    if (truck.travel != travel) ++turns;
+    travel = truck.travel;
+    ASSERT_GT(truck.position.x, 700);
+    ASSERT_LT(truck.position.x, 1600);
+    EXPECT_EQ(truck.sprite, travel > 0 && turns > 0 ? "truk_iran_ap02"_sprite : "truk_iran_ap01"_sprite);
+  }
+  EXPECT_GE(turns, 2);
+  truck.joon = 1;
+  step();
+  EXPECT_FALSE(truck_handle);
+  EXPECT_EQ(battle.no_anim, 0);
+  EXPECT_EQ(purse(), 0);
+  EXPECT_EQ(battle.score_anime, 0);
+
+  battle.hack_danger = true;
+  vehicle(Kind::bos_abj1).destroy();
+  EXPECT_TRUE(world.exists(Kind::ex5_obj)) << "the bus leaves a blast zone whatever happens";
+}
+
+TEST_F(OlderForcesTest, TheSleepingTankWakesOnceAndHandsOnItsCount) {
+  Target& sleeper = spawn<Target>(Kind::tank_level9, {3000, ground});
+  const Handle<> sleeper_handle{sleeper};
+  step(3);
+  EXPECT_EQ(battle.no_anim, 1);
+  sleeper.joon = 5;  // wrecked in the frame that it wakes: it wakes, and pays nothing
+  hanging_jet({3000, ground - 200});
+  step();
+  EXPECT_FALSE(sleeper_handle);
+  ASSERT_TRUE(world.exists(Kind::tank_level3_obj));
+  EXPECT_EQ(battle.no_anim, 1);
+  EXPECT_EQ(purse(), 0);
+
+  world.first<OlderVehicle>(Kind::tank_level3_obj)->joon = 1;
+  step(8);
+  EXPECT_FALSE(world.exists(Kind::tank_level3_obj));
+  EXPECT_EQ(battle.no_anim, 0);
+  EXPECT_EQ(purse(), 15);
+  EXPECT_EQ(battle.score_anime, 4);
+  EXPECT_EQ(kills(a_car_des), 1);
+}
+
+TEST_F(OlderForcesTest, TheDugInTankBurnsDownByItself) {
+  Target& tank = spawn<Target>(Kind::abrams_tank1, {1000, ground});
+  tank.joon = 39;
+  EXPECT_EQ(frames_until_gone(Kind::abrams_tank1), 29 * 6 + 1);
+  EXPECT_EQ(battle.no_anim, 0);
+  EXPECT_EQ(kills(a_tank_des), 1);
+  EXPECT_EQ(purse(), 5);
+}
+
+TEST_F(OlderForcesTest, AParkedCarHasHealthForItsOwnBlastZoneToTake) {
+  Target& car = spawn<Target>(Kind::car_level3_obj2, {1000, ground});
+  EXPECT_EQ(car.joon, 100);
+  world.spawn(Kind::ex5_obj4, car.position + Vec2{0, -10});
+  world.spawn(Kind::ex5_obj2, car.position + Vec2{0, -10});
+  step(3);
+  EXPECT_LT(car.joon, 100);
+  EXPECT_GE(car.joon, 80) << "only its own number reaches it";
+  EXPECT_EQ(battle.no_anim, 0);
+}
+
+// The convoy on its road in a room of the convoy's height.
+class ConvoyTest : public BattlefieldTest {
+ protected:
+  ConvoyTest() {
+    open_battlefield("", 7000, 2000);
+    battle.anime_number_red = 7;
+  }
+
+  Instance& unit(Kind kind, double x) { return spawn(kind, {x, 1880}); }
+};
+
+TEST_F(ConvoyTest, OnlyTheKindsThatCountTakeALifeAndEachOnlyOnce) {
+  using enum Kind;
+  const Kind stream[]{motor_new_obj, soljer_new_obj, car_new_obj1,  anti_new_obj2, jeep_new_obj,
+                      jeep_new_obj1, nafar_new_obj1, tank_new_obj1, car_new_obj11, anti_new_obj1};
+  for (const Kind kind : stream) unit(kind, 5340);
+  for (int frame = 0; frame < 2000; ++frame) {
+    step();
+    for (const Kind kind : stream) {
+      for (const Instance& member : world.each(kind)) ASSERT_LE(member.position.x, 6530);
+    }
+  }
+  EXPECT_EQ(battle.anime_number_red, 3);
+  for (const Kind kind : stream)
+    EXPECT_FALSE(world.exists(kind)) << world.registry.name(kind) << " reaches the road's end";
+}
+
+TEST_F(ConvoyTest, WhileFrozenItStandsStillAndTakesNoLife) {
+  Instance& truck = unit(Kind::car_new_obj1, 5300);
+  Instance& soldier = unit(Kind::soljer_new_obj, 5340);
+  step(5);
+  Instance& freezer = freeze_play();
+  truck.position.x = 5365;  // carried over the line by something else
+  const Vec2 soldier_at = soldier.position;
+  step(300);
+  EXPECT_EQ(soldier.position, soldier_at);
+  EXPECT_EQ(battle.anime_number_red, 7);
+  freezer.destroy();
+  step(3);
+  EXPECT_EQ(battle.anime_number_red, 6) << "the truck's life";
+  step(20);
+  EXPECT_EQ(battle.anime_number_red, 5);
+}
+
+TEST_F(ConvoyTest, ABulletKillsASoldierAndATruckIsStoppedBeforeItBurns) {
+  Instance& soldier = unit(Kind::soljer_new_obj, 3000);
+  const Handle<> soldier_handle{soldier};
+  Instance& truck = unit(Kind::car_new_obj1, 3500);
+  const Handle<> truck_handle{truck};
+  Instance& bullet = spawn(Kind::ter_air, soldier.box().centre() + Vec2{0, -40});
+  bullet.set_motion(270, 20);
+  step(3);
+  EXPECT_FALSE(soldier_handle);
+
+  hurt(truck, 75);
+  step(2);
+  EXPECT_EQ(truck.speed_x(), 0);
+  const double x = truck.position.x;
+  step(30);
+  EXPECT_EQ(truck.position.x, x);
+  hurt(truck, 24);
+  step();
+  EXPECT_FALSE(truck_handle);
+  EXPECT_TRUE(world.exists(Kind::destro_car));
+  EXPECT_EQ(purse(), 0);
+}
+
+}  // namespace
+}  // namespace parvaz
