@@ -2,6 +2,7 @@
 
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
+#include "menus/boards/leaderboard.hpp"
 #include "menus/main_menu/about_panel.hpp"
 #include "menus/main_menu/menu_button.hpp"
 #include "menus/main_menu/menu_decor.hpp"
@@ -31,6 +32,8 @@ void register_menus(Registry& registry) {
   registry.add<ModeSelect>(Kind::obj_mode_select_controller);
   register_hub_buttons(registry);
   register_shelves(registry);
+
+  registry.add<Leaderboard>(Kind::obj_leaderboard);
 }
 
 }  // namespace parvaz
