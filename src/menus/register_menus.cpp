@@ -3,7 +3,9 @@
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
 #include "menus/boards/leaderboard.hpp"
+#include "menus/boards/messages_screen.hpp"
 #include "menus/main_menu/about_panel.hpp"
+#include "menus/main_menu/inbox_button.hpp"
 #include "menus/main_menu/menu_button.hpp"
 #include "menus/main_menu/menu_decor.hpp"
 #include "menus/main_menu/menu_rewards.hpp"
@@ -34,6 +36,8 @@ void register_menus(Registry& registry) {
   register_shelves(registry);
 
   registry.add<Leaderboard>(Kind::obj_leaderboard);
+  register_inbox_buttons(registry);
+  registry.add<MessagesScreen>(Kind::show_masage);
 }
 
 }  // namespace parvaz

@@ -49,6 +49,9 @@ HttpRequest SendApiRequest(Game& game, std::string_view action, const FormFields
 HttpRequest send_unsigned_request(Game& game, std::string_view endpoint, const FormFields& query,
                                   ApiCallback on_answer = {});
 
+// The address of an older endpoint, with the query encoded: for those that answer in plain text.
+std::string older_endpoint_address(Game& game, std::string_view endpoint, const FormFields& query = {});
+
 enum class RequestStatus { idle, pending, success, error };
 
 // A request whose progress a screen shows.
