@@ -15,6 +15,7 @@
 #include "menus/modes/shelves.hpp"
 #include "menus/older_back_buttons.hpp"
 #include "menus/settings/settings_popup.hpp"
+#include "menus/wheel/lucky_wheel.hpp"
 
 namespace parvaz {
 
@@ -38,6 +39,7 @@ void register_menus(Registry& registry) {
   registry.add<Leaderboard>(Kind::obj_leaderboard);
   register_inbox_buttons(registry);
   registry.add<MessagesScreen>(Kind::show_masage);
+  register_lucky_wheel(registry);
 }
 
 }  // namespace parvaz
