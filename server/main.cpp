@@ -111,7 +111,7 @@ void add_operator_commands(CLI::App& options, std::string& db_file, OperatorInpu
       ->required();
   weekly->callback([&command, &input, database] {
     command = [&input, database] {
-      std::vector<PrizeBand> parsed;
+      std::vector<WeeklyPrizeBand> parsed;
       for (const std::string& band : input.bands) parsed.push_back(parse_prize_band(band));
       Database db = database();
       schedule_weekly_challenge(db, input.date, parsed);

@@ -101,8 +101,8 @@ std::int64_t add_house_advert(Database& db, const std::string& picture_file) {
   return id;
 }
 
-PrizeBand parse_prize_band(const std::string& text) {
-  PrizeBand band;
+WeeklyPrizeBand parse_prize_band(const std::string& text) {
+  WeeklyPrizeBand band;
   char rest = 0;
   if (std::sscanf(text.c_str(), "%ld-%ld:%ld%c", &band.rank_from, &band.rank_to, &band.coin_amount, &rest) !=
           3 ||
@@ -113,13 +113,14 @@ PrizeBand parse_prize_band(const std::string& text) {
   return band;
 }
 
-void schedule_weekly_challenge(Database& db, const std::string& date, const std::vector<PrizeBand>& bands) {
+void schedule_weekly_challenge(Database& db, const std::string& date,
+                               const std::vector<WeeklyPrizeBand>& bands) {
   if (bands.empty()) throw std::runtime_error("a challenge has at least one prize band");
   const std::int64_t week = week_of(tehran_midnight(date));
   upgrade_schema(db);
   SqlTransaction transaction(db);
   db.run("DELETE FROM weekly_prize_bands WHERE week = ?", week);
-  for (const PrizeBand& band : bands) {
+  for (const WeeklyPrizeBand& band : bands) {
     db.run("INSERT INTO weekly_prize_bands VALUES (?, ?, ?, ?)", week, band.rank_from, band.rank_to,
            band.coin_amount);
   }

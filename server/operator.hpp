@@ -31,12 +31,13 @@ void post_message(Database& db, const std::string& title, const std::string& bod
 std::int64_t add_house_advert(Database& db, const std::string& picture_file);
 
 // "1-3:500" is the places 1 to 3, 500 coins each.
-struct PrizeBand {
+struct WeeklyPrizeBand {
   std::int64_t rank_from = 0, rank_to = 0, coin_amount = 0;
 };
-PrizeBand parse_prize_band(const std::string& text);
+WeeklyPrizeBand parse_prize_band(const std::string& text);
 // The week that holds the date pays by these bands, in their order.
-void schedule_weekly_challenge(Database& db, const std::string& date, const std::vector<PrizeBand>& bands);
+void schedule_weekly_challenge(Database& db, const std::string& date,
+                               const std::vector<WeeklyPrizeBand>& bands);
 
 void grant(Database& db, const std::string& account, const std::string& type, const std::string& sfx,
            const std::string& key, std::int64_t level);

@@ -25,7 +25,9 @@ std::optional<double> seconds(JsonView field) {
 BoardRow read_board_row(JsonView record, int position, std::string_view score_field,
                         const RowFrames& frames) {
   BoardRow row;
-  row.rank = record["Rank"].whole(0).value_or(position);
+  const std::optional<int> rank = record["Rank"].whole(0);
+  row.rank = rank.value_or(position);
+  row.rank_given = rank.has_value();
   row.raw_name = record["Name"].text().value_or("");
   row.name = Label::single_line(row.raw_name);
   row.score = record[score_field].whole().value_or(0);

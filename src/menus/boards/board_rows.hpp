@@ -15,7 +15,8 @@ namespace parvaz {
 
 struct BoardRow {
   int rank = 0;  // 1 is best; a row without one takes its position
-  Label name;    // shaped for drawing
+  bool rank_given = true;
+  Label name;  // shaped for drawing
   std::string raw_name;
   int score = 0;    // of the board's own field
   int defense = 0;  // medals

@@ -130,6 +130,7 @@ void Leaderboard::on_ranking(const ApiAnswer& answer) {
     return;
   }
   own_row = got->back();
+  if (!own_row.rank_given) own_row.rank = 0;  // unranked
   got->pop_back();
   rows = std::move(got);
 }

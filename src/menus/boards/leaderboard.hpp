@@ -47,6 +47,8 @@ class Leaderboard final : public Instance {
   double scroll_offset() const { return scroller.offset(); }
 
   void open_tab(BoardTab tab);
+  // A row of the player: by name, and only by a name that is one.
+  bool is_own(const BoardRow& row) const;
 
  private:
   void on_step() override;
@@ -56,7 +58,6 @@ class Leaderboard final : public Instance {
   void on_weekly_status(const ApiAnswer& answer);
   void on_weekly_rows(const ApiAnswer& answer);
   int listed_count() const;
-  bool is_own(const BoardRow& row) const;
 
   // In leaderboard_drawing.cpp.
   void draw_gui(Canvas& canvas) const override;
