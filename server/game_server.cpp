@@ -127,6 +127,7 @@ std::string GameServer::serve(std::string_view path, bool posted, std::string_vi
     const std::lock_guard lock(one_at_a_time);
     SqlTransaction transaction(db);
     ServerCall call{db, form, settings.utc(), device_of(form)};
+    call.signing_key = settings.signing_key;
     const json answer = pass_gate_and_serve(route, call, settings.signing_key);
     transaction.commit();
     // The older endpoints answer with a plain text.

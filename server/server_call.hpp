@@ -55,6 +55,7 @@ struct ServerCall {
   std::int64_t now;          // UTC seconds
   std::string device;        // see `device_of`
   std::int64_t account = 0;  // whose token came with the request; 0 in actions that need none
+  std::string_view signing_key = {};
 };
 
 }  // namespace parvaz

@@ -2,6 +2,8 @@
 // weekly challenge. Seeded players are accounts like any other, so they stand on the boards too.
 #include <fmt/core.h>
 
+#include "core/older_token.hpp"
+#include "engine/storage/digest.hpp"
 #include "server/access.hpp"
 #include "server/actions/actions.hpp"
 
@@ -11,6 +13,7 @@ namespace {
 using nlohmann::json;
 
 constexpr std::int64_t listed_rows = 100;
+constexpr std::int64_t clock_tolerance_seconds = 24 * 3600;
 
 // Each query lists the best `listed_rows` and the asking account, by place; its columns are the place,
 // name, board score, defence and courage medals, avatar, rank badge and jet.
@@ -116,7 +119,12 @@ json serve_ranking(ServerCall& call) {
   return success({{"list", board_rows(call, call.form.text("type"), false)}});
 }
 
+// The token proves that the game asks, as its keys are the signing key's.
 json serve_older_ranking(ServerCall& call) {
+  const std::int64_t ts = call.form.number("TimeStamp", 0, largest_field_number * 10);
+  if (std::abs(ts - call.now) > clock_tolerance_seconds) throw Refusal{"bad_time"};
+  const std::string expected = older_token(older_keys(call.signing_key), call.form.text("device_id"), ts);
+  if (expected.empty() || !secrets_equal(call.form.text("Token"), expected)) throw Refusal{"bad_signature"};
   call.account = account_of_device(call);
   return board_rows(call, call.form.text("type"), true);
 }

@@ -1,3 +1,4 @@
+#include "core/older_token.hpp"
 #include "server/operator.hpp"
 #include "tests/server/server_test.hpp"
 
@@ -149,6 +150,27 @@ TEST_F(ServerBoards, LoginAnswersTheNameAsPlainText) {
   ask(anna, "rename", {{"name", "Anna"}});
   EXPECT_EQ(server.post("/game/api/login.php", form_encode(envelope(anna, "login"))), "Anna");
   EXPECT_EQ(get("/game/vis.php?Device_ID=761"), "761");
+}
+
+TEST_F(ServerBoards, TheOlderBoardTakesOnlyATokenOfTheGamesKeys) {
+  ask(anna, "sync", sync_fields({}, {}, 300));
+  const std::string device = "anna%27s%20phone";
+  const auto older = [&](const std::string& token, std::int64_t ts) {
+    return get(
+        fmt::format("/game/Ranking.php?type=Score&device_id={}&TimeStamp={}&Token={}", device, ts, token));
+  };
+  const std::string token = older_token(older_keys(key), "anna's phone", now);
+  const json rows = json::parse(older(token, now));
+  ASSERT_TRUE(rows.is_array());
+  EXPECT_EQ(rows.back()["Score"], 300);
+  EXPECT_EQ(json::parse(older(older_token(older_keys("stray"), "anna's phone", now), now))["message"],
+            "bad_signature");
+  EXPECT_EQ(
+      json::parse(older(older_token(older_keys(key), "anna's phone", now - 90'000), now - 90'000))["message"],
+      "bad_time");
+  EXPECT_EQ(json::parse(get(fmt::format("/game/Ranking.php?type=AirBattle&device_id={}&TimeStamp={}&Token={}",
+                                        device, now, token)))["message"],
+            "bad_request");
 }
 
 TEST(ServerOperator, RefusesWhatItCannotTake) {
