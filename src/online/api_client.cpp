@@ -62,6 +62,11 @@ HttpRequest SendApiRequest(Game& game, std::string_view action, const FormFields
                         fields, reading_json(game, std::move(on_answer)));
 }
 
+HttpRequest send_signed_text_request(Game& game, std::string_view action, HttpCallback on_answer) {
+  return game.http.post(fmt::format("{}/game/api/{}.php", game.state<ServerAccess>().base_address, action),
+                        signed_envelope(game, action), std::move(on_answer));
+}
+
 HttpRequest send_unsigned_request(Game& game, std::string_view endpoint, const FormFields& query,
                                   ApiCallback on_answer) {
   return game.http.get(older_endpoint_address(game, endpoint, query),
