@@ -165,6 +165,14 @@ TEST_F(BoardsTest, AnUpcomingChallengeCountsToItsStartAndListsNobody) {
   }
 }
 
+TEST(BoardRows, NamesAreShapedForDrawing) {
+  const nlohmann::json record = {{"Name", "عقاب"}, {"Rank", 4}};
+  const BoardRow row = read_board_row(JsonView{record}, 1, "Score", {});
+  EXPECT_EQ(row.raw_name, "عقاب");
+  EXPECT_EQ(row.name.visual(), Label::single_line("عقاب").visual());
+  EXPECT_NE(row.name.visual(), row.raw_name);
+}
+
 TEST(WeeklyBoard, TextsAndPrizes) {
   const std::pair<double, const char*> countdowns[]{{90061, "1 روز  1: 1: 1"},
                                                     {10 * 86400 + 45296, "10 روز 12:34:56"},
@@ -217,6 +225,20 @@ TEST_F(InboxTest, MessagesArriveAndAreReadWhenTheInboxOpens) {
   phone.game().input.turn_wheel(-3);
   phone.step(30);
   EXPECT_EQ(messages().scroll_offset(), 0);
+}
+
+TEST_F(InboxTest, AnswersThatAreNotTheInboxsChangeNothing) {
+  const char* answers[]{"<html>", R"({"status":0,"unread_count":4})", R"({"status":1,"unread_count":"4"})", "[1]"};
+  for (const char* answer : answers) {
+    answer_with("get_unread_count", answer);
+    visit(phone, Room::room4);
+    EXPECT_EQ(phone.state<Inbox>().unread_count, 0) << answer;
+  }
+  answer_with("get_messages", R"({"status":1,"messages":[7,{"id":"x","title":3,"is_read":"1"}]})");
+  open_inbox();
+  ASSERT_EQ(phone.state<Inbox>().messages.size(), 1);
+  EXPECT_TRUE(phone.state<Inbox>().messages[0].title.empty());
+  EXPECT_EQ(phone.coins(), 3000);
 }
 
 TEST_F(InboxTest, ALongListIsThrownOnByTenTimesTheDragAndStaysInItsRange) {
