@@ -221,6 +221,14 @@ TEST_F(InboxTest, MessagesArriveAndAreReadWhenTheInboxOpens) {
   EXPECT_TRUE(inbox.messages[0].is_read);
   EXPECT_EQ(inbox.messages[1].body.logical(), "سلام#خلبان");
 
+  EXPECT_TRUE(messages().connected());
+  phone.game().device.set_online(false);
+  EXPECT_FALSE(messages().connected());
+  phone.game().device.set_online(true);
+  phone.state<Inbox>().unread_count = -1;
+  EXPECT_FALSE(messages().connected());
+  phone.state<Inbox>().unread_count = 0;
+
   // A list shorter than the panel does not move.
   phone.game().input.turn_wheel(-3);
   phone.step(30);
@@ -228,7 +236,8 @@ TEST_F(InboxTest, MessagesArriveAndAreReadWhenTheInboxOpens) {
 }
 
 TEST_F(InboxTest, AnswersThatAreNotTheInboxsChangeNothing) {
-  const char* answers[]{"<html>", R"({"status":0,"unread_count":4})", R"({"status":1,"unread_count":"4"})", "[1]"};
+  const char* answers[]{"<html>", R"({"status":0,"unread_count":4})", R"({"status":1,"unread_count":"4"})",
+                        "[1]"};
   for (const char* answer : answers) {
     answer_with("get_unread_count", answer);
     visit(phone, Room::room4);

@@ -95,6 +95,27 @@ TEST_F(OlderServicesTest, TheOlderGiftIsPaidByTheLedgerOnceAndOnlyForItsOwnDialo
   EXPECT_EQ(server_coins(), 3400);
 }
 
+TEST_F(OlderServicesTest, ANewerBuildBringsTheUpdateButtonAndLeavesTheStoreFlavourAlone) {
+  phone.go_online();
+  phone.settle();
+  place<VersionCheck>(Kind::virsion_game);
+  phone.step(20);
+  EXPECT_FALSE(phone.game().world.exists(Kind::insta_abut1));  // this build is the newest
+
+  for (const char* answer : {"<html>", "-1", "761.5"}) {
+    answer_with("vis", answer);
+    place<VersionCheck>(Kind::virsion_game);
+    phone.step(20);
+    EXPECT_FALSE(phone.state<OlderVersion>().version_gamee) << answer;
+  }
+  answer_with("vis", "762");
+  place<VersionCheck>(Kind::virsion_game);
+  phone.step(20);
+  EXPECT_TRUE(phone.state<OlderVersion>().version_gamee);
+  EXPECT_EQ(phone.state<OlderVersion>().version, "c");
+  EXPECT_EQ(phone.game().world.count(Kind::insta_abut1), 1);
+}
+
 TEST_F(OlderServicesTest, TheRegistrationTakesOnlyAPlainName) {
   phone.go_online();
   phone.settle();

@@ -30,8 +30,8 @@ const Label game_version{"نسخه بازی"};
 const Label connection{"وضعیت اتصال"};
 const Label received{"پیام های دریافت شده"};
 const Label unread_label{"پیام های جدید"};
-const Label connected{"● متصل"};
-const Label disconnected{"● قطع ارتباط"};
+const Label connected_text{"● متصل"};
+const Label disconnected_text{"● قطع ارتباط"};
 const Label telegram{"تلگرام"};
 const Label instagram{"اینستاگرام"};
 const Label gift_title{"کد هدیه"};
@@ -172,8 +172,7 @@ void MessagesScreen::draw_info(Canvas& canvas) const {
   ui_fade_h(canvas, {middle, panel.top + 69, panel.right - 40, panel.top + 71}, Palette::gold, 0.8, 0);
 
   const Inbox& inbox = game.state<Inbox>();
-  // Connected only when the device has a network and the inbox's last count was no error.
-  const bool online = game.device.online() && inbox.unread_count >= 0;
+  const bool online = connected();
   struct InfoRow {
     const Label& label;
     Label value;
@@ -183,7 +182,7 @@ void MessagesScreen::draw_info(Canvas& canvas) const {
   const InfoRow rows[]{
       {user_code, Label::single_line(game.device.id()), Palette::gold, true},
       {game_version, Label::single_line(build_settings().version), white, false},
-      {connection, online ? connected : disconnected, online ? green : red, true},
+      {connection, online ? connected_text : disconnected_text, online ? green : red, true},
       {received, static_cast<int>(inbox.messages.size()), white, false},
       {unread_label, std::max(0, inbox.unread_count), Palette::gold, false},
   };

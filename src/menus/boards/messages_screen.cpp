@@ -62,6 +62,10 @@ Rect MessagesLayout::info_row(int index) const {
 
 MessagesScreen::MessagesScreen(const Spawn& spawn) : Instance(spawn), places(game.screen.gui_size().x) {}
 
+bool MessagesScreen::connected() const {
+  return game.device.online() && game.state<Inbox>().unread_count >= 0;
+}
+
 void MessagesScreen::on_step() {
   follow_inbox();
   scroll_step();

@@ -40,6 +40,8 @@ class MessagesScreen final : public Instance {
   GiftStatus gift() const { return gift_status; }
   const Label& gift_line() const { return gift_message; }
   int gift_frames_left() const { return gift_timer; }
+  // By the device's network and the inbox's last count, which is negative after an error.
+  bool connected() const;
 
   // The dialog's answer, or a typed code.
   void gift_submit(std::string_view text);
