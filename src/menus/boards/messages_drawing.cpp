@@ -77,7 +77,7 @@ void MessagesScreen::draw_gui(Canvas& canvas) const {
   const Vec2 screen = game.screen.gui_size();
   ui_dim(canvas, 0.35);
   ui_fade_v(canvas, {0, 0, screen.x, 220}, black, 0.55, 0);
-  ui_title(canvas, title, {places.list_panel.centre().x, 85}, font_sample_3 * 1.2, 320);
+  ui_title(canvas, title, {screen.x / 2, 85}, font_sample_3 * 1.2, 320);
   draw_cards(canvas);
   draw_info(canvas);
   back_button_draw(game, canvas);
@@ -201,7 +201,7 @@ void MessagesScreen::draw_info(Canvas& canvas) const {
   }
 
   const double follow_y = panel.top + 414;
-  ui_text(canvas, follow_heading, {middle, follow_y}, {.size = font_sample, .color = Palette::text_soft});
+  ui_text(canvas, follow_heading, {middle, follow_y - 2}, {.size = font_sample * 0.85, .color = Palette::text_soft});
   ui_fade_h(canvas, {panel.left + 30, follow_y - 1, middle - 140, follow_y + 1}, Palette::steel, 0, 0.8);
   ui_fade_h(canvas, {middle + 140, follow_y - 1, panel.right - 30, follow_y + 1}, Palette::steel, 0.8, 0);
   const Label* names[]{&telegram, &instagram};
