@@ -6,6 +6,7 @@
 #include "core/kinds.hpp"
 #include "core/name_rules.hpp"
 #include "core/profile.hpp"
+#include "core/rooms.hpp"
 #include "core/sounds.hpp"
 #include "core/text/strings.hpp"
 #include "core/ui/sprite_button.hpp"
@@ -219,7 +220,15 @@ void RegistrationName::on_answer(const HttpAnswer& answer) {
   profile_name_adopt(game, name);
 }
 
+void OfflineCheck::on_step() {
+  if (game.device.online()) return;
+  game.dialogs.show_message("اشکال در اتصال به اينترنت");
+  world.go_to(Room::room4);
+  destroy();
+}
+
 void register_older_services(Registry& registry) {
+  registry.add<OfflineCheck>(Kind::enternt_chik);
   registry.add<HouseAdvert>(Kind::ads_banner_obj);
   registry.add<OlderGiftButton>(Kind::gift_obj);
   registry.add<VersionCheck>(Kind::virsion_game);

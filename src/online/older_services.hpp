@@ -84,6 +84,15 @@ class RegistrationName final : public Instance {
   HttpRequest first, second, last;
 };
 
+// `enternt_chik`: on a screen that needs the network, sends the player back to the main menu once it is gone.
+class OfflineCheck final : public Instance {
+ public:
+  explicit OfflineCheck(const Spawn& spawn) : Instance(spawn) {}
+
+ private:
+  void on_step() override;
+};
+
 void register_older_services(Registry& registry);
 
 }  // namespace parvaz

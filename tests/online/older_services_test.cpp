@@ -1,8 +1,10 @@
 #include "online/older_services.hpp"
 #include "core/kinds.hpp"
 #include "core/profile.hpp"
+#include "core/rooms.hpp"
 #include "engine/gfx/image.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/dialogs.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/world/world.hpp"
@@ -114,6 +116,16 @@ TEST_F(OlderServicesTest, ANewerBuildBringsTheUpdateButtonAndLeavesTheStoreFlavo
   EXPECT_TRUE(phone.state<OlderVersion>().version_gamee);
   EXPECT_EQ(phone.state<OlderVersion>().version, "c");
   EXPECT_EQ(phone.game().world.count(Kind::insta_abut1), 1);
+}
+
+TEST_F(OlderServicesTest, WithoutANetworkTheOfflineCheckGoesBackToTheMenu) {
+  phone.game().world.spawn(Kind::enternt_chik);
+  phone.step(3);
+  EXPECT_FALSE(phone.game().dialogs.is_open());
+  phone.game().device.set_online(false);
+  phone.step(3);
+  EXPECT_EQ(phone.game().dialogs.shown_text(), "اشکال در اتصال به اينترنت");
+  EXPECT_EQ(phone.game().world.room(), Room::room4);
 }
 
 TEST_F(OlderServicesTest, TheRegistrationTakesOnlyAPlainName) {
