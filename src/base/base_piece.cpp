@@ -67,6 +67,8 @@ BasePiece::BasePiece(const Spawn& spawn)
 
   if (editing()) {
     BaseEditor& editor = game.state<BaseEditor>();
+    // The long-range launcher stands in the editor at some point of its raising, held there.
+    if (kind == Kind::B_3) frame = random.whole(0, frame_count() - 1);
     editor.selected_obj = {};
     --editor.stock_of(kind_row);
     editor.save_item += kind_row.price;
