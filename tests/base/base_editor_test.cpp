@@ -5,6 +5,7 @@
 #include "base/base_loader.hpp"
 #include "base/base_piece.hpp"
 #include "base/editor_state.hpp"
+#include "base/editor_tools.hpp"
 #include "base/item_bar_layout.hpp"
 #include "base/operations_hub.hpp"
 #include "base/save_button.hpp"
@@ -270,6 +271,29 @@ TEST_F(BaseEditorTest, TheFifthFlagsCardStandsOnlyInTheBasesRooms) {
   EXPECT_EQ(world().spawn(Kind::item_oth5, {0, 0}), nullptr);
   phone.step();
   EXPECT_FALSE(world().exists(Kind::item_oth5));
+}
+
+TEST_F(BaseEditorTest, AHeldChevronScrollsTheViewAndBrightensItselfAlone) {
+  ASSERT_TRUE(load_editor());
+  const Instance* anchor = world().first(Kind::move_camera);
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_EQ(anchor->position, (Vec2{0, 1200}));  // half the left edge of the view as the room opened
+  const auto* chevrons = world().first<CameraChevrons>(Kind::displaye_left_right_obj);
+  const double left_before = world().view.left;
+  game().input.touch_down(0, {1874, 445});
+  phone.step(30);
+  EXPECT_EQ(chevrons->right_brightness(), 1);
+  EXPECT_EQ(chevrons->left_brightness(), 0.4);
+  EXPECT_GT(world().view.left, left_before + 300);
+  game().input.touch_up(0, {1874, 445});
+  phone.step();
+  EXPECT_EQ(chevrons->right_brightness(), 0.4);
+  const double anchored = anchor->position.x;
+  game().input.touch_down(0, {960, 300});  // a press anywhere else moves nothing
+  phone.step(30);
+  game().input.touch_up(0, {960, 300});
+  phone.step();
+  EXPECT_EQ(anchor->position.x, anchored);
 }
 
 TEST_F(BaseEditorTest, ABaseHoldsOneEmblem) {
