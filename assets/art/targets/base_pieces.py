@@ -186,6 +186,10 @@ def hull(points):
     return half(points) + half(points[::-1])
 
 
+# Low pieces that nothing sticks out of keep close frames too, or their cards would show them tiny.
+CLOSE_FRAMES = {"sangar1_sp": 12, "sangar2_sp": 10, "fance_sp": 8, "kantener2_sp": 8}
+
+
 def sheet_pieces(sheet):
     """Each with its half width and height, as the targets give them."""
     with our_markings():
@@ -215,10 +219,12 @@ def sheet_pieces(sheet):
             "havak2_sp": (weapons.sam_launcher(0.7), (58, 52)),
         }
     for name, (body, size) in drawn.items():
-        sheet.add(name, repainted(body) if isinstance(body, str) else [repainted(frame) for frame in body], size)
-    sheet.add("fance_sp", fence(), (62, 46))
+        sheet.add(name, repainted(body) if isinstance(body, str) else [repainted(frame) for frame in body], size,
+                  margin=CLOSE_FRAMES.get(name))
+    sheet.add("fance_sp", fence(), (62, 46), margin=CLOSE_FRAMES["fance_sp"])
     for name, paint in (("kantener2_sp", "blue"), ("kantener3_sp", "brick")):
-        sheet.add(name, industry.container(paint), (50, 42), lift=0, mask=[(-50, 1), (-50, 42), (50, 42), (50, 1)])
+        sheet.add(name, industry.container(paint), (50, 42), lift=0, mask=[(-50, 1), (-50, 42), (50, 42), (50, 1)],
+                  margin=CLOSE_FRAMES["kantener2_sp"])
     for name, (outline, paint, snow, strata) in MOUNTAINS.items():
         half_width = max(abs(x) for x, _ in outline)
         height = max(y for _, y in outline)

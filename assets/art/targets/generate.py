@@ -33,10 +33,11 @@ class Sheet:
         """For what can be neither destroyed nor flown into."""
         return Sheet(self.family, self.group, decorative=True)
 
-    def add(self, name, frames, size, mask=None, lift=None, below=20, margin=MARGIN, span=None, **keys):
+    def add(self, name, frames, size, mask=None, lift=None, below=20, margin=None, span=None, **keys):
         """`margin`: the room left beside the box and above it; `span`, the picture's left and right edges where
         they lie off centre."""
         half_width, height = size
+        margin = MARGIN if margin is None else margin
         lift = min(LIFT, height // 2) if lift is None else lift
         left, right = span or (-half_width - margin, half_width + margin)
         pictures = []
