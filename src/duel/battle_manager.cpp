@@ -18,6 +18,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "flight/displays/status_layout.hpp"
 #include "online/account.hpp"
 #include "online/api_client.hpp"
 #include "online/battle_records.hpp"
@@ -195,11 +196,14 @@ class BattleManager final : public Instance {
 
   void draw_panels(Canvas& canvas, Vec2 gui) const {
     constexpr double width = 238, gap = 10, edge = 30, top = 8, height = 56;
+    // The blue row keeps clear of the pause button in the top right corner.
+    const double blue_edge = gui.x - StatusLayout{gui}.pause.left + gap;
     int reds = 0, blues = 0;
     for (const DuelFighter& fighter : world.each<DuelFighter>(Kind::anim1air)) {
       const bool red = fighter.team == Team::red;
       const int index = red ? reds++ : blues++;
-      const double left = red ? edge + index * (width + gap) : gui.x - edge - width - index * (width + gap);
+      const double left =
+          red ? edge + index * (width + gap) : gui.x - blue_edge - width - index * (width + gap);
       const Rect panel{left, top, left + width, top + height};
       canvas.sprite(team_panel, panel.top_left(), {.frame = red ? 1 : 0});
       const double share = fighter.max_joon > 0 ? std::clamp(fighter.joon / fighter.max_joon, 0.0, 1.0) : 0;
