@@ -1,4 +1,5 @@
-"""The duel's screen furniture: the radar's blips and sweep, the clock's plate and the team panels."""
+"""The duel's screen furniture: the radar's blips and sweep, the clock's plate and the team panels, and in the lobby
+the shape in an empty wingman slot and the opponent's flag."""
 
 import math
 
@@ -150,9 +151,41 @@ def team_panel(colours):
     ])
 
 
+# ---- The lobby ----
+
+def wingman_silhouette():
+    """A jet in profile, nose to the right, in pale steel with a dashed outline: a place still to be filled."""
+    body = ("M154 40 L132 34 L104 32 L84 14 L72 14 L80 31 L40 30 L24 12 L12 12 L16 32 L6 34 L6 44 L16 46 L12 56 "
+            "L24 56 L40 48 L80 47 L72 64 L84 64 L104 46 L132 44 Z")
+    return svg(160, 70, [
+        f"<defs>{gradient('steel', ['#E8EEF6', '#AAB6C6', '#6E7C8C'])}</defs>",
+        f'<path d="{body}" fill="url(#steel)" stroke="#E8EEF6" stroke-width="2" stroke-dasharray="6 4" '
+        'stroke-linejoin="round"/>',
+        '<path d="M112 33 Q122 30 132 35 L112 37 Z" fill="#3C4858" opacity="0.8"/>',
+    ])
+
+
+def flag_ir():
+    w, h = 60, 36
+    emblem = ("M30 13.2 C27.6 14.8 27 18.6 29 21.6 C27.2 20.8 26.4 18.6 27 16.4 C25.2 18.4 25.6 21.8 28.4 23.2 "
+              "L30 23.6 L31.6 23.2 C34.4 21.8 34.8 18.4 33 16.4 C33.6 18.6 32.8 20.8 31 21.6 C33 18.6 32.4 14.8 30 13.2 Z")
+    border = "".join(f'<rect x="{x}" y="{y}" width="2.2" height="1" fill="#FFFFFF" opacity="0.8"/>'
+                     for y in (11.6, 23.4) for x in range(3, 58, 4))
+    return svg(w, h, [
+        '<rect x="0" y="0" width="60" height="12" fill="#239F40"/>',
+        '<rect x="0" y="12" width="60" height="12" fill="#FFFFFF"/>',
+        '<rect x="0" y="24" width="60" height="12" fill="#DA0000"/>',
+        border,
+        f'<path d="{emblem}" fill="#DA0000"/>',
+        f'<rect x="0.75" y="0.75" width="{w - 1.5}" height="{h - 1.5}" fill="none" stroke="{INK}" stroke-width="1.5"/>',
+    ])
+
+
 with Family(group="duel_hud", density=2) as family:
     family.sprite("icon_radar_o", [jet_blip(BLUE), jet_blip(RED), missile_blip(), ground_blip(), target_blip(),
                                    crate_blip()], origin=[14, 14])
     family.sprite("radar_part1", [sweep_disc(), sweep_glow()], origin=[R, R], density=1)
     family.sprite("ui_timer_sp", timer_plate(), origin=[80, 28])
     family.sprite("ui_game_sp_on", [team_panel(BLUE), team_panel(RED)], origin="top_left")
+    family.sprite("spr_wingman_silhouette", wingman_silhouette(), group="duel_lobby")
+    family.sprite("spr_flag_ir", flag_ir(), origin="left", group="duel_lobby")
