@@ -75,16 +75,16 @@ TEST_F(DuelFighterTest, BothTeamsTakeOffAndLandOnTheirSpots) {
 }
 
 TEST_F(DuelFighterTest, ParkedItStandsOnItsWheelsAndInCombatItRollsItsWingsButNeverShowsThem) {
-  const DuelFighter& parked = fighter(Team::red, {768, parking_y});
-  const DuelFighter& flying = airborne(Team::blue, {6000, 800}, 180);
+  const Handle<DuelFighter> parked{fighter(Team::red, {768, parking_y})};
+  const Handle<DuelFighter> flying{airborne(Team::blue, {6000, 800}, 180)};
   world.spawn(Kind::red_home1, {1000, 2050});  // something to stay in combat for
-  const double level = flying.frame_count() - 1;
+  const double level = flying->frame_count() - 1;
   std::set<double> shown;
-  for (int frame = 0; frame < 600 && flying.ai_flight_state == AiFlightState::in_combat; ++frame) {
+  for (int frame = 0; frame < 600 && flying && flying->ai_flight_state == AiFlightState::in_combat; ++frame) {
     step();
-    shown.insert(flying.frame);
-    if (parked.ai_flight_state == AiFlightState::on_runway) {
-      EXPECT_EQ(parked.frame, 0);
+    if (flying) shown.insert(flying->frame);
+    if (parked && parked->ai_flight_state == AiFlightState::on_runway) {
+      EXPECT_EQ(parked->frame, 0);
     }
   }
   EXPECT_FALSE(shown.contains(0));
