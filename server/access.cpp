@@ -18,7 +18,9 @@ constexpr int unused_tokens_per_device = 4;
 }  // namespace
 
 std::string device_of(const RequestForm& form) {
-  return sha256_hex(identifier(form.text("device_id")));
+  // Some older endpoints spell the field so.
+  const char* field = !form.has("device_id") && form.has("Device_ID") ? "Device_ID" : "device_id";
+  return sha256_hex(identifier(form.text(field)));
 }
 
 void check_signature(const RequestForm& form, std::string_view action, std::string_view signing_key) {

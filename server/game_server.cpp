@@ -18,6 +18,7 @@ using nlohmann::json;
 
 enum class Gate {
   unsigned_get,   // an older endpoint below /game/, which knows the device id alone
+  unsigned_post,  // ... that takes a form
   signature,      // a signed post below /game/api/
   token,          // ... with the token of an account
   good_standing,  // ... that is not banned
@@ -58,12 +59,30 @@ constexpr Route routes[] = {
     {"battle_find", Gate::good_standing, serve_battle_find},
     {"duel_report", Gate::good_standing, serve_duel_report},
     {"battle_report", Gate::good_standing, serve_battle_report},
+    {"ranking", Gate::signature, serve_ranking},
+    {"Ranking", Gate::unsigned_get, serve_older_ranking},
+    {"weekly_status", Gate::signature, serve_weekly_status},
+    {"weekly_leaderboard", Gate::signature, serve_weekly_leaderboard},
+    {"gift_redeem", Gate::good_standing, serve_gift_redeem},
+    {"gift", Gate::unsigned_get, serve_older_gift},
+    {"getDailyGift", Gate::unsigned_get, serve_daily_gift},
+    {"get_unread_count", Gate::unsigned_get, serve_unread_count},
+    {"get_messages", Gate::unsigned_get, serve_messages},
+    {"mark_as_read", Gate::unsigned_post, serve_mark_as_read},
+    {"messages_list", Gate::good_standing, serve_messages_list},
+    {"messages_read", Gate::good_standing, serve_messages_read},
+    {"login", Gate::good_standing, serve_login},
+    {"get_ads", Gate::unsigned_get, serve_get_ads},
+    {"add_ads", Gate::unsigned_get, serve_add_ads},
+    {"ads_picture", Gate::unsigned_get, serve_ads_picture},
+    {"vis", Gate::unsigned_get, serve_version},
 };
 
 const Route& find_route(std::string_view path, bool posted) {
   for (const Route& route : routes) {
     if (posted == (route.gate == Gate::unsigned_get)) continue;
-    if (path == fmt::format("/game/{}{}.php", posted ? "api/" : "", route.action)) return route;
+    const bool signed_action = route.gate >= Gate::signature;
+    if (path == fmt::format("/game/{}{}.php", signed_action ? "api/" : "", route.action)) return route;
   }
   throw Refusal{"unknown_action"};
 }
@@ -97,7 +116,16 @@ GameServer::GameServer(ServerSettings server_settings)
 
 std::string GameServer::get(std::string_view target) {
   const std::size_t mark = target.find('?');
-  return serve(target.substr(0, mark), false, mark == target.npos ? "" : target.substr(mark + 1), {});
+  const std::string_view path = target.substr(0, mark);
+  // The pictures of the house adverts: /game/ads/<n>.jpg
+  constexpr std::string_view pictures = "/game/ads/";
+  if (path.starts_with(pictures) && path.ends_with(".jpg")) {
+    const std::string_view number = path.substr(pictures.size(), path.size() - pictures.size() - 4);
+    const bool digits =
+        !number.empty() && number.size() <= 9 && number.find_first_not_of("0123456789") == number.npos;
+    return serve("/game/ads_picture.php", false, fmt::format("device_id=-&n={}", digits ? number : ""), {});
+  }
+  return serve(path, false, mark == target.npos ? "" : target.substr(mark + 1), {});
 }
 
 std::string GameServer::post(std::string_view target, std::string_view form_body,
@@ -132,8 +160,11 @@ std::string GameServer::serve(std::string_view path, bool posted, std::string_vi
     SqlTransaction transaction(db);
     ServerCall call{db, form, settings.utc(), device_of(form)};
     call.pass = std::move(pass);
+    call.signing_key = settings.signing_key;
     const json answer = pass_gate_and_serve(route, call, settings.signing_key);
     transaction.commit();
+    // The older endpoints answer with a plain text.
+    if (answer.is_string()) return answer.get<std::string>();
     // An operator's rows need not be valid UTF-8.
     return answer.dump(-1, ' ', false, json::error_handler_t::replace);
   } catch (const Refusal& refusal) {

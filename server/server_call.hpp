@@ -63,6 +63,7 @@ struct ServerCall {
   std::string device;        // see `device_of`
   std::int64_t account = 0;  // whose token came with the request; 0 in actions that need none
   HashedPass pass;           // for the actions that take one
+  std::string_view signing_key = {};
 };
 
 }  // namespace parvaz

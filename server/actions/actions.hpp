@@ -50,6 +50,11 @@ nlohmann::json serve_grants_ack(ServerCall& call);
 nlohmann::json serve_banner_get(ServerCall& call);
 
 // weekly.cpp
+// Weeks begin on Saturday at midnight in Tehran; this is the first such moment of 1970.
+inline constexpr std::int64_t seconds_per_week = 7 * 24 * 3600;
+inline constexpr std::int64_t first_week_start = 2 * 24 * 3600 - (3 * 3600 + 30 * 60);
+std::int64_t week_of(std::int64_t utc);
+std::int64_t week_start(std::int64_t week);
 nlohmann::json serve_weekly_submit(ServerCall& call);
 nlohmann::json serve_weekly_claim(ServerCall& call);
 nlohmann::json serve_weekly_claim_reward(ServerCall& call);
@@ -58,6 +63,31 @@ nlohmann::json serve_weekly_claim_reward(ServerCall& call);
 nlohmann::json serve_battle_find(ServerCall& call);
 nlohmann::json serve_duel_report(ServerCall& call);
 nlohmann::json serve_battle_report(ServerCall& call);
+
+// boards.cpp
+nlohmann::json serve_ranking(ServerCall& call);
+nlohmann::json serve_older_ranking(ServerCall& call);
+nlohmann::json serve_weekly_status(ServerCall& call);
+nlohmann::json serve_weekly_leaderboard(ServerCall& call);
+
+// gifts.cpp
+nlohmann::json serve_gift_redeem(ServerCall& call);
+nlohmann::json serve_older_gift(ServerCall& call);
+nlohmann::json serve_daily_gift(ServerCall& call);
+
+// messages.cpp
+nlohmann::json serve_unread_count(ServerCall& call);
+nlohmann::json serve_messages(ServerCall& call);
+nlohmann::json serve_mark_as_read(ServerCall& call);
+nlohmann::json serve_messages_list(ServerCall& call);
+nlohmann::json serve_messages_read(ServerCall& call);
+
+// older_services.cpp: these answer with plain text, or a picture's bytes.
+nlohmann::json serve_login(ServerCall& call);
+nlohmann::json serve_get_ads(ServerCall& call);
+nlohmann::json serve_add_ads(ServerCall& call);
+nlohmann::json serve_ads_picture(ServerCall& call);
+nlohmann::json serve_version(ServerCall& call);
 
 // bases.cpp
 nlohmann::json serve_base_get(ServerCall& call);

@@ -2,6 +2,7 @@
 
 #include "app/game_registry.hpp"
 #include "app/save_notices.hpp"
+#include "campaign/endless/endless_mode.hpp"
 #include "core/rooms.hpp"
 #include "core/save_loader.hpp"
 #include "core/text/label.hpp"
@@ -56,6 +57,7 @@ Application::Application(const LaunchOptions& options)
   battle_records_install(game);
   sync_load_local_auth(game);
   coin_ledger_init(game);
+  install_endless_mode(game);
   game.world.go_to(Room::room831);
   game.world.finish_frame();
 }

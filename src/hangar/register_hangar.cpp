@@ -4,6 +4,7 @@
 #include "engine/world/registry.hpp"
 #include "hangar/ammunition/ammunition_shop.hpp"
 #include "hangar/avatars/avatar_picker.hpp"
+#include "hangar/boost/weapon_boost.hpp"
 #include "hangar/catalog/hangar_screen.hpp"
 #include "hangar/older/older_hangar.hpp"
 #include "hangar/showcase.hpp"
@@ -17,6 +18,7 @@ void register_hangar(Registry& registry) {
   register_showcases(registry);
   register_older_hangar(registry);
   register_ammunition_shop(registry);
+  registry.add<WeaponBoostScreen>(Kind::obj_weapon_upgrade);
 }
 
 }  // namespace parvaz

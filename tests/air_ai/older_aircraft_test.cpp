@@ -132,9 +132,9 @@ TEST_F(OlderAircraftTest, TheChallengeFighterPaysThroughThePurseHoweverItEnds) {
   const Kind enders[]{Kind::racket_hdaet_obj_grap, Kind::racket_obj2};
   for (const Kind ender : enders) {
     spawn(Kind::mig23_obj11106, {2000, 500});
-    Instance& missile = everywhere(ender);
+    const Handle<> missile{everywhere(ender)};
     step();
-    EXPECT_FALSE(missile.alive());
+    EXPECT_FALSE(missile);
   }
   ChallengeFighter& sinking = spawn<ChallengeFighter>(Kind::mig23_obj11106, {2000, 500});
   sinking.joon = 19;
@@ -394,13 +394,14 @@ TEST_F(OlderAircraftTest, TheDroneFollowsItsTruckToItsEnd) {
 TEST_F(OlderAircraftTest, AMissileThatHitsACarriedDroneEndsItAtItsFirstTickAloft) {
   Carrier& truck = world.create<Carrier>(Kind::car_isis_obj11, {2000, 1000});
   EnemyDrone& drone = truck.drone();
+  const Handle<> aloft{drone};
   world.create<Instance>(Kind::racket_hdaet_obj, drone.position).set_mask(Rect::around({}, {4, 4}));
   step(20);
   EXPECT_DOUBLE_EQ(drone.joon, 0);
-  EXPECT_TRUE(drone.alive());
+  EXPECT_TRUE(aloft);
   drone.let_go();
   step();
-  EXPECT_FALSE(drone.alive());
+  EXPECT_FALSE(aloft);
   EXPECT_EQ(kills(a_air_des), 1);
 }
 

@@ -42,12 +42,12 @@ TEST_F(MainMenuTest, EachButtonLeadsFromItsPlaceToItsRoomOnAWideScreen) {
   }
 }
 
+// Every door of the main menu is built now; the toast that a door to a missing screen shows still names that
+// screen by its title, never by the room's own name.
 TEST_F(MainMenuTest, ADoorToARoomNotBuiltNamesTheScreenAsThePlayerKnowsIt) {
-  if (world.is_built(Room::scor_oline1)) GTEST_SKIP() << "the leaderboards are built";
-  driver.tap(MainMenuLayout::on_gui(MainMenuLayout::leaderboard, game.screen.gui_size()));
-  const auto* toast = world.first<MissingRoomToast>(Kind::obj_toast);
-  ASSERT_TRUE(toast);
-  EXPECT_EQ(toast->message().logical(), "روم «برترین‌ها» هنوز ساخته نشده");
+  auto& toast = world.create<MissingRoomToast>(Kind::obj_toast, {});
+  toast.announce(Room::scor_oline1, 0.5);
+  EXPECT_EQ(toast.message().logical(), "روم «برترین‌ها» هنوز ساخته نشده");
 }
 
 // By the aircraft chosen in the older hangar: the catalog's jet of id 9 is no helicopter.

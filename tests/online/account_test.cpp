@@ -100,6 +100,7 @@ TEST_F(AccountTest, ParametersAreEncodedAndCannotReplaceTheEnvelope) {
 TEST_F(AccountTest, AReinstalledGameIsRestored) {
   play_on(phone);
   const TemporaryDirectory saves;
+  ASSERT_TRUE(phone.game().saves.flush());  // the id is written off the frame's thread
   std::filesystem::copy(phone.game().saves.path_of("device_id"), saves.path());
   TestDevice reinstalled(network, saves.path());
   ASSERT_EQ(reinstalled.game().device.id(), phone.game().device.id());

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "battle/battle_mode.hpp"
 #include "core/level_catalog.hpp"
 #include "core/rooms.hpp"
 #include "dev/check.hpp"
@@ -14,6 +15,7 @@
 #include "dev/pilot/campaign_run.hpp"
 #include "dev/pilot/duel_run.hpp"
 #include "dev/script.hpp"
+#include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 
 namespace parvaz {
@@ -57,6 +59,19 @@ int fly(const DriverOptions& options, int level, int difficulty, const FlightOrd
   Driver driver{options};
   if (!is_built(driver, level)) return bad_usage;
   std::cout << fly_level(driver, level, difficulty, orders).json() << '\n';
+  return 0;
+}
+
+// An endless battle, flown until it is lost.
+int fly_endless_room(const DriverOptions& options, const std::string& room_name, FlightOrders orders) {
+  Driver driver{options};
+  const std::optional<Room> room = driver.game().world.registry.room_named(room_name);
+  if (!room || battle_rules(*room).type != BattleType::endless || !driver.game().world.is_built(*room)) {
+    std::cerr << room_name << " is no endless battle that is built\n";
+    return bad_usage;
+  }
+  orders.most_frames = endless_flight_frames;
+  std::cout << fly_endless(driver, *room, orders).json() << '\n';
   return 0;
 }
 
@@ -104,15 +119,25 @@ int run_command_line(int argc, char** argv) {
   run_command.callback([&] { exit_code = run(options, script); });
 
   int level = 1, difficulty = 1;
+  std::string endless_room;
   FlightOrders orders;
   CLI::App& fly_command = *app.add_subcommand("fly", "Have the test pilot fly one battle");
   add_seed_and_saves(fly_command, options);
-  fly_command.add_option("--level", level, "Of the campaign")->required()->check(CLI::Range(1, level_count));
-  fly_command.add_option("--difficulty", difficulty, "1 easy, 2 hard, 3 very hard")
-      ->required()
-      ->check(CLI::Range(1, difficulty_count));
+  CLI::Option* level_option =
+      fly_command.add_option("--level", level, "Of the campaign")->check(CLI::Range(1, level_count));
+  CLI::Option* difficulty_option =
+      fly_command.add_option("--difficulty", difficulty, "1 easy, 2 hard, 3 very hard")
+          ->check(CLI::Range(1, difficulty_count));
+  CLI::Option* room_option =
+      fly_command.add_option("--room", endless_room, "An endless battle, flown until it is lost");
+  level_option->needs(difficulty_option)->excludes(room_option);
+  difficulty_option->needs(level_option);
   fly_command.add_flag("--careless", orders.careless, "Fly level, fire blindly and never evade");
-  fly_command.callback([&] { exit_code = fly(options, level, difficulty, orders); });
+  fly_command.callback([&] {
+    if (!level_option->count() && !room_option->count()) throw CLI::RequiredError("--level or --room");
+    exit_code = room_option->count() ? fly_endless_room(options, endless_room, orders)
+                                     : fly(options, level, difficulty, orders);
+  });
 
   CLI::App& campaign_command = *app.add_subcommand("campaign", "Have the test pilot play the campaign");
   add_seed_and_saves(campaign_command, options);

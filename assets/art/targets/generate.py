@@ -33,14 +33,17 @@ class Sheet:
         """For what can be neither destroyed nor flown into."""
         return Sheet(self.family, self.group, decorative=True)
 
-    def add(self, name, frames, size, mask=None, lift=None, below=20, **keys):
+    def add(self, name, frames, size, mask=None, lift=None, below=20, margin=None, span=None, **keys):
+        """`margin`: the room left beside the box and above it; `span`, the picture's left and right edges where
+        they lie off centre."""
         half_width, height = size
+        margin = MARGIN if margin is None else margin
         lift = min(LIFT, height // 2) if lift is None else lift
+        left, right = span or (-half_width - margin, half_width + margin)
         pictures = []
         for body in [frames] if isinstance(frames, str) else frames:
             drawing = f'<defs>{DEFINITIONS}{gradients(body)}</defs><g transform="scale(1 -1)">{body}</g>'
-            reach = half_width + MARGIN
-            pictures.append(svg(2 * reach, height + MARGIN + below, drawing, -reach, -height - MARGIN))
+            pictures.append(svg(right - left, height + margin + below, drawing, left, -height - margin))
         if self.decorative:
             pictures = [decoration(picture) for picture in pictures]
         outline = mask or [(-half_width, 0), (-half_width, height), (half_width, height), (half_width, 0)]

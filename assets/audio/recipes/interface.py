@@ -61,6 +61,12 @@ def rail(rng):
     return mix(ratchet(rng, 9, 0.05, 1050), 0.06 * whoosh(rng, 0.45, 500, 700))
 
 
+@sound("disk_rot_sound", CLICK - 3)
+def wheel_pawl(rng):
+    """The lucky wheel turns: its pawl clicks over the pegs, started again while the disk runs."""
+    return mix(ratchet(rng, 6, 0.06, 1400), 0.4 * ratchet(rng, 6, 0.06, 700), 0.05 * whoosh(rng, 0.36, 400, 900))
+
+
 @sound("no_coin_sfx", RAPID)
 def refusal(rng):
     """Not enough coins: two low falling notes."""

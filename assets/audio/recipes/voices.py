@@ -26,6 +26,9 @@ def warning(rng, text, tones, tone_seconds):
 add("ertfah_kam_shodh", "Low altitude: “Altitude low, pull up!”", warning, VOICE,
     text="ارتفاع کم! بِکِش بالا!", tones=(520, 390), tone_seconds=0.13)
 
+add("doshman_zead_sound", "Too many enemies alive in endless battle: “Warning! Enemy numbers too high!”", warning, VOICE,
+    text="هشدار! تعدادِ دشمن زیاد است!", tones=(700, 560, 700, 560), tone_seconds=0.11)
+
 MISSILE_WARNINGS = (
     ("موشک! موشک!", "Missile! Missile!", (1250, 1250, 1250)),
     ("هشدار! موشک نزدیک است!", "Warning! Missile close!", (1400, 1050, 1400, 1050)),

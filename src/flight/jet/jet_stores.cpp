@@ -38,10 +38,10 @@ void load_heavy_bombs(Game& game) {
 void take_weapon_boost(Loadout& loadout) {
   const std::optional<WeaponBoost> boost = std::exchange(loadout.weapon_boost_pending, std::nullopt);
   if (!boost) return;
-  loadout.number_terbar = boost->number_terbar;
-  loadout.number_racket1 = boost->number_racket1;
-  loadout.number_bomb1 = boost->number_bomb1;
-  loadout.number_hdraket = boost->number_hdraket;
+  loadout.number_terbar = boost->number_terbar.value_or(loadout.number_terbar);
+  loadout.number_racket1 = boost->number_racket1.value_or(loadout.number_racket1);
+  loadout.number_bomb1 = boost->number_bomb1.value_or(loadout.number_bomb1);
+  loadout.number_hdraket = boost->number_hdraket.value_or(loadout.number_hdraket);
 }
 
 void take_shop_extras(Game& game) {

@@ -2,10 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "battle/endless_start.hpp"
 #include "battle/loadout.hpp"
+#include "core/fleet.hpp"
 #include "core/jet_catalog.hpp"
 #include "core/kinds.hpp"
-#include "core/records.hpp"
 #include "core/sounds.hpp"
 #include "core/ui/buttons.hpp"
 #include "core/ui/doors.hpp"
@@ -18,7 +19,6 @@
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
-#include "engine/random.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "online/coin_ledger.hpp"
@@ -163,21 +163,7 @@ class AmmunitionButton final : public Instance {
   Timer buying{*this, [this] { buy(); }};
 };
 
-// By the best endless score: a stronger player meets the larger battlefields.
-Room endless_room_for(int best_score, Random& random) {
-  using enum Room;
-  if (best_score <= 200) return benhaet_room_1;
-  if (best_score < 4000) return random.pick({benhaet_room_0, benhaet_room_1});
-  if (best_score < 8000) return random.pick({benhaet_room_0, benhaet_room_1, benhaet_room_2});
-  if (best_score < 20000) {
-    return random.pick({benhaet_room_3, benhaet_room_3, benhaet_room_3, benhaet_room_3, benhaet_room_4,
-                        benhaet_room_5, benhaet_room_5});
-  }
-  return random.pick({benhaet_room_4, benhaet_room_4, benhaet_room_5, benhaet_room_5, benhaet_room_6,
-                      benhaet_room_6, benhaet_room_6});
-}
-
-// `play_obj_ui1`: writes the sortie's loadout, what was bought included, and starts the endless battle.
+// `play_obj_ui1`: writes the sortie's loadout, what was bought included, and starts the battle of its room.
 class SortieStartButton final : public Instance {
  public:
   explicit SortieStartButton(const Spawn& spawn) : Instance(spawn) { depth = 90; }
@@ -190,8 +176,9 @@ class SortieStartButton final : public Instance {
     down = held_in(touch, box());
     if (!press.step(touch, box().contains(touch.position) ? std::optional{0} : std::nullopt)) return;
     play_sfx(game, "click_sound"_sound, 1);
+    load_selected_jet(game);
     save_sortie_loadout(game, jet_apply_selected_loadout(game).id);
-    ui_go_to_room_safe(game, endless_room_for(game.state<Records>().rec1, random));
+    start_older_sortie(game);
   }
 
   void draw_gui(Canvas& canvas) const override {

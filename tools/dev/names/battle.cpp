@@ -21,6 +21,8 @@ void name_battle(NamedState& names, BattleState& battle) {
   names.add("win_star", battle.win_star);
   names.add("padash_gameover", battle.padash_gameover);
   names.add("anime_number_red", battle.anime_number_red);
+  names.add("anim_draw2", battle.anim_draw2);
+  names.add("anim_timer_over", battle.anim_timer_over);
 }
 
 void name_loadout(NamedState& names, Loadout& loadout) {
