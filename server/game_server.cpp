@@ -14,6 +14,8 @@ namespace {
 
 using nlohmann::json;
 
+}  // namespace
+
 enum class Gate {
   unsigned_get,   // an older endpoint below /game/, which knows the device id alone
   signature,      // a signed post below /game/api/
@@ -26,6 +28,8 @@ struct Route {
   Gate gate;
   json (*serve)(ServerCall&);
 };
+
+namespace {
 
 constexpr Route routes[] = {
     {"register", Gate::signature, serve_register},
@@ -49,7 +53,11 @@ constexpr Route routes[] = {
     {"weekly_claim", Gate::good_standing, serve_weekly_claim},
     {"weekly_claim_reward", Gate::unsigned_get, serve_weekly_claim_reward},
     {"base_get", Gate::good_standing, serve_base_get},
+    {"base_save", Gate::good_standing, serve_base_save},
     {"user_medal", Gate::good_standing, serve_user_medal},
+    {"battle_find", Gate::good_standing, serve_battle_find},
+    {"duel_report", Gate::good_standing, serve_duel_report},
+    {"battle_report", Gate::good_standing, serve_battle_report},
 };
 
 const Route& find_route(std::string_view path, bool posted) {
@@ -75,30 +83,55 @@ json pass_gate_and_serve(const Route& route, ServerCall& call, std::string_view 
 
 }  // namespace
 
+bool hashes_a_pass(const Route& route) {
+  return route.serve == serve_recovery_set || route.serve == serve_recover;
+}
+
 GameServer::GameServer(ServerSettings server_settings)
-    : settings(std::move(server_settings)), db(settings.database_file, settings.durable) {
+    : settings(std::move(server_settings)),
+      db(settings.database_file, settings.durable),
+      hashing(settings.hashing) {
   if (!settings.utc) settings.utc = [] { return std::time(nullptr); };
   upgrade_schema(db);
 }
 
 std::string GameServer::get(std::string_view target) {
   const std::size_t mark = target.find('?');
-  return serve(target.substr(0, mark), false, mark == target.npos ? "" : target.substr(mark + 1));
+  return serve(target.substr(0, mark), false, mark == target.npos ? "" : target.substr(mark + 1), {});
 }
 
-std::string GameServer::post(std::string_view target, std::string_view form_body) {
-  return serve(target, true, form_body);
+std::string GameServer::post(std::string_view target, std::string_view form_body,
+                             const std::string& address) {
+  return serve(target, true, form_body, address);
 }
 
-std::string GameServer::serve(std::string_view path, bool posted, std::string_view encoded_fields) {
+// Only for a signed request, and only when the request would get as far as comparing its pass.
+HashedPass GameServer::hash_pass(const Route& route, const RequestForm& form, const std::string& address) {
+  check_signature(form, route.action, settings.signing_key);
+  std::optional<std::string> salt;
+  {
+    const std::lock_guard lock(one_at_a_time);
+    SqlTransaction transaction(db);
+    ServerCall call{db, form, settings.utc(), device_of(form)};
+    salt = pass_salt(call, route.action);
+    transaction.commit();
+  }
+  if (!salt) return {};
+  return {*salt, hashing.hash(form.text("pass"), *salt, address)};
+}
+
+std::string GameServer::serve(std::string_view path, bool posted, std::string_view encoded_fields,
+                              const std::string& address) {
   try {
     if (encoded_fields.size() > largest_request_body) throw Refusal{"too_large"};
     const Route& route = find_route(path, posted);
     const RequestForm form(encoded_fields);
+    HashedPass pass = hashes_a_pass(route) ? hash_pass(route, form, address) : HashedPass{};
 
     const std::lock_guard lock(one_at_a_time);
     SqlTransaction transaction(db);
     ServerCall call{db, form, settings.utc(), device_of(form)};
+    call.pass = std::move(pass);
     const json answer = pass_gate_and_serve(route, call, settings.signing_key);
     transaction.commit();
     // An operator's rows need not be valid UTF-8.

@@ -10,8 +10,6 @@
 namespace parvaz {
 namespace {
 
-constexpr int workers = 16;
-
 struct ListenAddress {
   std::string host;
   int port = 0;
@@ -31,7 +29,7 @@ ListenAddress parse_address(const std::string& text) {
 }
 
 void serve_until_signalled(const ListenAddress& address, const std::string& db_file,
-                           const std::string& key_file) {
+                           const std::string& key_file, const ListenerLimits& limits) {
   // Blocked before any thread starts, so that they all leave these signals to the wait below.
   sigset_t stop_signals;
   sigemptyset(&stop_signals);
@@ -40,7 +38,7 @@ void serve_until_signalled(const ListenAddress& address, const std::string& db_f
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
   GameServer server({.database_file = db_file, .signing_key = load_or_make_key(key_file)});
-  const HttpListener listener(server, address.host, address.port, workers);
+  const HttpListener listener(server, address.host, address.port, limits);
   log_info("[server] listening on {}:{}", address.host, listener.port());
   int received = 0;
   sigwait(&stop_signals, &received);
@@ -53,14 +51,28 @@ int main(int argc, char** argv) {
   std::string address = "127.0.0.1:8080";
   std::string db_file;
   std::string key_file;
+  parvaz::ListenerLimits limits;
+  int request_seconds = static_cast<int>(limits.whole_request.count() / 1000);
   CLI::App options("The server of Parvaz");
   options.add_option("--listen", address, "HOST:PORT to serve plain HTTP on")->capture_default_str();
   options.add_option("--db", db_file, "The SQLite database; made if missing")->required();
   options.add_option("--key-file", key_file, "The request-signing key; made if missing")->required();
+  options.add_option("--workers", limits.workers, "Connections served at once")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 4096));
+  options
+      .add_option("--connections-per-address", limits.connections_per_address,
+                  "Connections from one address at once; behind a proxy, all come from its address")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 4096));
+  options.add_option("--request-seconds", request_seconds, "From connecting to the end of the answer")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 3600));
   CLI11_PARSE(options, argc, argv);
+  limits.whole_request = std::chrono::seconds(request_seconds);
 
   try {
-    parvaz::serve_until_signalled(parvaz::parse_address(address), db_file, key_file);
+    parvaz::serve_until_signalled(parvaz::parse_address(address), db_file, key_file, limits);
   } catch (const std::exception& error) {
     parvaz::log_warning("[server] {}", error.what());
     return 1;

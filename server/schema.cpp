@@ -108,6 +108,21 @@ CREATE TABLE banners (
 CREATE TABLE bans (account INTEGER PRIMARY KEY REFERENCES accounts, reason TEXT NOT NULL DEFAULT '');
 
 PRAGMA user_version = 1;
+)sql"},
+                           Sql{R"sql(
+-- Players of the server's own, whom a search finds when nobody else is there. `jets` lists catalog ids.
+CREATE TABLE bots (
+  id       INTEGER PRIMARY KEY,
+  name     TEXT NOT NULL,
+  strength INTEGER NOT NULL,
+  jets     TEXT NOT NULL
+);
+INSERT INTO bots VALUES
+  (1, 'Ghost', 120, '0,1'), (2, 'Viper 17', 300, '1,2'), (3, 'Falcon', 520, '2,3'), (4, 'Cobra 8', 760, '3,4'),
+  (5, 'Raven', 980, '4,5'), (6, 'Saber 42', 1240, '5,6'), (7, 'Storm', 1480, '6,7'), (8, 'Hornet 3', 1720, '7,8'),
+  (9, 'Talon', 1990, '8,9'), (10, 'Havoc 61', 2250, '9,10'), (11, 'Phantom', 2500, '10,11'),
+  (12, 'Nomad 90', 2760, '11,12'), (13, 'Reaper', 3000, '12,13');
+PRAGMA user_version = 2;
 )sql"}};
 
 }  // namespace

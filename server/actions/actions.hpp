@@ -1,6 +1,8 @@
 // The server's actions, and what they share, by the file that holds them. game_server.cpp routes to them.
 #pragma once
 
+#include <optional>
+
 #include "server/server_call.hpp"
 
 namespace parvaz {
@@ -33,6 +35,9 @@ nlohmann::json serve_link_request(ServerCall& call);
 nlohmann::json serve_link_confirm(ServerCall& call);
 nlohmann::json serve_recovery_set(ServerCall& call);
 nlohmann::json serve_recover(ServerCall& call);
+// What the pass of such a request is to be hashed with, before its transaction: nothing when there is no pass
+// to compare it with. Refuses as they would.
+std::optional<std::string> pass_salt(ServerCall& call, std::string_view action);
 
 // fuel.cpp
 nlohmann::json serve_fuel_status(ServerCall& call);
@@ -49,8 +54,14 @@ nlohmann::json serve_weekly_submit(ServerCall& call);
 nlohmann::json serve_weekly_claim(ServerCall& call);
 nlohmann::json serve_weekly_claim_reward(ServerCall& call);
 
+// duels.cpp
+nlohmann::json serve_battle_find(ServerCall& call);
+nlohmann::json serve_duel_report(ServerCall& call);
+nlohmann::json serve_battle_report(ServerCall& call);
+
 // bases.cpp
 nlohmann::json serve_base_get(ServerCall& call);
+nlohmann::json serve_base_save(ServerCall& call);
 nlohmann::json serve_user_medal(ServerCall& call);
 // The members `base` and `battle` of an account.
 nlohmann::json base_and_battle_records(ServerCall& call, std::int64_t account);

@@ -1,11 +1,13 @@
 #include "app/game_registry.hpp"
 
 #include "air_ai/register_air_ai.hpp"
+#include "base/register_base.hpp"
 #include "battle/battle_reset.hpp"
 #include "campaign/register_campaign.hpp"
 #include "core/kinds.hpp"
 #include "core/register_core.hpp"
 #include "core/rooms.hpp"
+#include "duel/register_duel.hpp"
 #include "flight/register_flight.hpp"
 #include "ground/register_ground.hpp"
 #include "hangar/register_hangar.hpp"
@@ -29,6 +31,8 @@ Registry make_registry() {
   register_menus(registry);
   register_hangar(registry);
   register_campaign(registry);
+  register_base(registry);
+  register_duel(registry);
   return registry;
 }
 

@@ -2,6 +2,7 @@
 
 #include "campaign/chapters/chapter_select.hpp"
 #include "campaign/map/level_map.hpp"
+#include "campaign/strip/level_strip.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
 
@@ -10,6 +11,7 @@ namespace parvaz {
 void register_campaign(Registry& registry) {
   registry.add<ChapterSelect>(Kind::obj_chapter_select);
   registry.add<LevelMap>(Kind::obj_level_select_map);
+  register_level_strip(registry);
 }
 
 }  // namespace parvaz

@@ -11,6 +11,8 @@
 #include "menus/modes/mode_select.hpp"
 #include "menus/modes/shelves.hpp"
 #include "menus/older_back_buttons.hpp"
+#include "menus/settings/older_name_entry.hpp"
+#include "menus/settings/older_settings.hpp"
 #include "menus/settings/settings_popup.hpp"
 
 namespace parvaz {
@@ -27,6 +29,8 @@ void register_menus(Registry& registry) {
   registry.add<AboutPanel>(Kind::abut_panl);
   registry.add<SettingsPopup>(Kind::obj_settings_popup);
   registry.add<RateButton>(Kind::star_rej);
+  register_older_settings(registry);
+  register_older_name_entry(registry);
 
   registry.add<ModeSelect>(Kind::obj_mode_select_controller);
   register_hub_buttons(registry);

@@ -84,6 +84,7 @@ TEST_F(OlderForcesTest, OnFlatGroundTheTiltComesBackToLevel) {
 TEST_F(OlderForcesTest, OurTruckShuttlesBetweenTheMarkersAndPaysNothing) {
   open_battlefield("instances = [{kind = 'com_obj', x = 800}, {kind = 'back_obj', x = 1500}]");
   OlderVehicle& truck = vehicle(Kind::truk_iran_obj1, 1000);
+  const Handle<> truck_handle{truck};
   int turns = 0;
   for (int frame = 0, travel = 1; frame < 1200; ++frame) {
     step();
@@ -96,7 +97,7 @@ TEST_F(OlderForcesTest, OurTruckShuttlesBetweenTheMarkersAndPaysNothing) {
   EXPECT_GE(turns, 2);
   truck.joon = 1;
   step();
-  EXPECT_FALSE(truck.alive());
+  EXPECT_FALSE(truck_handle);
   EXPECT_EQ(battle.no_anim, 0);
   EXPECT_EQ(purse(), 0);
   EXPECT_EQ(battle.score_anime, 0);
@@ -108,12 +109,13 @@ TEST_F(OlderForcesTest, OurTruckShuttlesBetweenTheMarkersAndPaysNothing) {
 
 TEST_F(OlderForcesTest, TheSleepingTankWakesOnceAndHandsOnItsCount) {
   Target& sleeper = spawn<Target>(Kind::tank_level9, {3000, ground});
+  const Handle<> sleeper_handle{sleeper};
   step(3);
   EXPECT_EQ(battle.no_anim, 1);
   sleeper.joon = 5;  // wrecked in the frame that it wakes: it wakes, and pays nothing
   hanging_jet({3000, ground - 200});
   step();
-  EXPECT_FALSE(sleeper.alive());
+  EXPECT_FALSE(sleeper_handle);
   ASSERT_TRUE(world.exists(Kind::tank_level3_obj));
   EXPECT_EQ(battle.no_anim, 1);
   EXPECT_EQ(purse(), 0);
@@ -193,11 +195,13 @@ TEST_F(ConvoyTest, WhileFrozenItStandsStillAndTakesNoLife) {
 
 TEST_F(ConvoyTest, ABulletKillsASoldierAndATruckIsStoppedBeforeItBurns) {
   Instance& soldier = unit(Kind::soljer_new_obj, 3000);
+  const Handle<> soldier_handle{soldier};
   Instance& truck = unit(Kind::car_new_obj1, 3500);
+  const Handle<> truck_handle{truck};
   Instance& bullet = spawn(Kind::ter_air, soldier.box().centre() + Vec2{0, -40});
   bullet.set_motion(270, 20);
   step(3);
-  EXPECT_FALSE(soldier.alive());
+  EXPECT_FALSE(soldier_handle);
 
   hurt(truck, 75);
   step(2);
@@ -207,7 +211,7 @@ TEST_F(ConvoyTest, ABulletKillsASoldierAndATruckIsStoppedBeforeItBurns) {
   EXPECT_EQ(truck.position.x, x);
   hurt(truck, 24);
   step();
-  EXPECT_FALSE(truck.alive());
+  EXPECT_FALSE(truck_handle);
   EXPECT_TRUE(world.exists(Kind::destro_car));
   EXPECT_EQ(purse(), 0);
 }

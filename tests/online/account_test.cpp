@@ -120,8 +120,12 @@ TEST_F(AccountTest, AReinstalledGameIsRestored) {
   EXPECT_EQ(reinstalled.state<Progress>().sub_score, 5);
 }
 
-TEST_F(AccountTest, ATransferReplacesTheCoinsAndKeepsStarsAndAvatars) {
+// The avatars bought belong to the account: the device takes those of the account it moves to.
+TEST_F(AccountTest, ATransferReplacesTheCoinsAndAvatarsAndKeepsStars) {
   play_on(phone);
+  phone.state<Profile>().owned_avatars = {0, 31};
+  backup_push(phone.game());
+  phone.settle();
   TestDevice tablet(network);
   tablet.sync();
   coin_earn(tablet.game(), 40, "left behind");
@@ -138,7 +142,7 @@ TEST_F(AccountTest, ATransferReplacesTheCoinsAndKeepsStarsAndAvatars) {
   EXPECT_EQ(tablet.state<DeviceLink>().link_confirm.status, RequestStatus::success);
   tablet.relaunch();
   expect_same_account(tablet.game(), phone.game());
-  EXPECT_EQ(tablet.state<Profile>().owned_avatars, (std::vector{0, 35}));
+  EXPECT_EQ(tablet.state<Profile>().owned_avatars, (std::vector{0, 31}));
 
   tablet.sync();
   phone.sync();

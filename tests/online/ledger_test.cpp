@@ -27,7 +27,7 @@ TEST_F(LedgerTest, ChangesAreQueuedAndSurviveARestart) {
 
   EXPECT_EQ(phone.coins(), 0);
   ASSERT_EQ(queue().size(), 2u);
-  EXPECT_EQ(queue()[1].id, phone.state<CoinLedger>().coin_install_id + "_2");
+  EXPECT_TRUE(queue()[1].id.starts_with(phone.state<CoinLedger>().coin_install_id + "_2_")) << queue()[1].id;
   EXPECT_EQ(queue()[1].delta, -3100);
   EXPECT_EQ(queue()[1].reason, "buy_jet_1");
 }
@@ -76,6 +76,17 @@ TEST_F(LedgerTest, TheEditorsCreditSurvivesASyncButIsNeverSaved) {
   EXPECT_EQ(saved_coins(), 3000);
   coin_edit_cancel(phone.game());
   EXPECT_EQ(saved_coins(), 1000);
+}
+
+// Coins earned while the editor is open are written and kept when it is left; only its credit goes.
+TEST_F(LedgerTest, TheEditorsCreditIsNeverWrittenAndLeavingTakesOnlyItBack) {
+  phone.state<CoinLedger>().temp_co = phone.coins();
+  phone.state<Wallet>().coin1 += phone.state<CoinLedger>().coin_edit_bonus = 700;
+  coin_earn(phone.game(), 100, "level_win_reward");
+  EXPECT_EQ(saved_coins(), 3100);
+  coin_edit_cancel(phone.game());
+  EXPECT_EQ(phone.coins(), 3100);
+  EXPECT_EQ(saved_coins(), 3100);
 }
 
 TEST_F(LedgerTest, ALateAnswerDropsOnlyTheEventsThatItCarried) {

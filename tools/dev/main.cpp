@@ -13,6 +13,7 @@
 #include "dev/monkey/monkey.hpp"
 #include "dev/pilot/battle_flight.hpp"
 #include "dev/pilot/campaign_run.hpp"
+#include "dev/pilot/duel_run.hpp"
 #include "dev/script.hpp"
 #include "engine/world/world.hpp"
 
@@ -68,6 +69,12 @@ int campaign(const DriverOptions& options, const CampaignGoal& goal) {
   return goal_met(goal, driver.game().state<Progress>()) ? 0 : 1;
 }
 
+int duel(const DriverOptions& options, int wingmen) {
+  Driver driver{options};
+  std::cout << play_duel(driver, wingmen).json() << '\n';
+  return 0;
+}
+
 int report(const std::vector<std::string>& problems) {
   for (const std::string& problem : problems) std::cerr << problem << '\n';
   std::cout << problems.size() << " problems\n";
@@ -118,6 +125,13 @@ int run_command_line(int argc, char** argv) {
                             "Go on until every difficulty up to it has three stars");
   campaign_command.callback(
       [&] { exit_code = campaign(options, {.last_level = level, .every_star = every_star}); });
+
+  int wingmen = 2;
+  CLI::App& duel_command =
+      *app.add_subcommand("duel", "Have the test pilot play one duel from the mode select");
+  add_seed_and_saves(duel_command, options);
+  duel_command.add_option("--wingmen", wingmen, "Hired for it")->check(CLI::Range(0, 2));
+  duel_command.callback([&] { exit_code = duel(options, wingmen); });
 
   app.add_subcommand("check", "Load every room and asset")->callback([&] {
     exit_code = report(check_game());

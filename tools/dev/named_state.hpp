@@ -63,5 +63,7 @@ void name_campaign_state(NamedState& names);
 void name_online_state(NamedState& names);
 void name_battle_state(NamedState& names);
 void name_jet_state(NamedState& names);
+void name_base_state(NamedState& names);
+void name_hangar_state(NamedState& names);
 
 }  // namespace parvaz

@@ -55,7 +55,30 @@ def add_soldiers(family, soldiers=SOLDIERS, group="soldiers"):
         family.sprite(name, documents, mask=[-8, -34, 8, 0], group=group)
 
 
+# The base's own vehicles and guns, in our grey: a piece and the picture on its card.
+BASE_VEHICLES = {"ttem_d_1_sp": "covered_truck", "ttem_d_2_sp": "supply_truck", "ttem_d_3_sp": "field_car", "anime_zd_sp": "gun_tank",
+                 "anime_gpard_sp": "flak_tank"}
+# A mount, the gun on it, the gun's pivot above the foot, and its elevation.
+BASE_GUNS = {"z1_sp": ("gun_tripod", "twin_gun", 21, -14), "anime_pantrs_sp": ("flak_platform", "flak_cannon", 31, -38)}
+
+
+def add_base_units(family):
+    for name, unit in BASE_VEHICLES.items():
+        draw, _, half_length, height = VEHICLES[unit]
+        sketch = Sketch(name, "grey")
+        draw(sketch)
+        family.sprite(name, sketch.document(-66, -66, 132, 72), mask=[-half_length, -height, half_length, 0], group="base_units")
+    for name, (mount, gun, pivot, elevation) in BASE_GUNS.items():
+        sketch = Sketch(name, "grey")
+        with sketch.moved(0, -pivot, elevation):
+            GUNS[gun][0](sketch)
+        MOUNTS[mount][0](sketch)
+        half_length, height = MOUNTS[mount][2:]
+        family.sprite(name, sketch.document(-66, -90, 132, 96), mask=[-half_length, -height, half_length, 0], group="base_units")
+
+
 with Family(density=1.65, origin=[0, 0]) as family:
+    add_base_units(family)
     add_units(family, VEHICLES, VEHICLE_FRAMES)
     # Apart from the vehicles: a level of guns alone, as a port is, need not load a page of tanks.
     add_units(family, MOUNTS, MOUNT_FRAMES, group="emplacements")

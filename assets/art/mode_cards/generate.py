@@ -7,7 +7,7 @@ the middle 340 units of its width.
 from dataclasses import replace
 
 import vista_airfield as airfield
-from emblems import bomb, passing_jets, flag_route, fortress, infinity, night_sight
+from emblems import bomb, flag_route, fortress, infinity, night_sight, passing_jets
 from family import Family
 from icon_kit import OUTLINE, icon, solid, star
 from poster import DAWN, land, sky, wingman
@@ -83,6 +83,25 @@ def base(row):
     fighter(row, 222, 272, 2.3, 24, -10, 36)
 
 
+def develop(row):
+    sky(row, 470, (120, 160), ((cumulus, 330, 260, 0.5), (cirrus, 160, 110, 0.6)))
+    land(row, "highlands", (440, 465, 490, None, None), 0.5, (200, 0, 0, 0, 0))
+    row.box(0, 492, WIDTH, HEIGHT, row.gradient(row.lit("#7CA860"), row.shaded("#2C4C3C")))
+    row.box(0, 505, WIDTH, 46, row.gradient(row.lit("#9098A4"), row.lit("#565C6C")))
+    for painter, x, scale, style in ((airfield.hangar, 70, 0.62, {"open_door": True}), (airfield.radome, 250, 0.8, {}),
+                                     (airfield.control_tower, 330, 0.82, {}), (airfield.floodlight, 430, 0.8, {})):
+        place(row, painter, x, 506, scale, **style)
+    wingman(row, 0.25, 340, 250, 0.9, 12, 6, 30)
+
+
+def maneuver(row):
+    sky(row, 560, (300, 150), ((cirrus, 240, 200, 0.8), (cumulus, 80, 460, 0.5)))
+    land(row, "desert", (560, 600, 650, 710, 800), 0.8, (500, 200, 1200, 300, 0))
+    wingman(row, 0.3, 110, 250, 0.85, 18, 10, 38)
+    wingman(row, 0.25, 360, 300, 0.95, 18, 10, 38)
+    fighter(row, 230, 400, 2.6, 18, 14, 40)
+
+
 def special(row):
     sky(row, 560, (330, 250), ((cirrus, 180, 330, 0.8),))
     for _ in range(70):
@@ -110,6 +129,13 @@ CARDS = {
     "base": (base, LIGHTS["highlands"], badge(fortress(), "silver", "green")),
     "special": (special, NIGHT, badge(night_sight(), "silver", "steel")),
 }
+# The three cards of the hub of the base battles.
+# Their icons are drawn like the hangar's, whose manoeuvre icon the third card shows.
+HUB_CARDS = {
+    "attack": (base, LIGHTS["highlands"], icon(bomb())),
+    "develop": (develop, LIGHTS["highlands"], icon(fortress())),
+    "maneuver": (maneuver, LIGHTS["desert"], None),
+}
 
 with Family(group="mode_cards") as family:
     for mode, (painter, light, crest) in CARDS.items():
@@ -119,3 +145,10 @@ with Family(group="mode_cards") as family:
         # A page each: four would fill a row of a shared one, and the fifth leave a third of it empty.
         family.sprite(f"spr_card_bg_{mode}", icon(canvas.markup(), WIDTH, HEIGHT), group=f"{mode}_card", mask="full")
         family.sprite(f"spr_badge_{mode}", crest, density=1.25)
+    for card, (painter, light, crest) in HUB_CARDS.items():
+        canvas = Row(card, light)
+        painter(canvas)
+        canvas.box(0, 0, WIDTH, HEIGHT, canvas.gradient((0, "#080C18", 0.45), (0.2, "#080C18", 0), (0.55, "#080C18", 0), (0.7, "#080C18", 0.6), (1, "#080C18", 0.9)))
+        family.sprite(f"spr_card_bg_{card}", icon(canvas.markup(), WIDTH, HEIGHT), group="base_hub", mask="full")
+        if crest:
+            family.sprite(f"spr_icon_{card}", crest, density=1.5, group="base_hub")

@@ -107,7 +107,20 @@ def add_traffic(family):
     family.sprite("tanker_aircraft", sketched(machines.tanker_aircraft, view=(-126, -114, 462, 166), paint="grey", aloft=True), group="tanker")
 
 
+# The trees that a base may plant, each on its card too.
+BASE_TREES = {"tree_palm_sp": (plants.date_palm, 170), "tree2_sp11": (plants.plane_tree, 240), "tree2_sp": (plants.stone_pine, 250),
+              "tree2_sp1": (plants.cypress, 260), "tree2_sp1211": (plants.fir, 250)}
+
+
+def add_base_trees(family):
+    for name, (painter, height) in BASE_TREES.items():
+        leaf = () if painter in (plants.date_palm, plants.plane_tree) else (PINES[painter.__name__][1], False)
+        picture = painting(name, 130, 300, (painter, *leaf))
+        family.sprite(name, picture, mask=standing(30, height), density=1.3, scale=0.7, group="base_trees")
+
+
 with Family(density=2, origin=[0, 0]) as scenery:
+    add_base_trees(scenery)
     add_plants(scenery)
     add_props(scenery)
     add_traffic(scenery)

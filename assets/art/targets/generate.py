@@ -2,6 +2,7 @@
 
 from functools import partial
 
+import base_pieces
 import buildings
 import industry
 import reactor
@@ -87,6 +88,14 @@ def add_buildings(sheet):
     sheet.add("hangar", [*stages, charred(stages[-1])], size, mask=[(-122, 0), (-100, 56), (-44, 90), (44, 90), (100, 56),
                                                                     (122, 0)])
     sheet.wreck("hangar", gutted(hangar, *size), size)
+    # The duel's bases of our side.
+    sheet.target("allied_command_bunker", buildings.command_bunker(True), (76, 58), gutted, THREE_STAGES,
+                 mask=tapering(84, 44, 60))
+    allied_hangar = buildings.hangar(True)
+    stages = [scarred(allied_hangar, *size, level, solid=True) for level in THREE_STAGES]
+    sheet.add("allied_hangar", [*stages, charred(stages[-1])], size, mask=[(-122, 0), (-100, 56), (-44, 90), (44, 90),
+                                                                           (100, 56), (122, 0)])
+    sheet.wreck("allied_hangar", gutted(allied_hangar, *size), size)
 
     sheet.apart("radar_station").as_decoration().add("radar_station", cycle(buildings.radar_station, 32, 4), (48, 108))
     for draw, size in ((buildings.mud_house, (58, 60)), (buildings.factory, (104, 112)), (buildings.pillbox, (38, 34)),
@@ -230,3 +239,4 @@ with Family(density=1.5) as family:
     add_sam_launchers(common.apart("sam_launchers"))
     add_warships(common.apart("warships"))
     add_reactor(common.apart("reactor"))
+    base_pieces.sheet_pieces(common.apart("base_pieces"))

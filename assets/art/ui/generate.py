@@ -74,4 +74,7 @@ with Family(group="share_ui", density=1.5) as family:
         family.sprite(name, icon(body))
     family.sprite("menu_light", glint(64, 64, '<circle cx="32" cy="32" r="18"/><ellipse cx="32" cy="32" rx="32" ry="2.5"/>'
                                               '<ellipse cx="32" cy="32" rx="2.5" ry="24"/>'))
+    # The base radar's blips: main buildings, ground, trees and soldiers.
+    family.sprite("ground_radar_sp", [svg(12, 12, f'<circle cx="6" cy="6" r="{radius}" fill="{color}" stroke="#0E121A" stroke-width="1"/>')
+                                      for color, radius in (("#FFC95A", 5), ("#8A7A5C", 3), ("#60C880", 4), ("#E15050", 4))])
     family.sprite("menu_streak", glint(96, 12, '<ellipse cx="48" cy="6" rx="48" ry="5"/>'))

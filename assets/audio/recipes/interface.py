@@ -107,6 +107,12 @@ def guide(rng):
     return reverb(rng, mix(0.15 * whoosh(rng, 0.15, 500, 2000), (0.1, chimes("F#5 B5", 0.14, 0.16))), 0.7, 0.25)
 
 
+@sound("open_menou", CLICK + 2)
+def card_opens(rng):
+    """The older hangar brings in a large card: a rush of air and two chimes."""
+    return reverb(rng, mix(0.3 * whoosh(rng, 0.25, 400, 2600), (0.12, chimes("D5 A5", 0.06, 0.2))), 0.7, 0.25)
+
+
 @sound("snd_map_select", CLICK + 2)
 def map_ping(rng):
     """A level is picked on the map: a radar ping."""
@@ -126,3 +132,23 @@ def map_reveal(rng):
 def map_star(rng):
     """One star is counted on the map; short, as they come in quick runs."""
     return reverb(rng, chimes("A6 D7", 0.03, 0.04), 0.3, 0.2, 8000)
+
+
+@sound("piece_pick_sfx", CLICK - 2)
+def piece_pick(rng):
+    """A piece of the base is lifted from its card: a short lift of air and a latch."""
+    return mix(0.25 * whoosh(rng, 0.12, 700, 2200), (0.05, ring(880, 0.02, PLATE)), 0.4 * thump(300, 200, 0.015))
+
+
+@sound("piece_drop_sfx", CLICK - 4)
+def piece_drop(rng):
+    """A piece of the base comes down on the ground: a dull thud and a little grit."""
+    return mix(thump(140, 70, 0.06), 0.25 * burst(rng, 300, 2500, 0.03), (0.01, 0.3 * ring(220, 0.04, WOOD)))
+
+
+@sound("piece_trash_sfx", CLICK)
+def piece_trash(rng):
+    """A piece of the base goes into the trash: a lid claps and what was built crumbles."""
+    return mix(ring(520, 0.05, PLATE), 0.6 * thump(180, 90, 0.05), (0.04, 0.5 * burst(rng, 400, 3000, 0.18)),
+               (0.05, 0.35 * whoosh(rng, 0.2, 1800, 500)))
+

@@ -1,6 +1,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/kills.hpp"
 #include "battle/loadout.hpp"
+#include "battle/sortie_file.hpp"
 #include "dev/named_state.hpp"
 #include "engine/game.hpp"
 
@@ -52,6 +53,11 @@ void name_battle_state(NamedState& names) {
   name_battle(names, names.game.state<BattleState>());
   name_loadout(names, names.game.state<Loadout>());
   name_kills(names, names.game.state<KillLog>());
+  SortieExtras& extras = names.game.state<SortieExtras>();
+  names.add("number_bobm_temp", extras.number_bobm_temp);
+  names.add("number_rackt_temp", extras.number_rackt_temp);
+  names.add("number_hdraket_temp", extras.number_hdraket_temp);
+  names.add("number_bobm_kh_temp", extras.number_bobm_kh_temp);
 }
 
 }  // namespace parvaz

@@ -1,0 +1,44 @@
+#include "base/editor_state.hpp"
+#include "dev/named_state.hpp"
+#include "engine/game.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/storage/save_store.hpp"
+#include "online/coin_ledger.hpp"
+#include "server/database.hpp"
+
+namespace parvaz {
+
+void name_base_state(NamedState& names) {
+  Game& game = names.game;
+  BaseEditor& editor = game.state<BaseEditor>();
+  names.add("save_item", editor.save_item);
+  names.add("levelup", editor.levelup);
+  names.add("nmad_ok", editor.nmad_ok);
+  names.add("base_loaded", editor.loaded);
+  names.add_number("base_placed", [&] {
+    return static_cast<double>(std::count_if(editor.placed.begin(), editor.placed.end(),
+                                             [](const Handle<>& piece) { return piece.get() != nullptr; }));
+  });
+  names.add_number("coins_left", [&] { return editor_coins_left(game); });
+  names.add_number("coin_edit_bonus", [&] { return game.state<CoinLedger>().coin_edit_bonus; });
+  // The layout that the game's own server keeps for the first account, which a script may also overwrite.
+  names.add_text(
+      "server_city_info",
+      [&]() -> std::string {
+        const std::string file = game.saves.path_of("server.db");
+        if (!file_exists(file)) return {};
+        Database server{file, false};  // outlives its statement, or it could not close
+        SqlRows row = server.query("SELECT city_info FROM bases ORDER BY account LIMIT 1");
+        return row.next() ? row.text(0) : std::string{};
+      },
+      [&](std::string_view text) {
+        const std::string file = game.saves.path_of("server.db");
+        if (file_exists(file)) {
+          Database{file, false}.run(
+              "UPDATE bases SET city_info = ? WHERE account = (SELECT min(account) FROM bases)",
+              std::string(text));
+        }
+      });
+}
+
+}  // namespace parvaz
