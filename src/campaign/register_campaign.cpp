@@ -4,6 +4,7 @@
 #include "campaign/endless/endless_controller.hpp"
 #include "campaign/endless/enemy_jet_spawner.hpp"
 #include "campaign/map/level_map.hpp"
+#include "campaign/operations/briefing.hpp"
 #include "campaign/strip/level_strip.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
@@ -16,6 +17,7 @@ void register_campaign(Registry& registry) {
   register_level_strip(registry);
   registry.add<EndlessController>(Kind::creat_anime);
   registry.add<EnemyJetSpawner>(Kind::creat_anime_air);
+  register_briefing(registry);
 }
 
 }  // namespace parvaz
