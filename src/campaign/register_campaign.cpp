@@ -1,6 +1,7 @@
 #include "campaign/register_campaign.hpp"
 
 #include "campaign/chapters/chapter_select.hpp"
+#include "campaign/convoy/convoy_challenge.hpp"
 #include "campaign/endless/endless_controller.hpp"
 #include "campaign/endless/enemy_jet_spawner.hpp"
 #include "campaign/map/level_map.hpp"
@@ -18,6 +19,7 @@ void register_campaign(Registry& registry) {
   registry.add<EndlessController>(Kind::creat_anime);
   registry.add<EnemyJetSpawner>(Kind::creat_anime_air);
   register_briefing(registry);
+  register_convoy_challenge(registry);
 }
 
 }  // namespace parvaz

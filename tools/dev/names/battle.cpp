@@ -22,6 +22,7 @@ void name_battle(NamedState& names, BattleState& battle) {
   names.add("padash_gameover", battle.padash_gameover);
   names.add("anim_draw2", battle.anim_draw2);
   names.add("anim_timer_over", battle.anim_timer_over);
+  names.add("anime_number_red", battle.anime_number_red);
 }
 
 void name_loadout(NamedState& names, Loadout& loadout) {
