@@ -69,7 +69,7 @@ class ConvoyLoader final : public Instance {
  private:
   void on_step() override { angle += 10; }
   void draw(Canvas& canvas) const override {
-    ui_control_plate(canvas, position, 46, {.accent = Palette::gold});
+    ui_control_plate(canvas, position, 46, {.accent = Palette::gold, .fittings = false});
     for (int spoke = 0; spoke < 8; ++spoke) {
       const Vec2 tip = position + polar(34, angle + 45.0 * spoke);
       canvas.disc(tip, 5 - spoke * 0.4, Palette::gold.faded(1 - spoke * 0.1));
