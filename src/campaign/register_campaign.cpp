@@ -1,9 +1,11 @@
 #include "campaign/register_campaign.hpp"
 
 #include "campaign/chapters/chapter_select.hpp"
+#include "campaign/convoy/convoy_challenge.hpp"
 #include "campaign/endless/endless_controller.hpp"
 #include "campaign/endless/enemy_jet_spawner.hpp"
 #include "campaign/map/level_map.hpp"
+#include "campaign/operations/briefing.hpp"
 #include "campaign/strip/level_strip.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
@@ -16,6 +18,8 @@ void register_campaign(Registry& registry) {
   register_level_strip(registry);
   registry.add<EndlessController>(Kind::creat_anime);
   registry.add<EnemyJetSpawner>(Kind::creat_anime_air);
+  register_briefing(registry);
+  register_convoy_challenge(registry);
 }
 
 }  // namespace parvaz

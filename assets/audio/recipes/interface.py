@@ -158,3 +158,30 @@ def piece_trash(rng):
     return mix(ring(520, 0.05, PLATE), 0.6 * thump(180, 90, 0.05), (0.04, 0.5 * burst(rng, 400, 3000, 0.18)),
                (0.05, 0.35 * whoosh(rng, 0.2, 1800, 500)))
 
+
+
+@sound("paper_sound", CLICK)
+def paper_slide(rng):
+    """A briefing sheet slides across the board."""
+    rustle = scatter(rng, 18, 0.32, lambda: burst(rng, 1800, 9000, rng.uniform(0.004, 0.012)))
+    return mix(0.5 * whoosh(rng, 0.36, 2500, 5200), 0.7 * rustle)
+
+
+@sound("type_sound", CLICK)
+def typewriter(rng):
+    """A typewriter writes a line of the briefing, then its bell rings."""
+    keys = mix(*((n * rng.uniform(0.07, 0.11) + n * 0.02, mix(ring(rng.uniform(900, 1300), 0.012, WOOD), 0.4 * burst(rng, 3000, 8000, 0.004)))
+                 for n in range(9)))
+    return mix(keys, (1.05, 0.5 * ring(frequency("A6"), 0.3, CHIME)))
+
+
+@sound("mohr_sound", CLICK + 2)
+def rubber_stamp(rng):
+    """A rubber stamp comes down hard on the paper."""
+    return reverb(rng, mix(thump(160, 60, 0.06), 0.5 * ring(210, 0.04, WOOD), 0.3 * burst(rng, 600, 3000, 0.02)), 0.25, 0.15)
+
+
+@sound("pictur_sound", CLICK)
+def photo_drop(rng):
+    """A photograph is dropped onto the board."""
+    return mix(0.4 * whoosh(rng, 0.14, 1500, 3500), (0.12, mix(0.6 * burst(rng, 1200, 6000, 0.01), 0.3 * ring(480, 0.02, WOOD))))

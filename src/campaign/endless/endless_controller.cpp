@@ -68,7 +68,11 @@ EndlessController::EndlessController(const Spawn& spawn) : Instance(spawn), batt
   visible = false;
   // The convoy's room may hold one too, which does nothing there.
   idle = battle_rules(game).type == BattleType::convoy;
-  if (idle) return;
+  if (idle) {
+    // Its clock still runs there, as the convoy's units take their pace from it.
+    clock.start(1);
+    return;
+  }
   const Battlefield field{world.room_plan()};
   west_gate = entry_at(field, west_entry);
   east_gate = entry_at(field, world.room_size().x - east_entry);
@@ -162,7 +166,7 @@ void EndlessController::tick_clock() {
   const PlayerAircraft* jet = player_jet(world);
   if (battle.inactive() || !jet) return clock.start(frozen_retry);
   clock.start(clock_period);
-  if (battle.no_anim > 0) timer += jet->position.y < low_flight_y ? high_clock_step : low_clock_step;
+  if (idle || battle.no_anim > 0) timer += jet->position.y < low_flight_y ? high_clock_step : low_clock_step;
 }
 
 void EndlessController::check_overflow() {

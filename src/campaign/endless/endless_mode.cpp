@@ -41,10 +41,23 @@ class EndlessMode final : public BattleMode {
   }
 };
 
+// The convoy's room: the endless controller there only keeps its clock, from which the convoy's units take
+// their pace; nothing is won.
+class ConvoyMode final : public BattleMode {
+ public:
+  bool landing_may_win(Game&) const override { return false; }
+
+  double endless_timer(Game& game) const override {
+    const EndlessController* running = controller(game);
+    return running ? running->progress() : 0;
+  }
+};
+
 }  // namespace
 
 void install_endless_mode(Game& game) {
   install_battle_mode(game, BattleType::endless, std::make_unique<EndlessMode>());
+  install_battle_mode(game, BattleType::convoy, std::make_unique<ConvoyMode>());
 }
 
 }  // namespace parvaz

@@ -15,6 +15,7 @@
 #include "engine/game.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "menus/modes/operation_cards.hpp"
 #include "menus/older_click.hpp"
 
 namespace parvaz {
@@ -139,6 +140,7 @@ void register_shelves(Registry& registry) {
   // This shelf has no cards, and the saves are loaded before the first room: nothing is left for it to do.
   registry.add<Instance>(Kind::obj_con_drag);
   for (int level = 0; const Kind card : air_force_cards) registry.add<AirForceCard>(card, ++level);
+  register_operation_cards(registry);
 }
 
 }  // namespace parvaz

@@ -23,6 +23,7 @@ void name_battle(NamedState& names, BattleState& battle) {
   names.add("anime_number_red", battle.anime_number_red);
   names.add("anim_draw2", battle.anim_draw2);
   names.add("anim_timer_over", battle.anim_timer_over);
+  names.add("anime_number_red", battle.anime_number_red);
 }
 
 void name_loadout(NamedState& names, Loadout& loadout) {
