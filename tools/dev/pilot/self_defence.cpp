@@ -6,22 +6,31 @@ namespace parvaz {
 namespace {
 
 // Frames.
-constexpr int manoeuvre_rest = 760;
+constexpr int manoeuvre_rest = 715;  // the jet's rest after a manoeuvre, counted from the end of its evasion
 constexpr int manoeuvre_onset = 11;  // from the lever's movement until missiles lose their lock
 constexpr int flare_burn = 45;
 constexpr double manoeuvre_warning = 30;
 constexpr double flare_warning = 26;
 constexpr double break_warning = 28;
+constexpr double run_warning = 150;
+constexpr double beam_warning = 120;
 
 // Pixels.
 constexpr double manoeuvre_range = 600;
+constexpr double lock_breaking_range = 640;  // a manoeuvre breaks the lock of every missile this near
 constexpr double flare_range = 380;
 constexpr double too_close = 170;  // however slowly it closes
 constexpr double break_range = 300;
+constexpr double run_range = 1300;
+constexpr double beam_range = 600;
+constexpr double tail_range = 800;
+
+constexpr double beam_angle = 90;    // degrees off the missile's bearing
+constexpr double least_closing = 4;  // pixels a frame
 
 // Across the missile's path and a little away from it, so that the jet is not between it and the flares.
-double break_heading(const PlayerAircraft& jet, const Survey& survey, double bearing) {
-  constexpr double break_angle = 110;
+double break_heading(const PlayerAircraft& jet, const Survey& survey, double bearing,
+                     double break_angle = 110) {
   constexpr double break_length = 300;
   const auto cost = [&](double heading) {
     const Vec2 end = jet.position + polar(break_length, heading);
@@ -30,6 +39,25 @@ double break_heading(const PlayerAircraft& jet, const Survey& survey, double bea
   };
   const double left = wrap_degrees(bearing + break_angle), right = wrap_degrees(bearing - break_angle);
   return Airmanship{jet, survey}.kept_clear(cost(left) < cost(right) ? left : right);
+}
+
+// `heading`, though no higher than the ceiling and not into the land.
+double level_off(const PlayerAircraft& jet, const Survey& survey, double heading) {
+  constexpr double ceiling_margin = 120;  // pixels
+  if (sin_deg(heading) > 0 && jet.position.y < survey.ceiling() + ceiling_margin) {
+    heading = cos_deg(heading) < 0 ? 180 : 0;
+  }
+  return Airmanship{jet, survey}.kept_clear(heading);
+}
+
+// Behind a missile that has gone past, where it hardly turns.
+double tail_heading(const PlayerAircraft& jet, const Survey& survey, const IncomingMissile& missile) {
+  return level_off(jet, survey, wrap_degrees(missile.course + 180));
+}
+
+// Straight away from the missile.
+double run_heading(const PlayerAircraft& jet, const Survey& survey, double bearing) {
+  return level_off(jet, survey, wrap_degrees(bearing + 180));
 }
 
 }  // namespace
@@ -49,20 +77,35 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   constexpr double steepest_rearing = 0.75;  // the sine of the attitude
   const bool rested = since_manoeuvre > manoeuvre_rest && since_lever_moved > 4 * manoeuvre_onset;
   const bool may_rear = std::abs(sin_deg(jet.angle)) <= steepest_rearing;
-  const bool slams =
-      rested && may_rear && arrives_within(manoeuvre_warning, manoeuvre_range) && missile->evadable;
+  // A manoeuvre breaks the lock of every missile near enough when it starts, so it is spent as soon as one
+  // comes that near, before a second may be fired.
+  const bool within_lock_breaking = missile && missile->evadable && missile->range < lock_breaking_range &&
+                                    missile->frames_away < lock_breaking_range / least_closing;
+  const bool slams = rested && may_rear && missile && missile->evadable &&
+                     (arrives_within(manoeuvre_warning, manoeuvre_range) || within_lock_breaking);
   if (slams) since_lever_moved = 0;
   hands.move_lever(slams ? 0 : lever_top_position);
 
   // Within `break_range` it breaks away from a missile however slowly that closes, for one may yet swing in.
   const bool near = missile && missile->range < break_range;
-  if (since_lever_moved <= manoeuvre_onset || !(near || arrives_within(break_warning, manoeuvre_range)))
-    return std::nullopt;
+  if (since_lever_moved <= manoeuvre_onset || !missile) return std::nullopt;
   if (since_flares > flare_burn && arrives_within(flare_warning, flare_range) &&
       hands.tap(CockpitButton::flare)) {
     since_flares = 0;
   }
-  return break_heading(jet, survey, missile->bearing);
+  // One that no manoeuvre fools is faster than the jet but turns the slower the straighter it points at it.
+  // So the jet flies square to its line of sight, which it cannot follow closely, and once it has gone past,
+  // stays behind it, where it hardly turns at all.
+  if (!missile->evadable) {
+    if (missile->closing < 0 && missile->range < tail_range) return tail_heading(jet, survey, *missile);
+    const bool at_hand = missile->range < beam_range || missile->frames_away < beam_warning;
+    return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)} : std::nullopt;
+  }
+  if (near || arrives_within(break_warning, manoeuvre_range))
+    return break_heading(jet, survey, missile->bearing);
+  // Farther off it flies away, so that the missile, which is slow at first, burns out behind it.
+  if (arrives_within(run_warning, run_range)) return run_heading(jet, survey, missile->bearing);
+  return std::nullopt;
 }
 
 }  // namespace parvaz
