@@ -28,13 +28,15 @@ constexpr double tail_range = 800;
 constexpr double beam_angle = 90;    // degrees off the missile's bearing
 constexpr double least_closing = 4;  // pixels a frame
 
-// Across the missile's path and a little away from it, so that the jet is not between it and the flares.
+// Across the missile's path and a little away from it, so that the jet is not between it and the flares; not
+// into the land, the ceiling or the end of the room, where it would be cornered.
 double break_heading(const PlayerAircraft& jet, const Survey& survey, double bearing,
                      double break_angle = 110) {
   constexpr double break_length = 300;
   const auto cost = [&](double heading) {
     const Vec2 end = jet.position + polar(break_length, heading);
-    const bool blocked = end.y < survey.ceiling() || end.y > survey.skyline_at(end.x) - break_length / 2;
+    const bool blocked = end.y < survey.ceiling() || end.y > survey.skyline_at(end.x) - break_length / 2 ||
+                         end.x < break_length || end.x > survey.width() - break_length;
     return std::pair{blocked, std::abs(angle_difference(heading, jet.heading()))};
   };
   const double left = wrap_degrees(bearing + break_angle), right = wrap_degrees(bearing - break_angle);
