@@ -6,27 +6,23 @@ namespace parvaz {
 namespace {
 
 // Frames.
-constexpr int manoeuvre_rest = 715;  // the jet's rest after a manoeuvre, counted from the end of its evasion
+constexpr int manoeuvre_rest = 760;
 constexpr int manoeuvre_onset = 11;  // from the lever's movement until missiles lose their lock
 constexpr int flare_burn = 45;
 constexpr double manoeuvre_warning = 30;
 constexpr double flare_warning = 26;
 constexpr double break_warning = 28;
-constexpr double run_warning = 150;
 constexpr double beam_warning = 120;
 
 // Pixels.
 constexpr double manoeuvre_range = 600;
-constexpr double lock_breaking_range = 640;  // a manoeuvre breaks the lock of every missile this near
 constexpr double flare_range = 380;
 constexpr double too_close = 170;  // however slowly it closes
 constexpr double break_range = 300;
-constexpr double run_range = 1300;
 constexpr double beam_range = 600;
 constexpr double tail_range = 800;
 
-constexpr double beam_angle = 90;    // degrees off the missile's bearing
-constexpr double least_closing = 4;  // pixels a frame
+constexpr double beam_angle = 90;  // degrees off the missile's bearing
 
 // Across the missile's path and a little away from it, so that the jet is not between it and the flares; not
 // into the land, the ceiling or the end of the room, where it would be cornered.
@@ -57,11 +53,6 @@ double tail_heading(const PlayerAircraft& jet, const Survey& survey, const Incom
   return level_off(jet, survey, wrap_degrees(missile.course + 180));
 }
 
-// Straight away from the missile.
-double run_heading(const PlayerAircraft& jet, const Survey& survey, double bearing) {
-  return level_off(jet, survey, wrap_degrees(bearing + 180));
-}
-
 }  // namespace
 
 std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey& survey) {
@@ -79,12 +70,8 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   constexpr double steepest_rearing = 0.75;  // the sine of the attitude
   const bool rested = since_manoeuvre > manoeuvre_rest && since_lever_moved > 4 * manoeuvre_onset;
   const bool may_rear = std::abs(sin_deg(jet.angle)) <= steepest_rearing;
-  // A manoeuvre breaks the lock of every missile near enough when it starts, so it is spent as soon as one
-  // comes that near, before a second may be fired.
-  const bool within_lock_breaking = missile && missile->evadable && missile->range < lock_breaking_range &&
-                                    missile->frames_away < lock_breaking_range / least_closing;
-  const bool slams = rested && may_rear && missile && missile->evadable &&
-                     (arrives_within(manoeuvre_warning, manoeuvre_range) || within_lock_breaking);
+  const bool slams =
+      rested && may_rear && arrives_within(manoeuvre_warning, manoeuvre_range) && missile->evadable;
   if (slams) since_lever_moved = 0;
   hands.move_lever(slams ? 0 : lever_top_position);
 
@@ -103,11 +90,8 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
     const bool at_hand = missile->range < beam_range || missile->frames_away < beam_warning;
     return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)} : std::nullopt;
   }
-  if (near || arrives_within(break_warning, manoeuvre_range))
-    return break_heading(jet, survey, missile->bearing);
-  // Farther off it flies away, so that the missile, which is slow at first, burns out behind it.
-  if (arrives_within(run_warning, run_range)) return run_heading(jet, survey, missile->bearing);
-  return std::nullopt;
+  if (!(near || arrives_within(break_warning, manoeuvre_range))) return std::nullopt;
+  return break_heading(jet, survey, missile->bearing);
 }
 
 }  // namespace parvaz
