@@ -1,5 +1,5 @@
-// Level 10 at its hardest, flown by the test pilot at 1280 x 720. Only the fighting is measured: not the
-// take-off, the way home or the pilot's thinking.
+// Level 10 and the largest level, the deep desert depot, at their hardest, flown by the test pilot at 1280 x
+// 720. Only the fighting is measured: not the take-off, the way home or the pilot's thinking.
 #include <benchmark/benchmark.h>
 
 #include "allocations.hpp"
@@ -26,7 +26,7 @@ constexpr int steps_between_drawings = 10;
 // A fight that starts again whenever it is decided.
 class EndlessFight {
  public:
-  EndlessFight() {
+  explicit EndlessFight(Room fought) : room(fought) {
     const JetConfig& jet = jet_config_or_starter(0);
     for (const JetWeapon& weapon : jet.weapons)
       game.state<Fleet>()[jet].levels[weapon.key] = weapon.max_level;
@@ -60,7 +60,7 @@ class EndlessFight {
  private:
   void take_off() {
     pilot.reset();
-    driver.open(Room::level10_room);
+    driver.open(room);
     pilot.emplace(game);
     for (int frame = 0; frame < way_out_frames; ++frame) {
       pilot->think();
@@ -69,6 +69,7 @@ class EndlessFight {
     frames = 0;
   }
 
+  Room room;
   Game& game = driver.game();
   std::optional<CarefulPilot> pilot;
   int frames = 0;
@@ -92,8 +93,8 @@ bool rehearse(benchmark::State& state, EndlessFight& fight) {
   return true;
 }
 
-void step_level10(benchmark::State& state) {
-  EndlessFight fight;
+void step_level(benchmark::State& state, Room room) {
+  EndlessFight fight{room};
   std::int64_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -109,7 +110,7 @@ void step_level10(benchmark::State& state) {
 
 // Until the last draw call has been issued.
 void draw_level10(benchmark::State& state) {
-  EndlessFight fight;
+  EndlessFight fight{Room::level10_room};
   if (!rehearse(state, fight)) return;
   FrameRenderer& frames = *fight.driver.draw();
   std::int64_t allocations = 0;
@@ -127,8 +128,8 @@ void draw_level10(benchmark::State& state) {
 }
 
 // From the step to the last pixel. Read its wall time: the driver fills the pixels on threads of its own.
-void render_level10(benchmark::State& state) {
-  EndlessFight fight;
+void render_level(benchmark::State& state, Room room) {
+  EndlessFight fight{room};
   if (!rehearse(state, fight)) return;
   for (auto _ : state) {
     state.PauseTiming();
@@ -139,9 +140,19 @@ void render_level10(benchmark::State& state) {
   }
 }
 
-BENCHMARK(step_level10)->Name("step/level10")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(step_level, level10, Room::level10_room)
+    ->Name("step/level10")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(draw_level10)->Name("draw/level10")->Unit(benchmark::kMillisecond);
-BENCHMARK(render_level10)->Name("render/level10")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(render_level, level10, Room::level10_room)
+    ->Name("render/level10")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(step_level, largest_level, Room::level27_room)
+    ->Name("step/largest_level")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(render_level, largest_level, Room::level27_room)
+    ->Name("render/largest_level")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace parvaz

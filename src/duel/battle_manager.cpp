@@ -18,6 +18,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "flight/displays/status_layout.hpp"
 #include "online/account.hpp"
 #include "online/api_client.hpp"
 #include "online/battle_records.hpp"
@@ -36,6 +37,8 @@ constexpr double blue_spots[]{11616, 12128};
 
 constexpr Color blue_team = rgb(38, 140, 255);
 constexpr Color red_team = rgb(255, 45, 45);
+constexpr SpriteName clock_plate = "ui_timer_sp"_sprite;
+constexpr SpriteName team_panel = "ui_game_sp_on"_sprite;  // frame 0 blue, 1 red
 
 const Label help_call{"نیاز به کمک!"};
 const Label no_ammo_call{"بدون مهمات!"};
@@ -179,11 +182,10 @@ class BattleManager final : public Instance {
 
   void draw_clock(Canvas& canvas, Vec2 gui) const {
     const int seconds = timer_frames / frames_per_second;
-    const Rect plate{gui.x / 2 - 74, 8, gui.x / 2 + 74, 60};
-    canvas.rounded_rect(plate, 12, Paint::vertical(rgb(0x2B3442), rgb(0x141A22)));
-    canvas.rounded_rect_outline(plate, 12, 2, rgb(0xFFC95A).faded(0.8));
+    const Vec2 at{gui.x / 2, 30};
+    canvas.sprite(clock_plate, at);
     canvas.text(
-        fmt_clock(seconds), plate.centre(),
+        fmt_clock(seconds), at,
         {.size = 40, .color = rgb(0xFFE7B0), .align = Align::centre, .anchor = Anchor::middle, .bold = true});
   }
 
@@ -194,20 +196,20 @@ class BattleManager final : public Instance {
 
   void draw_panels(Canvas& canvas, Vec2 gui) const {
     constexpr double width = 238, gap = 10, edge = 30, top = 8, height = 56;
+    // The blue row keeps clear of the pause button in the top right corner.
+    const double blue_edge = gui.x - StatusLayout{gui}.pause.left + gap;
     int reds = 0, blues = 0;
     for (const DuelFighter& fighter : world.each<DuelFighter>(Kind::anim1air)) {
       const bool red = fighter.team == Team::red;
       const int index = red ? reds++ : blues++;
-      const double left = red ? edge + index * (width + gap) : gui.x - edge - width - index * (width + gap);
+      const double left =
+          red ? edge + index * (width + gap) : gui.x - blue_edge - width - index * (width + gap);
       const Rect panel{left, top, left + width, top + height};
-      const Color accent = red ? red_team : blue_team;
-      canvas.rounded_rect(panel, 10, Paint::vertical(rgb(0x262E3A).faded(0.9), rgb(0x10151C).faded(0.9)));
-      canvas.rounded_rect_outline(panel, 10, 2, accent.faded(0.9));
+      canvas.sprite(team_panel, panel.top_left(), {.frame = red ? 1 : 0});
       const double share = fighter.max_joon > 0 ? std::clamp(fighter.joon / fighter.max_joon, 0.0, 1.0) : 0;
       ui_text(canvas, fighter.pilot_name, {panel.centre().x, panel.top + 20},
               {.size = 26, .color = white, .max_width = width - 24});
       const Rect bar{panel.left + 14, panel.bottom - 20, panel.right - 14, panel.bottom - 10};
-      canvas.rect(bar, rgb(0x05080C));
       canvas.rect({bar.left, bar.top, bar.left + bar.width() * share, bar.bottom},
                   mix(rgb(0xFF3030), rgb(0x40E060), share));
       const Label* call = share <= 0.3 ? &help_call : fighter.total_ammo <= 0 ? &no_ammo_call : nullptr;

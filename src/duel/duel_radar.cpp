@@ -21,12 +21,16 @@ constexpr double radar_range = 2000;  // pixels of the room onto the rim
 constexpr double radar_ratio = radar_radius / radar_range;
 constexpr double sweep_speed = 3;  // degrees a frame, clockwise
 
-constexpr Color blue_blip = rgb(0x50A8FF);
-constexpr Color red_blip = rgb(0xFF4A3A);
-constexpr Color missile_blip = rgb(0xFFE070);
-constexpr Color crate_blip = rgb(0x7CF08C);
-constexpr Color ground_blip = rgb(0xD0D4DA);
-constexpr Color scope_green = rgb(0x5AEB78);
+constexpr SpriteName icons = "icon_radar_o"_sprite;
+constexpr SpriteName sweep = "radar_part1"_sprite;
+constexpr double icon_scale = 0.7;
+constexpr double sweep_scale = 0.5;
+constexpr double sweep_opacity = 0.5;
+
+// Frames of the icon sheet.
+enum IconFrame { blue_jet, red_jet, missile, ground_mark, target_mark, crate_mark };
+// Frames of the sweep sheet.
+enum SweepFrame { sweep_disc, sweep_glow };
 
 class DuelRadar final : public Instance {
  public:
@@ -46,39 +50,36 @@ class DuelRadar final : public Instance {
     return centre + polar(r, heading_to(from, thing)) * Vec2{1, 1};
   }
 
-  static void jet_blip(Canvas& canvas, Vec2 at, double direction, Color color) {
-    canvas.triangle(at + polar(7, direction), at + polar(5, direction + 140), at + polar(5, direction - 140),
-                    color);
+  void draw_sweep(Canvas& canvas, SweepFrame part) const {
+    canvas.sprite(
+        sweep, centre,
+        {.frame = part, .scale = sweep_scale, .angle = sweep_angle, .color = white.faded(sweep_opacity)});
+  }
+
+  void icon(Canvas& canvas, Vec2 at, IconFrame kind, double angle = 0) const {
+    canvas.sprite(icons, at, {.frame = kind, .scale = icon_scale, .angle = angle});
   }
 
   void draw_gui(Canvas& canvas) const override {
-    canvas.disc(centre, radar_radius + 4, rgb(0x0A1410).faded(0.75));
-    canvas.ring(centre, radar_radius + 2, 3, rgb(0x2C3A34));
-    for (const double share : {0.33, 0.66})
-      canvas.ring(centre, radar_radius * share, 1, scope_green.faded(0.25));
-    canvas.line(centre - Vec2{radar_radius, 0}, centre + Vec2{radar_radius, 0}, 1, scope_green.faded(0.18));
-    canvas.line(centre - Vec2{0, radar_radius}, centre + Vec2{0, radar_radius}, 1, scope_green.faded(0.18));
-    canvas.pie(centre, radar_radius, sweep_angle, sweep_angle + 40, scope_green.faded(0.25));
+    draw_sweep(canvas, sweep_disc);
     const PlayerAircraft* jet = player_jet(world);
     if (!jet) return;
     const Vec2 from = jet->position;
     for (const Instance& thing : world.each(Kind::b5_obj111))
-      canvas.disc(placed(from, thing.position), 3, ground_blip);
-    for (const Instance& thing : world.each(Kind::magar1_obj1)) {
-      canvas.rect(Rect::around(placed(from, thing.position), {6, 6}), ground_blip);
-    }
-    for (const Instance& crate : world.each(Kind::obj_supply_drop)) {
-      canvas.rect(Rect::around(placed(from, crate.position), {6, 6}), crate_blip);
-    }
-    for (const Instance& missile : world.each(Kind::racket_hdaet_obj_Online_anime)) {
-      canvas.disc(placed(from, missile.position), 2.2, missile_blip);
-    }
+      icon(canvas, placed(from, thing.position), ground_mark);
+    for (const Instance& thing : world.each(Kind::magar1_obj1))
+      icon(canvas, placed(from, thing.position), target_mark);
+    for (const Instance& crate : world.each(Kind::obj_supply_drop))
+      icon(canvas, placed(from, crate.position), crate_mark);
+    for (const Instance& flying : world.each(Kind::racket_hdaet_obj_Online_anime))
+      icon(canvas, placed(from, flying.position), missile, flying.angle);
     for (const DuelFighter& fighter : world.each<DuelFighter>(Kind::anim1air)) {
-      jet_blip(canvas, placed(from, fighter.position), fighter.heading(),
-               fighter.team == Team::blue ? blue_blip : red_blip);
+      icon(canvas, placed(from, fighter.position), fighter.team == Team::blue ? blue_jet : red_jet,
+           fighter.angle);
     }
-    jet_blip(canvas, centre, jet->heading(), white);
-    canvas.line(centre, centre + polar(radar_radius, sweep_angle), 2, scope_green);
+    icon(canvas, centre, blue_jet, jet->angle);
+    const auto light = canvas.additive();
+    draw_sweep(canvas, sweep_glow);
   }
 
   Vec2 centre;

@@ -6,8 +6,10 @@
 
 #include "core/fleet.hpp"
 #include "core/jet_catalog.hpp"
+#include "core/kinds.hpp"
 #include "engine/game.hpp"
 #include "engine/random.hpp"
+#include "engine/world/world.hpp"
 #include "online/battle_records.hpp"
 #include "online/coin_ledger.hpp"
 
@@ -120,6 +122,22 @@ int vs_grant_victory_reward(Game& game) {
   opponent->reward_paid = true;
   coin_earn(game, amount, "vs_victory");
   return amount;
+}
+
+int vs_grant_defeat_refund(Game& game) {
+  const std::optional<Opponent>& opponent = game.state<DuelRecords>().vs_opponent;
+  if (!opponent || opponent->defeat_refund <= 0) return 0;
+  coin_earn(game, opponent->defeat_refund, "vs_defeat_refund");
+  return opponent->defeat_refund;
+}
+
+bool vs_reroll_opponent(Game& game, int cost, int level) {
+  if (!coin_spend(game, cost, "vs_reroll_opponent")) {
+    if (!game.world.exists(Kind::masage_coin)) game.world.spawn(Kind::masage_coin);
+    return false;
+  }
+  game.state<DuelRecords>().vs_opponent = vs_generate_opponent(game.random, level);
+  return true;
 }
 
 double vs_jet_power(Game& game, int jet_id) {

@@ -43,6 +43,8 @@ struct Opponent {
   // From the battle start.
   int paid_cost = 0;
   bool reward_paid = false;
+  // Paid back after a lost duel; nothing sets it yet.
+  int defeat_refund = 0;
 };
 
 enum class WingmanSupport { both, bomb, dogfight };
@@ -79,6 +81,10 @@ int vs_calc_reward(int total_cost, int win_pct);
 int vs_get_search_cost(int attempt);
 // Pays the reward of a won duel once; the coins paid.
 int vs_grant_victory_reward(Game& game);
+// Pays the opponent record's refund after a lost duel; the coins paid.
+int vs_grant_defeat_refund(Game& game);
+// Pays `cost` and draws a new opponent for `level`; false, with the coin notice, when the coins are short.
+bool vs_reroll_opponent(Game& game, int cost, int level);
 
 // The side's power: the own jet's three stat values, and half of each hired wingman's.
 double vs_jet_power(Game& game, int jet_id);

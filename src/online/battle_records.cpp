@@ -46,6 +46,46 @@ void base_fetch_own(Game& game) {
   }));
 }
 
+void base_fetch_other(Game& game, std::int64_t player_id) {
+  BattleRecords& records = game.state<BattleRecords>();
+  records.base_viewed.reset();
+  const FormFields fields{{"target", std::to_string(player_id)}};
+  records.base_view.begin(SendApiRequest(game, "base_get", fields, [&game](const ApiAnswer& answer) {
+    BattleRecords& viewing = game.state<BattleRecords>();
+    const JsonView owner = answer["owner"];
+    const JsonView base = answer["base"];
+    const JsonView battle = answer["battle"];
+    // The own base, answered to a question about another's, is no view of his.
+    const bool usable = answer.succeeded() && !answer["mine"].flag().value_or(false) && base.is_record();
+    if (usable) {
+      ViewedBase viewed;
+      viewed.owner_id = static_cast<std::int64_t>(owner["id"].number(0, 9e15).value_or(0));
+      viewed.owner_name = owner["name"].text().value_or("");
+      viewed.owner_avatar = owner["avatar_id"].whole().value_or(0);
+      viewed.city_info = base["city_info"].text().value_or("");
+      viewed.level_city = base["level_city"].whole().value_or(1);
+      viewed.defense_medal = base["defense_medal"].whole().value_or(0);
+      viewed.courage_medal = base["courage_medal"].whole().value_or(0);
+      viewed.template_id = base["template_id"].whole().value_or(0);
+      viewed.air_score = battle["air_score"].number().value_or(0);
+      viewed.wins = battle["wins"].whole().value_or(0);
+      viewed.losses = battle["losses"].whole().value_or(0);
+      viewing.base_viewed = std::move(viewed);
+    }
+    viewing.base_view.finish(answer, usable);
+  }));
+}
+
+void base_upload(Game& game, const std::string& city_info, int level_city) {
+  TrackedRequest& request = game.state<BattleRecords>().base_save;
+  if (!game.state<Account>().ready()) return request.fail("no_account");
+  const FormFields fields{{"city_info", city_info}, {"level_city", std::to_string(level_city)}};
+  request.begin(SendApiRequest(game, "base_save", fields, [&game](const ApiAnswer& answer) {
+    if (answer.succeeded()) base_apply_server(game, answer["base"]);
+    game.state<BattleRecords>().base_save.finish(answer, answer.succeeded());
+  }));
+}
+
 std::optional<BattleOpponent> read_battle_opponent(JsonView opponent) {
   if (!opponent.is_record()) return std::nullopt;
   StrictReader reader;

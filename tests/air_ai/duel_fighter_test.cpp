@@ -1,5 +1,8 @@
 #include "air_ai/duel_fighter/duel_fighter.hpp"
 
+#include <algorithm>
+#include <set>
+
 #include "core/rooms.hpp"
 #include "tests/support/stand_ins.hpp"
 #include "weapons/munitions/team_missile.hpp"
@@ -71,7 +74,26 @@ TEST_F(DuelFighterTest, BothTeamsTakeOffAndLandOnTheirSpots) {
   }
 }
 
+TEST_F(DuelFighterTest, ParkedItStandsOnItsWheelsAndInCombatItRollsItsWingsButNeverShowsThem) {
+  const Handle<DuelFighter> parked{fighter(Team::red, {768, parking_y})};
+  const Handle<DuelFighter> flying{airborne(Team::blue, {6000, 800}, 180)};
+  world.spawn(Kind::red_home1, {1000, 2050});  // something to stay in combat for
+  const double level = flying->frame_count() - 1;
+  std::set<double> shown;
+  for (int frame = 0; frame < 600 && flying && flying->ai_flight_state == AiFlightState::in_combat; ++frame) {
+    step();
+    if (flying) shown.insert(flying->frame);
+    if (parked && parked->ai_flight_state == AiFlightState::on_runway) {
+      EXPECT_EQ(parked->frame, 0);
+    }
+  }
+  EXPECT_FALSE(shown.contains(0));
+  EXPECT_TRUE(shown.contains(level));
+  EXPECT_TRUE(std::ranges::any_of(shown, [&](double each) { return each >= 20 && each < level; }));
+}
+
 TEST_F(DuelFighterTest, AMissileLockedOnItBringsABreakAndFlaresOnce) {
+  HangingJet& player = world.create<HangingJet>(Kind::obj_airplane, {11000, 400});
   DuelFighter& red = airborne(Team::red, {6000, 1000}, 0);
   airborne(Team::blue, {12000, 1000}, 0);  // far away, but still to be fought
   const int flares = red.flare_ammo;
@@ -81,6 +103,9 @@ TEST_F(DuelFighterTest, AMissileLockedOnItBringsABreakAndFlaresOnce) {
   EXPECT_LT(red.flare_ammo, flares);
   EXPECT_GE(red.flare_ammo, flares - 2);  // one burst of one or two pairs
   EXPECT_TRUE(world.exists(Kind::palse_anime_obj));
+  EXPECT_EQ(player.engine_pitch, 1);  // it boosts away, and the engine is heard to rise
+  step(70);
+  EXPECT_EQ(player.engine_pitch, 0.8);
 }
 
 TEST_F(DuelFighterTest, ANeedyFighterClaimsACrateThatNoOtherTakesAndIsRepairedByIt) {

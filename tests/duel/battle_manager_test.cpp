@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "air_ai/duel_fighter/duel_fighter.hpp"
 #include "core/rooms.hpp"
 #include "duel/matchmaking.hpp"
@@ -55,6 +57,49 @@ TEST_F(DuelBattle, AWingmanWinsAloneOnceHeHasLanded) {
   EXPECT_FALSE(world.exists(Kind::win_obj1));
   EXPECT_EQ(frames_while([&] { return !world.exists(Kind::win_obj1); }, 200), 31);
   EXPECT_FALSE(world.exists(Kind::game_over_plan));
+}
+
+// With nobody else in the sky, the two teams take off, meet and fight it out; the side left flies home and
+// lands where it stood. One that was crippled sinks into the ground instead.
+TEST_F(DuelBattle, BothTeamsTakeOffFightAndTheSurvivorsLand) {
+  world.create<StandIn>(Kind::t2_obj, {7200, 2150}).set_mask(Rect::around({}, {14400, 100}));
+  hire(3);
+  game.state<DuelRecords>().vs_wingman_2 = PlayerWingman{.name = Label{"یار"}, .aircraft_id = 3};
+  game.state<DuelRecords>().vs_opponent =
+      Opponent{.aircraft_id = 3, .difficulty = 2, .wingmen = {{.aircraft_id = 3}}};
+  start();
+  std::vector<Handle<DuelFighter>> all;
+  for (DuelFighter& fighter : world.each<DuelFighter>(Kind::anim1air)) all.emplace_back(fighter);
+  ASSERT_EQ(all.size(), 4u);
+  const auto alive = [&](Team team) { return online_alive_count(world, team); };
+  bool all_up = false;
+  frames_while(
+      [&] {
+        all_up = all_up || std::ranges::all_of(all, [](const Handle<DuelFighter>& each) {
+                   return each && each->ai_flight_state == AiFlightState::in_combat;
+                 });
+        return alive(Team::red) > 0 && alive(Team::blue) > 0;
+      },
+      30000);
+  EXPECT_TRUE(all_up);
+  ASSERT_TRUE(alive(Team::red) == 0 || alive(Team::blue) == 0) << "nobody won the fight";
+  const Team survivors = alive(Team::red) > 0 ? Team::red : Team::blue;
+  ASSERT_GT(alive(survivors), 0);
+  const auto flying = [&] {
+    return std::ranges::any_of(all, [&](const Handle<DuelFighter>& each) {
+      return each && each->joon > 0 && each->ai_flight_state != AiFlightState::landed;
+    });
+  };
+  EXPECT_LT(frames_while(flying, 30000), 30000);
+  step(2);
+  for (const Handle<DuelFighter>& each : all) {
+    if (each && each->joon > 0) {
+      EXPECT_EQ(each->position, each->start);
+    }
+  }
+  // Without the player's jet, a blue side left in the sky wins once it has landed.
+  step(40);
+  EXPECT_TRUE(world.exists(survivors == Team::blue ? Kind::win_obj1 : Kind::game_over_plan));
 }
 
 // A pause freezes every fighter and the manager.

@@ -111,5 +111,34 @@ TEST_F(VictoryReward, IsPaidOnceAndNeverAboveTheCap) {
   EXPECT_EQ(game.state<Wallet>().coin1, coins + 800);
 }
 
+// No record carries a refund, so a lost duel pays nothing back; a record that had one would be paid it.
+TEST_F(VictoryReward, ADefeatRefundsOnlyWhatTheRecordHolds) {
+  DuelRecords& records = game.state<DuelRecords>();
+  const int coins = game.state<Wallet>().coin1;
+  EXPECT_EQ(vs_grant_defeat_refund(game), 0);
+  records.vs_opponent = vs_generate_opponent(game.random, 4);
+  EXPECT_EQ(vs_grant_defeat_refund(game), 0);
+  records.vs_opponent->defeat_refund = 120;
+  EXPECT_EQ(vs_grant_defeat_refund(game), 120);
+  EXPECT_EQ(game.state<Wallet>().coin1, coins + 120);
+}
+
+TEST_F(VictoryReward, ARerollIsPaidForOrRefusedWithTheNotice) {
+  DuelRecords& records = game.state<DuelRecords>();
+  game.state<Wallet>().coin1 = 150;
+  records.vs_opponent.reset();
+  ASSERT_TRUE(vs_reroll_opponent(game, 100, 13));
+  ASSERT_TRUE(records.vs_opponent);
+  EXPECT_GE(records.vs_opponent->aircraft_id, 12);
+  EXPECT_EQ(game.state<Wallet>().coin1, 50);
+  records.vs_opponent->name = "kept";
+  EXPECT_FALSE(vs_reroll_opponent(game, 100, 13));
+  EXPECT_EQ(records.vs_opponent->name, "kept");
+  EXPECT_EQ(game.state<Wallet>().coin1, 50);
+  EXPECT_EQ(world.count(Kind::masage_coin), 1);
+  EXPECT_FALSE(vs_reroll_opponent(game, 100, 13));
+  EXPECT_EQ(world.count(Kind::masage_coin), 1);  // one notice at a time
+}
+
 }  // namespace
 }  // namespace parvaz

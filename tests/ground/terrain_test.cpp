@@ -137,6 +137,14 @@ TEST_F(TerrainTest, ABrokenRuleIsReportedWithItsLine) {
     // Nothing is built on a refused value.
     EXPECT_LE(plan.placements.size(), 1u) << lines;
   }
+  // A controller after the units that it looks after.
+  const RoomPlan late =
+      read("instances = [{ kind = 'mrsad_green_obj', x = 900 },\n{ kind = 'particl_clud' }]");
+  ASSERT_EQ(late.problems.size(), 1);
+  EXPECT_NE(late.problems[0].find(":5: \"particl_clud\" stands nowhere"), std::string::npos)
+      << late.problems[0];
+  EXPECT_TRUE(read("instances = [{ kind = 'particl_clud' },\n{ kind = 'mrsad_green_obj', x = 900 }]")
+                  .problems.empty());
   EXPECT_EQ(read("size = [1e12, 1300]", "template = 'battle'\n").problems.size(), 1);
   EXPECT_EQ(read("size = [8000, 1300]\nlandscape = 'moon'", "template = 'battle'\n").problems.size(), 1);
 }

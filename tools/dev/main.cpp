@@ -6,6 +6,7 @@
 
 #include "battle/battle_mode.hpp"
 #include "core/level_catalog.hpp"
+#include "core/progress.hpp"
 #include "core/rooms.hpp"
 #include "dev/check.hpp"
 #include "dev/contact_sheet.hpp"
@@ -75,12 +76,12 @@ int fly_endless_room(const DriverOptions& options, const std::string& room_name,
   return 0;
 }
 
-int campaign(const DriverOptions& options, int last_level) {
+int campaign(const DriverOptions& options, const CampaignGoal& goal) {
   Driver driver{options};
-  if (!is_built(driver, last_level)) return bad_usage;
-  const CampaignReport outcome = play_campaign(driver, last_level, std::cout);
+  if (!is_built(driver, goal.last_level)) return bad_usage;
+  const CampaignReport outcome = play_campaign(driver, goal, std::cout);
   std::cout << outcome.json() << '\n';
-  return outcome.reached >= last_level ? 0 : 1;
+  return goal_met(goal, driver.game().state<Progress>()) ? 0 : 1;
 }
 
 int duel(const DriverOptions& options, int wingmen) {
@@ -141,10 +142,14 @@ int run_command_line(int argc, char** argv) {
 
   CLI::App& campaign_command = *app.add_subcommand("campaign", "Have the test pilot play the campaign");
   add_seed_and_saves(campaign_command, options);
+  bool every_star = false;
   campaign_command.add_option("--to", level, "The level to win")
       ->required()
       ->check(CLI::Range(1, level_count));
-  campaign_command.callback([&] { exit_code = campaign(options, level); });
+  campaign_command.add_flag("--every-star", every_star,
+                            "Go on until every difficulty up to it has three stars");
+  campaign_command.callback(
+      [&] { exit_code = campaign(options, {.last_level = level, .every_star = every_star}); });
 
   int wingmen = 2;
   CLI::App& duel_command =

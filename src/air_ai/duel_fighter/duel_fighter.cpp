@@ -263,7 +263,7 @@ void DuelFighter::run_state() {
     case AiFlightState::landed:
       position = start;
       set_motion(start_direction, 0);
-      frame = 0;
+      frame = rest_frame();
       animation_speed = 0;
       break;
   }

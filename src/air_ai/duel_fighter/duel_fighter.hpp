@@ -171,6 +171,7 @@ class DuelFighter final : public Instance, public Health, public TeamMember {
   void death_check();
   void fly_crippled();
   void animate_manoeuvre();
+  double rest_frame() const;
   void on_destroy() override;
   void draw(Canvas& canvas) const override;
 

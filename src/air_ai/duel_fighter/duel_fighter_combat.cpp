@@ -25,6 +25,9 @@ constexpr double pointed_at_range = 800;        // pixels
 constexpr double too_close = 150;               // pixels
 constexpr double hard_pull_distance = 350;      // pixels
 constexpr double crate_search_limit = 99999;    // pixels
+// The player's engine rises as a fighter boosts away from a missile, and settles when a boost ends.
+constexpr double evasion_engine_pitch = 1;
+constexpr double boost_over_engine_pitch = 0.8;
 
 double heading_away(Vec2 from, Vec2 self) {
   return heading_to(from, self);
@@ -152,7 +155,9 @@ void DuelFighter::evade_missile(Frame& frame) {
     flare_burst_delay = 0;
     flare_global_delay = flare_cooldown = flare_cooldown_frames;
   }
-  start_boost(random.whole(55, 65));
+  if (start_boost(random.whole(55, 65))) {
+    if (PlayerAircraft* jet = player_jet(world)) jet->retune_engine(evasion_engine_pitch);
+  }
 }
 
 void DuelFighter::defend_home(Frame& frame) {
@@ -180,6 +185,7 @@ void DuelFighter::run_boost() {
   if (--boost_timer <= 0) {
     is_boosting = false;
     boost_cooldown = random.whole(280, 320);
+    if (PlayerAircraft* jet = player_jet(world)) jet->retune_engine(boost_over_engine_pitch);
   }
 }
 

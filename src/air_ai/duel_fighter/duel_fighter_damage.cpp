@@ -24,6 +24,8 @@ constexpr int smoke_period = 4;         // frames
 constexpr int distress_priority = 60;
 constexpr double marker_height = 46;  // pixels above its origin, at its drawing scale
 constexpr double outline_texels = 3.2;
+constexpr double gear_frame = 0;
+constexpr double sway_first = 20;
 
 constexpr SoundName crash_sounds[]{"s1"_sound, "s2"_sound, "s3"_sound, "s4"_sound, "s5"_sound};
 constexpr SoundName hit_sounds[]{"racket_sound1"_sound, "racket_sound2"_sound};
@@ -129,20 +131,32 @@ void DuelFighter::fly_crippled() {
   }
 }
 
+// The flight sprite stands on its wheels in frame 0, rolls in the frames from `sway_first` and flies level
+// in its last. On the runway and on the final glide the wheels are down; in the air a manoeuvre rolls the
+// wings through the sway once and settles level again.
+double DuelFighter::rest_frame() const {
+  const bool on_wheels =
+      ai_flight_state == AiFlightState::on_runway || ai_flight_state == AiFlightState::accelerating ||
+      ai_flight_state == AiFlightState::descending || ai_flight_state == AiFlightState::rolling ||
+      ai_flight_state == AiFlightState::landed;
+  return on_wheels ? gear_frame : frame_count() - 1;
+}
+
 void DuelFighter::animate_manoeuvre() {
+  const double level = frame_count() - 1;
   const bool turning = std::abs(angle_difference(heading(), last_direction)) > 2 || is_boosting;
   if (ai_flight_state != AiFlightState::in_combat || joon < manoeuvre_above || !turning) {
-    frame = 0;
+    frame = rest_frame();
     animation_speed = 0;
     is_maneuvering = false;
     return;
   }
   if (!is_maneuvering) {
     is_maneuvering = true;
-    frame = 0;
+    frame = std::min(sway_first, level);
     animation_speed = 1;
-  } else if (frame >= frame_count() - 1) {
-    frame = 0;
+  } else if (frame >= level - 1) {
+    frame = level;
     animation_speed = 0;
     is_maneuvering = false;
   }

@@ -33,6 +33,9 @@ constexpr Color opponent_accent = rgb(0xD63C3C);
 constexpr Color player_accent = rgb(0x3CBEC8);
 constexpr Color win_green = rgb(0x78D278);
 constexpr SpriteName avatar_picture = "profile_sprite"_sprite;  // a frame for each avatar
+constexpr SpriteName wingman_silhouette = "spr_wingman_silhouette"_sprite;
+// Opponents carry no country, and are all taken to be of ours.
+constexpr SpriteName opponent_flag = "spr_flag_ir"_sprite;
 
 const Label title{"جستجوی حریف"};
 const Label searching_text{"در حال جستجوی حریف مناسب..."};
@@ -236,9 +239,13 @@ void DuelLobby::draw_jet_card(Canvas& canvas, const Rect& box, int jet_id, const
             {.size = 20 * wk * 1.3, .color = accent, .align = Align::left});
   }
   if (!jet) {
-    canvas.ring({box.left + 0.22 * box.width(), box.centre().y + 6 * wk}, 22 * wk, 3 * wk, accent);
-    ui_symbol(canvas, Symbol::plus, {box.left + 0.22 * box.width(), box.centre().y + 6 * wk}, 10 * wk,
-              accent);
+    const Vec2 mark{box.left + 0.22 * box.width(), box.centre().y + 6 * wk};
+    if (selectable) {
+      canvas.sprite(wingman_silhouette, mark, {.scale = wk * 0.5, .color = white.faded(0.55)});
+    } else {
+      canvas.ring(mark, 22 * wk, 3 * wk, accent);
+      ui_symbol(canvas, Symbol::plus, mark, 10 * wk, accent);
+    }
     ui_text(canvas, selectable ? tap_to_choose : no_wingman,
             {box.left + 0.64 * box.width(), box.centre().y + 6 * wk},
             {.size = 22 * wk * 1.2, .color = dim, .max_width = 0.6 * box.width()});
@@ -287,8 +294,12 @@ void DuelLobby::draw_opponent(Canvas& canvas) const {
           {panel.right - 90 * wk, panel.top + 30 * wk}, {.size = 22 * wk * 1.3, .color = opponent_accent});
   canvas.sprite_in_disc(avatar_picture, at(84, 118), 48 * wk, {.frame = opponent->avatar_id});
   canvas.ring(at(84, 118), 50 * wk, 3 * wk, opponent_accent);
-  ui_text(canvas, Label::single_line(opponent->name), at(158, 98),
-          {.size = 28 * wk * 1.3, .color = white, .align = Align::left, .max_width = 260 * wk});
+  const Label name = Label::single_line(opponent->name);
+  const TextStyle name_style{
+      .size = 28 * wk * 1.3, .color = white, .align = Align::left, .max_width = 260 * wk};
+  ui_text(canvas, name, at(158, 98), name_style);
+  canvas.sprite(opponent_flag, at(158, 98) + Vec2{ui_text_width(canvas, name, name_style) + 30 * wk, 0},
+                {.scale = 0.6 * wk});
   ui_star(canvas, at(170, 142), 12 * wk, gold);
   ui_text(canvas, static_cast<int>(std::lround(opponent->score)), at(190, 142),
           {.size = 24 * wk * 1.3, .color = gold, .align = Align::left});

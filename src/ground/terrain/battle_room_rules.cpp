@@ -130,6 +130,20 @@ void check_mountains(RoomPlan& plan, const Battlefield& field) {
   }
 }
 
+// Controllers and spawners stand nowhere, and are created before the units that they look after.
+void check_creation_order(RoomPlan& plan, const Registry& registry) {
+  const Placement* first_unit = nullptr;
+  for (const Placement& unit : plan.placements) {
+    const bool placed = unit.properties["x"] || unit.properties["y"];
+    if (placed && !first_unit) first_unit = &unit;
+    if (!placed && first_unit) {
+      plan.complain(unit.properties,
+                    fmt::format("\"{}\" stands nowhere, so it comes before the units, such as \"{}\"",
+                                registry.name(unit.kind), registry.name(first_unit->kind)));
+    }
+  }
+}
+
 void check_units(RoomPlan& plan, const Battlefield& field, const Registry& registry) {
   const Rect unswept = battle_area(field.size);
   for (const Placement& unit : plan.placements) {
@@ -163,6 +177,7 @@ bool check_battle_room(RoomPlan& plan, const Battlefield& field, const Registry&
   check_water(plan, field);
   check_mountains(plan, field);
   check_units(plan, field, registry);
+  check_creation_order(plan, registry);
   return true;
 }
 

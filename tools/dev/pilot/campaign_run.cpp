@@ -18,6 +18,7 @@ namespace parvaz {
 namespace {
 
 constexpr int battles_for_ten_levels = 100;
+constexpr int battles_for_every_star_of_ten_levels = 150;
 constexpr int tries_in_a_row = 3;  // before it looks for something easier, and comes back richer
 
 struct Wish {
@@ -41,13 +42,14 @@ struct Battle {
 
 class CampaignRun {
  public:
-  CampaignRun(Driver& game_driver, int last, std::ostream& out)
-      : driver(game_driver), last_level(last), journal(out) {}
+  CampaignRun(Driver& game_driver, CampaignGoal wanted, std::ostream& out)
+      : driver(game_driver), goal(wanted), last_level(wanted.last_level), journal(out) {}
 
   CampaignReport play() {
-    const int most_battles = battles_for_ten_levels * ((last_level + 9) / 10);
+    const int per_ten = goal.every_star ? battles_for_every_star_of_ten_levels : battles_for_ten_levels;
+    const int most_battles = per_ten * ((last_level + 9) / 10);
     bool on_course = menus.go_to(Room::room4);
-    while (on_course && !level_is_completed(progress, last_level) && battles < most_battles) {
+    while (on_course && !goal_met(goal, progress) && battles < most_battles) {
       on_course = shop() && fight(next_battle());
     }
     if (!on_course) journal << "lost in the menus\n";
@@ -102,6 +104,7 @@ class CampaignRun {
   }
 
   Driver& driver;
+  const CampaignGoal goal;
   const int last_level;
   std::ostream& journal;
   const Progress& progress = driver.game().state<Progress>();
@@ -119,8 +122,16 @@ std::string CampaignReport::json() const {
                      coins);
 }
 
-CampaignReport play_campaign(Driver& driver, int last_level, std::ostream& journal) {
-  return CampaignRun{driver, last_level, journal}.play();
+bool goal_met(const CampaignGoal& goal, const Progress& progress) {
+  if (!goal.every_star) return level_is_completed(progress, goal.last_level);
+  for (int level = 1; level <= goal.last_level; ++level) {
+    if (level_stars_total(progress, level) < level_max_stars(level)) return false;
+  }
+  return true;
+}
+
+CampaignReport play_campaign(Driver& driver, CampaignGoal goal, std::ostream& journal) {
+  return CampaignRun{driver, goal, journal}.play();
 }
 
 }  // namespace parvaz

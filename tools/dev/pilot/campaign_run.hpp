@@ -8,6 +8,7 @@
 namespace parvaz {
 
 class Driver;
+struct Progress;
 
 struct CampaignReport {
   int reached = 0;  // the highest level won
@@ -18,8 +19,14 @@ struct CampaignReport {
   std::string json() const;
 };
 
-// Goes on until `last_level` is won, and gives up after 100 battles for each ten levels. It tells `journal`
-// of every battle and purchase. The levels up to the last must be built.
-CampaignReport play_campaign(Driver& driver, int last_level, std::ostream& journal);
+struct CampaignGoal {
+  int last_level = 1;
+  bool every_star = false;  // every difficulty of every level up to the last holds three stars
+};
+
+// Goes on until the goal is met, and gives up after 100 battles for each ten levels, or 150 when every star
+// is wanted. It tells `journal` of every battle and purchase. The levels up to the last must be built.
+CampaignReport play_campaign(Driver& driver, CampaignGoal goal, std::ostream& journal);
+bool goal_met(const CampaignGoal& goal, const Progress& progress);
 
 }  // namespace parvaz

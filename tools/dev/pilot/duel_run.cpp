@@ -80,9 +80,13 @@ DuelRunReport play_duel(Driver& driver, int wingmen) {
   driver.tap(layout.battle_button.centre());
   if (!driver.step_until([&] { return world.room() == Room::level1_room_online; }, patience)) return report;
 
+  // The pilot flies until its jet lands or is lost; the wingmen may fight on after that.
   report.frames = fly_battle(driver, {.most_frames = battle_frames}).frames;
-  driver.step_until([&] { return world.exists(Kind::win_obj1) || world.exists(Kind::game_over_plan); },
-                    battle_frames - report.frames);
+  while (report.frames < battle_frames && !world.exists(Kind::win_obj1) &&
+         !world.exists(Kind::game_over_plan)) {
+    driver.step();
+    ++report.frames;
+  }
   report.won = world.exists(Kind::win_obj1);
   driver.step(end_screen_frames);
   MenuWalker{driver}.go_to(Room::room4);
