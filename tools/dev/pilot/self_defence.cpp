@@ -12,24 +12,45 @@ constexpr int flare_burn = 45;
 constexpr double manoeuvre_warning = 30;
 constexpr double flare_warning = 26;
 constexpr double break_warning = 28;
+constexpr double beam_warning = 120;
 
 // Pixels.
 constexpr double manoeuvre_range = 600;
 constexpr double flare_range = 380;
 constexpr double too_close = 170;  // however slowly it closes
 constexpr double break_range = 300;
+constexpr double beam_range = 600;
+constexpr double tail_range = 800;
 
-// Across the missile's path and a little away from it, so that the jet is not between it and the flares.
-double break_heading(const PlayerAircraft& jet, const Survey& survey, double bearing) {
-  constexpr double break_angle = 110;
+constexpr double beam_angle = 90;  // degrees off the missile's bearing
+
+// Across the missile's path and a little away from it, so that the jet is not between it and the flares; not
+// into the land, the ceiling or the end of the room, where it would be cornered.
+double break_heading(const PlayerAircraft& jet, const Survey& survey, double bearing,
+                     double break_angle = 110) {
   constexpr double break_length = 300;
   const auto cost = [&](double heading) {
     const Vec2 end = jet.position + polar(break_length, heading);
-    const bool blocked = end.y < survey.ceiling() || end.y > survey.skyline_at(end.x) - break_length / 2;
+    const bool blocked = end.y < survey.ceiling() || end.y > survey.skyline_at(end.x) - break_length / 2 ||
+                         end.x < break_length || end.x > survey.width() - break_length;
     return std::pair{blocked, std::abs(angle_difference(heading, jet.heading()))};
   };
   const double left = wrap_degrees(bearing + break_angle), right = wrap_degrees(bearing - break_angle);
   return Airmanship{jet, survey}.kept_clear(cost(left) < cost(right) ? left : right);
+}
+
+// `heading`, though no higher than the ceiling and not into the land.
+double level_off(const PlayerAircraft& jet, const Survey& survey, double heading) {
+  constexpr double ceiling_margin = 120;  // pixels
+  if (sin_deg(heading) > 0 && jet.position.y < survey.ceiling() + ceiling_margin) {
+    heading = cos_deg(heading) < 0 ? 180 : 0;
+  }
+  return Airmanship{jet, survey}.kept_clear(heading);
+}
+
+// Behind a missile that has gone past, where it hardly turns.
+double tail_heading(const PlayerAircraft& jet, const Survey& survey, const IncomingMissile& missile) {
+  return level_off(jet, survey, wrap_degrees(missile.course + 180));
 }
 
 }  // namespace
@@ -56,12 +77,20 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
 
   // Within `break_range` it breaks away from a missile however slowly that closes, for one may yet swing in.
   const bool near = missile && missile->range < break_range;
-  if (since_lever_moved <= manoeuvre_onset || !(near || arrives_within(break_warning, manoeuvre_range)))
-    return std::nullopt;
+  if (since_lever_moved <= manoeuvre_onset || !missile) return std::nullopt;
   if (since_flares > flare_burn && arrives_within(flare_warning, flare_range) &&
       hands.tap(CockpitButton::flare)) {
     since_flares = 0;
   }
+  // One that no manoeuvre fools is faster than the jet but turns the slower the straighter it points at it.
+  // So the jet flies square to its line of sight, which it cannot follow closely, and once it has gone past,
+  // stays behind it, where it hardly turns at all.
+  if (!missile->evadable) {
+    if (missile->closing < 0 && missile->range < tail_range) return tail_heading(jet, survey, *missile);
+    const bool at_hand = missile->range < beam_range || missile->frames_away < beam_warning;
+    return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)} : std::nullopt;
+  }
+  if (!(near || arrives_within(break_warning, manoeuvre_range))) return std::nullopt;
   return break_heading(jet, survey, missile->bearing);
 }
 

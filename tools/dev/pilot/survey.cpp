@@ -126,7 +126,12 @@ void Survey::watch_for_missiles(const Instance& jet) {
       const double closing = dot(shot.velocity() - jet.velocity(), to_jet) / range;
       const double frames_away = range / std::max(closing, least_closing_speed);
       if (missile && missile->frames_away <= frames_away) continue;
-      missile = {heading_to(jet.position, shot.position), range, frames_away, evadable != nullptr};
+      missile = {heading_to(jet.position, shot.position),
+                 range,
+                 frames_away,
+                 evadable != nullptr,
+                 shot.heading(),
+                 closing};
     }
   }
 }

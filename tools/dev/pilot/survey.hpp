@@ -28,6 +28,8 @@ struct IncomingMissile {
   double range = 0;
   double frames_away = 0;  // at the present closing speed
   bool evadable = false;   // a manoeuvre breaks its lock
+  double course = 0;       // the way it flies
+  double closing = 0;      // pixels a frame; below 0 once it has gone past
 };
 
 // The pilot's eyes: the lie of the land, which it learns once, and the enemy, which it reads anew in each
