@@ -61,6 +61,7 @@ TEST_F(BoardsTest, EachBoardRanksTheAccountsOfBothDevicesWithTheOwnStandingBesid
   rename(tablet, "Bob", 1200);
   network.db().run(
       "INSERT OR REPLACE INTO bases (account, defense_medal, courage_medal, wins) VALUES (1, 40, 3, 7), (2, 10, 9, 2)");
+  network.db().run("DELETE FROM bots");  // the two accounts alone
 
   visit(phone, Room::scor_oline1);
   EXPECT_EQ(names(phone), (std::vector<std::string>{"Bob", "Anna"}));
@@ -83,6 +84,7 @@ TEST_F(BoardsTest, EachBoardRanksTheAccountsOfBothDevicesWithTheOwnStandingBesid
 
 TEST_F(BoardsTest, AnAnswerToATabThatWasLeftFillsNothing) {
   rename(phone, "Anna", 900);
+  network.db().run("DELETE FROM bots");  // the week holds nobody
   meddle("ranking", {.answer_delay = 40});
   phone.open(Room::scor_oline1);
   phone.step(2);
@@ -124,6 +126,7 @@ TEST_F(BoardsTest, BadRankingAnswersLeaveTheScreenWorking) {
 
 TEST_F(BoardsTest, TheWeeklyTabCountsDownByTheServersClockAndListsTheWeek) {
   rename(phone, "Anna", 0);
+  network.db().run("DELETE FROM bots");  // the two devices alone
   weekly_submit_score(phone.game(), 640);
   phone.settle();
   rename(tablet, "Bob", 0);
