@@ -26,7 +26,7 @@ constexpr std::int64_t clock_tolerance_seconds = 24 * 3600;
   " WHERE a.name != ''"                                                                           \
   " UNION ALL SELECT -id, name, " bot_score                                                       \
   ", strength / 100, strength / 150, (id - 1) % 6,"                                               \
-  " strength / 3, CAST(substr(jets, length(rtrim(jets, '0123456789')) + 1) AS INTEGER)"           \
+  " strength / 150, CAST(substr(jets, length(rtrim(jets, '0123456789')) + 1) AS INTEGER)"         \
   " FROM bots),"                                                                                  \
   " placed AS (SELECT *, row_number() OVER (ORDER BY points DESC, id) AS place FROM board)"       \
   " SELECT place, name, points, defense, courage, avatar_id, minutes, jet_id, id FROM placed"     \
@@ -151,7 +151,7 @@ json serve_weekly_leaderboard(ServerCall& call) {
       "WITH week AS (SELECT w.account AS id, a.name, w.score, w.ts, a.avatar_id, a.minutes, a.jet_id"
       " FROM weekly_scores AS w JOIN accounts AS a ON a.id = w.account WHERE w.week = ?1"
       " UNION ALL SELECT -id, name, strength + strength * ((?1 * 31 + id * 17) % 7) / 10, 0, (id - 1) % 6,"
-      " strength / 3, CAST(substr(jets, length(rtrim(jets, '0123456789')) + 1) AS INTEGER) FROM bots)"
+      " strength / 150, CAST(substr(jets, length(rtrim(jets, '0123456789')) + 1) AS INTEGER) FROM bots)"
       " SELECT row_number() OVER (ORDER BY score DESC, ts, id), name, score, avatar_id, minutes, jet_id"
       " FROM week ORDER BY 1 LIMIT ?2",
       week, listed_rows);

@@ -49,7 +49,7 @@ TEST_F(ServerBoards, RankingListsTheAccountsAndTheBotsAndEndsWithTheOwnRow) {
                            {"CourageMedal", 20},
                            {"Guild", "-"},
                            {"AvatarID", 0},
-                           {"Minutes", 1000},
+                           {"Minutes", 20},
                            {"JetID", 13}}));
   EXPECT_LT(row_named(board, "Bob")["Rank"], row_named(board, "Ghost")["Rank"]);
   EXPECT_EQ(list.back(), row_named(board, ask(anna, "restore")["name"]));  // anna's own row
