@@ -352,6 +352,10 @@ TEST_F(WheelTest, TheDailyGiftOpensTheWheelWhoseSpinIsPaidThroughTheLedger) {
   phone.step(30);
   phone.settle();
   ASSERT_TRUE(gift_button()->offered());
+  const Instance* marker = phone.game().world.first(Kind::object602);
+  ASSERT_TRUE(marker);
+  EXPECT_TRUE(marker->visible);
+  EXPECT_LT(length(marker->position - gift_button()->position), 100);  // beside the button
   phone.tap(MainMenuLayout::on_gui(MainMenuLayout::left_column(2), {1920, 1080}));
   phone.step(4);
   ASSERT_EQ(phone.game().world.room(), Room::room59);
@@ -385,6 +389,9 @@ TEST_F(WheelTest, TheDailyGiftStaysHiddenUnlessTheServerOffersIt) {
     phone.step(30);
     phone.settle();
     EXPECT_FALSE(gift_button()->offered()) << answer;
+    const Instance* marker = phone.game().world.first(Kind::object602);
+    EXPECT_FALSE(marker->visible) << answer;
+    EXPECT_EQ(marker->position.y, -200) << answer;
     phone.tap(MainMenuLayout::on_gui(MainMenuLayout::left_column(2), {1920, 1080}));
     phone.step(4);
     EXPECT_EQ(phone.game().world.room(), Room::room4) << answer;
