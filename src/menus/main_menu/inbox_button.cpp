@@ -48,7 +48,7 @@ FormFields daily_gift_query(Game& game, const char* type) {
 }
 
 constexpr double marker_hidden_y = -200;
-constexpr Vec2 marker_offset{58, -64};  // from the daily-gift button's centre
+constexpr Vec2 marker_offset{66, -26};  // from the daily-gift button's centre
 constexpr double marker_speed = 0.3;    // of its bobbing, against a whole frame a step
 
 // `object602`: a star that bobs at the daily-gift button's corner while a gift is there. It starts hidden,
