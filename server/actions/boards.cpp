@@ -1,5 +1,5 @@
 // The boards: the best named accounts by score, by the medals of their bases and by air battles won, and the
-// weekly challenge. Seeded players are accounts like any other, so they stand on the boards too.
+// weekly challenge. The server's own players, the duel's bots, stand on every board beside the accounts.
 #include <fmt/core.h>
 
 #include "core/older_token.hpp"
@@ -17,11 +17,17 @@ constexpr std::int64_t clock_tolerance_seconds = 24 * 3600;
 
 // Each query lists the best `listed_rows` and the asking account, by place; its columns are the place,
 // name, board score, defence and courage medals, avatar, rank badge and jet.
-#define PARVAZ_BOARD(score)                                                                       \
+// The server's own players stand among them under negative ids, their figures drawn from their strength
+// (server/README.md gives the rule); `bot_score` is what ranks them on this board.
+#define PARVAZ_BOARD(score, bot_score)                                                            \
   "WITH board AS (SELECT a.id, a.name, " score                                                    \
   " AS points, coalesce(b.defense_medal, 0) AS defense, coalesce(b.courage_medal, 0) AS courage," \
   " a.avatar_id, a.minutes, a.jet_id FROM accounts AS a LEFT JOIN bases AS b ON b.account = a.id" \
-  " WHERE a.name != ''),"                                                                         \
+  " WHERE a.name != ''"                                                                           \
+  " UNION ALL SELECT -id, name, " bot_score                                                       \
+  ", strength / 100, strength / 150, (id - 1) % 6,"                                               \
+  " strength / 150, CAST(substr(jets, length(rtrim(jets, '0123456789')) + 1) AS INTEGER)"         \
+  " FROM bots),"                                                                                  \
   " placed AS (SELECT *, row_number() OVER (ORDER BY points DESC, id) AS place FROM board)"       \
   " SELECT place, name, points, defense, courage, avatar_id, minutes, jet_id, id FROM placed"     \
   " WHERE place <= ? OR id = ? ORDER BY place"
@@ -32,10 +38,10 @@ struct Board {
 };
 
 constexpr Board boards[] = {
-    {"Score", PARVAZ_BOARD("a.score")},
-    {"DefenseMedal", PARVAZ_BOARD("coalesce(b.defense_medal, 0)")},
-    {"CourageMedal", PARVAZ_BOARD("coalesce(b.courage_medal, 0)")},
-    {"AirBattle", PARVAZ_BOARD("coalesce(b.wins, 0)")},
+    {"Score", PARVAZ_BOARD("a.score", "strength * 4")},
+    {"DefenseMedal", PARVAZ_BOARD("coalesce(b.defense_medal, 0)", "strength / 100")},
+    {"CourageMedal", PARVAZ_BOARD("coalesce(b.courage_medal, 0)", "strength / 150")},
+    {"AirBattle", PARVAZ_BOARD("coalesce(b.wins, 0)", "strength / 60")},
 };
 #undef PARVAZ_BOARD
 
@@ -139,11 +145,16 @@ json serve_weekly_status(ServerCall& call) {
 
 json serve_weekly_leaderboard(ServerCall& call) {
   json rows = json::array();
+  // A bot's week scores its strength and up to six tenths more, which moves with the week.
+  const std::int64_t week = call.form.number("challenge_id");
   SqlRows row = call.db.query(
-      "SELECT row_number() OVER (ORDER BY w.score DESC, w.ts, w.account), a.name, w.score, a.avatar_id,"
-      " a.minutes, a.jet_id FROM weekly_scores AS w JOIN accounts AS a ON a.id = w.account"
-      " WHERE w.week = ? ORDER BY 1 LIMIT ?",
-      call.form.number("challenge_id"), listed_rows);
+      "WITH week AS (SELECT w.account AS id, a.name, w.score, w.ts, a.avatar_id, a.minutes, a.jet_id"
+      " FROM weekly_scores AS w JOIN accounts AS a ON a.id = w.account WHERE w.week = ?1"
+      " UNION ALL SELECT -id, name, strength + strength * ((?1 * 31 + id * 17) % 7) / 10, 0, (id - 1) % 6,"
+      " strength / 150, CAST(substr(jets, length(rtrim(jets, '0123456789')) + 1) AS INTEGER) FROM bots)"
+      " SELECT row_number() OVER (ORDER BY score DESC, ts, id), name, score, avatar_id, minutes, jet_id"
+      " FROM week ORDER BY 1 LIMIT ?2",
+      week, listed_rows);
   while (row.next()) {
     rows.push_back({{"Rank", row.number(0)},
                     {"Name", row.text(1)},

@@ -31,6 +31,8 @@ namespace parvaz {
   X(level_tutorals) X(level2_room_h_mersad) X(isis_room1) X(isis_room11) X(isis_room111111111111) \
   /* A bare airfield that no menu opens, for trying the flight model */ \
   X(proving_ground) \
+  /* The older board, which no menu opens */ \
+  X(older_board_room) \
   /* Air-force levels, in order */ \
   X(level1_room_h) X(level2_room_h) X(level3_room_h) X(level4_room_h) X(level5_room_h) X(level6_room_h) \
   X(level7_room_h) X(level8_room_h) X(level9_room_h) X(level10_room_h) \

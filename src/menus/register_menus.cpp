@@ -4,6 +4,7 @@
 #include "engine/world/registry.hpp"
 #include "menus/boards/leaderboard.hpp"
 #include "menus/boards/messages_screen.hpp"
+#include "menus/boards/older_board.hpp"
 #include "menus/main_menu/about_panel.hpp"
 #include "menus/main_menu/inbox_button.hpp"
 #include "menus/main_menu/menu_button.hpp"
@@ -41,6 +42,7 @@ void register_menus(Registry& registry) {
   register_shelves(registry);
 
   registry.add<Leaderboard>(Kind::obj_leaderboard);
+  register_older_board(registry);
   register_inbox_buttons(registry);
   registry.add<MessagesScreen>(Kind::show_masage);
   register_lucky_wheel(registry);

@@ -18,6 +18,8 @@ class Game;
 struct ServerAccess {
   std::string base_address;  // scheme, host and port
   std::string signing_key;
+  // Sent by the house advert's later requests.
+  std::string older_user_agent = "ParvazGame/1";
 };
 
 // Whether tokens may be sent there: by https, or by http to this machine.

@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/game.hpp"
 #include "engine/platform/device.hpp"
+#include "online/account.hpp"
 #include "online/api_client.hpp"
 
 namespace parvaz {
@@ -67,6 +70,39 @@ void inbox_open(Game& game) {
                                         inbox.unread_count = 0;
                                         for (InboxMessage& message : inbox.messages) message.is_read = true;
                                       });
+}
+
+void messages_fetch(Game& game) {
+  SignedInbox& inbox = game.state<SignedInbox>();
+  if (!game.state<Account>().ready() || inbox.fetch.pending()) return;
+  inbox.fetch = SendApiRequest(game, "messages_list", {}, [&inbox](const ApiAnswer& answer) {
+    if (!answer.succeeded() || !answer["messages"].is_array()) return;
+    inbox.messages.clear();
+    for (const JsonView record : answer["messages"].items()) {
+      if (record.is_record() && inbox.messages.size() < longest_list)
+        inbox.messages.push_back(read_message(record));
+    }
+    inbox.unread = answer["unread"].whole(0).value_or(0);
+    inbox.loaded = true;
+  });
+}
+
+void messages_mark_read(Game& game, int id) {
+  SignedInbox& inbox = game.state<SignedInbox>();
+  for (InboxMessage& message : inbox.messages) {
+    if (message.id != id || message.is_read) continue;
+    message.is_read = true;
+    inbox.unread = std::max(0, inbox.unread - 1);
+  }
+  if (game.state<Account>().registered())
+    inbox.read = SendApiRequest(game, "messages_read", {{"id", std::to_string(id)}});
+}
+
+void messages_mark_all_read(Game& game) {
+  SignedInbox& inbox = game.state<SignedInbox>();
+  for (InboxMessage& message : inbox.messages) message.is_read = true;
+  inbox.unread = 0;
+  if (game.state<Account>().registered()) inbox.read = SendApiRequest(game, "messages_read", {{"all", "1"}});
 }
 
 }  // namespace parvaz

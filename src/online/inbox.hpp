@@ -29,6 +29,20 @@ struct Inbox {
   HttpRequest unread_request, list_request, read_request;
 };
 
+// Shared state: the inbox as the signed actions keep it, apart from the older endpoints' `Inbox`.
+struct SignedInbox {
+  std::vector<InboxMessage> messages;
+  int unread = 0;
+  bool loaded = false;  // once a list has come
+  HttpRequest fetch, read;
+};
+
+// With an account that may sync and no fetch on its way: asks for the list.
+void messages_fetch(Game& game);
+// Marks the message read here and, with an account, on the server.
+void messages_mark_read(Game& game, int id);
+void messages_mark_all_read(Game& game);
+
 // Asks for the number of unread messages.
 void inbox_ask_unread(Game& game);
 // Once a frame while the button is there: asks again every 30 seconds of real time.

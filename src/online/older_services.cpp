@@ -97,12 +97,19 @@ bool is_plain_name(std::string_view text) {
 }
 
 HouseAdvert::HouseAdvert(const Spawn& spawn) : Instance(spawn) {
-  ask();
+  ask(false);
 }
 
-void HouseAdvert::ask() {
-  request = game.http.get(older_endpoint_address(game, "get_ads.php", device_query(game)),
-                          [this](const HttpAnswer& answer) { on_answer(answer); });
+// The first question goes as any other; the later ones, and the opening, name the game as their agent.
+HttpQuery HouseAdvert::query(std::string_view endpoint, bool later) const {
+  HttpQuery asked{.url = older_endpoint_address(game, endpoint, device_query(game))};
+  if (later) asked.headers = {{"User-Agent", game.state<ServerAccess>().older_user_agent}};
+  return asked;
+}
+
+void HouseAdvert::ask(bool later) {
+  request =
+      game.http.send(query("get_ads.php", later), [this](const HttpAnswer& answer) { on_answer(answer); });
 }
 
 void HouseAdvert::on_answer(const HttpAnswer& answer) {
@@ -141,11 +148,9 @@ void HouseAdvert::on_step() {
   const Touch& touch = game.input.touch();
   if (!picture || !touch.pressed || !box().contains(touch.position)) return;
   picture.reset();
-  opened = game.http.get(older_endpoint_address(game, "add_ads.php", device_query(game)),
-                         [this](const HttpAnswer& answer) {
-                           if (answer.arrived && answer.status == status_ok && trim(answer.body) == "ok")
-                             ask();
-                         });
+  opened = game.http.send(query("add_ads.php", true), [this](const HttpAnswer& answer) {
+    if (answer.arrived && answer.status == status_ok && trim(answer.body) == "ok") ask(true);
+  });
 }
 
 void HouseAdvert::draw_gui(Canvas& canvas) const {

@@ -32,7 +32,8 @@ class HouseAdvert final : public Instance {
 
  private:
   void on_step() override;
-  void ask();
+  HttpQuery query(std::string_view endpoint, bool later) const;
+  void ask(bool later);
   void on_answer(const HttpAnswer& answer);
   void draw_gui(Canvas& canvas) const override;
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/kinds.hpp"
+#include "core/older_token.hpp"
 #include "core/profile.hpp"
 #include "core/rooms.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
@@ -11,9 +12,11 @@
 #include "engine/world/world.hpp"
 #include "menus/boards/leaderboard.hpp"
 #include "menus/boards/messages_screen.hpp"
+#include "menus/boards/older_board.hpp"
 #include "menus/main_menu/inbox_button.hpp"
 #include "menus/main_menu/main_menu_layout.hpp"
 #include "menus/wheel/lucky_wheel.hpp"
+#include "online/api_client.hpp"
 #include "online/coin_ledger.hpp"
 #include "online/inbox.hpp"
 #include "online/weekly.hpp"
@@ -61,6 +64,7 @@ TEST_F(BoardsTest, EachBoardRanksTheAccountsOfBothDevicesWithTheOwnStandingBesid
   rename(tablet, "Bob", 1200);
   network.db().run(
       "INSERT OR REPLACE INTO bases (account, defense_medal, courage_medal, wins) VALUES (1, 40, 3, 7), (2, 10, 9, 2)");
+  network.db().run("DELETE FROM bots");  // the two accounts alone
 
   visit(phone, Room::scor_oline1);
   EXPECT_EQ(names(phone), (std::vector<std::string>{"Bob", "Anna"}));
@@ -83,6 +87,7 @@ TEST_F(BoardsTest, EachBoardRanksTheAccountsOfBothDevicesWithTheOwnStandingBesid
 
 TEST_F(BoardsTest, AnAnswerToATabThatWasLeftFillsNothing) {
   rename(phone, "Anna", 900);
+  network.db().run("DELETE FROM bots");  // the week holds nobody
   meddle("ranking", {.answer_delay = 40});
   phone.open(Room::scor_oline1);
   phone.step(2);
@@ -124,6 +129,7 @@ TEST_F(BoardsTest, BadRankingAnswersLeaveTheScreenWorking) {
 
 TEST_F(BoardsTest, TheWeeklyTabCountsDownByTheServersClockAndListsTheWeek) {
   rename(phone, "Anna", 0);
+  network.db().run("DELETE FROM bots");  // the two devices alone
   weekly_submit_score(phone.game(), 640);
   phone.settle();
   rename(tablet, "Bob", 0);
@@ -346,6 +352,10 @@ TEST_F(WheelTest, TheDailyGiftOpensTheWheelWhoseSpinIsPaidThroughTheLedger) {
   phone.step(30);
   phone.settle();
   ASSERT_TRUE(gift_button()->offered());
+  const Instance* marker = phone.game().world.first(Kind::object602);
+  ASSERT_TRUE(marker);
+  EXPECT_TRUE(marker->visible);
+  EXPECT_LT(length(marker->position - gift_button()->position), 100);  // beside the button
   phone.tap(MainMenuLayout::on_gui(MainMenuLayout::left_column(2), {1920, 1080}));
   phone.step(4);
   ASSERT_EQ(phone.game().world.room(), Room::room59);
@@ -379,6 +389,9 @@ TEST_F(WheelTest, TheDailyGiftStaysHiddenUnlessTheServerOffersIt) {
     phone.step(30);
     phone.settle();
     EXPECT_FALSE(gift_button()->offered()) << answer;
+    const Instance* marker = phone.game().world.first(Kind::object602);
+    EXPECT_FALSE(marker->visible) << answer;
+    EXPECT_EQ(marker->position.y, -200) << answer;
     phone.tap(MainMenuLayout::on_gui(MainMenuLayout::left_column(2), {1920, 1080}));
     phone.step(4);
     EXPECT_EQ(phone.game().world.room(), Room::room4) << answer;
@@ -397,6 +410,118 @@ TEST(WheelPrizes, TheDrawListWeighsEachSectorAsItsPrizeDeserves) {
     const bool big = sector.coins && *sector.coins >= 1000;
     EXPECT_EQ(weight, big ? 1 : 3) << sector.angle;
   }
+}
+
+class OlderBoardTest : public BoardsTest {
+ protected:
+  OlderBoard& older() { return *phone.game().world.first<OlderBoard>(Kind::draw_leader_bord_useer); }
+  const OlderBoardOwn& own() { return phone.state<OlderBoardOwn>(); }
+  Vec2 tab(Kind kind) {
+    World& world = phone.game().world;
+    return world.room_to_gui(world.first(kind)->position);
+  }
+  void drag_by(double gui_dy) {
+    Input& input = phone.game().input;
+    const Vec2 from{960, 500};
+    input.touch_down(0, from);
+    phone.step();
+    for (int part = 1; part <= 4; ++part) {
+      input.touch_move(0, from + Vec2{0, gui_dy * part / 4});
+      phone.step();
+    }
+    input.touch_up(0, from + Vec2{0, gui_dy});
+    phone.step();
+  }
+};
+
+TEST_F(OlderBoardTest, ListsTheRankingsWithTheBotsAndFillsTheOwnStrip) {
+  rename(phone, "Anna", 900);
+  rename(tablet, "Bob", 1200);
+  network.db().run("INSERT OR REPLACE INTO bases (account, defense_medal, courage_medal) VALUES (1, 40, 99)");
+  phone.state<Profile>().profile_name = "Anna";
+  visit(phone, Room::older_board_room);
+  ASSERT_TRUE(older().rows());
+  EXPECT_EQ(older().rows()->size(), 2 + 13 + 1);
+  EXPECT_EQ(older().rows()->front().raw_name, "Reaper");
+  EXPECT_FALSE(phone.game().world.exists(Kind::loading_drw));
+  EXPECT_EQ(own().score, 900);
+  EXPECT_EQ(own().rank, 14);
+
+  // The courage tab asks anew; a Score answer still on its way is not heard.
+  meddle("Ranking", {.answer_delay = 30});
+  phone.tap(tab(Kind::ui_asset_leder_score));
+  network.fate = {};
+  phone.tap(tab(Kind::ui_asset_leder_shoj));
+  phone.step(40);
+  phone.settle();
+  EXPECT_EQ(older().rows()->front().raw_name, "Anna");  // 99 courage medals
+  EXPECT_EQ(older_medal_tier(older().rows()->front().courage), 3);
+}
+
+TEST_F(OlderBoardTest, WithoutANameTheMedalTabsOnlySelectAndOfflineNothingIsAsked) {
+  rename(phone, "Anna", 900);
+  phone.state<Profile>().profile_name = "";
+  visit(phone, Room::older_board_room);
+  const std::size_t asked = network.sent["Ranking"].size();
+  phone.tap(tab(Kind::ui_asset_leder_def));
+  phone.settle();
+  EXPECT_EQ(network.sent["Ranking"].size(), asked);
+  EXPECT_EQ(older().rows()->front().raw_name, "Reaper");  // the Score rows stay
+
+  phone.game().device.set_online(false);
+  visit(phone, Room::older_board_room);
+  phone.step(30);
+  EXPECT_EQ(network.sent["Ranking"].size(), asked);
+  EXPECT_FALSE(older().rows());
+  EXPECT_TRUE(phone.game().world.exists(Kind::loading_drw));
+  EXPECT_EQ(own().score, 0);
+}
+
+TEST_F(OlderBoardTest, BadAnswersLeaveNoRowsAndTheRowsMoveAgainstTheFinger) {
+  for (const char* answer : {"IOException", "<html>502</html>", R"({"status":"error"})", "[]"}) {
+    answer_with("Ranking", answer);
+    visit(phone, Room::older_board_room);
+    EXPECT_FALSE(older().rows()) << answer;
+    EXPECT_TRUE(phone.game().world.exists(Kind::loading_drw)) << answer;
+  }
+  // Only the own element: the strip fills, and no row is listed.
+  answer_with("Ranking", R"([{"Name":"Anna","Score":"x","Rank":4,"AvatarID":1e9,"Minutes":-3}])");
+  visit(phone, Room::older_board_room);
+  EXPECT_EQ(older().rows()->size(), 1);
+  EXPECT_EQ(own().rank, 4);
+  EXPECT_EQ(own().score, 0);
+  EXPECT_FALSE(phone.game().world.exists(Kind::loading_drw));
+
+  drag_by(-300);  // upward: the rows go down, but never below their start
+  EXPECT_EQ(older().offset(), 0);
+  drag_by(160);
+  const double room_per_gui = phone.game().world.view.height() / phone.game().screen.gui_size().y;
+  EXPECT_LT(older().offset(), 0);
+  EXPECT_GE(older().offset(), -160 * room_per_gui - 1e-6);
+  for (int i = 0; i < 60; ++i) drag_by(1000);
+  EXPECT_EQ(older().offset(), OlderBoard::lowest_offset);
+  // The row after the hundredth stands 200 below it.
+  EXPECT_EQ(older().row_top(100) - older().row_top(99), OlderBoard::gap_after_hundred);
+  EXPECT_EQ(older().row_top(101) - older().row_top(100), OlderBoard::row_step);
+}
+
+TEST(OlderBoardRules, AMedalsPictureChangesAbove25And50And80) {
+  const std::pair<int, int> tiers[]{{0, 0}, {25, 0}, {26, 1}, {50, 1}, {51, 2}, {80, 2}, {81, 3}, {9999, 3}};
+  for (const auto& [medals, tier] : tiers) EXPECT_EQ(older_medal_tier(medals), tier) << medals;
+}
+
+TEST_F(OlderBoardTest, TheQueryIsEncodedInItsOrder) {
+  const std::string address = older_board_address(phone.game(), "Score&type=CourageMedal");
+  EXPECT_NE(address.find("/game/Ranking.php?type=Score%26type%3DCourageMedal&device_id="), std::string::npos)
+      << address;
+  const std::size_t stamp = address.find("&TimeStamp="), token = address.find("&Token=");
+  EXPECT_NE(stamp, std::string::npos);
+  EXPECT_GT(token, stamp);
+  Game& game = phone.game();
+  const std::string expected =
+      older_token(older_keys(game.state<ServerAccess>().signing_key), game.device.id(), game.clock.utc());
+  EXPECT_EQ(expected.size(), older_token_length);
+  EXPECT_EQ(address.substr(token), "&Token=" + expected);
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ TEST_F(OlderRenameTest, OnlyAConfirmedNameIsPaidFor) {
   ASSERT_EQ(phone.game().world.room(), Room::room_rej_keybord);
   EXPECT_TRUE(phone.game().dialogs.is_open());
   EXPECT_GE(coins_at_entry, older_rename_price);
+  EXPECT_EQ(phone.state<Profile>().profile_name2, "ffffffff");
 
   answer("Falcon\n");
   phone.settle();

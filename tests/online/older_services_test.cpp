@@ -8,7 +8,10 @@
 #include "engine/platform/dialogs.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/world/world.hpp"
+#include "online/account.hpp"
+#include "online/api_client.hpp"
 #include "online/coin_ledger.hpp"
+#include "online/inbox.hpp"
 #include "server/operator.hpp"
 #include "tests/online/online_test.hpp"
 
@@ -69,6 +72,11 @@ TEST_F(OlderServicesTest, AHouseAdvertShowsUntilItIsOpenedAndAPictureThatIsNoneS
   phone.settle();
   EXPECT_EQ(network.sent["add_ads"].size(), 1);
   EXPECT_FALSE(advert.showing());  // the server has none left for this player
+  // Only the first question goes without the game's agent.
+  const std::string agent = phone.game().state<ServerAccess>().older_user_agent;
+  EXPECT_EQ(network.agents["get_ads"],
+            (std::vector<std::string>{"", "", agent}));  // the stray, this one, the next
+  EXPECT_EQ(network.agents["add_ads"], (std::vector<std::string>{agent}));
   EXPECT_EQ(network.db().number("SELECT count(*) FROM advert_views"), 1);
 }
 
@@ -140,6 +148,45 @@ TEST_F(OlderServicesTest, TheRegistrationTakesOnlyAPlainName) {
   answer_with("login", "Shahin");
   place<RegistrationName>(Kind::Register);
   EXPECT_EQ(phone.state<Profile>().profile_name, "Shahin");
+}
+
+TEST_F(OlderServicesTest, TheSignedInboxListsAndMarksMessagesReadHereAndOnTheServer) {
+  Game& game = phone.game();
+  messages_fetch(game);  // no account yet: nothing is asked
+  phone.settle();
+  EXPECT_FALSE(network.sent.contains("messages_list"));
+
+  phone.go_online();
+  phone.settle();
+  Database db = network.db();
+  post_message(db, "اول", "یک", std::nullopt, network.server_utc);
+  post_message(db, "دوم", "دو", std::nullopt, network.server_utc);
+  messages_fetch(game);
+  messages_fetch(game);  // one fetch at a time
+  phone.settle();
+  EXPECT_EQ(network.sent["messages_list"].size(), 1);
+  SignedInbox& inbox = phone.state<SignedInbox>();
+  ASSERT_TRUE(inbox.loaded);
+  ASSERT_EQ(inbox.messages.size(), 2);
+  EXPECT_EQ(inbox.unread, 2);
+
+  const int newest = inbox.messages.front().id;
+  messages_mark_read(game, newest);
+  messages_mark_read(game, newest);  // once read, it counts no more
+  EXPECT_EQ(inbox.unread, 1);
+  phone.settle();
+  EXPECT_EQ(db.number("SELECT count(*) FROM message_reads"), 1);
+  messages_mark_all_read(game);
+  EXPECT_EQ(inbox.unread, 0);
+  phone.settle();
+  EXPECT_EQ(db.number("SELECT count(*) FROM message_reads"), 2);
+
+  // A refusal leaves the list as it was.
+  answer_with("messages_list", R"({"status":"success","messages":"none","unread":-4})");
+  messages_fetch(game);
+  phone.settle();
+  EXPECT_EQ(inbox.messages.size(), 2);
+  EXPECT_EQ(inbox.unread, 0);
 }
 
 }  // namespace

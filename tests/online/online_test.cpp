@@ -34,6 +34,10 @@ class TestNetwork::Transport final : public Http {
   void start(RequestId id, HttpQuery query) override {
     const std::string action = action_of(query.url);
     network.sent[action].push_back(query.form_body.value_or(""));
+    std::string& agent = network.agents[action].emplace_back();
+    for (const auto& [name, value] : query.headers) {
+      if (name == "User-Agent") agent = value;
+    }
     const RequestFate met = network.fate ? network.fate(action) : RequestFate{};
     const bool answered = !met.arrivals.empty() && met.answer_delay != RequestFate::never;
     if (!answered) inbox->emplace(network.frame + timeout_frames, Finished{id, {}});

@@ -37,6 +37,7 @@ class TestNetwork {
 
   std::function<RequestFate(const std::string& action)> fate;  // the default one when empty
   std::map<std::string, std::vector<std::string>> sent;        // the bodies, by action
+  std::map<std::string, std::vector<std::string>> agents;      // their User-Agent headers, by action
   std::map<std::string, std::string> files;                    // what other hosts serve, by address
   std::atomic<std::int64_t> server_utc = 1'799'236'800;
 

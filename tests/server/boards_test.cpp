@@ -17,23 +17,55 @@ class ServerBoards : public ServerTest {
   std::string get(const std::string& target) { return server.get(target); }
 };
 
-TEST_F(ServerBoards, RankingListsTheAccountsAndEndsWithTheOwnRow) {
+// The row of `name`, or null.
+json row_named(const json& rows, const std::string& name) {
+  for (const json& row : rows) {
+    if (row["Name"] == name) return row;
+  }
+  return nullptr;
+}
+
+void expect_ranked(const json& rows) {
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_GE(rows[i - 1]["Score"], rows[i]["Score"]) << i;
+    EXPECT_EQ(rows[i]["Rank"], rows[i - 1]["Rank"].get<int>() + 1) << i;
+  }
+}
+
+TEST_F(ServerBoards, RankingListsTheAccountsAndTheBotsAndEndsWithTheOwnRow) {
   named("bob's phone", "Bob", 500);
   named("cyd's phone", "Cyd", 900);
   ask(anna, "sync", sync_fields({}, {}, 700));
 
   const json list = ask(anna, "ranking", {{"type", "Score"}})["list"];
-  ASSERT_EQ(list.size(), 4);
-  EXPECT_EQ(list[0]["Name"], "Cyd");
-  EXPECT_EQ(list[0]["Rank"], 1);
-  EXPECT_EQ(list[2]["Name"], "Bob");
-  EXPECT_EQ(list[3], list[1]);  // anna's own row, second on the board
-  EXPECT_EQ(list[3]["Rank"], 2);
-  EXPECT_EQ(list[3]["Score"], 700);
+  ASSERT_EQ(list.size(), 3 + 13 + 1);
+  const json board(list.begin(), list.end() - 1);
+  expect_ranked(board);
+  // The strongest bot leads, flying the last jet of its list; the weakest is below Bob.
+  EXPECT_EQ(list[0], (json{{"Rank", 1},
+                           {"Name", "Reaper"},
+                           {"Score", 12000},
+                           {"DefenseMedal", 30},
+                           {"CourageMedal", 20},
+                           {"Guild", "-"},
+                           {"AvatarID", 0},
+                           {"Minutes", 20},
+                           {"JetID", 13}}));
+  EXPECT_LT(row_named(board, "Bob")["Rank"], row_named(board, "Ghost")["Rank"]);
+  EXPECT_EQ(list.back(), row_named(board, ask(anna, "restore")["name"]));  // anna's own row
+  EXPECT_EQ(list.back()["Rank"], 14);
+  EXPECT_EQ(list.back()["Score"], 700);
+
+  // The medal boards rank the bots by their medals too.
+  const json defence = ask(anna, "ranking", {{"type", "DefenseMedal"}})["list"];
+  EXPECT_EQ(defence[0]["Name"], "Reaper");
+  EXPECT_EQ(defence[0]["DefenseMedal"], 30);
+  EXPECT_EQ(defence[0]["Score"], 0);
 
   // Without a token the own row is still there, unranked.
   const json tokenless = ask({"stranger"}, "ranking", {{"type", "AirBattle"}})["list"];
-  ASSERT_EQ(tokenless.size(), 4);
+  ASSERT_EQ(tokenless.size(), 3 + 13 + 1);
+  EXPECT_EQ(tokenless[0]["Name"], "Reaper");
   EXPECT_EQ(tokenless.back()["Rank"], 0);
   EXPECT_EQ(tokenless.back()["Name"], "");
   EXPECT_EQ(ask(anna, "ranking", {{"type", "Nonsense"}})["message"], "bad_request");
@@ -51,12 +83,22 @@ TEST_F(ServerBoards, TheWeeklyChallengeRunsAndRanksTheWeeksScores) {
   EXPECT_EQ(status["end_at"].get<std::int64_t>() - status["start_at"].get<std::int64_t>(), 7 * 24 * 3600);
   EXPECT_EQ(status["rewards"][0], (json{{"rank_from", 1}, {"rank_to", 1}, {"coin_amount", 3000}}));
 
-  const json rows =
-      ask(anna, "weekly_leaderboard", {{"challenge_id", std::to_string(status["challenge_id"].get<int>())}});
-  ASSERT_EQ(rows.size(), 2);
-  EXPECT_EQ(rows[0]["Score"], 800);
-  EXPECT_EQ(rows[1]["Name"], "Bob");
-  EXPECT_EQ(rows[1]["Rank"], 2);
+  const auto week = [&](std::int64_t id) {
+    return ask(anna, "weekly_leaderboard", {{"challenge_id", std::to_string(id)}});
+  };
+  const std::int64_t id = status["challenge_id"];
+  const json rows = week(id);
+  ASSERT_EQ(rows.size(), 2 + 13);  // no own row
+  expect_ranked(rows);
+  EXPECT_EQ(row_named(rows, ask(anna, "restore")["name"])["Score"], 800);
+  EXPECT_EQ(row_named(rows, "Bob")["Score"], 300);
+  EXPECT_GT(row_named(rows, "Bob")["Rank"], row_named(rows, ask(anna, "restore")["name"])["Rank"]);
+  // A bot scores at least its strength and under twice it, and not the same every week.
+  const json ghost = row_named(rows, "Ghost");
+  EXPECT_GE(ghost["Score"], 120);
+  EXPECT_LT(ghost["Score"], 240);
+  EXPECT_NE(row_named(week(id + 1), "Reaper")["Score"], row_named(rows, "Reaper")["Score"]);
+  EXPECT_EQ(week(id + 1).size(), 13);
 
   // The operator's bands for this week show, and pay once the week is over.
   schedule_weekly_challenge(db, "2027-01-15", {{1, 1, 7000}, {1, 5, 10}});
@@ -163,6 +205,7 @@ TEST_F(ServerBoards, TheOlderBoardTakesOnlyATokenOfTheGamesKeys) {
   const json rows = json::parse(older(token, now));
   ASSERT_TRUE(rows.is_array());
   EXPECT_EQ(rows.back()["Score"], 300);
+  EXPECT_EQ(rows.front()["Name"], "Reaper");  // the bots stand on the older board too
   EXPECT_EQ(json::parse(older(older_token(older_keys("stray"), "anna's phone", now), now))["message"],
             "bad_signature");
   EXPECT_EQ(

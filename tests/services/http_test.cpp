@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/net/curl_http.hpp"
+#include "engine/net/multipart.hpp"
 #include "engine/storage/files.hpp"
 
 namespace parvaz {
@@ -42,6 +43,13 @@ class CurlHttpTest : public testing::Test {
     server.Get("/moved", [](Request, Response answer) { answer.set_redirect("/hello"); });
     server.Get("/slow", [](Request, Response) { std::this_thread::sleep_for(600ms); });
     server.Post("/echo", [](Request asked, Response answer) { answer.body = asked.get_param_value("a b"); });
+    server.Post("/raw", [](Request asked, Response answer) {
+      answer.body = asked.get_header_value("Content-Type") + "|" + asked.get_header_value("User-Agent") +
+                    "|" + asked.body;
+      // A multipart body is taken apart before it gets here.
+      for (const auto& [name, part] : asked.files)
+        answer.body += name + "=" + part.filename + ":" + part.content + ";";
+    });
     listening.emplace(server);
   }
 
@@ -69,6 +77,39 @@ TEST_F(CurlHttpTest, GetsPostsAndReportsTheStatus) {
   const HttpAnswer absent = fetch_blocking({url("/absent")});
   EXPECT_TRUE(absent.arrived);
   EXPECT_EQ(absent.status, 404);
+}
+
+TEST_F(CurlHttpTest, ARawBodyGoesWholeWithItsKindAndHeaders) {
+  const std::string bytes("PNG\0\r\n\xFF", 7);
+  EXPECT_EQ(answer_to({.url = url("/raw"),
+                       .form_body = bytes,
+                       .headers = {{"Content-Type", "application/octet-stream"}, {"User-Agent", "Us"}}})
+                .body,
+            "application/octet-stream|Us|" + bytes);
+  CurlHttp http;
+  HttpAnswer posted;
+  const HttpRequest request =
+      http.post_body(url("/raw"), bytes, "image/png", [&](const HttpAnswer& answer) { posted = answer; });
+  for (; request.pending(); http.poll()) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(posted.body.substr(0, 10), "image/png|");
+  EXPECT_TRUE(posted.body.ends_with(bytes));
+}
+
+TEST_F(CurlHttpTest, AMultipartUploadPostsTheFileUnderItsBoundary) {
+  const TemporaryDirectory folder;
+  const std::string file = folder.file("shot.png");
+  const std::string bytes("PNG\0\x01", 5);
+  ASSERT_TRUE(replace_file(file, bytes));
+  CurlHttp http;
+  HttpAnswer posted;
+  const std::string address = url("/raw").substr(std::string_view{"http://"}.size());
+  const auto request = multipart_send(http, address, file, "02:00", {{"level", "7"}},
+                                      [&](const HttpAnswer& answer) { posted = answer; });
+  ASSERT_TRUE(request);
+  for (; request->pending(); http.poll()) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(posted.body, "multipart/form-data; boundary=" + multipart_boundary("02:00") +
+                             "|GenericHTTP|UploadFile=shot.png:" + bytes + ";level=:7;");
+  EXPECT_FALSE(multipart_send(http, address, folder.file("absent.png"), "02:00"));
 }
 
 TEST_F(CurlHttpTest, TimeOutSizeCapRefusalAndOtherSchemesAreTransportFailures) {

@@ -73,6 +73,7 @@ constexpr RoomTitle room_titles[]{
     {Room::isis_room11, "مأموریت ویژه"},
     {Room::isis_room111111111111, "مأموریت ویژه"},
     {Room::proving_ground, "میدان آزمایش"},
+    {Room::older_board_room, "جدول امتیازها"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/net/curl_http.hpp"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <list>
@@ -35,8 +36,14 @@ class Transfer {
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     if (is_loopback_address(query.url)) curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    for (const auto& [name, value] : query.headers) {
+      header_lines = curl_slist_append(header_lines, fmt::format("{}: {}", name, value).c_str());
+    }
+    if (header_lines) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, header_lines);
     if (query.form_body) {
-      curl_easy_setopt(handle, CURLOPT_POSTFIELDS, query.form_body->c_str());
+      // By its size: a posted file may hold zero bytes.
+      curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(query.form_body->size()));
+      curl_easy_setopt(handle, CURLOPT_POSTFIELDS, query.form_body->data());
     } else {
       curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
       curl_easy_setopt(handle, CURLOPT_MAXREDIRS, max_redirects);
@@ -44,7 +51,10 @@ class Transfer {
                        query.url.starts_with("http:") ? "http,https" : "https");
     }
   }
-  ~Transfer() { curl_easy_cleanup(handle); }
+  ~Transfer() {
+    curl_easy_cleanup(handle);
+    curl_slist_free_all(header_lines);
+  }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
@@ -63,6 +73,7 @@ class Transfer {
   const RequestId id;
   const HttpQuery query;
   CURL* const handle = curl_easy_init();
+  curl_slist* header_lines = nullptr;
 
  private:
   static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {

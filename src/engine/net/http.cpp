@@ -45,6 +45,14 @@ HttpRequest Http::post(std::string url, const FormFields& fields, HttpCallback o
   return send({.url = std::move(url), .form_body = form_encode(fields)}, std::move(on_answer));
 }
 
+HttpRequest Http::post_body(std::string url, std::string body, std::string content_type,
+                            HttpCallback on_answer) {
+  return send({.url = std::move(url),
+               .form_body = std::move(body),
+               .headers = {{"Content-Type", std::move(content_type)}}},
+              std::move(on_answer));
+}
+
 HttpRequest Http::download(std::string url, std::string path, HttpCallback on_answer) {
   return send({.url = std::move(url), .download_path = std::move(path)}, std::move(on_answer));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/net/url.hpp"
@@ -15,8 +16,10 @@ using RequestId = std::uint64_t;
 
 struct HttpQuery {
   std::string url;
-  std::optional<std::string> form_body;  // makes it a POST
+  std::optional<std::string> form_body;  // makes it a POST; any bytes, a form unless `headers` say otherwise
   std::string download_path;             // when not empty, the body goes into this file
+  // Sent as they are; a Content-Type here names the kind of the posted body.
+  std::vector<std::pair<std::string, std::string>> headers;
 };
 
 struct HttpAnswer {
@@ -59,6 +62,9 @@ class Http {
 
   HttpRequest get(std::string url, HttpCallback on_answer = {});
   HttpRequest post(std::string url, const FormFields& fields, HttpCallback on_answer = {});
+  // Posts `body` as it is, of the kind that `content_type` names.
+  HttpRequest post_body(std::string url, std::string body, std::string content_type,
+                        HttpCallback on_answer = {});
   // The file appears only when the whole body has come with a 2xx status.
   HttpRequest download(std::string url, std::string path, HttpCallback on_answer = {});
   HttpRequest send(HttpQuery query, HttpCallback on_answer = {});

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/storage/digest.hpp"
+#include "engine/storage/files.hpp"
 
 namespace parvaz {
 namespace {
@@ -43,6 +44,20 @@ MultipartUpload multipart_upload(std::string_view boundary, std::string_view fil
                       {"User-Agent", "GenericHTTP"},
                       {"Content-Length", std::to_string(body.size())}},
           .body = std::move(body)};
+}
+
+std::optional<HttpRequest> multipart_send(Http& http, std::string_view address, const std::string& path,
+                                          std::string_view now_text,
+                                          const std::vector<std::pair<std::string, std::string>>& fields,
+                                          HttpCallback on_answer) {
+  const std::optional<std::string> bytes = read_file(path);
+  if (!bytes) return std::nullopt;
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  MultipartUpload upload = multipart_upload(multipart_boundary(now_text), name, *bytes, fields);
+  return http.send({.url = fmt::format("http://{}", address),
+                    .form_body = std::move(upload.body),
+                    .headers = std::move(upload.headers)},
+                   std::move(on_answer));
 }
 
 }  // namespace parvaz

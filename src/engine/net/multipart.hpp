@@ -1,10 +1,13 @@
 // A file upload as a multipart/form-data body (RFC 7578), with text fields before the file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/net/http.hpp"
 
 namespace parvaz {
 
@@ -21,5 +24,12 @@ struct MultipartUpload {
 MultipartUpload multipart_upload(std::string_view boundary, std::string_view file_name,
                                  std::string_view file_bytes,
                                  const std::vector<std::pair<std::string, std::string>>& fields = {});
+
+// Posts the file at `path` over plain HTTP to `address`, given without its scheme, with a boundary made of
+// `now_text`. Nothing is sent when the file cannot be read.
+std::optional<HttpRequest> multipart_send(Http& http, std::string_view address, const std::string& path,
+                                          std::string_view now_text,
+                                          const std::vector<std::pair<std::string, std::string>>& fields = {},
+                                          HttpCallback on_answer = {});
 
 }  // namespace parvaz

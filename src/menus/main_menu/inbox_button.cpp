@@ -1,9 +1,13 @@
 #include "menus/main_menu/inbox_button.hpp"
 
+#include <cmath>
+
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "core/sounds.hpp"
 #include "core/ui/doors.hpp"
+#include "core/ui/icons.hpp"
+#include "core/ui/palette.hpp"
 #include "core/ui/text.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/device.hpp"
@@ -43,6 +47,30 @@ FormFields daily_gift_query(Game& game, const char* type) {
   return {{"device_id", game.device.id()}, {"type", type}};
 }
 
+constexpr double marker_hidden_y = -200;
+constexpr Vec2 marker_offset{66, -26};  // from the daily-gift button's centre
+constexpr double marker_speed = 0.3;    // of its bobbing, against a whole frame a step
+
+// `object602`: a star that bobs at the daily-gift button's corner while a gift is there. It starts hidden,
+// above the room; only the button shows and hides it.
+class DailyGiftMarker final : public Instance {
+ public:
+  explicit DailyGiftMarker(const Spawn& spawn) : Instance(spawn) {
+    depth = 0;
+    visible = false;
+    position.y = marker_hidden_y;
+  }
+
+ private:
+  void on_step() override { phase += marker_speed; }
+  void draw(Canvas& canvas) const override {
+    const double bob = 6 * std::sin(phase * 0.25);
+    ui_round_badge(canvas, Symbol::star, position + Vec2{0, bob}, 22, Palette::gold);
+  }
+
+  double phase = 0;
+};
+
 }  // namespace
 
 InboxButton::InboxButton(const Spawn& spawn) : MenuButton(spawn, inbox_row) {
@@ -77,14 +105,22 @@ void DailyGiftButton::on_step() {
                       [this](const HttpAnswer& answer) {
                         if (!game.device.online()) return destroy();
                         if (!answer.arrived || answer.status != 200) return;
-                        if (answer.body == "1") visible = true;
-                        if (answer.body == "3") visible = false;
+                        if (answer.body == "1") show(true);
+                        if (answer.body == "3") show(false);
                       });
   }
   if (leaving_in > 0 && --leaving_in == 0 && game.device.online()) {
     play_sfx(game, "click_sound"_sound);
-    visible = false;
+    show(false);
     ui_go_to_room_safe(game, Room::room59, MainMenuLayout::door_toast_height);
+  }
+}
+
+void DailyGiftButton::show(bool shown) {
+  visible = shown;
+  for (Instance& marker : world.each(Kind::object602)) {
+    marker.visible = shown;
+    marker.position = shown ? position + marker_offset : Vec2{marker.position.x, marker_hidden_y};
   }
 }
 
@@ -101,6 +137,7 @@ void DailyGiftButton::draw_caption(Canvas& canvas) const {
 void register_inbox_buttons(Registry& registry) {
   registry.add<InboxButton>(Kind::Masage_obj_min_2);
   registry.add<DailyGiftButton>(Kind::shans_obj);
+  registry.add<DailyGiftMarker>(Kind::object602);
 }
 
 }  // namespace parvaz

@@ -28,6 +28,8 @@ class DailyGiftButton final : public MenuButton {
   void on_step() override;
   void on_activated() override;
   void draw_caption(Canvas& canvas) const override;
+  // The button and its marker, `object602`.
+  void show(bool shown);
 
   HttpRequest availability;
   int age = 0;

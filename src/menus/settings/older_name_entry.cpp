@@ -2,6 +2,7 @@
 
 #include "core/kinds.hpp"
 #include "core/name_rules.hpp"
+#include "core/profile.hpp"
 #include "core/rooms.hpp"
 #include "core/text/strings.hpp"
 #include "core/ui/buttons.hpp"
@@ -15,6 +16,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "menus/boards/older_board.hpp"
 #include "menus/older_click.hpp"
 #include "menus/settings/older_settings.hpp"
 #include "menus/settings/rename_popup.hpp"
@@ -40,10 +42,13 @@ const Label back_label{"بازگشت"};
 const Label price_note{
     "هزینه‌ی تغییر نام پس از ثبت آن برداشته می‌شود"};
 
-// `online_rej1`: the one piece of the room.
+// `online_rej1`: the older online panel, the one piece of the room. It starts the older board's own strip
+// afresh and sets the second name to its placeholder.
 class OlderNameEntry final : public Instance {
  public:
   explicit OlderNameEntry(const Spawn& spawn) : Instance(spawn) {
+    game.state<OlderBoardOwn>() = {};
+    game.state<Profile>().profile_name2 = "ffffffff";
     game.state<PlayerRename>().clear_outcome();
     ask();
   }
