@@ -2,6 +2,9 @@
 
 #include "base/base_loader.hpp"
 #include "base/base_piece.hpp"
+#include "base/battle/attack_referee.hpp"
+#include "base/battle/defence_effects.hpp"
+#include "base/battle/practice_loader.hpp"
 #include "base/editor_tools.hpp"
 #include "base/item_card.hpp"
 #include "base/operations_hub.hpp"
@@ -30,6 +33,11 @@ void register_base(Registry& registry) {
     registry.add<ItemCard>(row.card);
   }
   registry.add<MountainLedge>(Kind::place_def_itm);
+
+  registry.add<AttackReferee>(Kind::chik_exit_game);
+  registry.add<PracticeLoader>(Kind::draw_ui_manovr);
+  registry.add<HavakMissile>(Kind::havak_miss);
+  registry.add<NoiseOverlay>(Kind::nois_def_obj);
 }
 
 }  // namespace parvaz
