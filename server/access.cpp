@@ -18,7 +18,11 @@ constexpr int unused_tokens_per_device = 4;
 }  // namespace
 
 std::string device_of(const RequestForm& form) {
-  return sha256_hex(identifier(form.text("device_id")));
+  // The older base search names it otherwise, and the search by name sends none.
+  for (const std::string_view field : {"device_id", "Device_ID"}) {
+    if (form.has(field)) return sha256_hex(identifier(form.text(field)));
+  }
+  return {};
 }
 
 void check_envelope(ServerCall& call, std::string_view action, std::string_view signing_key) {

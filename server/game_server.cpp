@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "server/access.hpp"
 #include "server/actions/actions.hpp"
+#include "server/actions/base_bots.hpp"
 #include "server/schema.hpp"
 
 namespace parvaz {
@@ -51,6 +52,12 @@ constexpr Route routes[] = {
     {"base_get", Gate::good_standing, serve_base_get},
     {"base_save", Gate::good_standing, serve_base_save},
     {"user_medal", Gate::good_standing, serve_user_medal},
+    {"player_info", Gate::good_standing, serve_player_info},
+    {"find_rival", Gate::good_standing, serve_find_rival},
+    {"friend_find", Gate::good_standing, serve_friend_find},
+    {"battle_report", Gate::good_standing, serve_battle_report},
+    {"anime", Gate::unsigned_get, serve_anime},
+    {"frind", Gate::unsigned_get, serve_frind},
 };
 
 const Route& find_route(std::string_view path, bool posted) {
@@ -80,6 +87,7 @@ GameServer::GameServer(ServerSettings server_settings)
     : settings(std::move(server_settings)), db(settings.database_file, settings.durable) {
   if (!settings.utc) settings.utc = [] { return std::time(nullptr); };
   upgrade_schema(db);
+  keep_base_bots(db);
 }
 
 std::string GameServer::get(std::string_view target) {

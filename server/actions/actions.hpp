@@ -56,4 +56,12 @@ nlohmann::json serve_user_medal(ServerCall& call);
 // The members `base` and `battle` of an account.
 nlohmann::json base_and_battle_records(ServerCall& call, std::int64_t account);
 
+// rivals.cpp
+nlohmann::json serve_player_info(ServerCall& call);
+nlohmann::json serve_find_rival(ServerCall& call);
+nlohmann::json serve_friend_find(ServerCall& call);
+nlohmann::json serve_battle_report(ServerCall& call);
+nlohmann::json serve_anime(ServerCall& call);
+nlohmann::json serve_frind(ServerCall& call);
+
 }  // namespace parvaz

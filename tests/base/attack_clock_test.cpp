@@ -15,8 +15,8 @@ struct Band {
 
 // From a rating of none at the start, the targets fall one by one.
 TEST(StarRule, ThirteenTargetsFallThroughTheBands) {
-  constexpr Band bands[]{{13, 0, -reward}, {11, 0, -reward}, {10, 0, -reward}, {9, 1, reward / 3},
-                         {7, 1, reward / 3}, {6, 2, reward / 2},  {4, 2, reward / 2},  {3, 2, reward / 2},
+  constexpr Band bands[]{{13, 0, -reward},   {11, 0, -reward},   {10, 0, -reward},   {9, 1, reward / 3},
+                         {7, 1, reward / 3}, {6, 2, reward / 2}, {4, 2, reward / 2}, {3, 2, reward / 2},
                          {1, 2, reward / 2}, {0, 3, reward}};
   StarRating rating{0, reward};
   for (const Band& band : bands) {
