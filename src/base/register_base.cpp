@@ -2,6 +2,7 @@
 
 #include "base/base_loader.hpp"
 #include "base/base_piece.hpp"
+#include "base/battle/attack_intro.hpp"
 #include "base/battle/attack_referee.hpp"
 #include "base/battle/defence_effects.hpp"
 #include "base/battle/practice_loader.hpp"
@@ -36,6 +37,7 @@ void register_base(Registry& registry) {
 
   registry.add<AttackReferee>(Kind::chik_exit_game);
   registry.add<PracticeLoader>(Kind::draw_ui_manovr);
+  registry.add<AttackIntro>(Kind::draw_ui_playe_net);
   registry.add<HavakMissile>(Kind::havak_miss);
   registry.add<NoiseOverlay>(Kind::nois_def_obj);
 }

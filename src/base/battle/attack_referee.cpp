@@ -12,10 +12,35 @@
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
 #include "flight/displays/status_display.hpp"
+#include "online/api_client.hpp"
 
 namespace parvaz {
 
+namespace {
+
+// Shared state: the last report of a won attack, which outlives its room.
+struct AttackReport {
+  HttpRequest request;
+};
+
+// A won attack on a rival is reported, and the rival's turn is over.
+class BaseAttackMode final : public BattleMode {
+ public:
+  void on_left(Game& game, bool won) override {
+    if (!won) return;
+    CurrentRival& rival = game.state<CurrentRival>();
+    if (rival.user_id != 0) {
+      game.state<AttackReport>().request = SendApiRequest(
+          game, "battle_report", {{"opponent_id", std::to_string(rival.user_id)}, {"won", "1"}});
+    }
+    rival.clear();
+  }
+};
+
+}  // namespace
+
 AttackReferee::AttackReferee(const Spawn& spawn) : Instance(spawn) {
+  install_battle_mode(game, BattleType::base_attack, std::make_unique<BaseAttackMode>());
   rival_attack = world.room() == Room::desghi_room_attack;
   if (rival_attack) rated.stake = game.state<CurrentRival>().reward;
   show();
