@@ -83,7 +83,8 @@ std::int64_t pick_rival(ServerCall& call, std::int64_t requester) {
       " WHERE level_city BETWEEN ? AND ? ORDER BY random() LIMIT 1";
   SqlRows near = call.db.query(near_bases, requester, own_level - level_reach, own_level + level_reach);
   if (near.next()) return near.number(0);
-  SqlRows any = call.db.query("SELECT -id FROM base_bots ORDER BY random() LIMIT 1");
+  SqlRows any =
+      call.db.query("SELECT -id FROM base_bots ORDER BY abs(level_city - ?), random() LIMIT 1", own_level);
   if (any.next()) return any.number(0);
   throw Refusal{"not_found"};
 }

@@ -6,6 +6,7 @@
 #include "base/battle/attack_referee.hpp"
 #include "base/battle/defence_effects.hpp"
 #include "base/battle/practice_loader.hpp"
+#include "base/battle/rival_search.hpp"
 #include "base/editor_tools.hpp"
 #include "base/item_card.hpp"
 #include "base/operations_hub.hpp"
@@ -38,6 +39,7 @@ void register_base(Registry& registry) {
   registry.add<AttackReferee>(Kind::chik_exit_game);
   registry.add<PracticeLoader>(Kind::draw_ui_manovr);
   registry.add<AttackIntro>(Kind::draw_ui_playe_net);
+  registry.add<RivalSearch>(Kind::obj_find_rival_controller);
   registry.add<HavakMissile>(Kind::havak_miss);
   registry.add<NoiseOverlay>(Kind::nois_def_obj);
 }
