@@ -17,7 +17,7 @@ struct BasePart {
 
 constexpr double drop_height = 1330;  // above the editor's ground, onto which the pieces fall
 constexpr double first_x = 600;
-constexpr double within_group = 80;
+constexpr double within_group = 90;  // close enough for one building's blast to reach the next
 constexpr double between_groups = 650;
 
 constexpr BasePart buildings[] = {{"M_5", 2},       {"M_2", 2, 1.6}, {"M_6", 2},      {"M_8", 3, 1.5},
@@ -52,15 +52,15 @@ void add(BotBase& base, const BasePart& part, double x) {
   base.level += part.weight;
 }
 
-// Strength 1 holds a gas tank and four buildings; each further strength one more building and one more
-// defence.
+// Strength 1 holds a gas tank and four buildings, the fewest that a base may have; each further strength one
+// more building and one more defence.
 BotBase bot_base(int strength) {
   BotBase base;
   double x = first_x;
   add(base, {"M_1", 5, 1.5}, x);
-  const int building_count = 4 + strength;
+  const int building_count = 3 + strength;
   for (int index = 0; index < building_count; ++index) {
-    x += (index + 1) % 3 == 0 ? between_groups : within_group + 40;
+    x += (index + 1) % 3 == 0 ? between_groups : within_group;
     add(base, buildings[static_cast<std::size_t>(index) % std::size(buildings)], x);
   }
   x += between_groups;

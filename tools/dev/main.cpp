@@ -10,6 +10,7 @@
 #include "dev/contact_sheet.hpp"
 #include "dev/driver.hpp"
 #include "dev/monkey/monkey.hpp"
+#include "dev/pilot/base_attack_run.hpp"
 #include "dev/pilot/battle_flight.hpp"
 #include "dev/pilot/campaign_run.hpp"
 #include "dev/script.hpp"
@@ -67,6 +68,13 @@ int campaign(const DriverOptions& options, int last_level) {
   return outcome.reached >= last_level ? 0 : 1;
 }
 
+int attack(const DriverOptions& options) {
+  Driver driver{options};
+  const BaseAttackReport outcome = attack_rival_base(driver);
+  std::cout << outcome.json() << '\n';
+  return outcome.failure.empty() ? 0 : 1;
+}
+
 int report(const std::vector<std::string>& problems) {
   for (const std::string& problem : problems) std::cerr << problem << '\n';
   std::cout << problems.size() << " problems\n";
@@ -113,6 +121,10 @@ int run_command_line(int argc, char** argv) {
       ->required()
       ->check(CLI::Range(1, level_count));
   campaign_command.callback([&] { exit_code = campaign(options, level); });
+
+  CLI::App& attack_command = *app.add_subcommand("attack", "Have the test pilot attack a rival's base");
+  add_seed_and_saves(attack_command, options);
+  attack_command.callback([&] { exit_code = attack(options); });
 
   app.add_subcommand("check", "Load every room and asset")->callback([&] {
     exit_code = report(check_game());
