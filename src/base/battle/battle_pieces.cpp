@@ -381,6 +381,7 @@ BaseDefence::BaseDefence(const Spawn& spawn, const PieceKind& piece_row) : Battl
       break;
     case Kind::B_4:
       depth = ground_depth + 2;
+      gravity = 0;
       check.start(smoke_period);
       break;
     default: break;
@@ -413,6 +414,14 @@ void BaseDefence::on_step() {
 }
 
 void BaseDefence::on_end_step() {
+  if (kind == Kind::B_4) {
+    feet.enemy_climb();
+    feet.enemy_ground(inactive(game) ? 0 : 0.8);
+    if (feet.stalled()) feet.enemy_unstuck(60, 4);
+    // It walks on within the room, turning at its edges.
+    if (position.x < 40) walk = 1;
+    if (position.x > world.room_size().x - 40) walk = -1;
+  }
   if (kind == Kind::B_8) {
     if (Instance* gun = carried[0].get()) gun->position = position;
   }

@@ -80,6 +80,7 @@ class BaseDefence final : public BattlePiece {
   void soldier_check();
   void soldier_shot();
 
+  Footing feet{*this};              // a soldier's
   std::array<Handle<>, 2> carried;  // a mount's gun, or a hidden launcher's two missiles
   int stock = 5;                    // missiles of `B_10`
   int bullets = 10;                 // of a soldier
