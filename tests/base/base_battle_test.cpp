@@ -11,6 +11,7 @@
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "core/wallet.hpp"
+#include "engine/input/input.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "online/fuel.hpp"
@@ -171,6 +172,54 @@ TEST(RivalSearchRules, ChanceAndBadges) {
   EXPECT_EQ(rank_badge_of(0), 1);
   EXPECT_EQ(rank_badge_of(28), 19);
   EXPECT_EQ(rank_badge_of(14), 10);
+}
+
+}  // namespace
+}  // namespace parvaz
+
+namespace parvaz {
+namespace {
+
+constexpr Vec2 main_button{960, 850};
+constexpr Vec2 friends_button{960, 960};
+
+// A random search's answer that comes late, while the attack on a rival found by name is being started,
+// leaves that rival in place: the intro attacks the base that the server is told of and pays for.
+TEST_F(BaseBattleTest, ALateRivalDoesNotReplaceTheOneBeingAttacked) {
+  network.fate = [](const std::string& action) {
+    if (action == "find_rival") return RequestFate{.answer_delay = 540};
+    if (action == "battle_start") return RequestFate{.answer_delay = 120};
+    return RequestFate{};
+  };
+  ASSERT_TRUE(phone.open(Room::room_serch_online));
+  phone.step(10);
+  phone.tap(main_button);
+  phone.tap(friends_button);
+  game().input.set_typed_text("سیمرغ");
+  phone.step();
+  phone.press(Key::enter);
+  auto* search = world().first<RivalSearch>(Kind::obj_find_rival_controller);
+  phone.step(20);
+  EXPECT_EQ(game().state<CurrentRival>().user_id, -8);
+  ASSERT_TRUE(phone.step_until([&] { return search->attack_button(); }, 600));
+  phone.tap(main_button);  // the attack, once the random search has timed out
+  ASSERT_TRUE(phone.step_until([&] { return world().exists(Kind::draw_ui_playe_net); }, 300));
+  EXPECT_EQ(game().state<CurrentRival>().user_id, -8);
+  EXPECT_EQ(search->rival_card().name, "سیمرغ");
+}
+
+// A battle start that fails leaves no snapshot for a later intro.
+TEST_F(BaseBattleTest, AFailedStartForgetsTheSnapshot) {
+  answer_with("battle_start", R"({"status":"error","message":"server_error"})");
+  ASSERT_TRUE(phone.open(Room::room_serch_online));
+  phone.step(10);
+  phone.tap(main_button);
+  auto* search = world().first<RivalSearch>(Kind::obj_find_rival_controller);
+  ASSERT_TRUE(phone.step_until([&] { return search->attack_button(); }, 600));
+  phone.tap(main_button);
+  phone.step(60);
+  EXPECT_FALSE(game().state<VsSnapshot>().held);
+  EXPECT_FALSE(world().exists(Kind::draw_ui_playe_net));
 }
 
 }  // namespace

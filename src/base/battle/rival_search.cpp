@@ -311,8 +311,15 @@ void RivalSearch::on_step() {
     name_request = {};
     toast("اتصال برقرار نشد، دوباره امتحان کن", 120);
   }
+  bool entered = false;
   if (entering_name) {
     typed_name = game.input.typed_text();
+    // The return key ends the line as it is typed.
+    if (const std::size_t line_end = typed_name.find('\n'); line_end != std::string::npos) {
+      typed_name.resize(line_end);
+      game.input.set_typed_text(typed_name);
+      entered = true;
+    }
     if (first_characters(typed_name, longest_name).size() < typed_name.size()) {
       typed_name = first_characters(typed_name, longest_name);
       game.input.set_typed_text(typed_name);
@@ -322,7 +329,7 @@ void RivalSearch::on_step() {
       back_button_check(game, Room::room_network_online)) {
     return;
   }
-  if (entering_name && game.input.pressed(Key::enter)) {
+  if (entering_name && (entered || game.input.pressed(Key::enter))) {
     confirm_name();
     return;
   }
