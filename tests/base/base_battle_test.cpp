@@ -52,6 +52,20 @@ TEST_F(BaseBattleTest, AJammerCanBeDestroyed) {
   EXPECT_EQ(battle().no_anim, 0);
 }
 
+// The jammer clouds the screen while the jet is near, and clears it when the jet is gone.
+TEST_F(BaseBattleTest, AJammerCloudsTheScreenOfANearJet) {
+  fight_over(Room::desghi_room_attack2, "B_6:900:1330:1.5:*B_6:8000:1330:1.5:*");
+  EXPECT_FALSE(world().exists(Kind::nois_def_obj));
+  Instance* jet = world().spawn(Kind::obj_airplane, {1100, 1000});
+  ASSERT_NE(jet, nullptr);
+  ++battle().freezes;
+  phone.step(2);
+  EXPECT_EQ(world().count(Kind::nois_def_obj), 1);  // the far one lays none
+  jet->destroy();
+  phone.step(12);
+  EXPECT_FALSE(world().exists(Kind::nois_def_obj));
+}
+
 // Every piece that falls comes to rest on the ground, the gun mount with its gun.
 TEST_F(BaseBattleTest, PiecesComeToRestOnTheGround) {
   fight_over(Room::desghi_room_attack2,
