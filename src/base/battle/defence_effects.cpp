@@ -111,12 +111,12 @@ void NoiseOverlay::on_game_end() {
   game.audio.stop("noise_def_sound"_sound);
 }
 
-// Snow: rows of grey specks of every shade, with a few bright tearing lines, drawn at the design screen's
-// grain and stretched to the screen; a flip mirrors the pattern.
+// Snow: thin rows of grey streaks of every shade, as a jammed screen shows, with a few bright tearing lines,
+// laid out for the design screen and stretched to this one; a flip mirrors the pattern.
 void NoiseOverlay::draw_gui(Canvas& canvas) const {
   const Vec2 screen = game.screen.gui_size();
-  const Vec2 cell{screen.x / (design_screen.x / (12 * snow_factor.x)),
-                  screen.y / (design_screen.y / (12 * snow_factor.y))};
+  const double row_height = screen.y / design_screen.y * 12 / snow_factor.y;
+  const double shortest = screen.x / design_screen.x * 6 * snow_factor.x;
   std::uint32_t state = grain;
   const auto next = [&state] {
     state ^= state << 13;
@@ -124,21 +124,22 @@ void NoiseOverlay::draw_gui(Canvas& canvas) const {
     state ^= state << 5;
     return state;
   };
-  canvas.rect(Rect{0, 0, screen.x, screen.y}, rgb(0x202428).faded(0.35 * alpha));
-  const int columns = static_cast<int>(screen.x / cell.x) + 1;
-  const int rows = static_cast<int>(screen.y / cell.y) + 1;
+  canvas.rect(Rect{0, 0, screen.x, screen.y}, rgb(0x30343A).faded(0.45 * alpha));
+  const int rows = static_cast<int>(screen.y / row_height) + 1;
   for (int row = 0; row < rows; ++row) {
-    const int line = factor.y < 0 ? rows - 1 - row : row;
-    for (int column = 0; column < columns; ++column) {
+    const double top = (factor.y < 0 ? rows - 1 - row : row) * row_height;
+    double x = -static_cast<double>(next() % 40U);
+    while (x < screen.x) {
       const std::uint32_t speck = next();
-      if ((speck & 3U) == 0) continue;
-      const int place = factor.x < 0 ? columns - 1 - column : column;
+      const double width = shortest * (1 + static_cast<double>(speck % 6U));
       const auto shade = static_cast<float>((speck >> 8) & 0xFFU) / 255.0F;
-      const Rect box{place * cell.x, line * cell.y, (place + 1) * cell.x, (line + 1) * cell.y};
-      canvas.rect(box, Color{shade, shade, shade, 1}.faded(0.55 * alpha));
+      const double left = factor.x < 0 ? screen.x - x - width : x;
+      canvas.rect(Rect{left, top, left + width, top + row_height},
+                  Color{shade, shade, shade, 1}.faded(0.5 * alpha));
+      x += width;
     }
-    if ((next() % 23U) == 0) {
-      canvas.rect(Rect{0, line * cell.y, screen.x, line * cell.y + cell.y * 0.4}, white.faded(0.5 * alpha));
+    if ((next() % 61U) == 0) {
+      canvas.rect(Rect{0, top, screen.x, top + row_height * 2}, white.faded(0.55 * alpha));
     }
   }
 }
