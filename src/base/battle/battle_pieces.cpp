@@ -43,19 +43,6 @@ bool is_vehicle(Kind kind) {
          kind == Kind::B_13;
 }
 
-// Where a mountain's ledges lie, from its position.
-std::span<const Vec2> ledges_of(Kind kind) {
-  static constexpr Vec2 first[] = {{159, -133}};
-  static constexpr Vec2 second[] = {{50, -355}};
-  static constexpr Vec2 third[] = {{260, -184}, {70, -269}, {-220, -490}};
-  switch (kind) {
-    case Kind::K_1: return first;
-    case Kind::K_2: return second;
-    case Kind::K_3: return third;
-    default: return {};
-  }
-}
-
 Instance* jet_of(const Instance& piece) {
   return player_jet(piece.world);
 }
@@ -290,7 +277,7 @@ BaseStructure::BaseStructure(const Spawn& spawn, const PieceKind& piece_row) : B
     const double size = random.real(0.6, 1);
     scale = {1, size};
   }
-  for (const Vec2 offset : ledges_of(kind)) {
+  for (const Vec2 offset : mountain_ledges(kind)) {
     ledges.emplace_back(world.spawn(Kind::place_def_itm, position + offset, {.depth = depth + 1}));
   }
   if (kind == Kind::M_11) world.spawn(Kind::obj_tran1, position);
@@ -301,7 +288,7 @@ bool BaseStructure::destructible() const {
 }
 
 void BaseStructure::on_step() {
-  const std::span<const Vec2> offsets = ledges_of(kind);
+  const std::span<const Vec2> offsets = mountain_ledges(kind);
   for (std::size_t index = 0; index < ledges.size(); ++index) {
     if (Instance* ledge = ledges[index].get()) ledge->position = position + offsets[index];
   }

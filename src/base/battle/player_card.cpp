@@ -20,36 +20,14 @@ constexpr int rank_count = top_rank + 1;
 constexpr int bar_segments = 12;
 constexpr SpriteName avatars = "profile_sprite"_sprite;
 
+// Each rank's title, shaped once.
 const std::array<Label, rank_count>& titles() {
-  static const std::array<Label, rank_count> shaped{"سرباز",
-                                                    "سرباز یکم",
-                                                    "سرجوخه",
-                                                    "گروهبان سوم",
-                                                    "گروهبان دوم",
-                                                    "گروهبان یکم",
-                                                    "استوار دوم",
-                                                    "استوار یکم",
-                                                    "دانشجوی خلبانی",
-                                                    "خلبان سوم",
-                                                    "خلبان دوم",
-                                                    "خلبان یکم",
-                                                    "ستوان سوم",
-                                                    "ستوان دوم",
-                                                    "ستوان یکم",
-                                                    "سروان",
-                                                    "خلبان ارشد",
-                                                    "فرمانده دسته پروازی",
-                                                    "سرگرد",
-                                                    "فرمانده اسکادران",
-                                                    "سرهنگ دوم",
-                                                    "سرهنگ",
-                                                    "فرمانده بال",
-                                                    "سرتیپ دوم",
-                                                    "سرتیپ",
-                                                    "فرمانده پایگاه هوایی",
-                                                    "سرلشکر",
-                                                    "سپهبد",
-                                                    "فرمانده عالی نیروی هوایی"};
+  static const std::array<Label, rank_count> shaped = [] {
+    std::array<Label, rank_count> labels;
+    for (int rank = 0; rank < rank_count; ++rank)
+      labels[static_cast<std::size_t>(rank)] = rank_get_title(rank);
+    return labels;
+  }();
   return shaped;
 }
 
