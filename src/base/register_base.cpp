@@ -5,6 +5,7 @@
 #include "base/battle/attack_intro.hpp"
 #include "base/battle/attack_referee.hpp"
 #include "base/battle/defence_effects.hpp"
+#include "base/battle/older_search.hpp"
 #include "base/battle/practice_loader.hpp"
 #include "base/battle/rival_search.hpp"
 #include "base/editor_tools.hpp"
@@ -40,6 +41,12 @@ void register_base(Registry& registry) {
   registry.add<PracticeLoader>(Kind::draw_ui_manovr);
   registry.add<AttackIntro>(Kind::draw_ui_playe_net);
   registry.add<RivalSearch>(Kind::obj_find_rival_controller);
+  registry.add<SearchEntryButton>(Kind::serch_cite_obj);
+  registry.add<PracticeButton>(Kind::manovr_cite_obj);
+  registry.add<RivalPanel>(Kind::Object990);
+  registry.add<NameSearchButton>(Kind::button_warfrnd);
+  registry.add<OlderAttackButton>(Kind::button_serch);
+  registry.add<RivalClearer>(Kind::save_variabl_net);
   registry.add<HavakMissile>(Kind::havak_miss);
   registry.add<NoiseOverlay>(Kind::nois_def_obj);
 }
