@@ -41,6 +41,9 @@ constexpr Color rival_orange = rgb(0xFF8A3C);
 const Label rival_tab = "مهاجم";
 const Label own_tab = "تو";
 const Label fight_word = "حمله!";
+const Label reward_caption = "جایزه‌ی سه ستاره";
+const Label hint =
+    "همه‌ی ساختمان‌های اصلی و پدافند حریف را نابود کن";
 
 }  // namespace
 
@@ -128,6 +131,18 @@ void AttackIntro::draw_gui(Canvas& canvas) const {
   canvas.rect(Rect{0, top.bottom, width, top.bottom + 24}, Paint::vertical(black.faded(0.5), black.faded(0)));
   canvas.rect(Rect{0, bottom.top, width, bottom.top + 6}, panel_rule);
   canvas.rect(Rect{0, bottom.top - 24, width, bottom.top}, Paint::vertical(black.faded(0), black.faded(0.5)));
+
+  // On the lower panel: what the attack is worth, and what it takes.
+  const Vec2 reward_at{width / 2, bottom.top + 120};
+  const Rect plate = Rect::around(reward_at, {520, 84});
+  ui_plate(canvas, plate, {.cut = 16, .edge = Palette::gold.faded(0.6), .glow = Palette::gold.faded(0.2)});
+  ui_text(canvas, reward_caption, {plate.right - 24, reward_at.y},
+          {.size = font_sample, .color = Palette::text, .align = Align::right});
+  ui_text(canvas, Label(std::to_string(game.state<CurrentRival>().reward)), {plate.left + 90, reward_at.y},
+          {.size = font_sample_3, .color = Palette::gold});
+  canvas.disc({plate.left + 34, reward_at.y}, 16, Paint::vertical(Palette::gold_light, Palette::gold_dark));
+  ui_text(canvas, hint, {width / 2, bottom.top + 220},
+          {.size = font_sample, .color = Palette::text.faded(0.75)});
 
   // The cards, face to face.
   const double centre = width / 2;

@@ -90,7 +90,7 @@ void draw_player_card(Canvas& canvas, const Game& game, const Rect& box, const P
   // The rank bar.
   const double bar_left = face.left + 24;
   const double segment = (text_right - bar_left) / bar_segments;
-  const int lit = static_cast<int>(std::round(rank_share(card.rank) * bar_segments));
+  const int lit = static_cast<int>(std::ceil(rank_share(card.rank) * bar_segments));
   for (int index = 0; index < bar_segments; ++index) {
     const double right = text_right - index * segment;
     const Rect piece{right - segment + 3, face.top + 132, right, face.top + 142};
