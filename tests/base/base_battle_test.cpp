@@ -66,6 +66,42 @@ TEST_F(BaseBattleTest, AJammerCloudsTheScreenOfANearJet) {
   EXPECT_FALSE(world().exists(Kind::nois_def_obj));
 }
 
+// Every defence can be destroyed, each at the health at which it gives out, and takes its guns with it.
+TEST_F(BaseBattleTest, EveryDefenceCanBeDestroyed) {
+  fight_over(Room::desghi_room_attack2,
+             "B_3:600:1330:1.2:*B_4:900:1330:1:*B_6:1200:1330:1.5:*B_7:1500:1330:1:*B_8:1800:1330:1:*"
+             "B_9:2100:1330:1:*B_10:2400:1330:1:*B_11:2700:1330:1.3:*B_12:3000:1330:1:*B_13:3300:1330:1:*");
+  EXPECT_EQ(battle().no_anim,
+            4);  // the long-range launcher, the jammer, the launcher and the anti-aircraft vehicle
+  EXPECT_GE(world().count(Kind::ter_bar_tank1_1_obj), 4);
+  std::vector<Handle<>> defences;
+  for (const Kind kind : {Kind::B_3, Kind::B_4, Kind::B_6, Kind::B_7, Kind::B_8, Kind::B_9, Kind::B_10,
+                          Kind::B_11, Kind::B_12, Kind::B_13}) {
+    Instance* piece = world().first(kind);
+    ASSERT_NE(piece, nullptr);
+    dynamic_cast<Health&>(*piece).joon = 0;
+    defences.emplace_back(*piece);
+  }
+  phone.step(12);
+  for (const Handle<>& defence : defences) EXPECT_FALSE(defence);
+  EXPECT_EQ(battle().no_anim, 0);
+  EXPECT_FALSE(world().exists(Kind::ter_bar_tank1_1_obj));
+  EXPECT_FALSE(world().exists(Kind::tank_top1_1_obj1));
+}
+
+// The balloon bursts once when the jet comes near, and costs it 20.
+TEST_F(BaseBattleTest, ABalloonBurstsOnANearJet) {
+  fight_over(Room::desghi_room_attack2, "B_5:900:1100:1:*");
+  Instance* jet = world().spawn(Kind::obj_airplane, {1000, 1000});
+  ASSERT_NE(jet, nullptr);
+  auto& health = dynamic_cast<Health&>(*jet);
+  const double before = health.joon;
+  ++battle().freezes;
+  phone.step(2);
+  EXPECT_FALSE(world().exists(Kind::B_5));
+  EXPECT_DOUBLE_EQ(health.joon, before - 20);
+}
+
 // Every piece that falls comes to rest on the ground, the gun mount with its gun.
 TEST_F(BaseBattleTest, PiecesComeToRestOnTheGround) {
   fight_over(Room::desghi_room_attack2,
