@@ -18,18 +18,26 @@ constexpr int unused_tokens_per_device = 4;
 }  // namespace
 
 std::string device_of(const RequestForm& form) {
-  // The older base search names it otherwise, and the search by name sends none.
-  for (const std::string_view field : {"device_id", "Device_ID"}) {
-    if (form.has(field)) return sha256_hex(identifier(form.text(field)));
-  }
-  return {};
+  // Some older endpoints spell the field so, and the older search by name sends none.
+  const char* field = !form.has("device_id") && form.has("Device_ID") ? "Device_ID" : "device_id";
+  if (!form.has(field)) return {};
+  return sha256_hex(identifier(form.text(field)));
+}
+
+void check_signature(const RequestForm& form, std::string_view action, std::string_view signing_key) {
+  const std::string& nonce = identifier(form.text("nonce"));
+  const std::string& device = form.text("device_id");
+  const std::string& ts = form.text("ts");
+  // Else "a|b" and "c" would sign as "a" and "b|c".
+  for (const std::string& field : {nonce, device, ts}) require(field.find('|') == std::string::npos);
+  const std::string signed_text =
+      fmt::format("{0}|{1}|{2}|{3}|{4}|{0}", signing_key, action, device, ts, nonce);
+  if (!secrets_equal(form.text("sig"), sha1_hex(signed_text))) throw Refusal{"bad_signature"};
 }
 
 void check_envelope(ServerCall& call, std::string_view action, std::string_view signing_key) {
-  const std::string& nonce = identifier(call.form.text("nonce"));
-  const std::string signed_text = fmt::format("{0}|{1}|{2}|{3}|{4}|{0}", signing_key, action,
-                                              call.form.text("device_id"), call.form.text("ts"), nonce);
-  if (!secrets_equal(call.form.text("sig"), sha1_hex(signed_text))) throw Refusal{"bad_signature"};
+  check_signature(call.form, action, signing_key);
+  const std::string& nonce = call.form.text("nonce");
 
   const std::int64_t ts = call.form.number("ts", 0, std::numeric_limits<std::int64_t>::max());
   if (std::abs(ts - call.now) > clock_tolerance_seconds) throw Refusal{"bad_time"};

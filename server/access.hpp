@@ -13,6 +13,9 @@ struct ServerCall;
 // The name under which the asking device is stored: a hash, because its id alone gets an account back.
 std::string device_of(const RequestForm& form);
 
+// Refuses a request whose signature is wrong, or whose signed fields hold the separator of the signed text.
+void check_signature(const RequestForm& form, std::string_view action, std::string_view signing_key);
+
 // Refuses a request whose signature is wrong, whose time stamp is far off or whose nonce was seen before.
 void check_envelope(ServerCall& call, std::string_view action, std::string_view signing_key);
 

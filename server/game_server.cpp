@@ -15,8 +15,11 @@ namespace {
 
 using nlohmann::json;
 
+}  // namespace
+
 enum class Gate {
   unsigned_get,   // an older endpoint below /game/, which knows the device id alone
+  unsigned_post,  // ... that takes a form
   signature,      // a signed post below /game/api/
   token,          // ... with the token of an account
   good_standing,  // ... that is not banned
@@ -27,6 +30,8 @@ struct Route {
   Gate gate;
   json (*serve)(ServerCall&);
 };
+
+namespace {
 
 constexpr Route routes[] = {
     {"register", Gate::signature, serve_register},
@@ -52,10 +57,29 @@ constexpr Route routes[] = {
     {"base_get", Gate::good_standing, serve_base_get},
     {"base_save", Gate::good_standing, serve_base_save},
     {"user_medal", Gate::good_standing, serve_user_medal},
+    {"battle_find", Gate::good_standing, serve_battle_find},
+    {"duel_report", Gate::good_standing, serve_duel_report},
+    {"battle_report", Gate::good_standing, serve_battle_report},
+    {"ranking", Gate::signature, serve_ranking},
+    {"Ranking", Gate::unsigned_get, serve_older_ranking},
+    {"weekly_status", Gate::signature, serve_weekly_status},
+    {"weekly_leaderboard", Gate::signature, serve_weekly_leaderboard},
+    {"gift_redeem", Gate::good_standing, serve_gift_redeem},
+    {"gift", Gate::unsigned_get, serve_older_gift},
+    {"getDailyGift", Gate::unsigned_get, serve_daily_gift},
+    {"get_unread_count", Gate::unsigned_get, serve_unread_count},
+    {"get_messages", Gate::unsigned_get, serve_messages},
+    {"mark_as_read", Gate::unsigned_post, serve_mark_as_read},
+    {"messages_list", Gate::good_standing, serve_messages_list},
+    {"messages_read", Gate::good_standing, serve_messages_read},
+    {"login", Gate::good_standing, serve_login},
+    {"get_ads", Gate::unsigned_get, serve_get_ads},
+    {"add_ads", Gate::unsigned_get, serve_add_ads},
+    {"ads_picture", Gate::unsigned_get, serve_ads_picture},
+    {"vis", Gate::unsigned_get, serve_version},
     {"player_info", Gate::good_standing, serve_player_info},
     {"find_rival", Gate::good_standing, serve_find_rival},
     {"friend_find", Gate::good_standing, serve_friend_find},
-    {"battle_report", Gate::good_standing, serve_battle_report},
     {"anime", Gate::unsigned_get, serve_anime},
     {"frind", Gate::unsigned_get, serve_frind},
 };
@@ -63,7 +87,8 @@ constexpr Route routes[] = {
 const Route& find_route(std::string_view path, bool posted) {
   for (const Route& route : routes) {
     if (posted == (route.gate == Gate::unsigned_get)) continue;
-    if (path == fmt::format("/game/{}{}.php", posted ? "api/" : "", route.action)) return route;
+    const bool signed_action = route.gate >= Gate::signature;
+    if (path == fmt::format("/game/{}{}.php", signed_action ? "api/" : "", route.action)) return route;
   }
   throw Refusal{"unknown_action"};
 }
@@ -83,8 +108,14 @@ json pass_gate_and_serve(const Route& route, ServerCall& call, std::string_view 
 
 }  // namespace
 
+bool hashes_a_pass(const Route& route) {
+  return route.serve == serve_recovery_set || route.serve == serve_recover;
+}
+
 GameServer::GameServer(ServerSettings server_settings)
-    : settings(std::move(server_settings)), db(settings.database_file, settings.durable) {
+    : settings(std::move(server_settings)),
+      db(settings.database_file, settings.durable),
+      hashing(settings.hashing) {
   if (!settings.utc) settings.utc = [] { return std::time(nullptr); };
   upgrade_schema(db);
   keep_base_bots(db);
@@ -92,24 +123,55 @@ GameServer::GameServer(ServerSettings server_settings)
 
 std::string GameServer::get(std::string_view target) {
   const std::size_t mark = target.find('?');
-  return serve(target.substr(0, mark), false, mark == target.npos ? "" : target.substr(mark + 1));
+  const std::string_view path = target.substr(0, mark);
+  // The pictures of the house adverts: /game/ads/<n>.jpg
+  constexpr std::string_view pictures = "/game/ads/";
+  if (path.starts_with(pictures) && path.ends_with(".jpg")) {
+    const std::string_view number = path.substr(pictures.size(), path.size() - pictures.size() - 4);
+    const bool digits =
+        !number.empty() && number.size() <= 9 && number.find_first_not_of("0123456789") == number.npos;
+    return serve("/game/ads_picture.php", false, fmt::format("device_id=-&n={}", digits ? number : ""), {});
+  }
+  return serve(path, false, mark == target.npos ? "" : target.substr(mark + 1), {});
 }
 
-std::string GameServer::post(std::string_view target, std::string_view form_body) {
-  return serve(target, true, form_body);
+std::string GameServer::post(std::string_view target, std::string_view form_body,
+                             const std::string& address) {
+  return serve(target, true, form_body, address);
 }
 
-std::string GameServer::serve(std::string_view path, bool posted, std::string_view encoded_fields) {
+// Only for a signed request, and only when the request would get as far as comparing its pass.
+HashedPass GameServer::hash_pass(const Route& route, const RequestForm& form, const std::string& address) {
+  check_signature(form, route.action, settings.signing_key);
+  std::optional<std::string> salt;
+  {
+    const std::lock_guard lock(one_at_a_time);
+    SqlTransaction transaction(db);
+    ServerCall call{db, form, settings.utc(), device_of(form)};
+    salt = pass_salt(call, route.action);
+    transaction.commit();
+  }
+  if (!salt) return {};
+  return {*salt, hashing.hash(form.text("pass"), *salt, address)};
+}
+
+std::string GameServer::serve(std::string_view path, bool posted, std::string_view encoded_fields,
+                              const std::string& address) {
   try {
     if (encoded_fields.size() > largest_request_body) throw Refusal{"too_large"};
     const Route& route = find_route(path, posted);
     const RequestForm form(encoded_fields);
+    HashedPass pass = hashes_a_pass(route) ? hash_pass(route, form, address) : HashedPass{};
 
     const std::lock_guard lock(one_at_a_time);
     SqlTransaction transaction(db);
     ServerCall call{db, form, settings.utc(), device_of(form)};
+    call.pass = std::move(pass);
+    call.signing_key = settings.signing_key;
     const json answer = pass_gate_and_serve(route, call, settings.signing_key);
     transaction.commit();
+    // The older endpoints answer with a plain text.
+    if (answer.is_string()) return answer.get<std::string>();
     // An operator's rows need not be valid UTF-8.
     return answer.dump(-1, ' ', false, json::error_handler_t::replace);
   } catch (const Refusal& refusal) {

@@ -2,11 +2,113 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 
 #include "server/game_server.hpp"
 #include "server/server_call.hpp"
 
 namespace parvaz {
+
+// The library's server, with a deadline for each connection and a cap on the connections of one address.
+class GuardedHttpServer final : public httplib::Server {
+ public:
+  explicit GuardedHttpServer(ListenerLimits listener_limits)
+      : limits(listener_limits), watchdog([this] { cut_off_late_connections(); }) {}
+
+  ~GuardedHttpServer() override {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    changed.notify_all();
+    watchdog.join();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  bool process_and_close_socket(socket_t sock) override {
+    const std::string address = peer_address(sock);
+    bool served = false;
+    if (admit(sock, address)) {
+      served = httplib::detail::process_client_socket(
+          sock, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
+          [this](httplib::Stream& stream) {
+            bool closed = false;
+            return process_request(stream, true, closed, [](httplib::Request& request) {
+              request.ranges.clear();  // an answer is sent whole or not at all
+            });
+          });
+      release(sock, address);
+    }
+    ::shutdown(sock, SHUT_RDWR);
+    httplib::detail::close_socket(sock);
+    return served;
+  }
+
+  static std::string peer_address(socket_t sock) {
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (::getpeername(sock, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
+    std::array<char, NI_MAXHOST> host{};
+    if (::getnameinfo(reinterpret_cast<sockaddr*>(&peer), size, host.data(), host.size(), nullptr, 0,
+                      NI_NUMERICHOST) != 0) {
+      return {};
+    }
+    return host.data();
+  }
+
+  bool admit(socket_t sock, const std::string& address) {
+    const std::lock_guard lock(mutex);
+    int& open = open_by_address[address];
+    if (open >= limits.connections_per_address) {
+      if (open == 0) open_by_address.erase(address);
+      return false;
+    }
+    ++open;
+    deadlines[sock] = Clock::now() + limits.whole_request;
+    changed.notify_all();
+    return true;
+  }
+
+  // Before the socket is closed, so that the watchdog never touches a number that has been given out anew.
+  void release(socket_t sock, const std::string& address) {
+    const std::lock_guard lock(mutex);
+    deadlines.erase(sock);
+    if (--open_by_address[address] == 0) open_by_address.erase(address);
+  }
+
+  // A shut-down socket ends the library's waiting for it at once.
+  void cut_off_late_connections() {
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+      auto next = Clock::now() + std::chrono::seconds(1);
+      for (auto& [sock, deadline] : deadlines) {
+        if (deadline <= Clock::now()) {
+          ::shutdown(sock, SHUT_RDWR);
+          deadline = Clock::time_point::max();
+        }
+        next = std::min(next, deadline);
+      }
+      changed.wait_until(lock, next);
+    }
+  }
+
+  const ListenerLimits limits;
+  std::mutex mutex;  // guards all below
+  std::condition_variable changed;
+  std::map<socket_t, Clock::time_point> deadlines;
+  std::map<std::string, int> open_by_address;
+  bool stopping = false;
+  std::thread watchdog;
+};
+
 namespace {
 
 using httplib::Request;
@@ -37,7 +139,8 @@ void add_routes(httplib::Server& http, GameServer& server) {
                 return body.size() <= largest_request_body;
               });
               if (body.size() > largest_request_body) response.status = status_too_large;
-              if (whole) response.set_content(server.post(request.path, body), json_type);
+              if (whole)
+                response.set_content(server.post(request.path, body, request.remote_addr), json_type);
             });
 
   // Reached with what is not HTTP, or is cut short or too long.
@@ -55,10 +158,13 @@ void reuse_address(socket_t socket) {
 
 }  // namespace
 
-HttpListener::HttpListener(GameServer& server, const std::string& host, int wanted_port, int workers)
-    : http(std::make_unique<httplib::Server>()) {
+HttpListener::HttpListener(GameServer& server, const std::string& host, int wanted_port,
+                           ListenerLimits limits)
+    : http(std::make_unique<GuardedHttpServer>(limits)) {
   add_routes(*http, server);
-  http->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
+  http->new_task_queue = [limits] {
+    return new httplib::ThreadPool(static_cast<std::size_t>(limits.workers));
+  };
   http->set_payload_max_length(largest_request_body);
   http->set_keep_alive_max_count(1);  // an idle connection would hold a worker, and the game's exit
   http->set_tcp_nodelay(true);

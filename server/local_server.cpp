@@ -28,6 +28,6 @@ LocalServer::LocalServer(const std::string& directory, ServerClock clock)
     : key(load_or_make_key(directory + "/server.key")),
       server(open_or_start_afresh(
           {.database_file = directory + "/server.db", .signing_key = key, .utc = clock, .durable = !clock})),
-      listener(server, "127.0.0.1", 0, workers) {}
+      listener(server, "127.0.0.1", 0, {.workers = workers}) {}
 
 }  // namespace parvaz

@@ -108,6 +108,67 @@ CREATE TABLE banners (
 CREATE TABLE bans (account INTEGER PRIMARY KEY REFERENCES accounts, reason TEXT NOT NULL DEFAULT '');
 
 PRAGMA user_version = 1;
+)sql"},
+                           Sql{R"sql(
+-- Players of the server's own, whom a search finds when nobody else is there. `jets` lists catalog ids.
+CREATE TABLE bots (
+  id       INTEGER PRIMARY KEY,
+  name     TEXT NOT NULL,
+  strength INTEGER NOT NULL,
+  jets     TEXT NOT NULL
+);
+INSERT INTO bots VALUES
+  (1, 'Ghost', 120, '0,1'), (2, 'Viper 17', 300, '1,2'), (3, 'Falcon', 520, '2,3'), (4, 'Cobra 8', 760, '3,4'),
+  (5, 'Raven', 980, '4,5'), (6, 'Saber 42', 1240, '5,6'), (7, 'Storm', 1480, '6,7'), (8, 'Hornet 3', 1720, '7,8'),
+  (9, 'Talon', 1990, '8,9'), (10, 'Havoc 61', 2250, '9,10'), (11, 'Phantom', 2500, '10,11'),
+  (12, 'Nomad 90', 2760, '11,12'), (13, 'Reaper', 3000, '12,13');
+PRAGMA user_version = 2;
+)sql"},
+                           Sql{R"sql(
+-- A week whose challenge the operator has scheduled pays by its own bands; other weeks by weekly_rewards.
+CREATE TABLE weekly_prize_bands (
+  week        INTEGER NOT NULL,
+  rank_from   INTEGER NOT NULL,
+  rank_to     INTEGER NOT NULL,
+  coin_amount INTEGER NOT NULL
+);
+CREATE INDEX weekly_prize_bands_by_week ON weekly_prize_bands (week);
+
+-- `uses_left` NULL is no limit, `account` NULL is anyone's, `ends_at` NULL is never.
+CREATE TABLE gift_codes (
+  code      TEXT PRIMARY KEY,
+  coins     INTEGER NOT NULL,
+  uses_left INTEGER,
+  account   INTEGER REFERENCES accounts,
+  active    INTEGER NOT NULL DEFAULT 1,
+  starts_at INTEGER NOT NULL DEFAULT 0,
+  ends_at   INTEGER
+) WITHOUT ROWID;
+CREATE TABLE gift_redemptions (
+  code    TEXT,
+  account INTEGER REFERENCES accounts,
+  ts      INTEGER NOT NULL,
+  PRIMARY KEY (code, account)
+) WITHOUT ROWID;
+
+-- A message without an account is everyone's; one with an account is private to it.
+CREATE TABLE messages (
+  id         INTEGER PRIMARY KEY AUTOINCREMENT,
+  title      TEXT NOT NULL,
+  body       TEXT NOT NULL,
+  account    INTEGER REFERENCES accounts,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE message_reads (message INTEGER, account INTEGER, PRIMARY KEY (message, account)) WITHOUT ROWID;
+
+-- The picture's bytes, a JPEG or PNG file.
+CREATE TABLE house_adverts (id INTEGER PRIMARY KEY AUTOINCREMENT, picture BLOB NOT NULL);
+CREATE TABLE advert_views (account INTEGER, advert INTEGER, PRIMARY KEY (account, advert)) WITHOUT ROWID;
+
+-- The day (in Tehran) of each account's last daily gift.
+CREATE TABLE daily_gifts (account INTEGER PRIMARY KEY REFERENCES accounts, day INTEGER NOT NULL);
+
+PRAGMA user_version = 3;
 )sql"}};
 
 }  // namespace

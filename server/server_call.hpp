@@ -48,6 +48,13 @@ std::int64_t number_member(const nlohmann::json& record, const char* name, std::
                            std::int64_t high = largest_field_number);
 std::string identifier_member(const nlohmann::json& record, const char* name);
 
+// A recovery pass hashed before the request's transaction began, which keeps the slow hashing from
+// holding up every other request.
+struct HashedPass {
+  std::string salt;
+  std::string hash;  // empty when the account has no pass
+};
+
 // One request, inside its transaction.
 struct ServerCall {
   Database& db;
@@ -55,6 +62,8 @@ struct ServerCall {
   std::int64_t now;          // UTC seconds
   std::string device;        // see `device_of`
   std::int64_t account = 0;  // whose token came with the request; 0 in actions that need none
+  HashedPass pass;           // for the actions that take one
+  std::string_view signing_key = {};
 };
 
 }  // namespace parvaz

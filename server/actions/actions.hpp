@@ -1,6 +1,8 @@
 // The server's actions, and what they share, by the file that holds them. game_server.cpp routes to them.
 #pragma once
 
+#include <optional>
+
 #include "server/server_call.hpp"
 
 namespace parvaz {
@@ -33,6 +35,9 @@ nlohmann::json serve_link_request(ServerCall& call);
 nlohmann::json serve_link_confirm(ServerCall& call);
 nlohmann::json serve_recovery_set(ServerCall& call);
 nlohmann::json serve_recover(ServerCall& call);
+// What the pass of such a request is to be hashed with, before its transaction: nothing when there is no pass
+// to compare it with. Refuses as they would.
+std::optional<std::string> pass_salt(ServerCall& call, std::string_view action);
 
 // fuel.cpp
 nlohmann::json serve_fuel_status(ServerCall& call);
@@ -45,9 +50,45 @@ nlohmann::json serve_grants_ack(ServerCall& call);
 nlohmann::json serve_banner_get(ServerCall& call);
 
 // weekly.cpp
+// Weeks begin on Saturday at midnight in Tehran; this is the first such moment of 1970.
+inline constexpr std::int64_t seconds_per_week = 7 * 24 * 3600;
+inline constexpr std::int64_t first_week_start = 2 * 24 * 3600 - (3 * 3600 + 30 * 60);
+std::int64_t week_of(std::int64_t utc);
+std::int64_t week_start(std::int64_t week);
 nlohmann::json serve_weekly_submit(ServerCall& call);
 nlohmann::json serve_weekly_claim(ServerCall& call);
 nlohmann::json serve_weekly_claim_reward(ServerCall& call);
+
+// duels.cpp
+nlohmann::json serve_battle_find(ServerCall& call);
+nlohmann::json serve_duel_report(ServerCall& call);
+// Counts a battle won or lost in the caller's record; returns the change of its score.
+std::int64_t count_battle(ServerCall& call, bool won);
+
+// boards.cpp
+nlohmann::json serve_ranking(ServerCall& call);
+nlohmann::json serve_older_ranking(ServerCall& call);
+nlohmann::json serve_weekly_status(ServerCall& call);
+nlohmann::json serve_weekly_leaderboard(ServerCall& call);
+
+// gifts.cpp
+nlohmann::json serve_gift_redeem(ServerCall& call);
+nlohmann::json serve_older_gift(ServerCall& call);
+nlohmann::json serve_daily_gift(ServerCall& call);
+
+// messages.cpp
+nlohmann::json serve_unread_count(ServerCall& call);
+nlohmann::json serve_messages(ServerCall& call);
+nlohmann::json serve_mark_as_read(ServerCall& call);
+nlohmann::json serve_messages_list(ServerCall& call);
+nlohmann::json serve_messages_read(ServerCall& call);
+
+// older_services.cpp: these answer with plain text, or a picture's bytes.
+nlohmann::json serve_login(ServerCall& call);
+nlohmann::json serve_get_ads(ServerCall& call);
+nlohmann::json serve_add_ads(ServerCall& call);
+nlohmann::json serve_ads_picture(ServerCall& call);
+nlohmann::json serve_version(ServerCall& call);
 
 // bases.cpp
 nlohmann::json serve_base_get(ServerCall& call);

@@ -8,11 +8,14 @@ std::int64_t coin_balance(ServerCall& call) {
   return call.db.number("SELECT coins FROM accounts WHERE id = ?", call.account);
 }
 
+// An event that would take the balance beyond what a field can carry is refused, with its request: cut short,
+// the balance would no longer be the sum of its events.
 void count_coin_event(ServerCall& call, std::string_view id, std::int64_t delta, std::string_view reason) {
   if (call.db.run("INSERT OR IGNORE INTO coin_events VALUES (?, ?, ?, ?, ?)", call.account, id, delta, reason,
                   call.now)) {
-    call.db.run("UPDATE accounts SET coins = max(-?1, min(?1, coins + ?2)) WHERE id = ?3",
-                largest_field_number, delta, call.account);
+    const std::int64_t balance = coin_balance(call) + delta;
+    require(balance >= -largest_field_number && balance <= largest_field_number);
+    call.db.run("UPDATE accounts SET coins = ? WHERE id = ?", balance, call.account);
   }
 }
 

@@ -16,7 +16,6 @@ constexpr std::int64_t stars_of_top_rank = 693;
 constexpr std::int64_t top_rank = 28;
 constexpr std::int64_t reward_per_level = 6 * 4;  // a multiple of 6, so that a third and a half are whole
 constexpr std::int64_t least_reward = 6 * 20;
-constexpr std::int64_t score_per_win = 10;
 constexpr std::int64_t level_reach =
     12;  // of a rival's base level from the requester's, while there are such
 
@@ -134,22 +133,18 @@ json serve_friend_find(ServerCall& call) {
 }
 
 // An attack's end. The older attack sends no battle start, and a retried report counts again, so each one
-// stands by itself. A win raises the attacker's courage, wins and score; the attacked player's base adds a
-// loss. A lost attack raises the defender's medal.
+// stands by itself. It counts in the attacker's record as a duel does; a win also raises the attacker's
+// courage and adds a loss to the attacked player's base, and a lost attack raises the defender's medal.
 json serve_battle_report(ServerCall& call) {
   const std::int64_t rival = call.form.number("opponent_id", -largest_field_number);
   const bool won = call.form.number("won", 0, 1) == 1;
   if (rival == call.account) throw Refusal{"bad_request"};
-  const std::int64_t delta = won ? score_per_win : 0;
+  const std::int64_t delta = count_battle(call, won);
   if (won) {
-    call.db.run(
-        "UPDATE bases SET courage_medal = courage_medal + 1, wins = wins + 1, air_score = air_score + ?"
-        " WHERE account = ?",
-        delta, call.account);
+    call.db.run("UPDATE bases SET courage_medal = courage_medal + 1 WHERE account = ?", call.account);
     if (rival > 0) call.db.run("UPDATE bases SET losses = losses + 1 WHERE account = ?", rival);
-  } else {
-    call.db.run("UPDATE bases SET losses = losses + 1 WHERE account = ?", call.account);
-    if (rival > 0) call.db.run("UPDATE bases SET defense_medal = defense_medal + 1 WHERE account = ?", rival);
+  } else if (rival > 0) {
+    call.db.run("UPDATE bases SET defense_medal = defense_medal + 1 WHERE account = ?", rival);
   }
   return success(
       {{"score_delta", delta}, {"battle", base_and_battle_records(call, call.account).at("battle")}});

@@ -11,22 +11,33 @@ using nlohmann::json;
 
 constexpr int link_code_digits = 6;
 constexpr int link_code_seconds = 600;
-constexpr int wrong_guesses_allowed = 5;  // by one device, and at one account, within the window
+// Within the window. A stranger's guesses close the stranger's device long before they close the account
+// to its owner.
+constexpr int wrong_guesses_by_device = 5;
+constexpr int wrong_guesses_at_account = 50;
 constexpr int guess_window_seconds = 600;
 constexpr std::size_t shortest_pass = 6;
 constexpr std::size_t longest_pass = 256;
 
+std::int64_t named_account(ServerCall& call) {
+  return call.db.number("SELECT id FROM accounts WHERE code = ?", call.form.text("account_code"));
+}
+
+void refuse_after_too_many_guesses(ServerCall& call, std::int64_t account) {
+  call.db.run("DELETE FROM wrong_guesses WHERE ts <= ?", call.now - guess_window_seconds);
+  if (call.db.number("SELECT count(*) FROM wrong_guesses WHERE device = ?", call.device) >=
+          wrong_guesses_by_device ||
+      (account != 0 && call.db.number("SELECT count(*) FROM wrong_guesses WHERE account = ?", account) >=
+                           wrong_guesses_at_account)) {
+    throw Refusal{"too_many_attempts"};
+  }
+}
+
 // Hands the calling device the account named in the request, if `proves(account)`.
 template <class Proof>
 json take_over_account(ServerCall& call, Proof proves) {
-  const std::int64_t account =
-      call.db.number("SELECT id FROM accounts WHERE code = ?", call.form.text("account_code"));
-
-  call.db.run("DELETE FROM wrong_guesses WHERE ts <= ?", call.now - guess_window_seconds);
-  if (call.db.number("SELECT count(*) FROM wrong_guesses WHERE device = ?1 OR (account = ?2 AND ?2 != 0)",
-                     call.device, account) >= wrong_guesses_allowed) {
-    throw Refusal{"too_many_attempts"};
-  }
+  const std::int64_t account = named_account(call);
+  refuse_after_too_many_guesses(call, account);
   if (!proves(account)) {
     call.db.run("INSERT INTO wrong_guesses VALUES (?, ?, ?)", call.device, account, call.now);
     return failure("invalid_code");
@@ -60,21 +71,33 @@ json serve_link_confirm(ServerCall& call) {
   });
 }
 
+std::optional<std::string> pass_salt(ServerCall& call, std::string_view action) {
+  if (action == "recovery_set") {
+    const std::string& pass = call.form.text("pass");
+    if (pass.size() < shortest_pass) throw Refusal{"too_short"};
+    if (pass.size() > longest_pass) throw Refusal{"too_long"};
+    return random_secret();
+  }
+  call.form.text("pass");
+  const std::int64_t account = named_account(call);
+  refuse_after_too_many_guesses(call, account);
+  SqlRows row = call.db.query("SELECT salt FROM recovery_passes WHERE account = ?", account);
+  return row.next() ? std::optional(row.text(0)) : std::nullopt;
+}
+
 json serve_recovery_set(ServerCall& call) {
-  const std::string& pass = call.form.text("pass");
-  if (pass.size() < shortest_pass) throw Refusal{"too_short"};
-  if (pass.size() > longest_pass) throw Refusal{"too_long"};
-  const std::string salt = random_secret();
-  call.db.run("INSERT OR REPLACE INTO recovery_passes VALUES (?, ?, ?)", call.account, salt,
-              pass_hash(pass, salt));
+  require(!call.pass.hash.empty());
+  call.db.run("INSERT OR REPLACE INTO recovery_passes VALUES (?, ?, ?)", call.account, call.pass.salt,
+              call.pass.hash);
   return success();
 }
 
+// A pass that was set anew since it was hashed does not match.
 json serve_recover(ServerCall& call) {
-  const std::string& pass = call.form.text("pass");
   return take_over_account(call, [&](std::int64_t account) {
     SqlRows row = call.db.query("SELECT salt, hash FROM recovery_passes WHERE account = ?", account);
-    return row.next() && secrets_equal(pass_hash(pass, row.text(0)), row.text(1));
+    return row.next() && !call.pass.hash.empty() && row.text(0) == call.pass.salt &&
+           secrets_equal(call.pass.hash, row.text(1));
   });
 }
 

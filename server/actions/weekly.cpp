@@ -9,14 +9,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::int64_t seconds_per_week = 7 * 24 * 3600;
-// Weeks begin on Saturday at midnight in Tehran; this is the first such moment of 1970.
-constexpr std::int64_t first_week_start = 2 * 24 * 3600 - (3 * 3600 + 30 * 60);
-
-std::int64_t week_of(std::int64_t utc) {
-  return (utc - first_week_start) / seconds_per_week;
-}
-
 // Of equal scores the earlier one ranks higher.
 std::int64_t prize_of_week(ServerCall& call, std::int64_t week) {
   const std::int64_t rank = call.db.number(
@@ -24,6 +16,12 @@ std::int64_t prize_of_week(ServerCall& call, std::int64_t week) {
       " WHERE week = ? AND own.account = ?"
       " AND (-other.score, other.ts, other.account) <= (-own.score, own.ts, own.account)",
       week, call.account);
+  if (call.db.number("SELECT count(*) FROM weekly_prize_bands WHERE week = ?", week) != 0) {
+    return call.db.number(
+        "SELECT coin_amount FROM weekly_prize_bands WHERE week = ? AND ? BETWEEN rank_from AND rank_to"
+        " ORDER BY rowid",
+        week, rank);
+  }
   return call.db.number("SELECT coin_amount FROM weekly_rewards WHERE ? BETWEEN rank_from AND rank_to", rank);
 }
 
@@ -42,6 +40,14 @@ std::int64_t pay_prizes(ServerCall& call) {
 }
 
 }  // namespace
+
+std::int64_t week_of(std::int64_t utc) {
+  return (utc - first_week_start) / seconds_per_week;
+}
+
+std::int64_t week_start(std::int64_t week) {
+  return first_week_start + week * seconds_per_week;
+}
 
 json serve_weekly_submit(ServerCall& call) {
   call.db.run(

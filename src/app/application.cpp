@@ -1,6 +1,8 @@
 #include "app/application.hpp"
 
 #include "app/game_registry.hpp"
+#include "app/save_notices.hpp"
+#include "campaign/endless/endless_mode.hpp"
 #include "core/rooms.hpp"
 #include "core/save_loader.hpp"
 #include "core/text/label.hpp"
@@ -10,10 +12,20 @@
 #include "engine/platform/paths.hpp"
 #include "engine/world/world.hpp"
 #include "online/account.hpp"
+#include "online/battle_records.hpp"
 #include "online/coin_ledger.hpp"
 
 namespace parvaz {
 namespace {
+
+// A second game on the same saves would start a second server on its database too.
+LaunchOptions unless_taken(LaunchOptions options) {
+  if (FolderLock::held_elsewhere(options.data_directory)) {
+    options.offline = true;
+    options.test_server.reset();
+  }
+  return options;
+}
 
 GameSetup setup_for(const LaunchOptions& options, const ServerConnection& connection) {
   return {.assets_directory = assets_directory(),
@@ -21,22 +33,31 @@ GameSetup setup_for(const LaunchOptions& options, const ServerConnection& connec
           .save_key = std::string{build_settings().save_key},
           .seed = options.seed,
           .utc = options.utc,
-          .audio = options.headless ? AudioOutput::none : AudioOutput::device,
+          .audio = options.record_sound ? AudioOutput::loopback
+                   : options.headless   ? AudioOutput::none
+                                        : AudioOutput::device,
           .device = {.headless = options.headless, .online = connection.known_connectivity()},
-          .http = connection.make_transport(options)};
+          .http = connection.make_transport(options),
+          .on_save_news = tell_of_save_news};
 }
 
 }  // namespace
 
 Application::Application(const LaunchOptions& options)
     : registry(make_registry()),
-      connection(options, [this] { return game.clock.utc(); }),
+      connection(unless_taken(options), [this] { return game.clock.utc(); }),
       game(registry, setup_for(options, connection)) {
   game.dialogs.set_language([](std::string_view line) { return Label::single_line(line).visual(); }, "باشه");
+  if (!game.saves.owns_folder()) {
+    game.dialogs.show_message(std::string(folder_taken_notice), [this] { game.device.request_quit(); });
+    return;
+  }
   load_saves(game);
   game.state<ServerAccess>() = connection.access();
+  battle_records_install(game);
   sync_load_local_auth(game);
   coin_ledger_init(game);
+  install_endless_mode(game);
   game.world.go_to(Room::room831);
   game.world.finish_frame();
 }

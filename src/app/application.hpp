@@ -20,6 +20,7 @@ struct LaunchOptions {
   bool headless = true;
   bool offline = false;  // no server at all
   std::optional<TestServer> test_server;
+  bool record_sound = false;  // mix into `Audio::render`, for a headless run that listens
 };
 
 // The whole of Parvaz, wired together and standing in its first room. The window and the developers' tool

@@ -7,6 +7,7 @@
 #include "core/kinds.hpp"
 #include "core/register_core.hpp"
 #include "core/rooms.hpp"
+#include "duel/register_duel.hpp"
 #include "flight/register_flight.hpp"
 #include "ground/register_ground.hpp"
 #include "hangar/register_hangar.hpp"
@@ -31,6 +32,7 @@ Registry make_registry() {
   register_hangar(registry);
   register_campaign(registry);
   register_base(registry);
+  register_duel(registry);
   return registry;
 }
 

@@ -9,6 +9,7 @@
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/particles.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
 
@@ -40,6 +41,16 @@ bool goes_quietly(Kind kind) {
          (kind >= Kind::B_7 && kind <= Kind::B_13) || kind == Kind::T_5 || kind == Kind::T_6;
 }
 
+// Where the bursts of a piece deleted in the editor go, from its position.
+std::span<const Vec2> bursts_of(const PieceKind& row) {
+  static constexpr Vec2 usual[] = {{0, 0}};
+  static constexpr Vec2 off_centre[] = {{5, -10}};
+  static constexpr Vec2 emblem[] = {{0, 0}, {15, 5}, {-15, -5}, {5, -10}};
+  if (is_emblem(row)) return emblem;
+  if (row.kind == Kind::M_1 || row.kind == Kind::K_2) return off_centre;
+  return usual;
+}
+
 }  // namespace
 
 BasePiece::BasePiece(const Spawn& spawn)
@@ -54,6 +65,8 @@ BasePiece::BasePiece(const Spawn& spawn)
 
   if (editing()) {
     BaseEditor& editor = game.state<BaseEditor>();
+    // The long-range launcher stands in the editor at some point of its raising, held there.
+    if (kind == Kind::B_3) frame = random.whole(0, frame_count() - 1);
     editor.selected_obj = {};
     --editor.stock_of(kind_row);
     editor.save_item += kind_row.price;
@@ -247,7 +260,10 @@ void BasePiece::on_destroy() {
   editor.levelup -= kind_row.weight;
   if (is_emblem(kind_row)) editor.nmad_ok = false;
   if (ItemCard* card = world.first<ItemCard>(kind_row.card)) card->let_go_of_piece();
-  if (!goes_quietly(kind)) world.spawn(Kind::part_ex, position + Vec2{0, -20});
+  if (kind == Kind::B_5) game.particles.clear_effects();
+  if (goes_quietly(kind)) return;
+  for (const Vec2 offset : bursts_of(kind_row)) world.spawn(Kind::part_ex, position + offset);
+  game.particles.clear_effects();
 }
 
 void BasePiece::draw(Canvas& canvas) const {

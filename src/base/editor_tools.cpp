@@ -143,7 +143,7 @@ void TrashZone::draw_gui(Canvas& canvas) const {
 }
 
 CameraAnchor::CameraAnchor(const Spawn& spawn) : Instance(spawn) {
-  position = {world.view.centre().x, anchor_height};
+  position = {world.view.left / 2, anchor_height};
 }
 
 void CameraAnchor::on_end_step() {

@@ -4,6 +4,7 @@
 #include "base/editor_state.hpp"
 #include "base/item_bar_drawing.hpp"
 #include "base/item_bar_layout.hpp"
+#include "core/rooms.hpp"
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
@@ -15,10 +16,17 @@ namespace {
 
 constexpr double new_piece_depth = -970;
 
+bool is_base_room(Room room) {
+  return room == Room::desghi_room2 || room == Room::desghi_room_attack || room == Room::desghi_room_attack2;
+}
+
 }  // namespace
 
 ItemCard::ItemCard(const Spawn& spawn)
-    : Instance(spawn), kind_row(*piece_of_card(kind)), text(kind_row.label) {}
+    : Instance(spawn), kind_row(*piece_of_card(kind)), text(kind_row.label) {
+  // This flag's card belongs to the base's own rooms alone.
+  if (kind == Kind::item_oth5 && !is_base_room(world.room())) destroy();
+}
 
 bool ItemCard::shown() const {
   return game.state<BaseEditor>().tab == kind_row.tab;

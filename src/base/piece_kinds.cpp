@@ -58,7 +58,7 @@ constexpr PieceKind rows[] = {
     {.kind = Kind::M_11, .card = Kind::item9_min, .sprite = "mk_sp_n_1"_sprite, .label = "ایستگاه قطار", .tab = main, .slot = 8, .stock = 1, .price = 2000, .weight = 5, .counted = true, .rest = RestRule::ground_stop, .contact_lift = true, .push_offs = {off_main}, .scale = scaled(1.5)},
     // Defences.
     {.kind = Kind::B_3, .card = Kind::item9_def, .sprite = "s300_sp"_sprite, .label = "موشک دوربرد", .tab = defence, .slot = 8, .stock = 1, .price = 5200, .weight = 5, .counted = true, .scale = scaled(1.2)},
-    {.kind = Kind::B_4, .card = Kind::item1_def, .sprite = "normal_soljer1"_sprite, .label = "سرباز", .tab = defence, .slot = 0, .stock = 10, .price = 100},
+    {.kind = Kind::B_4, .card = Kind::item1_def, .sprite = "base_soljer_sp"_sprite, .label = "سرباز", .tab = defence, .slot = 0, .stock = 10, .price = 100},
     {.kind = Kind::B_5, .card = Kind::item11_def, .sprite = "ballon_sp"_sprite, .label = "بالن", .tab = defence, .slot = 10, .stock = 6, .price = 50, .rest = RestRule::never_falls},
     {.kind = Kind::B_6, .card = Kind::item10_def, .sprite = "janghal_sp"_sprite, .label = "اخلالگر", .tab = defence, .slot = 9, .stock = 2, .price = 5000, .weight = 5, .counted = true, .push_offs = {off_main}, .scale = scaled(1.5)},
     {.kind = Kind::B_7, .card = Kind::item7_def, .sprite = "top_paeh_sp"_sprite, .label = "توپ", .tab = defence, .slot = 6, .stock = 3, .price = 1500},

@@ -8,6 +8,7 @@
 #include "base/battle/older_search.hpp"
 #include "base/battle/practice_loader.hpp"
 #include "base/battle/rival_search.hpp"
+#include "base/edit_button.hpp"
 #include "base/editor_tools.hpp"
 #include "base/item_card.hpp"
 #include "base/operations_hub.hpp"
@@ -20,6 +21,7 @@ namespace parvaz {
 void register_base(Registry& registry) {
   registry.add<OperationsHub>(Kind::obj_online_ops_controller);
   registry.add<BaseLoader>(Kind::draw_ui_edet);
+  registry.add<EditBaseButton>(Kind::edit_cite_obj);
   registry.add<BarPanel>(Kind::ui_draq_obj_plan);
   registry.add<TopBar>(Kind::ui_draq_obj_plan_up);
   registry.add<SaveButton>(Kind::ui_draq_obj_save);

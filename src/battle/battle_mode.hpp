@@ -53,6 +53,8 @@ class BattleMode {
 
   virtual void on_continued(Game&) {}
   virtual void on_won(Game&) {}
+  // Pays what a won battle of this type is worth beyond its level, once; the coins paid.
+  virtual int pay_victory_reward(Game&) { return 0; }
   virtual void on_lost(Game&) {}
   // The player leaves an end screen, or gives the battle up from the pause overlay.
   virtual void on_left(Game&, bool /*won*/) {}

@@ -24,6 +24,12 @@ void pay_own_coins(Game& game, int coins) {
   coin_battle_add(game, coins);
 }
 
+void pay_own_reward(Game& game, const KillReward& reward) {
+  battle_state(game).score_anime += reward.score;
+  if (reward.counter) ++game.state<KillLog>()[*reward.counter].kills;
+  pay_own_coins(game, reward.coins);
+}
+
 void enemy_kills_reset(Game& game) {
   game.state<KillLog>().rows = {};
 }

@@ -47,6 +47,9 @@ void enemy_reward(Game& game, const KillReward& reward);
 // For a unit that pays by itself: the coins go into the purse and `coin_give`, even while rewards are
 // withheld.
 void pay_own_coins(Game& game, int coins);
+// For a unit that pays its whole reward by itself, but for `coin2`: the score, the kill and the coins as
+// `pay_own_coins` pays them, even while rewards are withheld.
+void pay_own_reward(Game& game, const KillReward& reward);
 
 void enemy_kills_reset(Game& game);
 

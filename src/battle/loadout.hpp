@@ -9,12 +9,13 @@ namespace parvaz {
 class Game;
 struct JetConfig;
 
-// Stocks bought for one flight, in place of the jet's own.
+// Stocks bought for one flight, in place of the jet's own. A stock that was not raised is absent, and the
+// jet keeps its own of that.
 struct WeaponBoost {
-  int number_terbar = 0;
-  int number_racket1 = 0;
-  int number_bomb1 = 0;
-  int number_hdraket = 0;
+  std::optional<int> number_terbar;
+  std::optional<int> number_racket1;
+  std::optional<int> number_bomb1;
+  std::optional<int> number_hdraket;
 };
 
 // Shared state: what the aircraft carries in this sortie. A battle counts these down; the fleet keeps the

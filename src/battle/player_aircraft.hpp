@@ -41,6 +41,8 @@ class PlayerAircraft : public Instance, public Health, public TeamMember {
   // The factor that it has reached.
   virtual double turbo_mult() const { return 1; }
   virtual void on_turbo_start() {}
+  // Sets the pitch of its engine's sound, which holds until its own attitude changes it.
+  virtual void retune_engine(double) {}
   virtual LandButton land_button() const { return LandButton::hidden; }
   virtual void press_land_button() {}
 

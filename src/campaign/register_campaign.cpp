@@ -1,7 +1,10 @@
 #include "campaign/register_campaign.hpp"
 
 #include "campaign/chapters/chapter_select.hpp"
+#include "campaign/endless/endless_controller.hpp"
+#include "campaign/endless/enemy_jet_spawner.hpp"
 #include "campaign/map/level_map.hpp"
+#include "campaign/strip/level_strip.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
 
@@ -10,6 +13,9 @@ namespace parvaz {
 void register_campaign(Registry& registry) {
   registry.add<ChapterSelect>(Kind::obj_chapter_select);
   registry.add<LevelMap>(Kind::obj_level_select_map);
+  register_level_strip(registry);
+  registry.add<EndlessController>(Kind::creat_anime);
+  registry.add<EnemyJetSpawner>(Kind::creat_anime_air);
 }
 
 }  // namespace parvaz

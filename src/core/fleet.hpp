@@ -36,6 +36,8 @@ struct JetStats {
 struct Fleet {
   std::array<JetValues, jet_count> jets = aircraft_registry();  // by catalog id
   int air_select = 0;  // the selected jet; the older hangar may store an id that no catalog jet has
+  // The older hangar's choice, in its own numbering, for what reads that numbering; none until one is made.
+  std::optional<int> older_select;
 
   JetValues& operator[](const JetConfig& jet) { return jets[static_cast<std::size_t>(jet.id)]; }
   const JetValues& operator[](const JetConfig& jet) const { return jets[static_cast<std::size_t>(jet.id)]; }
@@ -53,6 +55,12 @@ void save_all_aircraft(Game& game);
 // Write and re-read `air_select`. An unreadable file leaves it as it is.
 void save_selected_jet(Game& game);
 void load_selected_jet(Game& game);
+void save_older_select(Game& game);
+
+// The older numbering's helicopters are its last two ids.
+constexpr bool older_id_is_helicopter(std::optional<int> older_id) {
+  return older_id && *older_id >= 9;
+}
 
 // Makes `jet` the one that flies, and saves that and the coins.
 void jet_save_global_progress(Game& game, const JetConfig& jet);

@@ -10,6 +10,8 @@ namespace {
 constexpr std::string_view aircraft_file = "457_aircraft_all.dat";
 constexpr std::string_view selected_jet_file = "457_q2rt.dat";
 constexpr std::string_view selected_jet_key = "Damage_su_f5";
+constexpr std::string_view older_select_file = "457_q2rt_older.dat";
+constexpr std::string_view older_select_key = "older_id";
 
 // Every save of an older version has this file.
 constexpr std::string_view older_save_sign = "457_q2.dat";
@@ -40,6 +42,9 @@ void read_older_jet(const SaveRecord& stored, JetValues& values) {
 void load_fleet(Game& game) {
   Fleet& fleet = game.state<Fleet>() = {};
   fleet.air_select = read_or_create(game, selected_jet_file, selected_jet_key, fleet.air_select);
+  if (const auto stored = game.saves.read(older_select_file); stored && stored->has(older_select_key)) {
+    fleet.older_select = stored->whole(older_select_key);
+  }
 
   if (const auto stored = game.saves.read(aircraft_file)) {
     for (const JetConfig& jet : jet_get_catalog()) read_jet(*stored, jet, fleet[jet]);
@@ -68,6 +73,12 @@ void save_all_aircraft(Game& game) {
 void save_selected_jet(Game& game) {
   game.saves.write(selected_jet_file,
                    with_both_fillers(SaveRecord{}.set(selected_jet_key, game.state<Fleet>().air_select)));
+}
+
+void save_older_select(Game& game) {
+  const std::optional<int> choice = game.state<Fleet>().older_select;
+  if (!choice) return game.saves.remove(older_select_file);
+  game.saves.write(older_select_file, with_filler(SaveRecord{}.set(older_select_key, *choice)));
 }
 
 void load_selected_jet(Game& game) {

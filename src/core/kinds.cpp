@@ -28,6 +28,7 @@ std::span<const KindParent> kind_parents() {
       {Kind::abrams_tank3, Kind::abrams_tank2},
       {Kind::tank_raket_1_obj1, Kind::tank_raket_1_obj},
       {Kind::mig23_obj1, Kind::mig23_obj},
+      {Kind::mig23_obj11106, Kind::mig23_obj},
       {Kind::car_new_obj11, Kind::car_new_obj1},
       {Kind::anti_new_obj1, Kind::anti_new_obj2},
       // Wherever a base must hold a main building, any of them will do.

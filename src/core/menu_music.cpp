@@ -26,15 +26,15 @@ MenuMusic::MenuMusic(const Spawn& spawn) : Instance(spawn), son(start_gain) {
 
 void MenuMusic::on_step() {
   if (game.state<Settings>().music_vulom <= muted_volume) son = 0;
-  for (const SoundName track : menu_tracks) game.audio.set_gain(track, son / full_gain);
+  for (const SoundName track : menu_tracks) game.audio.set_gain(track, son / full_gain * menu_music_level);
 }
 
 void MenuMusic::start_track_if_silent() {
   for (const SoundName track : menu_tracks) {
     if (game.audio.is_playing(track)) return;
   }
-  game.audio.play(game.cosmetic_random.pick(menu_tracks),
-                  {.gain = son / full_gain, .priority = track_priority});
+  // The track's own gain is set every step; the voice adds none of its own.
+  game.audio.play(game.cosmetic_random.pick(menu_tracks), {.priority = track_priority});
 }
 
 void MenuMusic::fall() {

@@ -58,13 +58,15 @@ Voice play_voice_alert(Game& game, SoundName sound, int priority) {
 Voice play_music(Game& game, SoundName sound, double priority) {
   Voice& music = game.state<MusicChannel>().music_instance;
   game.audio.stop(music);
-  music = game.audio.play(sound,
-                          {.gain = game.state<Settings>().music_vulom, .priority = priority, .loop = true});
+  music = game.audio.play(
+      sound,
+      {.gain = game.state<Settings>().music_vulom * music_channel_level, .priority = priority, .loop = true});
   return music;
 }
 
 void apply_audio_settings(Game& game) {
-  game.audio.set_gain(game.state<MusicChannel>().music_instance, game.state<Settings>().music_vulom);
+  game.audio.set_gain(game.state<MusicChannel>().music_instance,
+                      game.state<Settings>().music_vulom * music_channel_level);
 }
 
 void stop_menu_music(Game& game) {

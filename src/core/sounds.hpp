@@ -21,6 +21,9 @@ void play_no_coin_sfx(Game& game);
 // speaks it is refused, and the result is no voice.
 Voice play_voice_alert(Game& game, SoundName sound, int priority);
 
+// The tracks of the music channel, at full music volume, sit a little under the effects of a battle.
+inline constexpr double music_channel_level = 0.72;
+
 // Loops a track at the music volume, in place of the one started before.
 Voice play_music(Game& game, SoundName sound, double priority = 10);
 

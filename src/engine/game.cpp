@@ -34,7 +34,8 @@ struct Game::Parts {
         particles(setup.seed ^ particle_salt),
         saves(setup.data_directory, setup.save_key),
         http(std::move(setup.http)),
-        device(setup.data_directory, setup.device),
+        device(saves, setup.device),
+        on_save_news(std::move(setup.on_save_news)),
         world(game, registry, setup.assets_directory + "/rooms") {}
 
   Screen screen;
@@ -46,6 +47,7 @@ struct Game::Parts {
   SaveStore saves;
   std::unique_ptr<Http> http;
   Device device;
+  std::function<void(Game&, const SaveNews&)> on_save_news;
   Dialogs dialogs{screen};
   std::vector<StateEntry> states;
   World world;
@@ -78,6 +80,8 @@ void Game::step() {
   input.begin_frame();
   dialogs.update(input);
   http.poll();
+  if (SaveNews news = saves.take_news(); !news.empty() && parts->on_save_news)
+    parts->on_save_news(*this, news);
 
   world.step();
   if (!world.held()) {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/audio/audio.hpp"
 #include "engine/net/http.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/storage/save_store.hpp"
 
 namespace parvaz {
+
+class Game;
 
 // Everything that a `Game` takes from outside. The same setup and the same input give the same game.
 struct GameSetup {
@@ -20,6 +24,8 @@ struct GameSetup {
   AudioOutput audio = AudioOutput::none;
   DeviceOptions device;
   std::unique_ptr<Http> http = std::make_unique<OfflineHttp>();
+  // Tells the player, once a frame at most, what the saves have to say.
+  std::function<void(Game&, const SaveNews&)> on_save_news;
 };
 
 }  // namespace parvaz

@@ -7,6 +7,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
+#include "hangar/older/older_roster.hpp"
 
 namespace parvaz {
 namespace {
@@ -78,8 +79,9 @@ class FlyingShowcase final : public Showcase {
     position = base + polar(bob_amplitude * sin_deg(bob_phase), bob_axis);
   }
 
+  // By the older hangar's choice, or the card of the jet that flies.
   void choose_picture() {
-    const int id = game.state<Fleet>().air_select;
+    const int id = older_selected_id(game).value_or(game.state<Fleet>().air_select);
     if (id >= first_older_id && id < first_older_id + std::ssize(older_pictures)) {
       sprite = older_pictures[id - first_older_id];
     }

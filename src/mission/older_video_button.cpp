@@ -20,9 +20,7 @@ constexpr Vec2 centre{1063.2, 569.7};  // on the GUI
 constexpr double picture_scale = 1.88;
 constexpr double touch_radius = 150;
 constexpr std::size_t touches_read = 2;
-constexpr int request_interval = 10;      // frames
-constexpr int coin_button_balance = 400;  // from which `coin_reg_obj1` stands beside it
-constexpr int flares_by_jet[]{5, 8, 10, 13, 14, 15, 15, 16, 16, 16, 16, 16, 16, 16};
+constexpr int request_interval = 10;  // frames
 
 // `viseo_obj1097`: the older way to continue for a video, a picture button in front of the continue offer. It
 // shows once a video is ready. Unlike the offer, it hands out a fixed stock of flares.
@@ -40,7 +38,8 @@ class OlderVideoButton final : public Instance {
     for (const Kind kind : {Kind::particl_clud, Kind::game_over_plan}) world.destroy_all(kind);
     if (!battle_state(game).hilecopter_truee) world.destroy_all(Kind::obj_airplane);
     battle_state(game).hack_danger = false;
-    if (game.state<Wallet>().coin1 >= coin_button_balance) world.ensure(Kind::coin_reg_obj1, position);
+    // The coin button stands beside it only for a player who can pay what it takes.
+    if (game.state<Wallet>().coin1 >= older_continue_price) world.ensure(Kind::coin_reg_obj1, position);
     adverts.listen(*this, [this](const AdEvent& event) { hear(event); });
     request_video();
   }
@@ -72,9 +71,7 @@ class OlderVideoButton final : public Instance {
   }
 
   void reward() {
-    const auto jet = static_cast<std::size_t>(game.state<Fleet>().air_select);
-    continue_battle(game,
-                    jet < std::size(flares_by_jet) ? flares_by_jet[jet] : game.state<Loadout>().number_flar);
+    continue_battle(game, older_continue_flares(game));
     save_coins(game, game.state<CoinLedger>().coin_battle_pending);
   }
 

@@ -13,6 +13,7 @@ void register_defeat_screen(Registry& registry);
 void register_pause_overlay(Registry& registry);
 void register_continue_offer(Registry& registry);
 void register_older_video_button(Registry& registry);
+void register_older_level_end(Registry& registry);
 void register_ejection(Registry& registry);
 void register_repair_offer(Registry& registry);
 void register_tutorial(Registry& registry);

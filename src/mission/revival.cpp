@@ -4,6 +4,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/loadout.hpp"
 #include "battle/player_aircraft.hpp"
+#include "core/fleet.hpp"
 #include "core/kinds.hpp"
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
@@ -44,6 +45,12 @@ void continue_battle(Game& game, int flares) {
   battle.hack_danger = battle_rules(game).type == BattleType::endless;
   play_offer_click(game);
   battle_mode(game).on_continued(game);
+}
+
+int older_continue_flares(Game& game) {
+  constexpr int flares_by_jet[]{5, 8, 10, 13, 14, 15, 15, 16, 16, 16, 16, 16, 16, 16};
+  const auto jet = static_cast<std::size_t>(game.state<Fleet>().air_select);
+  return jet < std::size(flares_by_jet) ? flares_by_jet[jet] : game.state<Loadout>().number_flar;
 }
 
 void play_offer_click(Game& game) {

@@ -23,4 +23,8 @@ void continue_battle(Game& game, int flares);
 
 void play_offer_click(Game& game);
 
+// What the older continue buttons cost, and the flares they hand out by the selected jet.
+inline constexpr int older_continue_price = 500;
+int older_continue_flares(Game& game);
+
 }  // namespace parvaz

@@ -84,6 +84,7 @@ int VictoryPayout::reward() const {
 
 void VictoryPayout::commit_level() {
   battle_mode(game).on_won(game);
+  base_reward += battle_mode(game).pay_victory_reward(game);
   // A duel is fought on the first level's ground, and counts as that level won without a star.
   const std::optional<int> level = rules.type == BattleType::duel ? rules.borrowed_level : rules.level;
   if (!level) return;

@@ -62,11 +62,21 @@ HttpRequest SendApiRequest(Game& game, std::string_view action, const FormFields
                         fields, reading_json(game, std::move(on_answer)));
 }
 
+HttpRequest send_signed_text_request(Game& game, std::string_view action, HttpCallback on_answer) {
+  return game.http.post(fmt::format("{}/game/api/{}.php", game.state<ServerAccess>().base_address, action),
+                        signed_envelope(game, action), std::move(on_answer));
+}
+
 HttpRequest send_unsigned_request(Game& game, std::string_view endpoint, const FormFields& query,
                                   ApiCallback on_answer) {
+  return game.http.get(older_endpoint_address(game, endpoint, query),
+                       reading_json(game, std::move(on_answer)));
+}
+
+std::string older_endpoint_address(Game& game, std::string_view endpoint, const FormFields& query) {
   std::string url = fmt::format("{}/game/{}", game.state<ServerAccess>().base_address, endpoint);
   if (!query.empty()) url += '?' + form_encode(query);
-  return game.http.get(std::move(url), reading_json(game, std::move(on_answer)));
+  return url;
 }
 
 void TrackedRequest::begin(HttpRequest sent) {

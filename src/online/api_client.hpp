@@ -45,9 +45,15 @@ using ApiCallback = std::function<void(const ApiAnswer&)>;
 HttpRequest SendApiRequest(Game& game, std::string_view action, const FormFields& params = {},
                            ApiCallback on_answer = {});
 
+// A signed action of the older kind, whose answer is a plain text: it is handed over as it came.
+HttpRequest send_signed_text_request(Game& game, std::string_view action, HttpCallback on_answer);
+
 // Asks one of the older, unsigned endpoints, such as "weekly_claim_reward.php".
 HttpRequest send_unsigned_request(Game& game, std::string_view endpoint, const FormFields& query,
                                   ApiCallback on_answer = {});
+
+// The address of an older endpoint, with the query encoded: for those that answer in plain text.
+std::string older_endpoint_address(Game& game, std::string_view endpoint, const FormFields& query = {});
 
 enum class RequestStatus { idle, pending, success, error };
 

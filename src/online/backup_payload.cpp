@@ -76,7 +76,8 @@ json last_json(Game& game) {
       {"profile",
        {{"avatar2", profile.profile_avatar2},
         {"avatar3", profile.profile_avatar3},
-        {"name2", profile.profile_name2 == "0" ? json(0) : json(profile.profile_name2)}}}};
+        {"name2", profile.profile_name2 == "0" ? json(0) : json(profile.profile_name2)},
+        {"owned", profile.owned_avatars}}}};
 }
 
 // ---- Applying ----
@@ -152,6 +153,13 @@ void overwrite_last(Game& game, JsonView last) {
   overwrite(profile.profile_avatar2, slots["avatar2"].whole(0, last_profile_choice));
   overwrite(profile.profile_avatar3, slots["avatar3"].whole(0, last_profile_choice));
   overwrite(profile.profile_name2, slots["name2"].whole() == 0 ? "0" : slots["name2"].text());
+  // The avatars bought belong to the account, and come back with it.
+  if (slots["owned"].is_array()) {
+    profile.owned_avatars.clear();
+    for (const JsonView id : slots["owned"].items()) {
+      if (const auto avatar = id.whole(0, last_profile_choice)) profile.owned_avatars.push_back(*avatar);
+    }
+  }
 
   overwrite_settings(game, last["settings"]);
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -20,6 +21,7 @@ constexpr std::string_view install_file = "install_id.dat";
 constexpr std::string_view counter_file = "coin_event_counter.dat";
 constexpr std::string_view queue_file = "coin_event_queue.dat";
 constexpr std::size_t install_id_bytes = 6;
+constexpr std::size_t run_id_bytes = 4;
 
 // The id and the reason of the one event that brings in a device's coins from before it had an account.
 constexpr std::string_view legacy_import = "legacy_import";
@@ -31,8 +33,20 @@ CoinLedger& open_ledger(Game& game) {
   return ledger;
 }
 
+// "<installation>_<number>_<run>": the run's random part keeps the ids of two runs apart even when they share
+// an installation, as a copied save folder does.
 std::string event_id(const CoinLedger& ledger, int number) {
-  return fmt::format("{}_{}", ledger.coin_install_id, number);
+  return fmt::format("{}_{}_{}", ledger.coin_install_id, number, ledger.coin_run_id);
+}
+
+// The number in an id of this installation.
+std::optional<int> event_number(const CoinLedger& ledger, std::string_view id) {
+  const std::string prefix = ledger.coin_install_id + '_';
+  if (!id.starts_with(prefix)) return std::nullopt;
+  id.remove_prefix(prefix.size());
+  int number = 0;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+  return error == std::errc{} ? std::optional(number) : std::nullopt;
 }
 
 std::string queue_json(const std::vector<CoinEvent>& queue) {
@@ -91,10 +105,12 @@ void coin_ledger_init(Game& game) {
   ledger.coin_install_id = load_single_value(game, install_file, "id", "");
   ledger.coin_event_counter = load_single_value(game, counter_file, "n", 0);
   ledger.coin_event_queue = parse_queue(load_single_value(game, queue_file, "queue_json", ""));
+  ledger.coin_run_id = random_hex(run_id_bytes);
 
   // A run that was killed may have stored its queue without its counter.
   for (const CoinEvent& event : ledger.coin_event_queue) {
-    if (event.id == event_id(ledger, ledger.coin_event_counter + 1)) ++ledger.coin_event_counter;
+    ledger.coin_event_counter =
+        std::max(ledger.coin_event_counter, event_number(ledger, event.id).value_or(0));
   }
   // A lost counter under the old name would repeat ids, and the server would ignore those events.
   if (ledger.coin_install_id.empty() || !game.saves.read(counter_file)) {
@@ -104,11 +120,13 @@ void coin_ledger_init(Game& game) {
   }
 }
 
+// The event reaches the disk before the balance: a balance without its event would be taken back by the
+// next sync, while an event without its balance only shows its coins at that sync.
 void coin_earn(Game& game, int amount, std::string_view reason) {
   if (amount <= 0) return;
+  coin_event_push(game, amount, reason);
   change_balance(game, amount);
   save_balance(game);
-  coin_event_push(game, amount, reason);
 }
 
 bool coin_spend(Game& game, int amount, std::string_view reason) {
@@ -117,9 +135,9 @@ bool coin_spend(Game& game, int amount, std::string_view reason) {
   if (balance < amount) return false;
   // A price that reaches into the purse would leave a debt, were the game to end before the battle does.
   if (balance - amount < game.state<CoinLedger>().coin_battle_pending) coin_battle_commit(game);
+  coin_event_push(game, -amount, reason);
   change_balance(game, -amount);
   save_balance(game);
-  coin_event_push(game, -amount, reason);
   return true;
 }
 
@@ -140,8 +158,8 @@ void coin_battle_add(Game& game, int amount) {
 void coin_battle_commit(Game& game) {
   const int purse = std::exchange(game.state<CoinLedger>().coin_battle_pending, 0);
   if (purse <= 0) return;
-  save_balance(game);
   coin_event_push(game, purse, "battle");
+  save_balance(game);
 }
 
 void coin_edit_cancel(Game& game) {

@@ -24,6 +24,7 @@ struct CoinEvent {
 struct CoinLedger {
   bool opened = false;
   std::string coin_install_id;
+  std::string coin_run_id;  // new in each run
   int coin_event_counter = 0;
   std::vector<CoinEvent> coin_event_queue;  // oldest first
 

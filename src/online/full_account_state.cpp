@@ -41,8 +41,10 @@ std::optional<AccountEssentials> read_essentials(JsonView state) {
   return read;
 }
 
+// What this device held of the account it leaves: its coins on the way, and the avatars it bought.
 void leave_account(Game& game) {
   ++game.state<Account>().transfers;
+  game.state<Profile>().owned_avatars.clear();
   game.state<AccountSync>().abandon();
   game.state<ProgressBackup>().push_request.cancel();
   coin_queue_reset(game);

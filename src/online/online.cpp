@@ -7,6 +7,7 @@
 #include "online/adverts/adverts.hpp"
 #include "online/fuel_panel.hpp"
 #include "online/network_manager.hpp"
+#include "online/older_services.hpp"
 #include "online/ranks/rank_badge.hpp"
 #include "online/ranks/rank_up_popup.hpp"
 #include "online/ranks/star_bar.hpp"
@@ -35,6 +36,7 @@ void register_online(Registry& registry) {
   registry.add<FuelShop>(Kind::obj_fuel_shop);
   registry.add<BannerPopup>(Kind::obj_banner_popup);
   registry.add<NoCoinsNotice>(Kind::masage_coin);
+  register_older_services(registry);
 }
 
 }  // namespace parvaz

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/base_loader.hpp"
 #include "base/base_piece.hpp"
 #include "base/editor_state.hpp"
+#include "base/editor_tools.hpp"
 #include "base/item_bar_layout.hpp"
 #include "base/operations_hub.hpp"
 #include "base/save_button.hpp"
 #include "battle/battle_state.hpp"
 #include "core/base_layout.hpp"
+#include "core/menu_state.hpp"
+#include "core/rooms.hpp"
 #include "core/ui/back_button.hpp"
 #include "core/wallet.hpp"
 #include "engine/input/input.hpp"
@@ -230,6 +235,67 @@ TEST_F(BaseEditorTest, ACountedPieceGoneBeforeItCountedTakesNothingAway) {
   }
 }
 
+TEST_F(BaseEditorTest, TheLongRangeLauncherStandsStillAtSomePointOfItsRaising) {
+  phone.state<Wallet>().coin1 = 100'000;
+  ASSERT_TRUE(load_editor());
+  std::set<int> frames;
+  for (int made = 0; made < 12; ++made) {
+    Instance* launcher = world().spawn(Kind::B_3, {4000.0 + 300 * made, 1000});
+    ASSERT_GT(launcher->frame_count(), 1);
+    EXPECT_EQ(launcher->animation_speed, 0);
+    frames.insert(static_cast<int>(launcher->frame));
+    EXPECT_LT(launcher->frame, launcher->frame_count());
+  }
+  EXPECT_GT(frames.size(), 1u);
+}
+
+TEST_F(BaseEditorTest, TheEditButtonOpensTheEditorOnce) {
+  world().go_to(Room::room_network_online);
+  phone.step(2);
+  game().state<MenuState>().cite_creat_cite = false;
+  Instance* button = world().spawn(Kind::edit_cite_obj, {960, 150});  // above the hub's cards
+  EXPECT_TRUE(game().state<MenuState>().cite_creat_cite);
+  phone.step(2);
+  phone.tap(world().room_to_gui(button->position));
+  EXPECT_EQ(world().count(Kind::draw_ui_edet), 1);
+  EXPECT_TRUE(world().exists(Kind::load_plase));
+  phone.tap(world().room_to_gui(button->position));
+  EXPECT_EQ(world().count(Kind::draw_ui_edet), 1);
+  EXPECT_TRUE(phone.step_until([&] { return editor().loaded; }, 300));
+}
+
+TEST_F(BaseEditorTest, TheFifthFlagsCardStandsOnlyInTheBasesRooms) {
+  ASSERT_TRUE(load_editor());
+  EXPECT_TRUE(world().exists(Kind::item_oth5));
+  leave_by_back();
+  EXPECT_EQ(world().spawn(Kind::item_oth5, {0, 0}), nullptr);
+  phone.step();
+  EXPECT_FALSE(world().exists(Kind::item_oth5));
+}
+
+TEST_F(BaseEditorTest, AHeldChevronScrollsTheViewAndBrightensItselfAlone) {
+  ASSERT_TRUE(load_editor());
+  const Instance* anchor = world().first(Kind::move_camera);
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_EQ(anchor->position, (Vec2{0, 1200}));  // half the left edge of the view as the room opened
+  const auto* chevrons = world().first<CameraChevrons>(Kind::displaye_left_right_obj);
+  const double left_before = world().view.left;
+  game().input.touch_down(0, {1874, 445});
+  phone.step(30);
+  EXPECT_EQ(chevrons->right_brightness(), 1);
+  EXPECT_EQ(chevrons->left_brightness(), 0.4);
+  EXPECT_GT(world().view.left, left_before + 300);
+  game().input.touch_up(0, {1874, 445});
+  phone.step();
+  EXPECT_EQ(chevrons->right_brightness(), 0.4);
+  const double anchored = anchor->position.x;
+  game().input.touch_down(0, {960, 300});  // a press anywhere else moves nothing
+  phone.step(30);
+  game().input.touch_up(0, {960, 300});
+  phone.step();
+  EXPECT_EQ(anchor->position.x, anchored);
+}
+
 TEST_F(BaseEditorTest, ABaseHoldsOneEmblem) {
   ASSERT_TRUE(load_editor());
   phone.tap(tab(5));
@@ -290,13 +356,14 @@ TEST_F(BaseEditorTest, TheServerStoresOnlyLayoutsOfPieces) {
                              [&](const ApiAnswer& answer) { stored = answer.succeeded(); });
     phone.settle();
   };
+  const std::string before = stored_layout();  // empty, or the starter base once anything fetched it
   save("M_1:100:1370:1.5:*obj_airplane:1:1:1:*");
   EXPECT_EQ(stored, false);
   save("M_1:nan:1370:1.5:*");
   EXPECT_EQ(stored, false);
   save(std::string(20'000, '*'));
   EXPECT_EQ(stored, false);
-  EXPECT_EQ(stored_layout(), "");
+  EXPECT_EQ(stored_layout(), before);
   save("M_1:100:1370:1.5:*");
   EXPECT_EQ(stored, true);
   EXPECT_EQ(stored_layout(), "M_1:100:1370:1.5:*");

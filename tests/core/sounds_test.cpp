@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/menu_music.hpp"
 #include "core/settings.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -36,10 +37,10 @@ TEST_F(Sounds, EffectsAndMusicEachFollowTheirOwnVolume) {
   const Voice first = play_music(game, menu_tracks[0]);
   const Voice second = play_music(game, menu_tracks[1]);
   EXPECT_FALSE(game.audio.is_playing(first));
-  EXPECT_EQ(game.audio.gain(second), 0.25);
+  EXPECT_DOUBLE_EQ(game.audio.gain(second), 0.25 * music_channel_level);
   game.state<Settings>().music_vulom = 0.75;
   apply_audio_settings(game);
-  EXPECT_EQ(game.audio.gain(second), 0.75);
+  EXPECT_DOUBLE_EQ(game.audio.gain(second), 0.75 * music_channel_level);
 }
 
 TEST_F(Sounds, AnAlertGivesWayOnlyToItsEqualsAndBetters) {
@@ -61,8 +62,8 @@ TEST_F(Sounds, TheMenuMusicSettlesAtALevelSetByTheMusicVolume) {
   for (const auto& expected : cases) {
     const auto gains = menu_gains(expected.volume, 1200);
     const auto [lowest, highest] = std::minmax_element(gains.begin() + 500, gains.end());
-    EXPECT_DOUBLE_EQ(*lowest, expected.lowest) << expected.volume;
-    EXPECT_DOUBLE_EQ(*highest, expected.highest) << expected.volume;
+    EXPECT_DOUBLE_EQ(*lowest, expected.lowest * menu_music_level) << expected.volume;
+    EXPECT_DOUBLE_EQ(*highest, expected.highest * menu_music_level) << expected.volume;
   }
 }
 

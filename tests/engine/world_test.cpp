@@ -208,6 +208,16 @@ TEST_F(WorldTest, ARoomChangeWaitsForTheFramesEndAndKeepsOnlyThePersistent) {
   EXPECT_NEAR(world.view.width(), 480.0 * 16 / 9, 1e-9);
 }
 
+TEST_F(WorldTest, ARoomWithAProblemDoesNotOpen) {
+  write_room("size = [800, 480]\ninstances = [{ kind = 'tank', x = nan, y = 6 }, { kind = 'unit' }]");
+  probe(shell, {}, "old");
+  ASSERT_TRUE(world.go_to(field));
+  game.step();
+  EXPECT_EQ(diary(), "old.step ");  // the room stays as it was
+  EXPECT_TRUE(world.exists(shell));
+  EXPECT_FALSE(world.exists(unit));
+}
+
 TEST_F(WorldTest, ABadRoomFileIsReportedByLine) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"size = [9, 9]\ninstances = [\n{ kind = 'camel' }]", "field.toml:3: unknown kind \"camel\""},
@@ -216,6 +226,11 @@ TEST_F(WorldTest, ABadRoomFileIsReportedByLine) {
       {"size = [9, 9]\ntemplate = 'naval'", "field.toml:2: unknown template"},
       {"\nsize = 9", "field.toml:2: a room needs"},
       {"\n\nsize = = 9", "field.toml:3: "},
+      {"size = [9, 9]\ninstances = [{ kind = 'tank', x = nan }]",
+       "field.toml:2: numbers in a room are finite"},
+      {"size = [inf, 9]", "field.toml:1: numbers in a room are finite"},
+      {"size = [-9, 9]", "field.toml:1: a room needs"},
+      {"size = [9, 9]\nview = [0, 9]", "field.toml:2: a room needs"},
   };
   for (const auto& [text, complaint] : cases) {
     write_room(text);

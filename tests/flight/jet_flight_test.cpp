@@ -23,12 +23,15 @@ TEST_F(JetFlight, WithoutAButtonItStartsWestwardInTheAirWithItsBoost) {
   open_empty_room();
   loadout.weapon_boost_pending = WeaponBoost{.number_terbar = 90, .number_bomb1 = 7};
   spawn(Kind::obj_airplane, mid_air);
+  const int own_rockets = loadout.number_racket1;
   EXPECT_EQ(jet().heading(), 180);
   EXPECT_EQ(frames_until([&] { return jet().flying(); }), 3);
   EXPECT_EQ(frames_until([&] { return battle.invent_view; }), 7);
   EXPECT_LT(jet().position.x, mid_air.x - 20);
   EXPECT_EQ(loadout.number_terbar, 90);
-  EXPECT_EQ(loadout.number_missile_c(), 7);
+  EXPECT_EQ(loadout.number_bomb1, 7);
+  EXPECT_EQ(loadout.number_racket1, own_rockets);  // it was not raised
+  EXPECT_GT(own_rockets, 0);
   EXPECT_FALSE(loadout.weapon_boost_pending);
 }
 

@@ -170,6 +170,28 @@ std::vector<KindCase> fighters() {
   return cases;
 }
 
+// The older aircraft. Only the convoy's own weapons bring down its fighter, which chases a jet that stays
+// above it. The drone, which hunts the jet for ever, has a battlefield of its own in its tests.
+std::vector<KindCase> older_aircraft() {
+  return {
+      {.kind = Kind::hilicopter_obj,
+       .targets = 1,
+       .pays = {0, a_helecop_des, 30},
+       .fires = {Kind::tank_raket2_ter_obj},
+       .height = 24},
+      {.kind = Kind::mig21_obj2,
+       .pays = {0, a_air_des, 2},
+       .fires = {Kind::ter1, Kind::tank_raket2_ter_obj},
+       .height = 500,
+       .jet_height = -12},
+      {.kind = Kind::mig23_obj11106,
+       .fires = {Kind::ter1, Kind::tank_raket2_ter_obj},
+       .destructible = false,
+       .height = 500,
+       .jet_height = 450},
+  };
+}
+
 std::vector<KindCase> scenery() {
   using enum Kind;
   std::vector<KindCase> cases{{.kind = car_cite, .beside = com_obj},
@@ -400,6 +422,10 @@ TEST_F(EveryKindTest, ShipsAndLaunchers) {
 
 TEST_F(EveryKindTest, Fighters) {
   run(fighters());
+}
+
+TEST_F(EveryKindTest, OlderAircraft) {
+  run(older_aircraft());
 }
 
 TEST_F(EveryKindTest, Scenery) {

@@ -90,6 +90,22 @@ TEST_F(TerrainTest, TheTemplateCreatesThePlayersSideInStepOrder) {
                          o_radar}));
 }
 
+// Values that no rule could measure: the room is refused before the template sees them.
+TEST_F(TerrainTest, NumbersThatAreNotFiniteAreRefusedFirst) {
+  for (const std::string_view lines :
+       {"terrain = [[nan, 0], [3000, 100]]", "water = [[0, inf]]", "mountains = [{ x = nan }]",
+        "ground = -inf", "instances = [{ kind = 'mrsad_green_obj', x = nan }]"}) {
+    const RoomPlan plan = read(lines);
+    ASSERT_EQ(plan.problems.size(), 1) << lines;
+    EXPECT_NE(plan.problems[0].find(":4: numbers in a room are finite"), std::string::npos)
+        << plan.problems[0];
+    EXPECT_TRUE(plan.placements.empty()) << lines;
+  }
+  for (const std::string_view size : {"size = [nan, 1300]", "size = [-8000, 1300]", "size = [8000, -inf]"}) {
+    EXPECT_TRUE(read(size, "template = 'battle'\n").placements.empty()) << size;
+  }
+}
+
 TEST_F(TerrainTest, ABrokenRuleIsReportedWithItsLine) {
   const struct {
     std::string_view lines;
@@ -115,9 +131,11 @@ TEST_F(TerrainTest, ABrokenRuleIsReportedWithItsLine) {
       {"instances = [{ kind = 'draw_background' }]", ":4: \"draw_background\" comes with the template"},
   };
   for (const auto& [lines, complaint] : cases) {
-    const std::vector<std::string> problems = read(lines).problems;
-    ASSERT_EQ(problems.size(), 1) << lines;
-    EXPECT_NE(problems[0].find(complaint), std::string::npos) << problems[0];
+    const RoomPlan plan = read(lines);
+    ASSERT_EQ(plan.problems.size(), 1) << lines;
+    EXPECT_NE(plan.problems[0].find(complaint), std::string::npos) << plan.problems[0];
+    // Nothing is built on a refused value.
+    EXPECT_LE(plan.placements.size(), 1u) << lines;
   }
   EXPECT_EQ(read("size = [1e12, 1300]", "template = 'battle'\n").problems.size(), 1);
   EXPECT_EQ(read("size = [8000, 1300]\nlandscape = 'moon'", "template = 'battle'\n").problems.size(), 1);

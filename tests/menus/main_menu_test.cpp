@@ -42,23 +42,42 @@ TEST_F(MainMenuTest, EachButtonLeadsFromItsPlaceToItsRoomOnAWideScreen) {
   }
 }
 
+// Every door of the main menu is built now; the toast that a door to a missing screen shows still names that
+// screen by its title, never by the room's own name.
 TEST_F(MainMenuTest, ADoorToARoomNotBuiltNamesTheScreenAsThePlayerKnowsIt) {
-  if (world.is_built(Room::scor_oline1)) GTEST_SKIP() << "the leaderboards are built";
-  driver.tap(MainMenuLayout::on_gui(MainMenuLayout::leaderboard, game.screen.gui_size()));
-  const auto* toast = world.first<MissingRoomToast>(Kind::obj_toast);
-  ASSERT_TRUE(toast);
-  EXPECT_EQ(toast->message().logical(), "روم «برترین‌ها» هنوز ساخته نشده");
+  auto& toast = world.create<MissingRoomToast>(Kind::obj_toast, {});
+  toast.announce(Room::scor_oline1, 0.5);
+  EXPECT_EQ(toast.message().logical(), "روم «برترین‌ها» هنوز ساخته نشده");
 }
 
+// By the aircraft chosen in the older hangar: the catalog's jet of id 9 is no helicopter.
 TEST_F(MainMenuTest, ThePlainStartButtonGoesByTheSelectedAircraft) {
-  for (const auto& [selected, room] :
-       {std::pair{-1, Room::room_network}, {8, Room::room_network}, {9, Room::room_network_hava}}) {
+  for (const auto& [selected, room] : {std::pair{-1, Room::room_network},
+                                       {8, Room::room_network},
+                                       {9, Room::room_network_hava},
+                                       {10, Room::room_network_hava}}) {
     open_empty_room(Room::room4);
-    game.state<Fleet>().air_select = selected;
+    game.state<Fleet>().air_select = 9;
+    game.state<Fleet>().older_select = selected;
     spawn(Kind::play_obj_min, {400, 300});
     tap_on(Kind::play_obj_min);
     EXPECT_EQ(world.room(), room);
   }
+}
+
+TEST_F(MainMenuTest, ThePlainHangarAndSettingsButtonsOpenTheOlderScreens) {
+  open_empty_room(Room::room4);
+  spawn(Kind::stting_obj, {600, 300});
+  tap_on(Kind::stting_obj);
+  step(3);
+  EXPECT_TRUE(world.exists(Kind::stting_panel) && world.exists(Kind::exit_obj));
+  EXPECT_TRUE(game.state<MenuState>().stting_open);
+
+  open_empty_room(Room::room4);
+  game.state<MenuState>().stting_open = false;
+  spawn(Kind::shell_obj_min, {600, 300});
+  tap_on(Kind::shell_obj_min);
+  EXPECT_EQ(world.room(), Room::room11buyyy);
 }
 
 TEST_F(MainMenuTest, OpenSettingsBlockTheButtonsButOnlyTheStartButtonHoldsBackItsLesson) {

@@ -145,15 +145,16 @@ TEST_F(ModeSelectTest, TheOnlineButtonNeedsANetworkAndTheNewestBuild) {
   EXPECT_TRUE(stayed_in(Room::room_network));
 }
 
-TEST_F(ModeSelectTest, OpeningTheHubWritesTheJetsOwnStocks) {
+// What was bought in the ammunition shop and not flown yet stays bought, and is in the file.
+TEST_F(ModeSelectTest, OpeningTheHubWritesTheJetsStocksAndKeepsWhatWasBought) {
   Fleet& fleet = game.state<Fleet>();
   fleet.air_select = 3;
   fleet.jets[3].levels[WeaponKey::bomb] = 17;
   game.state<SortieExtras>().number_bobm_temp = 5;
   enter();
   EXPECT_EQ(load_single_value(game, sortie_file, "Damage0", -1), 3);
-  EXPECT_EQ(load_single_value(game, sortie_file, "Damage2", -1), 17);
-  EXPECT_EQ(game.state<SortieExtras>().number_bobm_temp, 0);
+  EXPECT_EQ(load_single_value(game, sortie_file, "Damage2", -1), 22);
+  EXPECT_EQ(game.state<SortieExtras>().number_bobm_temp, 5);
 }
 
 TEST_F(ModeSelectTest, TheAirForceShelfDragsToItsLastCardWithoutStartingALevel) {

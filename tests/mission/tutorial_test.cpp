@@ -1,4 +1,5 @@
 #include "core/milestones.hpp"
+#include "mission/tutorial/lessons.hpp"
 #include "tests/mission/mission_test.hpp"
 
 namespace parvaz {
@@ -55,6 +56,31 @@ TEST_F(Tutorial, EnemyMissilesWaitForTheLastLesson) {
   EXPECT_TRUE(missile.suspended());
   driver.press(Key::space);
   EXPECT_TRUE(driver.step_until([&] { return missile.in_play(); }, 21));
+}
+
+}  // namespace
+}  // namespace parvaz
+
+namespace parvaz {
+namespace {
+
+// New players ran dry in their first sorties.
+TEST(FirstLesson, SaysThatTheTankIsSmallAndThatLandingRefuelsAndRearms) {
+  const std::string_view text = lesson_of(6).text;
+  for (const std::string_view word : {"باک کوچک", "سوخت", "مهمات", "فرود"}) {
+    EXPECT_NE(text.find(word), std::string_view::npos) << word;
+  }
+}
+
+TEST_F(Tutorial, ThePressThatClosesTheBattleLessonDoesNotTakeOff) {
+  ASSERT_TRUE(guide_comes(Room::level1_room, 6));
+  step(60);
+  driver.press(Key::enter);
+  step(30);
+  EXPECT_EQ(tuto, 7);
+  EXPECT_EQ(player_jet(world)->up_t(), FlightPhase::free);  // parked, not rolling
+  driver.press(Key::enter);
+  EXPECT_TRUE(driver.step_until([this] { return battle.tekup == FlightState::airborne; }, 400));
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(AccountTest, ParametersAreEncodedAndCannotReplaceTheEnvelope) {
 TEST_F(AccountTest, AReinstalledGameIsRestored) {
   play_on(phone);
   const TemporaryDirectory saves;
+  ASSERT_TRUE(phone.game().saves.flush());  // the id is written off the frame's thread
   std::filesystem::copy(phone.game().saves.path_of("device_id"), saves.path());
   TestDevice reinstalled(network, saves.path());
   ASSERT_EQ(reinstalled.game().device.id(), phone.game().device.id());
@@ -120,8 +121,12 @@ TEST_F(AccountTest, AReinstalledGameIsRestored) {
   EXPECT_EQ(reinstalled.state<Progress>().sub_score, 5);
 }
 
-TEST_F(AccountTest, ATransferReplacesTheCoinsAndKeepsStarsAndAvatars) {
+// The avatars bought belong to the account: the device takes those of the account it moves to.
+TEST_F(AccountTest, ATransferReplacesTheCoinsAndAvatarsAndKeepsStars) {
   play_on(phone);
+  phone.state<Profile>().owned_avatars = {0, 31};
+  backup_push(phone.game());
+  phone.settle();
   TestDevice tablet(network);
   tablet.sync();
   coin_earn(tablet.game(), 40, "left behind");
@@ -138,7 +143,7 @@ TEST_F(AccountTest, ATransferReplacesTheCoinsAndKeepsStarsAndAvatars) {
   EXPECT_EQ(tablet.state<DeviceLink>().link_confirm.status, RequestStatus::success);
   tablet.relaunch();
   expect_same_account(tablet.game(), phone.game());
-  EXPECT_EQ(tablet.state<Profile>().owned_avatars, (std::vector{0, 35}));
+  EXPECT_EQ(tablet.state<Profile>().owned_avatars, (std::vector{0, 31}));
 
   tablet.sync();
   phone.sync();

@@ -27,7 +27,7 @@ TEST_F(LedgerTest, ChangesAreQueuedAndSurviveARestart) {
 
   EXPECT_EQ(phone.coins(), 0);
   ASSERT_EQ(queue().size(), 2u);
-  EXPECT_EQ(queue()[1].id, phone.state<CoinLedger>().coin_install_id + "_2");
+  EXPECT_TRUE(queue()[1].id.starts_with(phone.state<CoinLedger>().coin_install_id + "_2_")) << queue()[1].id;
   EXPECT_EQ(queue()[1].delta, -3100);
   EXPECT_EQ(queue()[1].reason, "buy_jet_1");
 }

@@ -1,4 +1,5 @@
 
+#include "battle/battle_state.hpp"
 #include "core/fleet.hpp"
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
@@ -134,6 +135,18 @@ TEST_F(LiveOperationsTest, AWeeklyScoreComesBackAsAPrize) {
   EXPECT_EQ(phone.coins(), 6000);
   next_run();
   EXPECT_EQ(phone.coins(), 6000);
+}
+
+TEST_F(LiveOperationsTest, ALostEndlessBattleSendsItsScoreOnce) {
+  Game& game = phone.game();
+  ASSERT_TRUE(phone.open(Room::benhaet_room_1));
+  phone.step(5);
+  battle_state(game).score_anime = 1530;
+  game.world.spawn(Kind::game_over_plan);
+  game.world.spawn(Kind::game_over_plan);
+  phone.settle();
+  ASSERT_EQ(network.sent["weekly_submit"].size(), 1u);
+  EXPECT_TRUE(network.sent["weekly_submit"][0].ends_with("&score=1530"));
 }
 
 // A prize of 3000 waits for the next claim, which follows the next sync.

@@ -1,3 +1,11 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <thread>
+
 #include "engine/net/curl_http.hpp"
 #include "engine/random.hpp"
 #include "server/http_listener.hpp"
@@ -91,7 +99,7 @@ TEST_F(ServerRequests, SecretsAreStoredAsHashes) {
 }
 
 TEST_F(ServerRequests, TheListenerTakesLongQueuesButCapsBodies) {
-  const HttpListener listener(server, "127.0.0.1", 0, 1);
+  const HttpListener listener(server, "127.0.0.1", 0, {.workers = 1});
   const auto fetch = [&](std::string_view path, std::optional<std::string> body) {
     const HttpAnswer answer =
         fetch_blocking({fmt::format("http://127.0.0.1:{}{}", listener.port(), path), body});
@@ -105,7 +113,96 @@ TEST_F(ServerRequests, TheListenerTakesLongQueuesButCapsBodies) {
             "too_large");
   EXPECT_EQ(fetch("/game/api/sync.php", body)["coins"], 10'000);
   EXPECT_EQ(fetch("/game/api/sync.php", std::nullopt)["message"], "unknown_action");
-  EXPECT_THROW(HttpListener(server, "127.0.0.1", listener.port(), 1), std::runtime_error);
+  EXPECT_THROW(HttpListener(server, "127.0.0.1", listener.port(), {.workers = 1}), std::runtime_error);
+}
+
+TEST_F(ServerRequests, ASeparatorInASignedFieldAndAnOverflowingBalanceAreRefused) {
+  // "a|b" and "c" would be signed as "a" and "b|c".
+  const TestPlayer split{"anna's|phone"};
+  FormFields fields = envelope(split, "register");
+  fields[2].second = "x|" + fields[2].second;
+  EXPECT_EQ(post("register", form_encode(fields))["message"], "bad_request");
+  EXPECT_EQ(ask(split, "register")["message"], "bad_request");
+
+  EXPECT_EQ(ask(anna, "sync", sync_fields({coin_event("most", 2'000'000'000)}))["coins"], 2'000'000'000);
+  EXPECT_EQ(ask(anna, "sync", sync_fields({coin_event("one more", 1)}))["message"], "bad_request");
+  EXPECT_EQ(ask(anna, "sync", sync_fields({coin_event("spent", -5)}))["coins"], 1'999'999'995);
+}
+
+TEST_F(ServerRequests, PassHashingIsRationedAndHoldsUpNoOtherRequest) {
+  ask(anna, "recovery_set", {{"pass", "my long pass"}});
+  const std::string code = ask(anna, "restore")["account_code"];
+  const auto recover = [&](const std::string& device) {
+    return ask({device}, "recover", {{"account_code", code}, {"pass", "a wrong pass"}})["message"];
+  };
+  std::atomic<bool> hashing = true;
+  std::atomic<int> synced = 0;
+  std::thread looping([&] {
+    for (int round = 0; round < 4; ++round) recover(fmt::format("guesser {}", round));
+    hashing = false;
+  });
+  while (hashing) {
+    ask(anna, "sync");
+    ++synced;
+  }
+  looping.join();
+  EXPECT_GT(synced, 20);  // a sync takes far less than a hash
+
+  // Ten hashes a minute for one address.
+  for (int round = 5; round < 10; ++round)
+    EXPECT_EQ(recover(fmt::format("guesser {}", round)), "invalid_code");
+  EXPECT_EQ(recover("guesser 10"), "too_many_attempts");
+}
+
+TEST_F(ServerRequests, TheListenerCutsOffSlowClientsAndCapsEachAddress) {
+  const HttpListener listener(
+      server, "127.0.0.1", 0,
+      {.workers = 8, .whole_request = std::chrono::milliseconds(1500), .connections_per_address = 3});
+  const auto connect_from = [&](const char* address) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{.sin_family = AF_INET};
+    inet_pton(AF_INET, address, &local.sin_addr);
+    EXPECT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+    sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(listener.port()))};
+    inet_pton(AF_INET, "127.0.0.1", &peer.sin_addr);
+    EXPECT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
+    return sock;
+  };
+  // Whether the server closes the connection within the time, while the client sends a byte at a time.
+  const auto closed_within = [](int sock, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
+      std::array<char, 64> answer{};
+      if (::send(sock, "P", 1, MSG_NOSIGNAL) < 0) return true;
+      pollfd waiting{.fd = sock, .events = POLLIN};
+      if (::poll(&waiting, 1, 300) > 0 && ::recv(sock, answer.data(), answer.size(), MSG_DONTWAIT) <= 0) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const auto closed_now = [](int sock) {
+    char byte = 0;
+    return ::recv(sock, &byte, 1, MSG_DONTWAIT) == 0;
+  };
+  std::vector<int> slow;
+  for (int n = 0; n < 4; ++n) slow.push_back(connect_from("127.0.0.2"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(std::ranges::count_if(slow, closed_now), 1);            // over the cap
+  for (const int sock : slow) EXPECT_TRUE(closed_within(sock, 3));  // past the deadline
+  for (const int sock : slow) ::close(sock);
+
+  const int ranged = connect_from("127.0.0.3");
+  const std::string request = fmt::format(
+      "GET /game/weekly_claim_reward.php?device_id=x HTTP/1.1\r\nHost: a\r\nRange: bytes=0-3\r\n\r\n");
+  ::send(ranged, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string answer;
+  std::array<char, 4096> block{};
+  for (ssize_t got; (got = ::recv(ranged, block.data(), block.size(), 0)) > 0;)
+    answer.append(block.data(), got);
+  ::close(ranged);
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+  EXPECT_EQ(answer.find("Content-Range"), std::string::npos) << answer;
 }
 
 TEST(LocalServerStart, KeepsItsKeyAndSetsADamagedDatabaseAside) {

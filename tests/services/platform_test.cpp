@@ -6,6 +6,7 @@
 #include "engine/platform/frame_pacer.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/storage/save_store.hpp"
 
 namespace parvaz {
 namespace {
@@ -33,17 +34,57 @@ TEST(FramePacer, GivesSixtyStepsASecondAtAnyRateAndForgivesAStall) {
   }
 }
 
-TEST(Device, KeepsItsIdAndOpensOnlyWebAddresses) {
-  const TemporaryDirectory here, elsewhere;
-  Device device(here.path());
-  EXPECT_EQ(Device(here.path()).id(), device.id());
-  EXPECT_NE(Device(elsewhere.path()).id(), device.id());
-
+TEST(Device, OpensOnlyWebAddresses) {
+  const TemporaryDirectory here;
+  SaveStore saves(here.path(), "key");
+  Device device(saves);
   for (const char* address : {"file:///etc/passwd", "--help", "https://", "http://a b", "javascript:1", ""}) {
     EXPECT_FALSE(device.open_address(address)) << address;
   }
   EXPECT_TRUE(device.open_address("https://example.org/?a=1&b=2"));
   EXPECT_EQ(device.opened_addresses().size(), 1U);
+}
+
+// The id names the player's account: it must not change when its file is damaged or cannot be written.
+TEST(Device, KeepsItsIdThroughDamageAndSaysWhenItCannot) {
+  const TemporaryDirectory here, elsewhere;
+  const auto id_in = [](const TemporaryDirectory& folder, SaveNews* news = nullptr) {
+    SaveStore saves(folder.path(), "key");
+    std::string id = Device(saves).id();
+    if (news) *news = saves.take_news();
+    return id;
+  };
+  const std::string id = id_in(here);
+  EXPECT_EQ(id_in(here), id);
+  EXPECT_NE(id_in(elsewhere), id);
+  EXPECT_EQ(read_file(here.file("device_id"))->find(id), std::string::npos);
+
+  // One changed character, in the file or in both of its versions.
+  std::string sealed = *read_file(here.file("device_id"));
+  sealed[sealed.size() / 2] ^= 1;
+  replace_file(here.file("device_id"), sealed);
+  SaveNews news;
+  EXPECT_EQ(id_in(here, &news), id);
+  EXPECT_EQ(news.restored, std::vector<std::string>{"device_id"});
+  EXPECT_EQ(id_in(here, &news), id);
+  EXPECT_TRUE(news.empty());
+  for (const char* file : {"device_id", "device_id.last"}) replace_file(here.file(file), sealed);
+  EXPECT_NE(id_in(here, &news), id);
+  EXPECT_EQ(news.lost, std::vector<std::string>{"device_id"});
+
+  // The bare id of an older version of the game is taken over and sealed.
+  replace_file(here.file("device_id"), "older-id_1\n");
+  EXPECT_EQ(id_in(here), "older-id_1");
+  EXPECT_EQ(id_in(here), "older-id_1");
+
+  // A store that cannot write keeps the id in memory, and says so.
+  const TemporaryDirectory unwritable;
+  SaveStore failing(unwritable.path(), "key");
+  failing.inject_fault([](WriteStep) { return true; });
+  const std::string kept = Device(failing).id();
+  EXPECT_EQ(Device(failing).id(), kept);
+  EXPECT_FALSE(failing.flush());
+  EXPECT_TRUE(failing.take_news().cannot_write);
 }
 
 class DialogsTest : public testing::Test {

@@ -14,12 +14,25 @@
 namespace parvaz {
 namespace {
 
-constexpr WriteStep write_steps[] = {WriteStep::create, WriteStep::write, WriteStep::sync, WriteStep::rename};
+constexpr WriteStep write_steps[] = {WriteStep::create, WriteStep::write, WriteStep::sync, WriteStep::rotate,
+                                     WriteStep::rename};
 
 class SaveStoreTest : public testing::Test {
  protected:
   SaveStore open() const { return {folder.path(), "key"}; }
-  auto file_count() const { return std::distance(std::filesystem::directory_iterator(folder.path()), {}); }
+  // The save files and what lies beside them, without the folder's lock.
+  std::set<std::string> names() const {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      if (entry.path().filename() != "game.lock") found.insert(entry.path().filename());
+    }
+    return found;
+  }
+  void damage(const std::string& name, std::size_t at) const {
+    std::string bytes = *read_file(folder.file(name));
+    bytes[at % bytes.size()] ^= 1;
+    replace_file(folder.file(name), bytes);
+  }
 
   TemporaryDirectory folder;
   const SaveRecord old_record{{"coins", 1.0}, {"name", "old"}};
@@ -76,7 +89,7 @@ TEST_F(SaveStoreTest, AFailureAtAnyStepKeepsTheOldFileUntilARetrySucceeds) {
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(open().read("a.dat"), old_record);
     EXPECT_EQ(store.read("a.dat"), new_record);
-    EXPECT_EQ(file_count(), 1);
+    for (const std::string& name : names()) EXPECT_TRUE(name == "a.dat" || name == "a.dat.last") << name;
 
     store.inject_fault({});
     EXPECT_TRUE(store.flush());
@@ -115,11 +128,6 @@ TEST_F(SaveStoreTest, AKilledProcessLeavesTheOldOrTheNewContents) {
 
 TEST_F(SaveStoreTest, TemporaryFilesOfKilledWritesGoWhenTheirFileIsNextReadOrWritten) {
   namespace fs = std::filesystem;
-  const auto names = [&] {
-    std::set<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder.path())) found.insert(entry.path().filename());
-    return found;
-  };
   const auto age = [&](const std::string& name) {
     fs::last_write_time(folder.file(name), fs::file_time_type::clock::now() - std::chrono::minutes(2));
   };
@@ -172,10 +180,10 @@ TEST_F(SaveStoreTest, TruncatedAlteredEmptyAndForeignFilesAreUnreadable) {
     altered[at] ^= 1;
     for (const std::string& bytes : {altered, good.substr(0, at)}) {
       replace_file(folder.file("a.dat"), bytes);
+      EXPECT_TRUE(open().exists("a.dat"));
       EXPECT_FALSE(open().read("a.dat")) << "at byte " << at;
     }
   }
-  EXPECT_TRUE(open().exists("a.dat"));
 }
 
 TEST_F(SaveStoreTest, EveryUnreadableFileIsKeptAside) {
@@ -187,9 +195,110 @@ TEST_F(SaveStoreTest, EveryUnreadableFileIsKeptAside) {
   EXPECT_EQ(read_file(folder.file("a.dat.unreadable")), "first");
   EXPECT_EQ(read_file(folder.file("a.dat.unreadable2")), "second");
   EXPECT_EQ(open().read("a.dat"), new_record);
-  EXPECT_EQ(file_count(), 3);
+  EXPECT_EQ(names(), (std::set<std::string>{"a.dat", "a.dat.last", "a.dat.unreadable", "a.dat.unreadable2"}));
 }
 
+TEST_F(SaveStoreTest, OneStoreOwnsAFolderAtATime) {
+  std::optional<SaveStore> first(std::in_place, folder.path(), "key");
+  EXPECT_TRUE(first->owns_folder());
+  {
+    SaveStore second = open();
+    EXPECT_FALSE(second.owns_folder());
+    second.write("a.dat", old_record);
+    EXPECT_EQ(second.read("a.dat"), old_record);
+    EXPECT_FALSE(second.flush());
+  }
+  EXPECT_FALSE(first->read("a.dat"));
+
+  const pid_t child = fork();
+  if (child == 0) _exit(open().owns_folder() ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+
+  first.reset();
+  EXPECT_TRUE(open().owns_folder());
+}
+
+// The last good version stands in for a damaged file, once told of; when neither reads, the store says so.
+TEST_F(SaveStoreTest, ADamagedFileComesBackAsItsLastGoodVersion) {
+  open().write("a.dat", old_record);
+  open().write("a.dat", new_record);
+  for (std::size_t at : {0, 40, 1000}) {
+    SCOPED_TRACE(at);
+    damage("a.dat", at);
+    SaveStore store = open();
+    EXPECT_EQ(store.read("a.dat"), old_record);
+    EXPECT_EQ(store.read("a.dat"), old_record);
+    EXPECT_EQ(store.take_news().restored, std::vector<std::string>{"a.dat"});
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.take_news().empty());
+    store.write("a.dat", new_record);
+  }
+  EXPECT_TRUE(open().take_news().empty());
+
+  damage("a.dat", 3);
+  damage("a.dat.last", 3);
+  SaveStore store = open();
+  EXPECT_FALSE(store.read("a.dat"));
+  EXPECT_EQ(store.take_news().lost, std::vector<std::string>{"a.dat"});
+  EXPECT_FALSE(store.exists("a.dat"));
+  EXPECT_FALSE(open().read("a.dat"));
+  EXPECT_TRUE(open().take_news().empty());
+
+  // A removed file does not come back from its last version.
+  store.write("b.dat", old_record);
+  store.write("b.dat", new_record);
+  store.remove("b.dat");
+  EXPECT_TRUE(store.flush());
+  EXPECT_FALSE(open().exists("b.dat"));
+}
+
+TEST_F(SaveStoreTest, AFailedWriteIsToldOnceAndTriedAgainWithEveryLaterWrite) {
+  SaveStore store = open();
+  std::atomic<bool> failing = true;
+  store.inject_fault([&](WriteStep) { return failing.load(); });
+  store.write("a.dat", old_record);
+  store.write("b.dat", old_record);
+  EXPECT_FALSE(store.flush());
+  EXPECT_TRUE(store.take_news().cannot_write);
+  store.write("b.dat", new_record);
+  EXPECT_FALSE(store.flush());
+  EXPECT_FALSE(store.take_news().cannot_write);
+
+  failing = false;
+  store.write("c.dat", old_record);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat"}));
+  EXPECT_EQ(open().read("b.dat"), new_record);
+}
+
+// A file asked for again goes behind those asked for since, so that what was asked for first is stored first.
+TEST_F(SaveStoreTest, WritesReachTheDiskInTheOrderLastAskedFor) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::binary_semaphore began(0), go_on(0);
+    std::atomic<int> writes = 0;
+    SaveStore store = open();
+    store.inject_fault([&](WriteStep step) {
+      if (step != WriteStep::create) return false;
+      if (++writes == 3) raise(SIGKILL);  // the third write is cut short
+      if (writes == 1) {
+        began.release();
+        go_on.acquire();
+      }
+      return false;
+    });
+    store.write("first.dat", old_record);
+    began.acquire();
+    for (const char* name : {"balance.dat", "event.dat", "balance.dat"}) store.write(name, new_record);
+    go_on.release();
+    store.flush();
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(names(), (std::set<std::string>{"first.dat", "event.dat"}));
+}
 TEST(Digest, MatchesThePublishedVectors) {
   EXPECT_EQ(md5_hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(sha1_hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");

@@ -37,8 +37,10 @@ struct HangingJet : PlayerAircraft {
   void resume_in_flight() override {}
   bool evade_on() const override { return evading; }
   double evade_range() const override { return 700; }
+  void retune_engine(double pitch) override { engine_pitch = pitch; }
 
   bool evading = false;
+  double engine_pitch = 0;
 };
 
 class StandInTest : public GameTest {

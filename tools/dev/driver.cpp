@@ -35,7 +35,8 @@ void Driver::launch(std::int64_t utc) {
                                                             .seed = options.seed,
                                                             .utc = utc,
                                                             .offline = options.offline,
-                                                            .test_server = options.test_server});
+                                                            .test_server = options.test_server,
+                                                            .record_sound = options.record_sound});
   resize(options.size);
 }
 

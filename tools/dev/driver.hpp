@@ -26,6 +26,7 @@ struct DriverOptions {
   PixelSize size{1920, 1080};
   bool offline = false;
   std::optional<TestServer> test_server;  // in place of a server of its own
+  bool record_sound = false;              // the mix can be rendered with `game().audio.render`
 };
 
 // Runs the real game without a window and works it as a player would. Scripts, tests and benchmarks share it.

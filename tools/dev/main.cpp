@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "battle/battle_mode.hpp"
 #include "core/level_catalog.hpp"
 #include "core/rooms.hpp"
 #include "dev/check.hpp"
@@ -13,7 +14,9 @@
 #include "dev/pilot/base_attack_run.hpp"
 #include "dev/pilot/battle_flight.hpp"
 #include "dev/pilot/campaign_run.hpp"
+#include "dev/pilot/duel_run.hpp"
 #include "dev/script.hpp"
+#include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 
 namespace parvaz {
@@ -60,12 +63,31 @@ int fly(const DriverOptions& options, int level, int difficulty, const FlightOrd
   return 0;
 }
 
+// An endless battle, flown until it is lost.
+int fly_endless_room(const DriverOptions& options, const std::string& room_name, FlightOrders orders) {
+  Driver driver{options};
+  const std::optional<Room> room = driver.game().world.registry.room_named(room_name);
+  if (!room || battle_rules(*room).type != BattleType::endless || !driver.game().world.is_built(*room)) {
+    std::cerr << room_name << " is no endless battle that is built\n";
+    return bad_usage;
+  }
+  orders.most_frames = endless_flight_frames;
+  std::cout << fly_endless(driver, *room, orders).json() << '\n';
+  return 0;
+}
+
 int campaign(const DriverOptions& options, int last_level) {
   Driver driver{options};
   if (!is_built(driver, last_level)) return bad_usage;
   const CampaignReport outcome = play_campaign(driver, last_level, std::cout);
   std::cout << outcome.json() << '\n';
   return outcome.reached >= last_level ? 0 : 1;
+}
+
+int duel(const DriverOptions& options, int wingmen) {
+  Driver driver{options};
+  std::cout << play_duel(driver, wingmen).json() << '\n';
+  return 0;
 }
 
 int attack(const DriverOptions& options) {
@@ -105,15 +127,25 @@ int run_command_line(int argc, char** argv) {
   run_command.callback([&] { exit_code = run(options, script); });
 
   int level = 1, difficulty = 1;
+  std::string endless_room;
   FlightOrders orders;
   CLI::App& fly_command = *app.add_subcommand("fly", "Have the test pilot fly one battle");
   add_seed_and_saves(fly_command, options);
-  fly_command.add_option("--level", level, "Of the campaign")->required()->check(CLI::Range(1, level_count));
-  fly_command.add_option("--difficulty", difficulty, "1 easy, 2 hard, 3 very hard")
-      ->required()
-      ->check(CLI::Range(1, difficulty_count));
+  CLI::Option* level_option =
+      fly_command.add_option("--level", level, "Of the campaign")->check(CLI::Range(1, level_count));
+  CLI::Option* difficulty_option =
+      fly_command.add_option("--difficulty", difficulty, "1 easy, 2 hard, 3 very hard")
+          ->check(CLI::Range(1, difficulty_count));
+  CLI::Option* room_option =
+      fly_command.add_option("--room", endless_room, "An endless battle, flown until it is lost");
+  level_option->needs(difficulty_option)->excludes(room_option);
+  difficulty_option->needs(level_option);
   fly_command.add_flag("--careless", orders.careless, "Fly level, fire blindly and never evade");
-  fly_command.callback([&] { exit_code = fly(options, level, difficulty, orders); });
+  fly_command.callback([&] {
+    if (!level_option->count() && !room_option->count()) throw CLI::RequiredError("--level or --room");
+    exit_code = room_option->count() ? fly_endless_room(options, endless_room, orders)
+                                     : fly(options, level, difficulty, orders);
+  });
 
   CLI::App& campaign_command = *app.add_subcommand("campaign", "Have the test pilot play the campaign");
   add_seed_and_saves(campaign_command, options);
@@ -121,6 +153,13 @@ int run_command_line(int argc, char** argv) {
       ->required()
       ->check(CLI::Range(1, level_count));
   campaign_command.callback([&] { exit_code = campaign(options, level); });
+
+  int wingmen = 2;
+  CLI::App& duel_command =
+      *app.add_subcommand("duel", "Have the test pilot play one duel from the mode select");
+  add_seed_and_saves(duel_command, options);
+  duel_command.add_option("--wingmen", wingmen, "Hired for it")->check(CLI::Range(0, 2));
+  duel_command.callback([&] { exit_code = duel(options, wingmen); });
 
   CLI::App& attack_command = *app.add_subcommand("attack", "Have the test pilot attack a rival's base");
   add_seed_and_saves(attack_command, options);

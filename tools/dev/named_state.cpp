@@ -91,6 +91,7 @@ NamedState::NamedState(Game& named_game) : game(named_game) {
   name_battle_state(*this);
   name_jet_state(*this);
   name_base_state(*this);
+  name_hangar_state(*this);
 }
 
 void NamedState::add_number(std::string name, std::function<double()> read,

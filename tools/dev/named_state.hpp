@@ -64,5 +64,6 @@ void name_online_state(NamedState& names);
 void name_battle_state(NamedState& names);
 void name_jet_state(NamedState& names);
 void name_base_state(NamedState& names);
+void name_hangar_state(NamedState& names);
 
 }  // namespace parvaz

@@ -4,7 +4,7 @@ from armour import DAMAGED, INTACT, WRECKED, Sketch
 from emplacements import GUNS, MOUNTS, RECOIL, muzzle_flash
 from family import Family
 from older import CONVOY_SOLDIERS, OLDER_VEHICLES, STANDING_TANKS
-from soldiers import SOLDIERS, figure
+from soldiers import BASE_SOLDIERS, SOLDIERS, figure
 from vehicles import VEHICLES
 
 WHEEL_FRAMES = 4
@@ -79,6 +79,7 @@ def add_base_units(family):
 
 with Family(density=1.65, origin=[0, 0]) as family:
     add_base_units(family)
+    add_soldiers(family, BASE_SOLDIERS, "base_units")
     add_units(family, VEHICLES, VEHICLE_FRAMES)
     # Apart from the vehicles: a level of guns alone, as a port is, need not load a page of tanks.
     add_units(family, MOUNTS, MOUNT_FRAMES, group="emplacements")

@@ -61,6 +61,12 @@ def launcher(s):
     s.piece("M11-2.4L14-4L21-1.4L14 1.2L11-.4Z", "red", 0.7)
 
 
+def our_launcher(s):
+    """The same tube in our grey, with a pale warhead."""
+    s.piece("M-13-3.8L-9-2.8H11V0H-9L-13 1Z", "grey", 0.7)
+    s.piece("M11-2.4L14-4L21-1.4L14 1.2L11-.4Z", "white", 0.7)
+
+
 def stride(turn, swing):
     """The legs at `turn`, from 0 to 1, of a pair of steps."""
     def leg(phase):
@@ -84,3 +90,6 @@ SOLDIERS = {
     "soljer_run_kh_sp2": ("grey", [(stride(i / 8, 30), 12, rifle, 2) for i in range(8)]),
     "soljer_run_kh_sp3": ("grey", [(stride(i / 8, 30), 4, rifle, 40) for i in range(8)]),
 }
+
+# The soldier who guards a player's base, and walks on its editor's card: ours, with the rocket tube.
+BASE_SOLDIERS = {"base_soljer_sp": ("grey", [(stride(i / 8, 28), 5, our_launcher, 10) for i in range(8)])}

@@ -134,6 +134,36 @@ ICONS = {
     "spr_icon_fuel": fuel(),
 }
 
+def ammunition_belt():
+    links = "".join(solid(f"M{x - 9} 58H{x + 9}V66H{x - 9}Z", "steel") for x in (16, 32, 48, 64, 80))
+    rounds = "".join(placed(cartridge(), x, 44 + (x - 48) * 0.1, (x - 48) * 0.25, 0.78) for x in (16, 32, 48, 64, 80))
+    return links + rounds
+
+
+def rocket_pair():
+    return (burst(24, 76, 14, 8, "gold", 0.5) + placed(missile("red"), 44, 62, -35, 0.95)
+            + placed(missile("red"), 60, 38, -35, 0.95))
+
+
+def falling_bomb():
+    streaks = "".join(line(f"M{x} {y}l-12 -12", "#DDE3EC", 3, 0.6) for x, y in ((28, 30), (22, 46), (40, 22)))
+    return streaks + placed(bomb("green"), 54, 54, 50, 1.05)
+
+
+def homing_missile():
+    return sight(72, 26, 19) + line("M22 78Q30 50 62 34", "#DDE3EC", 3, 0.35) + placed(missile("blue", canards=True), 42, 56, -40, 0.95)
+
+
+# The boost screen's cards: the same kit, larger, for the four stocks that can be raised for one battle.
+CARD_PICTURES = {
+    "spr_weapon_bullet": ammunition_belt(),
+    "spr_weapon_rocket": rocket_pair(),
+    "spr_weapon_bomb": falling_bomb(),
+    "spr_weapon_guided_missile": homing_missile(),
+}
+
 with Family(density=1.25) as family:
     for name, body in ICONS.items():
         family.sprite(name, icon(body))
+    for name, body in CARD_PICTURES.items():
+        family.sprite(name, icon(body), density=2.5)

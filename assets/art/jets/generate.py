@@ -1,12 +1,17 @@
 """The jets: for each of ours a flight sprite and a hangar preview, and the enemy's fighters."""
 
 import math
+import random
 
 import aircraft
 import older_aircraft
 from airframe import Airframe
-from family import Family
+from family import Family, svg
+from insignia import INK
 from livery import GOLD_GLASS, Livery, enemy_livery
+from model import polygon
+from paints import blot
+from vista import blend
 
 AZURE, TEAL, AMBER, ORANGE, ICE = "#1f7ae0", "#12b0b8", "#ffb21a", "#ff9412", "#58d0f4"
 
@@ -41,12 +46,55 @@ OLDER_ONLY = [
     (older_aircraft.mi24, "mig24_sp_ui", Livery("#a4b4c4", AZURE, ("#52708f", "#7b90a8"), radome="#39424f")),
 ]
 ENEMY_LENGTH = 132  # units; enemies are drawn at scale 1
+# The older enemy fighters, which rock their wings as those do.
+OLDER_ENEMIES = [
+    (aircraft.mig23, "mig23_challenge", Livery("#b8a983", "#d2342a", ("#5f6a45", "#a07a4c"), True, "#3d3a34", hostile=True)),
+    (aircraft.f7, "mig21_sp", enemy_livery("#cdb98a", ("#80794a", "#6a5a3a"))),
+]
+# The enemy's gunship and drone, and how long each is drawn in battle, in units.
+HELICOPTER_LENGTH = 158
+DRONE_LENGTH = 74
 
 # A pose's roll is the angle, in degrees, from which we look down on the aircraft.
 LEVEL = 19
 PARKED = 9
 BANK = 11
 WHEELS = 44  # units from the origin down to the runway, the same for every jet
+
+
+def scorch(model, wear, seed):
+    """Soot over every painted part, with embers in it once the aircraft burns (`wear` 2)."""
+    chance = random.Random(seed)
+    marks = []
+    for _ in range(7 * wear):
+        x, z, radius = chance.uniform(8, 85), chance.uniform(-5, 6), chance.uniform(2.5, 5.5) * (0.8 + 0.2 * wear)
+        marks.append(polygon(blot(chance, x, z, radius), fill="#1a1410", fill_opacity=0.55 + 0.15 * wear))
+        if wear > 1 and chance.random() < 0.5:
+            marks.append(polygon(blot(chance, x, z, radius * 0.35), fill="#f27a1c", fill_opacity=0.85))
+    for _ in range(4 * wear):
+        x, z = chance.uniform(20, 80), chance.uniform(-4, 5)
+        marks.append(polygon(blot(chance, x, z, 1.3, corners=7, roughness=0.6), fill=INK, fill_opacity=0.9))
+    paint = model.paint(marks, -12, 14)
+    for index, part in enumerate(model.parts):
+        if part["paints"]:
+            model.repaint(index, paint)
+
+
+def charred(livery):
+    """The same paint, blackened by fire."""
+    return Livery(blend(livery.base, "#2a231e", 0.5), livery.accent, tuple(blend(color, "#2a231e", 0.5) for color in livery.camouflage),
+                  livery.angular, livery.radome, livery.glass, livery.hostile)
+
+
+def aim_marker():
+    """The reticle that the challenge fighter points at, ahead of its nose."""
+    ticks = "".join(f'<path d="M{x1} {y1}L{x2} {y2}" stroke="#ffffff" stroke-width="3" stroke-linecap="round"/>'
+                    for x1, y1, x2, y2 in ((20, 1, 20, 10), (20, 30, 20, 39), (1, 20, 10, 20), (30, 20, 39, 20)))
+    return svg(40, 40, [f'<circle cx="20" cy="20" r="13" fill="none" stroke="{INK}" stroke-width="5"/>',
+                        '<circle cx="20" cy="20" r="13" fill="none" stroke="#e8402e" stroke-width="2.6"/>',
+                        f'<g stroke="{INK}" stroke-width="6" stroke-linecap="round" opacity="0.6">'
+                        '<path d="M20 1L20 10M20 30L20 39M1 20L10 20M30 20L39 20"/></g>', ticks,
+                        '<circle cx="20" cy="20" r="2.4" fill="#ffffff"/>'])
 
 
 def flying(roll):
@@ -111,3 +159,29 @@ with Family() as family:
         rocking = [flying(LEVEL + 16 * (1 - math.cos(math.tau * frame / 30))) for frame in range(30)]
         family.declare(name, model=model, group="enemy_fighters", zoom=ENEMY_LENGTH / 100, outline=0.75, density=1.75,
                        poses=rocking, view=[-70, -44, 140, 88], mask=outline_mask(ENEMY_LENGTH, 10))
+
+    rocking = [flying(LEVEL + 16 * (1 - math.cos(math.tau * frame / 30))) for frame in range(30)]
+    for shape, name, livery in OLDER_ENEMIES:
+        model = family.write(f"{name}.model", build(shape, livery, 350))
+        family.declare(name, model=model, group="enemy_fighters", zoom=ENEMY_LENGTH / 100, outline=0.75, density=1.75,
+                       poses=rocking, view=[-70, -44, 140, 88], mask=outline_mask(ENEMY_LENGTH, 10))
+    family.sprite("aim_marker", aim_marker(), group="enemy_fighters")
+
+    enemy = enemy_livery("#b7a276", ("#6f7445", "#8c6a44"))
+    for wear, name in enumerate(("enemy_helicopter", "enemy_helicopter_hit", "enemy_helicopter_burning")):
+        craft = Airframe(charred(enemy) if wear == 2 else enemy, seed=31)
+        phases = older_aircraft.mi24(craft)
+        craft.gear(14, 47, 9, -12.5)
+        scorch(craft.model, wear, 40 + wear)
+        poses = [{"roll": 14, "hide": [f"rotor{other}" for other in range(phases) if other != phase]} for phase in range(phases)]
+        family.declare(name, model=family.write(f"{name}.model", craft.model.text()), group="enemy_aircraft",
+                       zoom=HELICOPTER_LENGTH / 100, outline=0.8, density=1.5, poses=poses, view=[-88, -56, 176, 112],
+                       mask=[[-76, -14], [-20, -22], [70, -14], [80, 6], [-10, 24], [-66, 14]])
+
+    craft = Airframe(enemy_livery("#c2b088", ("#7a7a50",)), seed=57)
+    phases = older_aircraft.drone(craft)
+    model = family.write("drone.model", craft.model.text())
+    poses = [{"roll": LEVEL + 14 * (1 - math.cos(math.tau * frame / 12)), "hide": [f"prop{other}" for other in range(phases) if other != frame % phases]}
+             for frame in range(12)]
+    family.declare("uav_isis_sp", model=model, group="enemy_aircraft", zoom=DRONE_LENGTH / 100, outline=0.6, density=2,
+                   poses=poses, view=[-44, -36, 88, 72], mask=[[-30, -5], [28, -6], [34, 3], [-28, 5]])

@@ -5,7 +5,7 @@ stand on their wheels: each function returns the number of its rotor's phases.
 import math
 
 from airframe import DARK, STEEL
-from model import ball, lathe, rod
+from model import Material, ball, lathe, rod
 
 ROTOR_PHASES = 3
 
@@ -80,3 +80,22 @@ def mi24(jet):
     jet.fin([(0, 88, 96), (13, 96, 100)], z=2.6)
     chin_gun(jet, 8, -7.4)
     return rotor(jet, 44, 9, 13.5, 44, 5)
+
+
+def drone(jet):
+    """A slim pod with a camera ball under its chin, a long straight wing, an inverted V tail and a pusher
+    propeller, which is there once for each phase under the id "prop<phase>"."""
+    jet.fuselage([(2, -3.4, 1.6, 2.2), (8, -5, 3.6, 4.2), (24, -5.6, 5.4, 5), (48, -4.6, 4.8, 4.4), (72, -2.4, 2.6, 2.4),
+                  (90, -1.4, 1.5, 1.4)], radome=5, lower=2.6)
+    jet.model.add(ball(10, 0, -5.6, 2.6), DARK)
+    jet.sensor(18)
+    jet.wing([(3, 30, 44), (46, 33, 42)], z=3.4, dihedral=2, thickness=1.4)
+    jet.tailplane([(1, 78, 90), (15, 85, 91)], z=0.6, dihedral=-36)
+    jet.nozzle(90, 93, 1.2)
+    for phase in range(ROTOR_PHASES):
+        for blade in range(2):
+            turn = math.radians(180 * blade + 60 * phase + 15)
+            tip = (94.5, 11 * math.cos(turn), 11 * math.sin(turn))
+            jet.model.add(rod((94.5, 0, 0), tip, 0.55), DARK, id=f"prop{phase}", mirrored=False)
+    jet.model.add(lathe([(94, 0), (94.2, 11.5), (94.8, 11.5), (95, 0)], points=24), Material("#39424f", gloss=0, opacity=0.18))
+    return ROTOR_PHASES

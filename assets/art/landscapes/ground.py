@@ -43,6 +43,8 @@ SOILS = {
     "highlands": Soil("#D8EC84", ("#7CAC48", "#54883E", "#386438", "#264634"), "#9A9C9C", "#7CB04C", 210, ("#78B8D0", "#347CA8", "#1A4070"), snow=0.27),
     "port": Soil("#FFF0D8", ("#A09490", "#847878", "#5E5662", "#403C4E"), "#A08C84", "#949858", 36, ("#C8949C", "#6A6490", "#2C3460"), road=True),
     "city": Soil("#FFF4EC", ("#6C9478", "#507C68", "#3A5E58", "#2A424C"), "#9C98A8", "#68A074", 130, ("#8C80B8", "#48508E", "#1E2858"), road=True, snow=0.2),
+    "desert_dusk": Soil("#FFD8A8", ("#D89A62", "#B4744C", "#86503C", "#5A3430"), "#B8745A", "#8C8A4C", 22, ("#7AA8C0", "#3C6E9C", "#1E3C6C")),
+    "highlands_snow": Soil("#F6FAFF", ("#D6E2DC", "#A4B8A8", "#72887A", "#4A5C54"), "#8A9098", "#6A8C6A", 120, ("#88B0CA", "#4678A0", "#22446E"), snow=0.9),
 }
 
 
@@ -191,6 +193,8 @@ PROPS = {
     "highlands": (_plant(conifer, 128, 90), _plant(tree, 92), _plant(poplar, 104, 126), _rocks),
     "port": (_lamp, _structure(built.pylon, 1.7), _structure(_signpost, 1.2), _thicket),
     "city": (_lamp, _plant(tree, 88, leaf="#68A074"), _plant(poplar, 112, 92, leaf="#508C6C"), _structure(_signpost, 1.2)),
+    "desert_dusk": (_plant(palm, 104, 130), _rocks, _structure(_signpost, 1.2), _thicket),
+    "highlands_snow": (_plant(conifer, 120, 96, leaf="#3E6A4E"), _plant(conifer, 134, leaf="#3E6A4E"), _rocks, _structure(_signpost, 1.2)),
 }
 
 

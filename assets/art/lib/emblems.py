@@ -91,3 +91,20 @@ def speech():
 
 def three_stars():
     return star(20, 60, 20, "gold") + star(76, 60, 20, "gold") + star(48, 44, 34, "gold")
+
+
+def radio():
+    """A field radio's handset with its aerial and a lit dial."""
+    return (stroke("M64 30 78 6", "silver", 5)
+            + solid("M22 28H74Q82 28 82 36V82Q82 90 74 90H22Q14 90 14 82V36Q14 28 22 28Z", "steel")
+            + solid("M24 38H58V58H24Z", "blue")
+            + "".join(f'<path d="M28 {y}H54" stroke="#fff" stroke-width="3" opacity=".5"/>' for y in (44, 52))
+            + disc(70, 48, 7, "gold") + disc(70, 70, 7, "red")
+            + "".join(f'<circle cx="{x}" cy="74" r="4" fill="#141A26"/>' for x in (28, 40, 52)))
+
+
+def gift_box():
+    """A parcel with a ribbon and a bow."""
+    return (solid("M14 40H82V56H14Z", "red") + solid("M20 56H76V88H20Z", "gold")
+            + solid("M42 40H54V88H42Z", "red")
+            + solid("M48 40Q30 14 22 26Q18 36 48 40Z", "red") + solid("M48 40Q66 14 74 26Q78 36 48 40Z", "red"))

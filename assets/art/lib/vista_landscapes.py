@@ -1,4 +1,5 @@
-"""The five landscapes: the light of each, and its five bands from the farthest to the nearest.
+"""The landscapes: the light of each, and its five bands from the farthest to the nearest. A look of its own is
+one of the five painted at another hour or in another season, its bands laid out afresh.
 
 The bands differ in width, so that the same view never comes round twice.
 """
@@ -15,7 +16,11 @@ LIGHTS = {
     "highlands": Light("#FFF8E6", "#7890BC", "#AEC8E4", "#DCE8EE", ("#2C5AA4", "#5E94D0", "#A8CCE8", "#F6EEDC"), ("#FFFDF6", "#E8ECF6", "#AABAD8")),
     "port": Light("#FFD2A4", "#76688F", "#D89A94", "#F6B890", ("#3A4688", "#8870A8", "#E6968C", "#FFD494"), ("#FFDCAC", "#F0A498", "#94749E"), 0.25),
     "city": Light("#D8B4C4", "#565E98", "#8C84BC", "#C89CBC", ("#1A2860", "#40509C", "#9478B8", "#F8B4A0"), ("#F6BCB4", "#B088B8", "#60609E"), 0.42),
+    "desert_dusk": Light("#FFC48C", "#7A5486", "#E29A8A", "#F2AE8C", ("#27346E", "#6E5494", "#E0826E", "#FFBC78"), ("#FFD2A0", "#E4948A", "#7C5A8C"), 0.18),
+    "highlands_snow": Light("#F6FAFF", "#7E8EBA", "#C4D6EC", "#E6EEF8", ("#36588E", "#7898C6", "#B8CEE6", "#EEF2F8"), ("#FFFFFF", "#E2E8F2", "#A6B2C8")),
 }
+# The looks that are another's bands in a light of their own.
+LOOKS = {"desert_dusk": "desert", "highlands_snow": "highlands"}
 SIZES = ((4080, 350), (3720, 300), (3240, 220), (2920, 170), (2560, 120))
 
 
@@ -251,5 +256,5 @@ PAINTERS = {"desert": desert, "coast": coast, "highlands": highlands, "port": po
 def bands(name, light=None):
     """The landscape's bands, painted in its own light or in another."""
     layers = [Band(f"{name}{index}", light or LIGHTS[name], *size) for index, size in enumerate(SIZES)]
-    PAINTERS[name](*layers)
+    PAINTERS[LOOKS.get(name, name)](*layers)
     return layers

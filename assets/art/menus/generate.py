@@ -77,6 +77,9 @@ KEYS = {
     "menu_photo_page": emblems.camera(),
     "menu_channel": emblems.speech(),
     "menu_coins": disc(48, 48, 42, "gold") + star(48, 50, 27, "gold"),
+    "menu_inbox": emblems.radio(),
+    "menu_daily_gift": emblems.gift_box(),
+    "menu_update": disc(48, 48, 42, "green") + solid("M40 18H56V48H70L48 74 26 48H40Z", "silver"),
 }
 HUB_ICONS = {
     "hub_campaign": emblems.flag_route(),

@@ -186,6 +186,10 @@ def hull(points):
     return half(points) + half(points[::-1])
 
 
+# Low pieces that nothing sticks out of keep close frames too, or their cards would show them tiny.
+CLOSE_FRAMES = {"sangar1_sp": 12, "sangar2_sp": 10, "fance_sp": 8, "kantener2_sp": 8}
+
+
 def sheet_pieces(sheet):
     """Each with its half width and height, as the targets give them."""
     with our_markings():
@@ -207,24 +211,30 @@ def sheet_pieces(sheet):
             "ttem_d_6_sp": (buildings.watchtower(), (24, 126)),
             "sangar1_sp": (buildings.pillbox(), (38, 34)),
             "sangar2_sp": (buildings.sandbag_wall(), (46, 22)),
-            "s300_sp": (weapons.sam_battery(), (60, 64)),
+            # The long-range launcher raises its canisters over twenty frames, from lying flat to firing.
+            "s300_sp": ([weapons.sam_battery(4 + 54 * frame / 19) for frame in range(20)], (60, 64)),
             "janghal_sp": (jammer(), (48, 118)),
             "top_paeh_sp": (weapons.howitzer(22), (46, 42)),
             "missile_ract_ground_sp": (weapons.rail_site(), (64, 74)),
             "havak2_sp": (weapons.sam_launcher(0.7), (58, 52)),
         }
     for name, (body, size) in drawn.items():
-        sheet.add(name, repainted(body), size)
-    sheet.add("fance_sp", fence(), (62, 46))
+        sheet.add(name, repainted(body) if isinstance(body, str) else [repainted(frame) for frame in body], size,
+                  margin=CLOSE_FRAMES.get(name))
+    sheet.add("fance_sp", fence(), (62, 46), margin=CLOSE_FRAMES["fance_sp"])
     for name, paint in (("kantener2_sp", "blue"), ("kantener3_sp", "brick")):
-        sheet.add(name, industry.container(paint), (50, 42), lift=0, mask=[(-50, 1), (-50, 42), (50, 42), (50, 1)])
+        sheet.add(name, industry.container(paint), (50, 42), lift=0, mask=[(-50, 1), (-50, 42), (50, 42), (50, 1)],
+                  margin=CLOSE_FRAMES["kantener2_sp"])
     for name, (outline, paint, snow, strata) in MOUNTAINS.items():
         half_width = max(abs(x) for x, _ in outline)
         height = max(y for _, y in outline)
         sheet.add(name, mountain(outline, paint, snow, strata), (half_width, height), mask=hull([(x, y * 0.92) for x, y in outline]),
                   lift=20)
+    # Tall and narrow, they keep close frames, so that their cards show them large: a flag's frame runs from its
+    # plinth to the tip of its cloth, an emblem's just round its crest.
     for name, (bands, mark) in FLAGS.items():
-        sheet.add(name, waving_flag(name, bands, mark), (52, 160), mask=[(-10, 0), (-10, 160), (100, 160), (100, 0)])
+        sheet.add(name, waving_flag(name, bands, mark), (52, 160), mask=[(-10, 0), (-10, 160), (100, 160), (100, 0)],
+                  margin=10, span=(-16, 108))
     for name, (crest, field, metal, mark) in EMBLEMS.items():
-        sheet.add(name, monument(crest, field, metal, mark), (54, 165))
+        sheet.add(name, monument(crest, field, metal, mark), (54, 165), margin=8)
     sheet.add("ballon_sp", balloon(), (72, 190), mask=[(-50, 110), (-50, 190), (54, 190), (54, 110)])

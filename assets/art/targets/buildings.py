@@ -1,5 +1,6 @@
 """Houses, barracks, bunkers and towers."""
 
+from insignia import swift
 from kit import (INK, arch, ball, beacon, block, box, camouflaged, courses, dish, drum, emblem, flag, flat, footing, hazard,
                  inside, join, ladder, lattice, ledge, line, moved, patch, railing, ribs, rod, sandbags, scanner, shape, tone,
                  tube, window, wire)
@@ -70,27 +71,33 @@ def barracks():
                 ledge(-11, 15, 28, "red", 3), sandbags(-76, 4), drum(66, 0, 77, 15, "red"))
 
 
-def hangar():
+def hangar(ours=False):
+    """Ours wear grey and slate, and our mark."""
+    paint, blots, trim = ("grey", "slate", "steel") if ours else ("sand", "olive", "olive")
     shell = "M-122 0C-116 62-70 92 0 92S116 62 122 0Z"
     mouth = "M-80 0V30C-70 58-36 68 0 68S70 58 80 30V0Z"
-    jet = join(rod("M-16 2V16M16 2V16M0 2V14", "steel", 1.4), shape("M-50 18L0 26L50 18L0 17Z", "olive"),
-               shape("M-2 26L0 54L2 26Z", "olive"), box(-15, 15, 15, 27, "moss", 3), ball(0, 30, 5, "glass"),
+    jet = join(rod("M-16 2V16M16 2V16M0 2V14", "steel", 1.4), shape("M-50 18L0 26L50 18L0 17Z", trim),
+               shape("M-2 26L0 54L2 26Z", trim), box(-15, 15, 15, 27, "iron" if ours else "moss", 3), ball(0, 30, 5, "glass"),
                ball(0, 22, 8, "sand"), ball(0, 21, 2.5, "red"))
     doors = [block(x, 0, x + 30, 70, "steel") + ribs(x, 0, x + 30, 70, 5) + hazard(x, 2, x + 30, 8) for x in (-82, 52)]
     joints = line("M-98 0C-94 52-56 80 0 80S94 52 98 0M-82 42L-98 54M82 42L98 54M-44 66L-52 86M44 66L52 86")
     return join(footing(-124, 124, 1), [drum(x, 80, x + 9, 97, "steel") + ledge(x - 2, x + 11, 96, "iron", 2) for x in (-44, 35)],
-                camouflaged(shell, -122, 122, 92, joints, shading="wall", size=14), line(mouth, INK, 8, 1),
+                camouflaged(shell, -122, 122, 92, joints, paint=paint, blots=blots, shading="wall", size=14),
+                line(mouth, INK, 8, 1),
                 line(mouth, tone("concrete", 0.2), 5.6, 1), shape(mouth, "dark"),
-                inside(mouth, flat("M-8 66L-48 0H48L8 66Z", "yellow", 0.16), jet, doors), wire(mouth), emblem(0, 81, 1.5))
+                inside(mouth, flat("M-8 66L-48 0H48L8 66Z", "yellow", 0.16), jet, doors), wire(mouth),
+                (swift if ours else emblem)(0, 81, 6 if ours else 1.5))
 
 
-def command_bunker():
+def command_bunker(ours=False):
+    paint, blots, trim = ("grey", "slate", "blue") if ours else ("sand", "olive", "red")
     mound = "M-84 0L-62 40Q-58 46-48 46H48Q58 46 62 40L84 0Z"
     return join(footing(-84, 84, 1), moved(40, 0, lattice(44, 98, 6, 1.5, ("red", "white"), 4, 1.3)), beacon(40, 101),
-                dish(48, 76, 0.8), flag(-46, 44, 90), shape("M-26 44L-21 62H17L22 44Z", "concrete"), box(-17, 52, 13, 56, "dark"),
-                ledge(-25, 21, 61, "olive", 3),
-                camouflaged(mound, -84, 84, 46, courses(-84, 0, 84, 46, 11), shading="wall", size=11),
-                shape("M-27 0L-22 35H22L27 0Z", "concrete"), ledge(-27, 27, 34, "red"), box(-13, 0, 13, 26, "iron"),
+                dish(48, 76, 0.8), flag(-46, 44, 90, ours), shape("M-26 44L-21 62H17L22 44Z", "concrete"),
+                box(-17, 52, 13, 56, "dark"), ledge(-25, 21, 61, "steel" if ours else "olive", 3),
+                camouflaged(mound, -84, 84, 46, courses(-84, 0, 84, 46, 11), paint=paint, blots=blots, shading="wall",
+                            size=11),
+                shape("M-27 0L-22 35H22L27 0Z", "concrete"), ledge(-27, 27, 34, trim), box(-13, 0, 13, 26, "iron"),
                 line("M0 0V26", opacity=0.9), hazard(-15, 26, 15, 30), [box(x, 24, x + 20, 29, "dark", 1.5) for x in (-56, 36)],
                 sandbags(-80, 4, 3), sandbags(35, 4, 3))
 

@@ -33,14 +33,17 @@ class Sheet:
         """For what can be neither destroyed nor flown into."""
         return Sheet(self.family, self.group, decorative=True)
 
-    def add(self, name, frames, size, mask=None, lift=None, below=20, **keys):
+    def add(self, name, frames, size, mask=None, lift=None, below=20, margin=None, span=None, **keys):
+        """`margin`: the room left beside the box and above it; `span`, the picture's left and right edges where
+        they lie off centre."""
         half_width, height = size
+        margin = MARGIN if margin is None else margin
         lift = min(LIFT, height // 2) if lift is None else lift
+        left, right = span or (-half_width - margin, half_width + margin)
         pictures = []
         for body in [frames] if isinstance(frames, str) else frames:
             drawing = f'<defs>{DEFINITIONS}{gradients(body)}</defs><g transform="scale(1 -1)">{body}</g>'
-            reach = half_width + MARGIN
-            pictures.append(svg(2 * reach, height + MARGIN + below, drawing, -reach, -height - MARGIN))
+            pictures.append(svg(right - left, height + margin + below, drawing, left, -height - margin))
         if self.decorative:
             pictures = [decoration(picture) for picture in pictures]
         outline = mask or [(-half_width, 0), (-half_width, height), (half_width, height), (half_width, 0)]
@@ -88,6 +91,14 @@ def add_buildings(sheet):
     sheet.add("hangar", [*stages, charred(stages[-1])], size, mask=[(-122, 0), (-100, 56), (-44, 90), (44, 90), (100, 56),
                                                                     (122, 0)])
     sheet.wreck("hangar", gutted(hangar, *size), size)
+    # The duel's bases of our side.
+    sheet.target("allied_command_bunker", buildings.command_bunker(True), (76, 58), gutted, THREE_STAGES,
+                 mask=tapering(84, 44, 60))
+    allied_hangar = buildings.hangar(True)
+    stages = [scarred(allied_hangar, *size, level, solid=True) for level in THREE_STAGES]
+    sheet.add("allied_hangar", [*stages, charred(stages[-1])], size, mask=[(-122, 0), (-100, 56), (-44, 90), (44, 90),
+                                                                           (100, 56), (122, 0)])
+    sheet.wreck("allied_hangar", gutted(allied_hangar, *size), size)
 
     sheet.apart("radar_station").as_decoration().add("radar_station", cycle(buildings.radar_station, 32, 4), (48, 108))
     for draw, size in ((buildings.mud_house, (58, 60)), (buildings.factory, (104, 112)), (buildings.pillbox, (38, 34)),

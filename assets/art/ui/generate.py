@@ -48,6 +48,18 @@ def defense():
             + star(48, 47, 19, "silver", ""))
 
 
+RADAR_EDGE = 'stroke="#0E121A" stroke-width="1"'
+
+
+def edit_base():
+    """The button that opens the base editor: our shield, with a spanner laid across it."""
+    plate = '<rect x="4" y="4" width="88" height="88" rx="16" fill="url(#steel)" stroke="#141A26" stroke-width="3"/>'
+    spanner = ('<g transform="rotate(-45 48 48)">' + stroke("M48 30V80", "gold", 9)
+               + '<path d="M36 18a13 13 0 1 0 24 0l-6 9h-12Z" fill="url(#gold)" stroke="#141A26" stroke-width="3" stroke-linejoin="round"/></g>')
+    return (plate + f'<g transform="translate(14 12) scale(.7)">{solid(SHIELD, "green")}{star(48, 47, 22, "silver")}</g>'
+            + spanner)
+
+
 def glint(width, height, body):
     soft = ('<radialGradient id="soft"><stop stop-color="#fff"/><stop offset=".25" stop-color="#FFE28C" stop-opacity=".8"/>'
             '<stop offset="1" stop-color="#ECAA28" stop-opacity="0"/></radialGradient>')
@@ -67,6 +79,7 @@ ICONS = {
     "spr_icon_score": score(),
     "spr_icon_courage": courage(),
     "spr_icon_defense": defense(),
+    "edet_city_sp": edit_base(),
 }
 
 with Family(group="share_ui", density=1.5) as family:
@@ -74,7 +87,9 @@ with Family(group="share_ui", density=1.5) as family:
         family.sprite(name, icon(body))
     family.sprite("menu_light", glint(64, 64, '<circle cx="32" cy="32" r="18"/><ellipse cx="32" cy="32" rx="32" ry="2.5"/>'
                                               '<ellipse cx="32" cy="32" rx="2.5" ry="24"/>'))
-    # The base radar's blips: main buildings, ground, trees and soldiers.
-    family.sprite("ground_radar_sp", [svg(12, 12, f'<circle cx="6" cy="6" r="{radius}" fill="{color}" stroke="#0E121A" stroke-width="1"/>')
-                                      for color, radius in (("#FFC95A", 5), ("#8A7A5C", 3), ("#60C880", 4), ("#E15050", 4))])
+    # The base radar's blips: main buildings, ground, trees and soldiers. The ground comes in many pieces, whose
+    # faint dots run together into a horizon under the others.
+    family.sprite("ground_radar_sp", [svg(12, 12, f'<circle cx="6" cy="6" r="{radius}" fill="{color}" {edge}/>')
+                                      for color, radius, edge in (("#FFC95A", 5, RADAR_EDGE), ("#E8D8B0", 1.4, 'opacity=".55"'),
+                                                                  ("#60C880", 4, RADAR_EDGE), ("#E15050", 4, RADAR_EDGE))])
     family.sprite("menu_streak", glint(96, 12, '<ellipse cx="48" cy="6" rx="48" ry="5"/>'))

@@ -61,6 +61,12 @@ def rail(rng):
     return mix(ratchet(rng, 9, 0.05, 1050), 0.06 * whoosh(rng, 0.45, 500, 700))
 
 
+@sound("disk_rot_sound", CLICK - 3)
+def wheel_pawl(rng):
+    """The lucky wheel turns: its pawl clicks over the pegs, started again while the disk runs."""
+    return mix(ratchet(rng, 6, 0.06, 1400), 0.4 * ratchet(rng, 6, 0.06, 700), 0.05 * whoosh(rng, 0.36, 400, 900))
+
+
 @sound("no_coin_sfx", RAPID)
 def refusal(rng):
     """Not enough coins: two low falling notes."""
@@ -105,6 +111,12 @@ def victory_star(rng):
 def guide(rng):
     """The tutorial's guide appears."""
     return reverb(rng, mix(0.15 * whoosh(rng, 0.15, 500, 2000), (0.1, chimes("F#5 B5", 0.14, 0.16))), 0.7, 0.25)
+
+
+@sound("open_menou", CLICK + 2)
+def card_opens(rng):
+    """The older hangar brings in a large card: a rush of air and two chimes."""
+    return reverb(rng, mix(0.3 * whoosh(rng, 0.25, 400, 2600), (0.12, chimes("D5 A5", 0.06, 0.2))), 0.7, 0.25)
 
 
 @sound("snd_map_select", CLICK + 2)

@@ -26,6 +26,9 @@ def warning(rng, text, tones, tone_seconds):
 add("ertfah_kam_shodh", "Low altitude: “Altitude low, pull up!”", warning, VOICE,
     text="ارتفاع کم! بِکِش بالا!", tones=(520, 390), tone_seconds=0.13)
 
+add("doshman_zead_sound", "Too many enemies alive in endless battle: “Warning! Enemy numbers too high!”", warning, VOICE,
+    text="هشدار! تعدادِ دشمن زیاد است!", tones=(700, 560, 700, 560), tone_seconds=0.11)
+
 MISSILE_WARNINGS = (
     ("موشک! موشک!", "Missile! Missile!", (1250, 1250, 1250)),
     ("هشدار! موشک نزدیک است!", "Warning! Missile close!", (1400, 1050, 1400, 1050)),
@@ -82,3 +85,34 @@ JET_INTRODUCTIONS = {
 for suffix, text in JET_INTRODUCTIONS.items():
     add(f"snd_desc_{suffix}", f"The hangar's pilot presents the jet `{suffix}`.", call, VOICE - 3, text=text,
         speaker=PRESENTER, drive=1.5, hiss=0.012)
+
+# The duel's radio: the enemy pilots as they go down, and the two wingmen, Shahin and Oghab, who call for help when
+# badly hit and as they are lost.
+ENEMY = ("m7", 34, 190)
+FALCON = ("m2", 52, 182)
+EAGLE = ("m4", 38, 172)
+
+ENEMY_LOSSES = (
+    ("des_1", "سقوط می‌کنم!", "I'm going down!"),
+    ("des_2", "موتورم آتش گرفت!", "My engine's on fire!"),
+    ("des_3", "نمی‌تونم نگهش دارم!", "I can't hold her!"),
+    ("des_4", "خارج می‌شم! خارج می‌شم!", "Ejecting! Ejecting!"),
+    ("des_5", "زدنم! کنترل ندارم!", "I'm hit! No control!"),
+    ("des_6", "بال رفت!", "The wing's gone!"),
+    ("des_7", "دارم می‌سوزم!", "I'm burning!"),
+    ("des_8", "از دستش دادم!", "I've lost her!"),
+)
+for name, text, meaning in ENEMY_LOSSES:
+    add(name, f"An enemy pilot of the duel goes down: “{meaning}”", call, VOICE - 2, text=text, speaker=ENEMY,
+        drive=5, hiss=0.08)
+
+WINGMAN_CALLS = (
+    ("shahin_alert_1", FALCON, "شاهین هستم، آسیب جدی دیدم! کمک!", "Shahin here, badly hit! Help!"),
+    ("shahin_alert_2", FALCON, "شاهین زیرِ آتشه! پوششم بده!", "Shahin under fire! Cover me!"),
+    ("shahin_des1", FALCON, "شاهین سقوط کرد!", "Shahin is down!"),
+    ("oghab_alert_1", EAGLE, "عقاب هستم، آسیب دیدم! کمک لازمه!", "Oghab here, I'm hit! I need help!"),
+    ("oghab_alert_2", EAGLE, "عقاب در خطره! پشتم رو بپا!", "Oghab in danger! Check my six!"),
+    ("oghab_des1", EAGLE, "عقاب از دست رفت!", "Oghab is lost!"),
+)
+for name, speaker, text, meaning in WINGMAN_CALLS:
+    add(name, f"A wingman of the duel: “{meaning}”", call, VOICE, text=text, speaker=speaker, drive=4, hiss=0.05)

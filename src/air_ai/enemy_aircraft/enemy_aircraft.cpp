@@ -4,7 +4,9 @@
 #include "battle/view_bounds.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/world.hpp"
+#include "weapons/effects/blast.hpp"
 #include "weapons/munitions/munition.hpp"
+#include "weapons/munitions/praise.hpp"
 
 namespace parvaz {
 namespace {
@@ -34,6 +36,18 @@ void EnemyAircraft::face_motion() {
 
 bool EnemyAircraft::out_of_area() const {
   return !battle_area(world.room_size()).contains(position);
+}
+
+void EnemyAircraft::applaud_hit() {
+  play_impact_sound(game);
+  praise_shot(game, {.chance = 0.25, .priority = 40});
+}
+
+void EnemyAircraft::take_passing_rockets(Spread damage) {
+  on_contact(Kind::racket_obj, [this, damage](Instance&) {
+    joon -= damage.draw(random);
+    applaud_hit();
+  });
 }
 
 void EnemyAircraft::draw(Canvas& canvas) const {

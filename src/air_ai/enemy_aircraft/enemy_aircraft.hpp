@@ -2,6 +2,7 @@
 
 #include "battle/health.hpp"
 #include "engine/world/instance.hpp"
+#include "ground/common/spread.hpp"
 
 namespace parvaz {
 
@@ -20,6 +21,10 @@ class EnemyAircraft : public Instance, public Health {
   void face_motion();
   // Whether it has strayed so far from the room that it will not come back.
   bool out_of_area() const;
+  // The crash sound of a heavy hit, and now and then ground control's praise for it.
+  void applaud_hit();
+  // The player's rockets take `damage` in every frame of contact, and fly on.
+  void take_passing_rockets(Spread damage);
 
   void draw(Canvas& canvas) const override;
 };

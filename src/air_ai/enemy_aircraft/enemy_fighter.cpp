@@ -73,20 +73,13 @@ void EnemyFighter::add_contact_rules() {
     if (enemy_gate(game, Gate::flash)) hit_flash(game, position);
     bullet.destroy();
   });
-  const auto applaud = [this] {
-    play_impact_sound(game);
-    praise_shot(game, {.chance = 0.25, .priority = 40});
-  };
-  on_contact(Kind::racket_obj, [this, applaud](Instance&) {
-    joon -= rocket_damage.draw(random);
-    applaud();
-  });
+  take_passing_rockets(rocket_damage);
   on_contact({Kind::racket_hdaet_obj, Kind::racket_hdaet_obj1, Kind::racket_hdaet_obj_grap},
-             [this, applaud](Instance& missile) {
+             [this](Instance& missile) {
                killed = true;
                destroy();
                missile.destroy();
-               applaud();
+               applaud_hit();
              });
   on_contact({Kind::t2_obj, Kind::water_obj}, [this](Instance&) {
     killed = joon < damaged_below;

@@ -61,28 +61,40 @@ class GroupLoader {
   int pause = 0;
 };
 
-// The logo and the loading bar. It outlives its room, to cover the main menu's first frames.
+// The logo and the loading bar. It begins in the first room, so that the logo fades in from the first frame
+// the window shows, and outlives the loading room, to cover the main menu's first frames. There is one.
 class LoadingScreen final : public Instance {
  public:
-  explicit LoadingScreen(const Spawn& spawn) : Instance(spawn), own_room(world.room()) {
+  explicit LoadingScreen(const Spawn& spawn) : Instance(spawn) {
+    if (world.count(Kind::load_obj_splash) > 1) {
+      discard();
+      return;
+    }
     persistent = true;
     depth = above_everything;
     std::vector backdrops{"back_sp_1"_sprite, "back_sp_2"_sprite, "back_sp_3"_sprite};
     std::erase_if(backdrops, [this](SpriteName name) { return !game.sprites.find(name); });
     if (backdrops.empty()) return;
-    backdrop = random.pick(backdrops);
+    backdrop =
+        game.cosmetic_random.pick(backdrops);  // so the game's own stream is the same whenever it began
     game.sprites.prefetch(backdrop);
   }
 
  private:
   using Phase = LoadingSequence::Phase;
 
+  // It belongs to the start-up: a run that goes straight elsewhere leaves it behind.
+  void on_room_start() override {
+    const Room room = world.room();
+    if (room != Room::room831 && room != Room::room41 && room != Room::room4) destroy();
+  }
+
   void on_step() override {
     groups.step(game.sprites);
     if (sequence.phase() == Phase::leaving) world.go_to(Room::room4);
     sequence.step({.pressed = game.input.touch().pressed,
                    .loaded = groups.progress(),
-                   .in_new_room = world.room() != own_room});
+                   .in_new_room = world.room() != Room::room831 && world.room() != Room::room41});
     if (sequence.phase() == Phase::over) destroy();
   }
 
@@ -98,7 +110,6 @@ class LoadingScreen final : public Instance {
     draw_loading_picture(canvas, game.screen.gui_bounds(), sequence, backdrop);
   }
 
-  Room own_room;
   SpriteName backdrop;
   GroupLoader groups;
   LoadingSequence sequence;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/gfx/image.hpp"
+#include "engine/gfx/picture_decoder.hpp"
 #include "engine/gfx/transform.hpp"
 #include "engine/log.hpp"
 
@@ -94,7 +95,7 @@ const Sprite& SpriteCatalog::get(SpriteName name) const {
 }
 
 const Sprite* SpriteCatalog::load_picture(std::string_view name, const std::string& file) {
-  std::optional<Image> image = load_image(file);
+  std::optional<Image> image = load_downloaded_picture(file);
   if (!image) return nullptr;
   const auto extent = [&image] { return Rect::at({}, {1.0 * image->width, 1.0 * image->height}); };
   const Rect box = extent();

@@ -63,8 +63,8 @@ class SpriteCatalog {
   // The unknown names that `get` was asked for.
   const std::vector<std::string>& misses() const { return missed; }
 
-  // Makes a PNG or JPEG file the sprite `name`, with its origin at the top left, replacing an earlier
-  // picture of that name. Null when the file is not a picture of a sensible size.
+  // Makes a downloaded PNG or JPEG file the sprite `name`, with its origin at the top left, replacing an
+  // earlier picture of that name. Null when the file is not a picture within `PictureLimits`.
   const Sprite* load_picture(std::string_view name, const std::string& file);
 
   // Pages load by themselves when first drawn. These fetch them in the background beforehand, and keep them.

@@ -15,6 +15,7 @@
 #include "engine/net/url.hpp"
 #include "engine/storage/digest.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/storage/save_store.hpp"
 
 namespace parvaz {
 namespace {
@@ -27,13 +28,28 @@ bool is_usable_id(std::string_view id) {
          std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
-std::string stored_or_new_id(const std::string& path) {
-  std::string id = read_file(path).value_or("");
+constexpr std::string_view id_file = "device_id";
+
+// A file from before the id was sealed holds the bare id and a line break.
+std::optional<std::string> unsealed_id(const SaveStore& saves) {
+  std::string id = read_file(saves.path_of(id_file)).value_or("");
   if (id.ends_with('\n')) id.pop_back();
-  if (is_usable_id(id)) return id;
-  id = random_hex(id_bytes);
-  if (!replace_file(path, id + '\n')) log_warning("[device] could not write {}", path);
-  return id;
+  return is_usable_id(id) ? std::optional(id) : std::nullopt;
+}
+
+std::string stored_or_new_id(SaveStore& saves) {
+  std::optional<std::string> id = unsealed_id(saves);
+  if (!id) {
+    const std::optional<SaveRecord> stored = saves.read(id_file);
+    if (stored && is_usable_id(stored->text("id"))) id = stored->text("id");
+  }
+  if (!id) {
+    if (saves.exists(id_file)) log_warning("[device] no version of the device's id reads; making a new one");
+    id = random_hex(id_bytes);
+  }
+  // At every start, so that its last good version lies beside it.
+  saves.write(id_file, SaveRecord().set("id", *id));
+  return *id;
 }
 
 bool launch_browser(std::string address) {
@@ -63,10 +79,8 @@ bool some_network_is_up() {
 
 }  // namespace
 
-Device::Device(std::string data_directory, DeviceOptions device_options)
-    : directory(std::move(data_directory)),
-      options(device_options),
-      device_id(stored_or_new_id(directory + "/device_id")) {}
+Device::Device(SaveStore& saves, DeviceOptions device_options)
+    : options(device_options), device_id(stored_or_new_id(saves)) {}
 
 bool Device::open_address(std::string_view address) {
   if (!is_web_address(address)) {

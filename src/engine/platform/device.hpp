@@ -7,6 +7,8 @@
 
 namespace parvaz {
 
+class SaveStore;
+
 struct DeviceOptions {
   bool headless = true;        // addresses are recorded, not opened
   std::optional<bool> online;  // a fixed answer for the connectivity test, in place of asking the system
@@ -15,11 +17,12 @@ struct DeviceOptions {
 // The machine that the game runs on.
 class Device {
  public:
-  explicit Device(std::string data_directory, DeviceOptions device_options = {});
+  explicit Device(SaveStore& saves, DeviceOptions device_options = {});
 
-  // Made on the first start and kept in the data directory; it says nothing about the hardware.
+  // Made on the first start and kept sealed among the saves; it says nothing about the hardware. It names
+  // the player's account, so it is never replaced unasked: one that cannot be read comes back from its last
+  // good version, and one that cannot be written stays in memory, and the saves' news tell the player.
   const std::string& id() const { return device_id; }
-  const std::string& data_directory() const { return directory; }
 
   // Hands an http or https address to the browser, with no shell involved. False for anything else.
   bool open_address(std::string_view address);
@@ -44,7 +47,6 @@ class Device {
   bool quit_requested() const { return quitting; }
 
  private:
-  std::string directory;
   DeviceOptions options;
   std::string device_id;
   std::vector<std::string> opened;

@@ -1,6 +1,7 @@
 #include "engine/storage/files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t tag_bytes = 4;  // of random, in a temporary file's name
 constexpr std::string_view temporary_suffix = ".tmp";
 constexpr auto stale_after = std::chrono::minutes(1);
+constexpr std::string_view lock_name = "game.lock";
 
 // "<file>.<tag in hex>.tmp", as `replace_file` names them.
 bool is_temporary_of(std::string_view name, std::string_view file) {
@@ -41,6 +43,12 @@ class OpenFile {
 
   bool is_open() const { return descriptor >= 0; }
   bool sync() const { return ::fsync(descriptor) == 0; }
+  // Lets go at once.
+  bool try_lock() const {
+    const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    if (free) ::flock(descriptor, LOCK_UN);
+    return free;
+  }
 
   bool write_all(std::string_view bytes) const {
     while (!bytes.empty()) {
@@ -65,6 +73,11 @@ class OpenFile {
   int descriptor;
 };
 
+// The old file goes to `previous` unless there is none.
+bool rotate(const std::string& path, const std::string& previous) {
+  return std::rename(path.c_str(), previous.c_str()) == 0 || errno == ENOENT;
+}
+
 }  // namespace
 
 bool file_exists(const std::string& path) {
@@ -76,7 +89,8 @@ std::optional<std::string> read_file(const std::string& path) {
   return file.is_open() ? file.read_all() : std::nullopt;
 }
 
-bool replace_file(const std::string& path, std::string_view bytes, const WriteFault& fault) {
+bool replace_file(const std::string& path, std::string_view bytes, const WriteFault& fault,
+                  const std::string& previous) {
   const auto may = [&](WriteStep step) { return !fault || !fault(step); };
   std::error_code ignored;
   const fs::path folder = fs::absolute(path, ignored).parent_path();
@@ -87,8 +101,9 @@ bool replace_file(const std::string& path, std::string_view bytes, const WriteFa
   const std::string temporary = path + '.' + random_hex(tag_bytes) + std::string(temporary_suffix);
   const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
   const bool replaced = file.is_open() && may(WriteStep::write) && file.write_all(bytes) &&
-                        may(WriteStep::sync) && file.sync() && may(WriteStep::rename) &&
-                        std::rename(temporary.c_str(), path.c_str()) == 0;
+                        may(WriteStep::sync) && file.sync() &&
+                        (previous.empty() || (may(WriteStep::rotate) && rotate(path, previous))) &&
+                        may(WriteStep::rename) && std::rename(temporary.c_str(), path.c_str()) == 0;
   if (replaced) {
     OpenFile(folder, O_RDONLY | O_DIRECTORY).sync();  // makes the rename itself survive a power cut
   } else {
@@ -110,6 +125,24 @@ void remove_stale_temporaries(const std::string& path) {
     const auto written = entry->last_write_time(unknown);
     if (!unknown && now - written > stale_after) fs::remove(entry->path(), unknown);
   }
+}
+
+FolderLock::FolderLock(const std::string& folder) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const std::string path = folder + '/' + std::string(lock_name);
+  descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  holding = descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor >= 0) ::close(descriptor);  // which also lets the lock go
+}
+
+bool FolderLock::held_elsewhere(const std::string& folder) {
+  const std::string path = folder + '/' + std::string(lock_name);
+  const OpenFile file(path, O_RDONLY);
+  return file.is_open() && !file.try_lock();
 }
 
 TemporaryDirectory::TemporaryDirectory() {

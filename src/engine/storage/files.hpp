@@ -8,7 +8,7 @@
 
 namespace parvaz {
 
-enum class WriteStep { create, write, sync, rename };
+enum class WriteStep { create, write, sync, rotate, rename };
 
 // Asked before each step of a write; true makes that step fail. For tests.
 using WriteFault = std::function<bool(WriteStep)>;
@@ -18,10 +18,33 @@ std::optional<std::string> read_file(const std::string& path);
 
 // Replaces a file whole (temporary file, sync, rename), making its folder if need be. After a failure or
 // a crash the path holds the old contents or the new, never a mix. Only the user may read the file.
-bool replace_file(const std::string& path, std::string_view bytes, const WriteFault& fault = {});
+// With a `previous` path, the old file is moved there once the new one is on the disk, and before the new
+// one takes its place: a crash between the two leaves the old one only there.
+bool replace_file(const std::string& path, std::string_view bytes, const WriteFault& fault = {},
+                  const std::string& previous = {});
 // Deletes the temporary files that writes to `path` cut short by a crash left beside it. One younger than a
 // minute may belong to another game's write in progress, and stays.
 void remove_stale_temporaries(const std::string& path);
+
+// Held by one running game for a folder at a time: by one object, in one process. It goes with its holder,
+// also when the process is killed.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // False when another holds it. A folder where no lock can be kept, such as a read-only one, is taken as
+  // held: nothing could be written there anyway.
+  bool held() const { return holding; }
+  // Whether another holds it now; asks without keeping it.
+  static bool held_elsewhere(const std::string& folder);
+
+ private:
+  int descriptor = -1;
+  bool holding = false;
+};
 
 // A fresh folder that is deleted, with all it holds, together with this object.
 class TemporaryDirectory {

@@ -1,12 +1,15 @@
 #include "engine/storage/save_store.hpp"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/log.hpp"
 #include "engine/storage/seal.hpp"
@@ -18,61 +21,115 @@ class SaveStore::Writer {
  public:
   using Contents = std::optional<SaveRecord>;  // nothing: the file is to be removed
 
-  Writer(std::string folder, std::string_view seal_key) : directory(std::move(folder)), key(seal_key) {}
+  enum class Found { latest, last_good, nothing_reads, nothing };
+  struct Reading {
+    Contents record;
+    Found found = Found::nothing;
+  };
+
+  Writer(std::string folder, std::string_view seal_key)
+      : directory(std::move(folder)), key(seal_key), lock(directory) {
+    if (!lock.held()) log_warning("[save] another game is using {}; nothing will be saved", directory);
+  }
 
   ~Writer() {
     flush();
     {
-      const std::lock_guard lock(mutex);
+      const std::lock_guard guard(mutex);
       stopping = true;
     }
     changed.notify_all();
     if (thread.joinable()) thread.join();
   }
 
-  std::string path_of(std::string_view name) const { return directory + '/' + std::string(name); }
+  bool owns_folder() const { return lock.held(); }
 
-  Contents read_from_disk(std::string_view name) const {
-    const auto sealed = read_file(path_of(name));
+  std::string path_of(std::string_view name) const { return directory + '/' + std::string(name); }
+  static std::string last_good(const std::string& path) { return path + std::string(last_good_suffix); }
+
+  Contents read_one(const std::string& path, std::string_view name) const {
+    const auto sealed = read_file(path);
     const auto plain = sealed ? unseal(key, name, *sealed) : std::nullopt;
     return plain ? SaveRecord::decode(*plain) : std::nullopt;
+  }
+
+  Reading read_from_disk(std::string_view name) const {
+    const std::string path = path_of(name);
+    if (Contents record = read_one(path, name)) return {std::move(record), Found::latest};
+    if (Contents record = read_one(last_good(path), name)) return {std::move(record), Found::last_good};
+    const bool damaged = file_exists(path) || file_exists(last_good(path));
+    return {std::nullopt, damaged ? Found::nothing_reads : Found::nothing};
+  }
+
+  // Tells the player of a file that did not read, once, and mends it: the version that read takes its
+  // place, or else the damage is set aside so that the next run starts clean.
+  void after_reading(std::string_view name, const Reading& reading) {
+    if (reading.found == Found::latest || reading.found == Found::nothing) return;
+    {
+      const std::lock_guard guard(mutex);
+      if (!reported.emplace(name).second) return;
+      (reading.found == Found::last_good ? news.restored : news.lost).emplace_back(name);
+    }
+    if (!owns_folder()) return;
+    if (reading.found == Found::last_good) {
+      log_warning("[save] {} does not read; its last good version takes its place", name);
+      submit(name, reading.record);
+    } else {
+      const std::string path = path_of(name);
+      for (const std::string& damaged : {path, last_good(path)}) {
+        if (file_exists(damaged)) move_aside(damaged);
+      }
+    }
+  }
+
+  SaveNews take_news() {
+    const std::lock_guard guard(mutex);
+    return std::exchange(news, {});
   }
 
   // On the first read of each file, and before each write, so that a leftover of a crashed write is gone
   // soon after the game comes back.
   void sweep_once(std::string_view name) {
     {
-      const std::lock_guard lock(mutex);
+      const std::lock_guard guard(mutex);
       if (!swept.emplace(name).second) return;
     }
-    remove_stale_temporaries(path_of(name));
+    if (owns_folder()) remove_stale_temporaries(path_of(name));
   }
 
   // What was last asked for that file, unless it has reached the disk.
   std::optional<Contents> unstored_contents(std::string_view name) const {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard guard(mutex);
     const auto found = unstored.find(name);
     if (found == unstored.end()) return std::nullopt;
     return found->second;
   }
 
+  // Files that failed before are tried again first, as they were asked for earlier.
   void submit(std::string_view name, Contents contents) {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard guard(mutex);
     unstored[std::string(name)] = std::move(contents);
+    if (!owns_folder()) return;
+    for (const std::string& earlier : std::vector(failed)) {
+      if (earlier != name && !is_queued(earlier)) enqueue(earlier);
+    }
+    std::erase(queue, name);
     enqueue(name);
   }
 
   bool flush() {
-    std::unique_lock lock(mutex);
+    std::unique_lock guard(mutex);
     const auto idle = [this] { return queue.empty() && !storing; };
-    changed.wait(lock, idle);
-    for (const auto& failed : unstored) enqueue(failed.first);
-    changed.wait(lock, idle);
+    changed.wait(guard, idle);
+    if (owns_folder()) {
+      for (const auto& waiting : unstored) enqueue(waiting.first);
+    }
+    changed.wait(guard, idle);
     return unstored.empty();
   }
 
   void inject_fault(WriteFault new_fault) {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard guard(mutex);
     fault = std::move(new_fault);
   }
 
@@ -88,9 +145,9 @@ class SaveStore::Writer {
   }
 
   void run() {
-    std::unique_lock lock(mutex);
+    std::unique_lock guard(mutex);
     while (true) {
-      changed.wait(lock, [this] { return stopping || !queue.empty(); });
+      changed.wait(guard, [this] { return stopping || !queue.empty(); });
       if (queue.empty()) return;
       const std::string name = std::move(queue.front());
       queue.pop_front();
@@ -98,12 +155,18 @@ class SaveStore::Writer {
       const WriteFault current_fault = fault;
 
       storing = true;
-      lock.unlock();
+      guard.unlock();
       const bool stored = store(name, contents, current_fault);
       if (!stored) log_warning("[save] could not write {}; the old file stays", name);
-      lock.lock();
+      guard.lock();
       storing = false;
 
+      std::erase(failed, name);
+      if (!stored) {
+        failed.push_back(name);
+        news.cannot_write |= !told_of_failure;
+        told_of_failure = true;
+      }
       if (stored && !is_queued(name)) unstored.erase(name);
       changed.notify_all();
     }
@@ -112,10 +175,14 @@ class SaveStore::Writer {
   bool store(const std::string& name, const Contents& contents, const WriteFault& current_fault) const {
     const std::string path = path_of(name);
     remove_stale_temporaries(path);
-    if (file_exists(path) && !read_from_disk(name) && !move_aside(path)) return false;
-    if (!contents) return std::remove(path.c_str()) == 0 || !file_exists(path);
+    if (file_exists(path) && !read_one(path, name) && !move_aside(path)) return false;
+    if (!contents) {
+      return std::ranges::all_of(std::array{path, last_good(path)}, [](const std::string& file) {
+        return std::remove(file.c_str()) == 0 || !file_exists(file);
+      });
+    }
     const auto sealed = seal(key, name, contents->encode());
-    return sealed && replace_file(path, *sealed, current_fault);
+    return sealed && replace_file(path, *sealed, current_fault, last_good(path));
   }
 
   // Never overwrites an earlier casualty: that one may hold the progress worth rescuing.
@@ -126,14 +193,21 @@ class SaveStore::Writer {
     return std::rename(path.c_str(), aside.c_str()) == 0;
   }
 
+  static constexpr std::string_view last_good_suffix = ".last";
+
   const std::string directory;
   const std::string key;
+  const FolderLock lock;
 
   mutable std::mutex mutex;  // guards all below
   std::condition_variable changed;
   std::map<std::string, Contents, std::less<>> unstored;  // queued, being stored, or failed
   std::deque<std::string> queue;
-  std::set<std::string, std::less<>> swept;  // of stale temporary files, on reading
+  std::vector<std::string> failed;              // in the order in which they failed
+  std::set<std::string, std::less<>> swept;     // of stale temporary files, on reading
+  std::set<std::string, std::less<>> reported;  // in the news
+  SaveNews news;
+  bool told_of_failure = false;
   WriteFault fault;
   bool storing = false;
   bool stopping = false;
@@ -145,15 +219,22 @@ SaveStore::SaveStore(std::string directory, std::string_view key)
 
 SaveStore::~SaveStore() = default;
 
+bool SaveStore::owns_folder() const {
+  return writer->owns_folder();
+}
+
 std::optional<SaveRecord> SaveStore::read(std::string_view name) const {
   if (auto latest = writer->unstored_contents(name)) return std::move(*latest);
   writer->sweep_once(name);
-  return writer->read_from_disk(name);
+  Writer::Reading reading = writer->read_from_disk(name);
+  writer->after_reading(name, reading);
+  return std::move(reading.record);
 }
 
 bool SaveStore::exists(std::string_view name) const {
   if (const auto latest = writer->unstored_contents(name)) return latest->has_value();
-  return file_exists(path_of(name));
+  const std::string path = path_of(name);
+  return file_exists(path) || file_exists(Writer::last_good(path));
 }
 
 void SaveStore::write(std::string_view name, SaveRecord record) {
@@ -170,6 +251,10 @@ bool SaveStore::flush() {
 
 std::string SaveStore::path_of(std::string_view name) const {
   return writer->path_of(name);
+}
+
+SaveNews SaveStore::take_news() {
+  return writer->take_news();
 }
 
 void SaveStore::inject_fault(WriteFault fault) {

@@ -4,25 +4,38 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/files.hpp"
 #include "engine/storage/save_record.hpp"
 
 namespace parvaz {
 
-// The sealed key/value files of one folder.
+// What the player is to be told about the saves. Each file is named once in a run.
+struct SaveNews {
+  bool cannot_write = false;          // a write has failed, after none or only successful ones
+  std::vector<std::string> restored;  // files that did not read and came back as they were before
+  std::vector<std::string> lost;      // files of which no version read
+  bool empty() const { return !cannot_write && restored.empty() && lost.empty(); }
+};
+
+// The sealed key/value files of one folder, which one store at a time owns.
 //
 // A write replaces a file whole and returns at once: a background thread stores the writes in the order in
-// which they were asked for, and a file that is still waiting keeps its place and takes the newer contents.
-// Reads always see the latest write. A file that exists but does not read is kept as
+// which they were last asked for, and a file that is still waiting takes the newer contents. Reads always
+// see the latest write. Each file keeps its last good version beside it as "<name>.last", which a read
+// takes when the file itself does not read. A file that exists but does not read is kept as
 // "<name>.unreadable" before anything replaces it. A failed write keeps the old file, is logged, and is
-// tried again by `flush` and at destruction.
+// tried again with every later write, by `flush` and at destruction.
 class SaveStore {
  public:
   SaveStore(std::string directory, std::string_view key);
   ~SaveStore();
 
-  // Nothing when the file is missing or unreadable.
+  // False when another store, perhaps of another process, owns the folder. This one then writes nothing.
+  bool owns_folder() const;
+
+  // Nothing when no version of the file reads.
   std::optional<SaveRecord> read(std::string_view name) const;
   // True for an unreadable file too.
   bool exists(std::string_view name) const;
@@ -32,6 +45,9 @@ class SaveStore {
 
   // Waits until nothing is queued. False when some write could not be stored.
   bool flush();
+
+  // What has happened since the last call; for the thread that reads and writes.
+  SaveNews take_news();
 
   // Where a file of that name lies; also for the game's plain files, such as downloaded pictures.
   std::string path_of(std::string_view name) const;

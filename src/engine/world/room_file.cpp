@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/gfx/sprite_catalog.hpp"
@@ -43,6 +44,18 @@ RoomPlan parse(const std::string& path) {
     plan.complain({.line = static_cast<int>(error.source().begin.line)}, error.description());
   }
   return plan;
+}
+
+// NaN or an infinity would reach positions, sizes and indices.
+void check_numbers(RoomPlan& plan, const Property& property) {
+  if (property.type == Property::Type::number && !std::isfinite(property.value)) {
+    plan.complain(property, "numbers in a room are finite");
+  }
+  for (const Property& item : property.items) check_numbers(plan, item);
+}
+
+bool is_size(std::optional<Vec2> size) {
+  return size && size->x > 0 && size->y > 0;
 }
 
 void read_background(RoomPlan& plan) {
@@ -119,16 +132,22 @@ RoomPlan read_room(const std::string& folder, std::string_view name, const Regis
   RoomPlan plan = parse(room_path(folder, name));
   if (const Property& other = plan.file["same_as"]) plan = parse(room_path(folder, other.text()));
   if (!plan.file) return plan;
+  // A value that is refused is never used: what follows would build on it.
+  check_numbers(plan, plan.file);
+  if (!plan.problems.empty()) return plan;
 
-  plan.size = plan.file["size"].point().value_or(Vec2{});
-  plan.view_size = plan.file["view"].point().value_or(plan.size);
+  const std::optional<Vec2> size = plan.file["size"].point();
+  const std::optional<Vec2> view = plan.file["view"] ? plan.file["view"].point() : size;
+  if (!is_size(size) || !is_size(view)) {
+    plan.complain(plan.file[is_size(size) ? "view" : "size"], "a room needs `size = [width, height]`");
+    return plan;
+  }
+  plan.size = *size;
+  plan.view_size = *view;
   read_background(plan);
   read_layers(plan, sprites);
   read_placements(plan, registry);
   apply_template(plan, registry, sprites);
-  if (std::min({plan.size.x, plan.size.y, plan.view_size.x, plan.view_size.y}) <= 0) {
-    plan.complain(plan.file["size"], "a room needs `size = [width, height]`");
-  }
   return plan;
 }
 

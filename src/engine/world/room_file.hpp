@@ -54,7 +54,8 @@ struct RoomPlan {
   void complain(const Property& about, std::string_view what);
 };
 
-// Reads `<folder>/<name>.toml`. What is wrong with it is listed in the plan's problems and left out.
+// Reads `<folder>/<name>.toml`. What is wrong with it is listed in the plan's problems, and a room with
+// problems does not open.
 RoomPlan read_room(const std::string& folder, std::string_view name, const Registry& registry,
                    const SpriteCatalog& sprites);
 

@@ -181,7 +181,13 @@ void World::step() {
 void World::finish_frame() {
   if (next_room) {
     const Room room = *std::exchange(next_room, std::nullopt);
-    open(room, read_room(room_folder, registry.name(room), registry, game.sprites));
+    RoomPlan read = read_room(room_folder, registry.name(room), registry, game.sprites);
+    if (read.problems.empty()) {
+      open(room, std::move(read));
+    } else {
+      for (const std::string& problem : read.problems) log_warning("[world] {}", problem);
+      log_warning("[world] the room {} is not opened", registry.name(room));
+    }
   }
   free_removed();
   refresh_hold();

@@ -137,6 +137,7 @@ void Jet::settle_start() {
     battle.tekup = FlightState::airborne;
   }
   take_weapon_boost(loadout);
+  take_shop_extras(game);
 }
 
 void Jet::open_controls() {

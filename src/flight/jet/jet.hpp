@@ -33,6 +33,7 @@ class Jet final : public PlayerAircraft {
   void set_turbo_target(double factor) override { turbo_target = factor; }
   double turbo_mult() const override { return turbo; }
   void on_turbo_start() override { sounds.set_engine_pitch(1); }
+  void retune_engine(double pitch) override { sounds.retune(pitch); }
   LandButton land_button() const override { return landing_aid.button(); }
   void press_land_button() override { landing_aid.press_button(); }
   bool evade_on() const override { return evasion.on(); }

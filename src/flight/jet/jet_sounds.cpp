@@ -69,6 +69,11 @@ void JetSounds::set_engine_pitch(double engine_pitch) {
   jet.game.audio.set_pitch(engine, engine_pitch);
 }
 
+void JetSounds::retune(double engine_pitch) {
+  pitch = engine_pitch;
+  set_engine_pitch(engine_pitch);
+}
+
 void JetSounds::fade_engine(double loudness, double seconds) {
   jet.game.audio.set_gain(engine, loudness * jet.game.state<Settings>().sound_vulom, seconds);
 }

@@ -20,6 +20,8 @@ class JetSounds {
   void follow_attitude();
   // Until `follow_attitude` next runs.
   void set_engine_pitch(double engine_pitch);
+  // Until the attitude next asks for another.
+  void retune(double engine_pitch);
   // To a share of the effects volume.
   void fade_engine(double loudness, double seconds);
 

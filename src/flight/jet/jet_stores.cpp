@@ -1,5 +1,6 @@
 #include "flight/jet/jet_stores.hpp"
 
+#include "battle/sortie_file.hpp"
 #include "core/fleet.hpp"
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
@@ -37,10 +38,19 @@ void load_heavy_bombs(Game& game) {
 void take_weapon_boost(Loadout& loadout) {
   const std::optional<WeaponBoost> boost = std::exchange(loadout.weapon_boost_pending, std::nullopt);
   if (!boost) return;
-  loadout.number_terbar = boost->number_terbar;
-  loadout.number_racket1 = boost->number_racket1;
-  loadout.number_bomb1 = boost->number_bomb1;
-  loadout.number_hdraket = boost->number_hdraket;
+  loadout.number_terbar = boost->number_terbar.value_or(loadout.number_terbar);
+  loadout.number_racket1 = boost->number_racket1.value_or(loadout.number_racket1);
+  loadout.number_bomb1 = boost->number_bomb1.value_or(loadout.number_bomb1);
+  loadout.number_hdraket = boost->number_hdraket.value_or(loadout.number_hdraket);
+}
+
+void take_shop_extras(Game& game) {
+  Loadout& loadout = game.state<Loadout>();
+  const SortieExtras extras = std::exchange(game.state<SortieExtras>(), {});
+  loadout.number_bomb1 += extras.number_bobm_temp;
+  loadout.number_racket1 += extras.number_rackt_temp;
+  loadout.number_hdraket += extras.number_hdraket_temp;
+  loadout.bomb_khosh += extras.number_bobm_kh_temp;
 }
 
 void rearm(Game& game) {

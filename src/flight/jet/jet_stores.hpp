@@ -13,6 +13,9 @@ void clear_stores(Loadout& loadout);
 void load_heavy_bombs(Game& game);
 // Replaces four stocks by those bought for this one flight, if any were.
 void take_weapon_boost(Loadout& loadout);
+
+// Adds what the ammunition shop sold for the next sortie, and clears it.
+void take_shop_extras(Game& game);
 // The service after a landing.
 void rearm(Game& game);
 // Weapons only: speed, health and flares stay as they are.

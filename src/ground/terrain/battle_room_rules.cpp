@@ -43,7 +43,9 @@ bool crowds_runway(const Battlefield& field, double x, double distance) {
 void check_settings(RoomPlan& plan, const Registry& registry) {
   const Property& file = plan.file;
   if (!landscape_named(file["landscape"].text())) {
-    plan.complain(file["landscape"], "`landscape` is one of desert, coast, highlands, port and city");
+    plan.complain(
+        file["landscape"],
+        "`landscape` is one of desert, coast, highlands, port and city, or a look of them: desert_dusk, highlands_snow");
   }
   const std::string_view start = file["start"].text("runway");
   if (!is_one_of(start, {"runway", "air", "loader", "none"})) {

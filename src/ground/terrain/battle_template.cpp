@@ -113,8 +113,10 @@ void define_insets(RoomPlan& plan) {
 }  // namespace
 
 void complete_battle_room(RoomPlan& plan, const Registry& registry, const SpriteCatalog&) {
+  const std::size_t known_problems = plan.problems.size();
   const Battlefield field{plan};
-  if (!check_battle_room(plan, field, registry)) return;
+  // A room that breaks a rule is not built on: its values could put the template's pieces anywhere.
+  if (!check_battle_room(plan, field, registry) || plan.problems.size() > known_problems) return;
   plan.view_size = plan.file["view"].point().value_or(default_view);
   define_insets(plan);
 

@@ -26,7 +26,6 @@ using Layout = MainMenuLayout;
 constexpr double intro_rise = 90;
 constexpr Vec2 label_offset{0, 80};
 constexpr double label_width = 176;
-constexpr int first_helicopter_id = 9;  // of the older hangar's numbering
 constexpr Vec2 older_settings_place{400, 240};
 
 template <Room room>
@@ -45,7 +44,8 @@ void browse(Game& game) {
 }
 
 void enter_hub_of_selected_aircraft(Game& game) {
-  const bool helicopter = game.state<Fleet>().air_select >= first_helicopter_id;
+  // The older hangar's choice of aircraft, not the catalog's jet, tells whether it is a helicopter.
+  const bool helicopter = older_id_is_helicopter(game.state<Fleet>().older_select);
   ui_go_to_room_safe(game, helicopter ? Room::room_network_hava : Room::room_network,
                      Layout::door_toast_height);
 }

@@ -55,11 +55,11 @@ constexpr HubButtonRow online{
     .room = Room::room_network_online1, .waits_for_tutorial = true};
 // clang-format on
 
-// Opening the hub readies the selected jet's own stocks for the next sortie, without anything bought before.
+// Opening the hub readies the selected jet's stocks for the next sortie. What was bought in the ammunition
+// shop and not flown yet stays bought.
 class EndlessHubButton final : public HubButton {
  public:
   explicit EndlessHubButton(const Spawn& spawn) : HubButton(spawn, endless) {
-    game.state<SortieExtras>() = {};
     save_sortie_loadout(game, jet_apply_selected_loadout(game).id);
   }
 

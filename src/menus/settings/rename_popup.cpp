@@ -47,12 +47,12 @@ constexpr NameMessage name_msgs[]{
 constexpr std::string_view unknown_message = "خطایی پیش اومد، دوباره تلاش کن";
 // clang-format on
 
+}  // namespace
+
 std::string_view message_for(std::string_view reason) {
   const auto* found = std::ranges::find(name_msgs, reason, &NameMessage::reason);
   return found == std::end(name_msgs) ? unknown_message : found->text;
 }
-
-}  // namespace
 
 std::string_view name_get(Game& game) {
   const Profile& profile = game.state<Profile>();

@@ -10,6 +10,8 @@ namespace parvaz {
 
 // The player's name, or the empty text when there is none.
 std::string_view name_get(Game& game);
+// What the player is told when a name is refused for that reason.
+std::string_view message_for(std::string_view reason);
 
 // Edits the display name and asks the server for it. The name changes only when the server confirms it; while
 // the answer is awaited, and while success is shown, the popup cannot be closed.

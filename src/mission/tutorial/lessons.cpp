@@ -39,7 +39,8 @@ constexpr Lesson lessons[tutorial_finished]{
      lower_middle, beside, his_hand, true},
     {"اولین پرواز",
      "دکمه «پرواز» یا Enter را بزن تا بلند شوی.#با اهرم سمت چپ یا کلیدهای جهت هدایت کن.#"
-     "همه هدف‌ها را نابود کن و روی باند فرود بیا.",
+     "همه هدف‌ها را نابود کن و روی باند فرود بیا.#"
+     "باک کوچک است؛ هر فرود روی باند سوخت و مهمات را پر می‌کند.",
      lower_left, above, his_hand, true},
 };
 // clang-format on

@@ -6,6 +6,7 @@
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/modal_input.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/world/property.hpp"
 #include "engine/world/registry.hpp"
@@ -109,12 +110,15 @@ class TutorialGuide final : public TutorialPiece {
   Timer farewell{*this, [this] { destroy(); }};
 };
 
-// `cadr_tutorials`: takes the taps that end a lesson. Enemy missiles wait for as long as it stands.
+// `cadr_tutorials`: takes the taps that end a lesson. Enemy missiles wait for as long as it stands. In
+// battle it keeps every press to itself, so that the one that closes it does not also start the take-off:
+// the jet waits on the runway until the player is ready.
 class TutorialCard final : public TutorialPiece {
  public:
   explicit TutorialCard(const Spawn& spawn) : TutorialPiece(spawn, card_depth) {
     suspension.take(Kind::character_ract_obj);
     deaf.start(first_tap_frames);
+    if (tutorial_part(tuto) == TutorialPart::battle) modal.emplace(game.input);
   }
 
  private:
@@ -127,6 +131,12 @@ class TutorialCard final : public TutorialPiece {
   bool listening() const { return !deaf.running() && tuto < tutorial_finished; }
 
   void on_step() override {
+    if (!modal) return listen();
+    const auto reading = modal->read();
+    listen();
+  }
+
+  void listen() {
     if (age >= entrance_frames) world.ensure(Kind::level_tutorals);
     auto* guide = world.first<TutorialGuide>(Kind::character_tutorials);
     if (!guide || !tapped()) return;
@@ -148,6 +158,7 @@ class TutorialCard final : public TutorialPiece {
 
   Suspension suspension{*this};
   Timer deaf{*this};
+  std::optional<ModalInput> modal;
 };
 
 // `level_tutorals`: what the guide says.

@@ -1,6 +1,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/kills.hpp"
 #include "battle/loadout.hpp"
+#include "battle/sortie_file.hpp"
 #include "dev/named_state.hpp"
 #include "engine/game.hpp"
 
@@ -19,6 +20,8 @@ void name_battle(NamedState& names, BattleState& battle) {
   names.add("speed_p_h", battle.speed_p_h);
   names.add("win_star", battle.win_star);
   names.add("padash_gameover", battle.padash_gameover);
+  names.add("anim_draw2", battle.anim_draw2);
+  names.add("anim_timer_over", battle.anim_timer_over);
 }
 
 void name_loadout(NamedState& names, Loadout& loadout) {
@@ -52,6 +55,11 @@ void name_battle_state(NamedState& names) {
   name_battle(names, names.game.state<BattleState>());
   name_loadout(names, names.game.state<Loadout>());
   name_kills(names, names.game.state<KillLog>());
+  SortieExtras& extras = names.game.state<SortieExtras>();
+  names.add("number_bobm_temp", extras.number_bobm_temp);
+  names.add("number_rackt_temp", extras.number_rackt_temp);
+  names.add("number_hdraket_temp", extras.number_hdraket_temp);
+  names.add("number_bobm_kh_temp", extras.number_bobm_kh_temp);
 }
 
 }  // namespace parvaz

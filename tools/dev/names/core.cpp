@@ -73,6 +73,8 @@ void name_all(NamedState& names, Wallet& wallet) {
 void name_all(NamedState& names, Settings& settings) {
   names.add("sound_vulom", settings.sound_vulom);
   names.add("music_vulom", settings.music_vulom);
+  names.add("sound_vulom_x", settings.sound_vulom_x);
+  names.add("music_vulom_x", settings.music_vulom_x);
   names.add("target_visible", settings.target_visible);
   names.add("zoom_on_off", settings.zoom_on_off);
 }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -10,10 +12,12 @@
 #include "online/adverts/adverts.hpp"
 #include "online/coin_ledger.hpp"
 #include "online/fuel.hpp"
+#include "online/inbox.hpp"
 #include "online/live_operations.hpp"
 #include "online/ranks/ranks.hpp"
 #include "online/sync.hpp"
 #include "server/database.hpp"
+#include "server/operator.hpp"
 
 namespace parvaz {
 namespace {
@@ -55,6 +59,29 @@ void name_online_state(NamedState& names) {
   names.add_number("player_banned", [&] { return game.state<LiveOperations>().player_banned; });
 
   names.add_number("server_coins", [&] { return ask_server(game, "SELECT sum(coins) FROM accounts"); });
+  // As an operator would: a gift code "PARVAZ" of that many coins, and that many messages to everyone.
+  names.add_number(
+      "server_gift_code",
+      [&] { return ask_server(game, "SELECT coins FROM gift_codes WHERE code = 'PARVAZ'"); },
+      [&](double coins) {
+        Database db{game.saves.path_of("server.db"), false};
+        create_gift_code(db, {.code = "PARVAZ", .coins = static_cast<std::int64_t>(coins)});
+      });
+  names.add_number(
+      "server_messages", [&] { return ask_server(game, "SELECT count(*) FROM messages"); },
+      [&](double count) {
+        Database db{game.saves.path_of("server.db"), false};
+        for (int n = 1; n <= static_cast<int>(count); ++n) {
+          post_message(
+              db, fmt::format("گزارش شماره‌ی {}", n),
+              "خلبانان عزیز، چالش هفتگی این هفته آغاز شد. با بیشترین امتیاز در نبرد بی‌پایان به صدر جدول برسید "
+              "و سکه‌ی پاداش بگیرید.",
+              std::nullopt, game.clock.utc() - 3600 * n);
+        }
+      });
+  names.add_number("unread_count", [&] { return game.state<Inbox>().unread_count; });
+  names.add_number("inbox_messages",
+                   [&] { return static_cast<double>(game.state<Inbox>().messages.size()); });
   names.add_number("server_stars",
                    [&] { return ask_server(game, "SELECT sum(esy + hard + vhard) FROM levels"); });
 

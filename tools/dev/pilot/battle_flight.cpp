@@ -6,10 +6,12 @@
 #include "core/kinds.hpp"
 #include "core/progress.hpp"
 #include "core/rooms.hpp"
+#include "core/wallet.hpp"
 #include "dev/driver.hpp"
 #include "dev/pilot/careful_pilot.hpp"
 #include "dev/pilot/careless_pilot.hpp"
 #include "engine/world/world.hpp"
+#include "hangar/boost/weapon_boost.hpp"
 #include "mission/victory_payout.hpp"
 
 namespace parvaz {
@@ -27,10 +29,51 @@ std::unique_ptr<Pilot> make_pilot(Driver& driver, bool careless) {
   return std::make_unique<CarefulPilot>(driver.game());
 }
 
+void wait_for_main_menu(Driver& driver) {
+  Game& game = driver.game();
+  driver.step_until(
+      [&] { return game.world.room() == Room::room4 && !game.world.exists(Kind::load_obj_splash); },
+      start_up_frames);
+}
+
+// As a player does on the way into endless battle: it taps the cheapest raise that the coins cover until none
+// is left, the gun's at half its price since the gun is what it fires most, and starts. The boost is handed
+// over before any jet can take it, so it goes to the room's.
+void buy_weapon_boost(Driver& driver) {
+  constexpr int most_taps = 200;
+  constexpr double gun_preference = 0.5;  // of the gun's price
+  constexpr int gun_row = 0;
+  constexpr int screen_frames = 120;
+  World& world = driver.game().world;
+  if (!driver.open(Room::room_upgrade)) return;
+  driver.step();
+  const auto* screen = world.first<WeaponBoostScreen>(Kind::obj_weapon_upgrade);
+  if (!screen) return;
+  const int coins = driver.game().state<Wallet>().coin1;
+  const auto weighed = [&](int row) {
+    return screen->card(row).price * (row == gun_row ? gun_preference : 1.0);
+  };
+  for (int tap = 0; tap < most_taps; ++tap) {
+    std::optional<int> cheapest;
+    for (int row = 0; row < boost_row_count; ++row) {
+      const WeaponBoostScreen::Card& card = screen->card(row);
+      const bool wanted = card.now < card.ceiling && card.price <= coins - screen->bill();
+      if (wanted && (!cheapest || weighed(row) < weighed(*cheapest))) cheapest = row;
+    }
+    if (!cheapest) break;
+    driver.tap(screen->layout().buy_zone(*cheapest).centre());
+  }
+  driver.tap(screen->layout().start().centre());
+  driver.step_until([&] { return world.room() != Room::room_upgrade; }, screen_frames);
+}
+
 }  // namespace
 
 std::string BattleReport::json() const {
-  return fmt::format(R"({{"won":{},"stars":{},"frames":{},"targets":{}}})", won, stars, frames, targets);
+  const std::string common =
+      fmt::format(R"("won":{},"stars":{},"frames":{},"targets":{})", won, stars, frames, targets);
+  if (!score) return "{" + common + "}";
+  return fmt::format(R"({{{},"score":{}}})", common, *score);
 }
 
 BattleReport fly_battle(Driver& driver, const FlightOrders& orders) {
@@ -73,13 +116,20 @@ void PilotSeat::vacate() {
 
 BattleReport fly_level(Driver& driver, int level, int difficulty, const FlightOrders& orders) {
   Game& game = driver.game();
-  driver.step_until(
-      [&] { return game.world.room() == Room::room4 && !game.world.exists(Kind::load_obj_splash); },
-      start_up_frames);
+  wait_for_main_menu(driver);
   game.state<Progress>().hard_level = difficulty;
   driver.open(level_room(level));
   const BattleReport report = fly_battle(driver, orders);
   if (report.won) driver.step(payout_frames);
+  return report;
+}
+
+BattleReport fly_endless(Driver& driver, Room room, const FlightOrders& orders) {
+  wait_for_main_menu(driver);
+  buy_weapon_boost(driver);
+  driver.open(room);
+  BattleReport report = fly_battle(driver, orders);
+  report.score = battle_state(driver.game()).score_anime;
   return report;
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/rooms.hpp"
 #include "engine/clock.hpp"
 #include "engine/world/instance.hpp"
 
@@ -21,7 +23,8 @@ struct BattleReport {
   bool won = false;
   int stars = 0;
   int frames = 0;
-  int targets = 0;  // that the battle had, destroyed or not
+  int targets = 0;           // that the battle had, destroyed or not
+  std::optional<int> score;  // of an endless battle
 
   std::string json() const;
 };
@@ -53,5 +56,12 @@ class PilotSeat {
 // Starts a campaign level without the menus, open or not, flies it and lets a victory be recorded and paid.
 // The level must be built.
 BattleReport fly_level(Driver& driver, int level, int difficulty, const FlightOrders& orders = {});
+
+// How long an endless battle is flown at most: any pilot who lasts that long has shown what it can do.
+inline constexpr int endless_flight_frames = 20 * 60 * frames_per_second;
+
+// Buys a weapon boost with the coins of the saves, as a player does before an endless battle, then starts
+// that battle in `room` and flies it until it is lost, giving its score.
+BattleReport fly_endless(Driver& driver, Room room, const FlightOrders& orders = {});
 
 }  // namespace parvaz

@@ -16,10 +16,12 @@ constexpr int longest_watch = 200;
 constexpr int idle_plan_period = 30;
 
 constexpr double dogfight_range = 1700;  // pixels
+constexpr double long_approach = 1500;
 
 }  // namespace
 
 void CarefulPilot::stand_by() {
+  last_stocks.reset();  // the ground crew fills up what it likes
   run.reset();
   watching = until_plan = 0;
 }
@@ -29,17 +31,24 @@ double CarefulPilot::travel(const PlayerAircraft& jet, Way way, double y) const 
 }
 
 std::optional<double> CarefulPilot::fight(const PlayerAircraft& jet) {
+  notice_refills();
   if (run && run->over()) end_run(jet);
   const bool pressed =
       std::ranges::any_of(survey.foes(), [&](const Foe& foe) { return is_pressing(foe, jet); });
-  if (watching > 0) {
+  if (watching > 0 && !run) {
     const bool settled =
         --watching < longest_watch - shortest_watch && (pressed || !survey.shots_under_way());
-    if (!settled) return travel(jet, waiting_way, waiting_y);
-    watching = 0;
+    // While it waits to see what came of one strike, it may fly another at something else.
+    if (!settled && --until_plan <= 0) plan_run(jet, watched);
+    if (!settled && !run) return travel(jet, waiting_way, waiting_y);
+    if (settled) watching = 0;
   }
-  const bool wants_plan = !run || (pressed && survey.find(run->target())->row->role != FoeRole::fighter);
-  if (--until_plan <= 0 && wants_plan) plan_run(jet);
+  // On a long way to its target it looks again now and then, for something that has come nearer.
+  const bool far_off = run && !run->has_fired() &&
+                       std::abs(survey.find(run->target())->position.x - jet.position.x) > long_approach;
+  const bool wants_plan =
+      !run || far_off || (pressed && survey.find(run->target())->row->role != FoeRole::fighter);
+  if (--until_plan <= 0 && wants_plan) plan_run(jet, watching > 0 ? watched : Handle<>{});
   return run ? std::optional{run->fly(jet)} : std::nullopt;
 }
 
@@ -49,6 +58,7 @@ void CarefulPilot::end_run(const PlayerAircraft& jet) {
   // It turns back from what it has dived at; after a bomb or a shot at a fighter it flies on.
   waiting_way = run->was_dive() ? opposite(flown) : flown;
   waiting_y = jet.position.y;
+  watched = run->target();
   until_plan = 0;
   run.reset();
 }
@@ -58,8 +68,9 @@ bool CarefulPilot::is_pressing(const Foe& foe, const PlayerAircraft& jet) const 
 }
 
 // With the targets gone, only a fighter that is near is worth a shot.
-void CarefulPilot::plan_run(const PlayerAircraft& jet) {
+void CarefulPilot::plan_run(const PlayerAircraft& jet, const Handle<>& awaited) {
   std::vector<Foe> foes = survey.foes();
+  std::erase_if(foes, [&](const Foe& foe) { return awaited && foe.identity == awaited; });
   const auto is_far_fighter = [&](const Foe& foe) {
     return foe.row->role == FoeRole::fighter && !is_pressing(foe, jet);
   };
@@ -67,10 +78,28 @@ void CarefulPilot::plan_run(const PlayerAircraft& jet) {
   // Ammunition is kept for a fighter that is still far off, but the targets come first.
   std::stable_partition(foes.begin(), foes.end(), std::not_fn(is_far_fighter));
 
-  const std::optional<Strike> strike = plan_strike(foes, stocks());
+  const std::optional<Strike> strike = plan_strike(foes, stocks(), worths());
   until_plan = idle_plan_period;
   if (!strike) return run.reset();
   if (!run || run->target() != strike->target) run.emplace(*strike, hands, survey);
+}
+
+// A stock that it has seen grow in the air comes back however it is spent, so it is spent first.
+void CarefulPilot::notice_refills() {
+  const Stocks now = stocks();
+  for (std::size_t slot = 0; last_stocks && slot < arsenal.size(); ++slot) {
+    refills[slot] = refills[slot] || now[slot] > (*last_stocks)[slot];
+  }
+  last_stocks = now;
+}
+
+Worths CarefulPilot::worths() const {
+  constexpr double refilled_share = 0.1;
+  Worths worths = usual_worths();
+  for (std::size_t slot = 0; slot < arsenal.size(); ++slot) {
+    if (refills[slot]) worths[slot] *= refilled_share;
+  }
+  return worths;
 }
 
 Stocks CarefulPilot::stocks() const {

@@ -3,6 +3,7 @@
 #include "dev/pilot/attack_run.hpp"
 #include "dev/pilot/pilot.hpp"
 #include "dev/pilot/self_defence.hpp"
+#include "dev/pilot/strike_plan.hpp"
 
 namespace parvaz {
 
@@ -19,9 +20,12 @@ class CarefulPilot final : public Pilot {
   void stand_by() override;
 
   void end_run(const PlayerAircraft& jet);
-  void plan_run(const PlayerAircraft& jet);
+  // Leaves out a foe whose last strike is still under way.
+  void plan_run(const PlayerAircraft& jet, const Handle<>& awaited);
   bool is_pressing(const Foe& foe, const PlayerAircraft& jet) const;
   Stocks stocks() const;
+  void notice_refills();
+  Worths worths() const;
 
   SelfDefence defence{hands};
   std::optional<AttackRun> run;
@@ -29,6 +33,9 @@ class CarefulPilot final : public Pilot {
   int watching = 0;    // frames for which it may still wait for the last strike's outcome
   Way waiting_way = Way::east;
   double waiting_y = 0;
+  Handle<> watched;                   // the target of the last strike
+  std::optional<Stocks> last_stocks;  // in the last frame in the air
+  std::array<bool, arsenal.size()> refills{};
 };
 
 }  // namespace parvaz

@@ -158,6 +158,16 @@ constexpr FoeRow rows[]{
      .frailty = {.rocket = 20 + rocket_blast, .zone = 10}},
     {.kind = Kind::oserak_raktor, .finished_below = 1, .frailty = {.rocket = rocket_blast, .zone = 10},
      .zones_left = 1, .solid = true},
+    // Only the convoy's own rocket and missile bring the challenge fighter down; they are what the cockpit
+    // fires there.
+    {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20,
+     .frailty = {.rocket = fatal, .missile = fatal}},
+    {.kind = Kind::mig21_obj2, .role = fighter, .finished_below = 5,
+     .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}, .zones_left = 1},
+    {.kind = Kind::uav_isis_obj, .role = fighter, .finished_below = 20, .frailty = {.bullet = 1, .missile = fatal}},
+    {.kind = Kind::hilicopter_obj, .finished_below = 10,
+     .frailty = {.bullet = 10, .rocket = 50 + rocket_blast, .bomb = fatal, .missile = fatal, .zone = 20},
+     .zones_left = 1, .reach = 200},
 
     {.kind = Kind::mig23_obj, .role = fighter, .finished_below = 20,
      .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}},
@@ -165,6 +175,9 @@ constexpr FoeRow rows[]{
     gun(Kind::pae_zed_terbar, 800),
     gun(Kind::pae_zed_terbar2, 800), gun(Kind::pae_zed_terbar3, 800), gun(Kind::pae_zed_terbar4, 800),
     gun(Kind::pae_top_terbar, 750),
+    gun(Kind::pae_top_terbar_red, 750),
+    gun(Kind::pae_mis_red, 1300),
+    {.kind = Kind::red_home1, .frailty = {.rocket = rocket_blast, .bomb = 100, .zone = 1}, .rockets_pass = true},
     {.kind = Kind::soljer_normal1, .role = bystander, .reach = 380, .reach_tuned = true},
 
     // A player's base: its main buildings and counted defences are the targets.

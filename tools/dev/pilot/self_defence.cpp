@@ -17,6 +17,7 @@ constexpr double break_warning = 28;
 constexpr double manoeuvre_range = 600;
 constexpr double flare_range = 380;
 constexpr double too_close = 170;  // however slowly it closes
+constexpr double break_range = 300;
 
 // Across the missile's path and a little away from it, so that the jet is not between it and the flares.
 double break_heading(const PlayerAircraft& jet, const Survey& survey, double bearing) {
@@ -43,13 +44,19 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
            (missile->range < too_close || (missile->frames_away < frames && missile->range < range));
   };
 
-  // Slamming the lever down starts a cobra, or a kulbit if the stick is up.
+  // Slamming the lever down starts a cobra, or a kulbit if the stick is up; but the jet does not rear from a
+  // steep climb or dive, so until it is out of one it only breaks away.
+  constexpr double steepest_rearing = 0.75;  // the sine of the attitude
   const bool rested = since_manoeuvre > manoeuvre_rest && since_lever_moved > 4 * manoeuvre_onset;
-  const bool slams = rested && arrives_within(manoeuvre_warning, manoeuvre_range) && missile->evadable;
+  const bool may_rear = std::abs(sin_deg(jet.angle)) <= steepest_rearing;
+  const bool slams =
+      rested && may_rear && arrives_within(manoeuvre_warning, manoeuvre_range) && missile->evadable;
   if (slams) since_lever_moved = 0;
   hands.move_lever(slams ? 0 : lever_top_position);
 
-  if (since_lever_moved <= manoeuvre_onset || !arrives_within(break_warning, manoeuvre_range))
+  // Within `break_range` it breaks away from a missile however slowly that closes, for one may yet swing in.
+  const bool near = missile && missile->range < break_range;
+  if (since_lever_moved <= manoeuvre_onset || !(near || arrives_within(break_warning, manoeuvre_range)))
     return std::nullopt;
   if (since_flares > flare_burn && arrives_within(flare_warning, flare_range) &&
       hands.tap(CockpitButton::flare)) {

@@ -30,7 +30,7 @@ struct Plan {
 // A beam search: takes the foes in their order, and tries on each every strike that would hurt it.
 class Planner {
  public:
-  explicit Planner(const std::vector<Foe>& seen) : foes(seen) {}
+  Planner(const std::vector<Foe>& seen, const Worths& round_worths) : foes(seen), worths(round_worths) {}
 
   std::optional<Strike> best_opening(const Stocks& stocks) const {
     Plan start{.stocks = stocks};
@@ -104,7 +104,7 @@ class Planner {
       case Delivery::homing: launch(plan, weapon, target); break;
     }
     plan.stocks[slot] -= strike.rounds;
-    plan.spent += weapon.worth * strike.rounds;
+    plan.spent += worths[slot] * strike.rounds;
     if (weapon.delivery == Delivery::burst && foe.reach > 0)
       plan.spent += cost_of_round_under_fire * strike.rounds;
     if (!plan.first) plan.first = strike;
@@ -120,12 +120,14 @@ class Planner {
     return rounds;
   }
 
-  // What moves will be elsewhere by then, unless it is the target.
+  // What moves will be elsewhere by then, unless it is the target or keeps pace beside it.
   void bomb(Plan& plan, const WeaponRow& weapon, std::size_t target, Vec2 at) const {
+    constexpr double same_pace = 0.35;  // pixels a frame
     const auto& blast = std::get<EllipseBlast>(*weapon.blast);
     for (std::size_t index = 0; index < foes.size(); ++index) {
       const Foe& foe = foes[index];
-      if (foe.row->role == FoeRole::fighter || (foe.moves() && index != target)) continue;
+      const bool stays_beside = length(foe.velocity - foes[target].velocity) < same_pace;
+      if (foe.row->role == FoeRole::fighter || (foe.moves() && index != target && !stays_beside)) continue;
       if (std::abs(at.x - foe.box.centre().x) < foe.box.width() / 3) hurt(plan, index, foe.row->frailty.bomb);
       const Vec2 apart = foe.position - at;
       const Vec2 share{apart.x / blast.reach.x, apart.y / blast.reach.y};
@@ -165,12 +167,19 @@ class Planner {
   }
 
   const std::vector<Foe>& foes;
+  const Worths& worths;
 };
 
 }  // namespace
 
-std::optional<Strike> plan_strike(const std::vector<Foe>& foes, const Stocks& stocks) {
-  return Planner{foes}.best_opening(stocks);
+Worths usual_worths() {
+  Worths worths{};
+  for (std::size_t slot = 0; slot < arsenal.size(); ++slot) worths[slot] = arsenal[slot].worth;
+  return worths;
+}
+
+std::optional<Strike> plan_strike(const std::vector<Foe>& foes, const Stocks& stocks, const Worths& worths) {
+  return Planner{foes, worths}.best_opening(stocks);
 }
 
 }  // namespace parvaz

@@ -16,7 +16,13 @@ struct Strike {
   int rounds = 1;
 };
 
+// What a round of each weapon is worth just now, in the order of the arsenal: its `worth`, or less when the
+// stock grows back by itself.
+using Worths = std::array<double, arsenal.size()>;
+Worths usual_worths();
+
 // The first strike of the best way to spend the stocks; nothing if they can do no more good.
-std::optional<Strike> plan_strike(const std::vector<Foe>& foes, const Stocks& stocks);
+std::optional<Strike> plan_strike(const std::vector<Foe>& foes, const Stocks& stocks,
+                                  const Worths& worths = usual_worths());
 
 }  // namespace parvaz

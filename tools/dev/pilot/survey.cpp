@@ -18,8 +18,9 @@ constexpr double highest_y = 130;
 constexpr double below_alert_line = 70;
 constexpr double reach_margin = 160;  // reaches are measured between boxes, not origins
 
-constexpr Kind enemy_missiles[]{Kind::character_ract_obj, Kind::tank_raket2_ter_obj, Kind::zed_have_obj,
-                                Kind::pantrs_miss1, Kind::havak_miss};
+constexpr Kind enemy_missiles[]{
+    Kind::character_ract_obj, Kind::tank_raket2_ter_obj, Kind::zed_have_obj, Kind::pantrs_miss1,
+    Kind::roct_air,           Kind::roct_air_n,          Kind::havak_miss};
 
 const FoeRow* row_of(const Instance& instance) {
   for (const FoeRow& row : foe_rows()) {
@@ -70,7 +71,22 @@ void Survey::learn_land() {
 
 void Survey::look(const Instance& jet) {
   read_foes();
+  rank_along_the_way(jet);
   watch_for_missiles(jet);
+}
+
+// Fighters first; then what lies ahead far enough for a run, in the order in which the jet reaches it or
+// comes within its reach; and last what is too near or behind, which needs a turn first, the nearest first.
+void Survey::rank_along_the_way(const Instance& jet) {
+  constexpr double room_for_a_run = 600;  // pixels
+  const double way = jet.velocity().x < 0 ? -1 : 1;
+  const auto rank = [&](const Foe& foe) {
+    const double ahead = (foe.position.x - jet.position.x) * way;
+    const bool needs_a_turn = ahead < room_for_a_run;
+    const double order = needs_a_turn ? std::abs(ahead) : ahead - foe.reach;
+    return std::tuple{foe.row->role != FoeRole::fighter, needs_a_turn, foe.reach == 0, order};
+  };
+  std::stable_sort(seen.begin(), seen.end(), [&](const Foe& a, const Foe& b) { return rank(a) < rank(b); });
 }
 
 void Survey::read_foes() {

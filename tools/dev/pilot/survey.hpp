@@ -67,6 +67,7 @@ class Survey {
   std::size_t column_of(double x) const;
   void learn_land();
   void read_foes();
+  void rank_along_the_way(const Instance& jet);
   void watch_for_missiles(const Instance& jet);
 
   Game& game;

@@ -1,0 +1,70 @@
+#include "app/save_notices.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/game.hpp"
+#include "engine/platform/dialogs.hpp"
+
+namespace parvaz {
+namespace {
+
+struct Topic {
+  std::string_view file_start;
+  std::string_view words;
+};
+
+// By the start of a file's name; the first that fits.
+constexpr Topic topics[] = {
+    {"457_qsu30", "سکه‌ها"},
+    {"coin_event", "سکه‌ها"},
+    {"install_id", "سکه‌ها"},
+    {"457_levels_all", "ستاره‌ها و مرحله‌ها"},
+    {"pos23", "ستاره‌ها و مرحله‌ها"},
+    {"hardd", "ستاره‌ها و مرحله‌ها"},
+    {"457_aircraft_all", "جنگنده‌ها"},
+    {"457_q2rt", "جنگنده‌ها"},
+    {"fuel", "سوخت"},
+    {"457_F4", "تنظیمات"},
+    {"457_pro", "نمایه"},
+    {"device_id", "پیوند با حساب"},
+    {"player_auth", "پیوند با حساب"},
+    {"", "بخشی دیگر از پیشرفت"},
+};
+
+std::string topics_of(const std::vector<std::string>& files) {
+  std::vector<std::string_view> named;
+  for (const std::string& file : files) {
+    const Topic& topic =
+        *std::ranges::find_if(topics, [&](const Topic& t) { return file.starts_with(t.file_start); });
+    if (std::ranges::find(named, topic.words) == named.end()) named.push_back(topic.words);
+  }
+  return fmt::format("{}", fmt::join(named, "، "));
+}
+
+}  // namespace
+
+std::string save_news_text(const SaveNews& news) {
+  std::vector<std::string> parts;
+  if (news.cannot_write) parts.emplace_back(cannot_save_notice);
+  if (!news.restored.empty()) {
+    parts.push_back(
+        fmt::format("فایل ذخیرهٔ {} آسیب دیده بود و از نسخهٔ سالمِ پیشینش بازگردانده شد؛ آخرین "
+                    "تغییرش بازیابی نشد.",
+                    topics_of(news.restored)));
+  }
+  if (!news.lost.empty()) {
+    parts.push_back(fmt::format(
+        "فایل ذخیرهٔ {} آسیب دیده بود و بازیابی نشد؛ از نو آغاز می‌شود.",
+        topics_of(news.lost)));
+  }
+  return fmt::format("{}", fmt::join(parts, "\n"));
+}
+
+void tell_of_save_news(Game& game, const SaveNews& news) {
+  if (const std::string text = save_news_text(news); !text.empty()) game.dialogs.show_message(text);
+}
+
+}  // namespace parvaz

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace parvaz {
+
+class Registry;
+
+void register_duel(Registry& registry);
+
+}  // namespace parvaz

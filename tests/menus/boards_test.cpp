@@ -1,0 +1,403 @@
+#include <nlohmann/json.hpp>
+
+#include "core/kinds.hpp"
+#include "core/profile.hpp"
+#include "core/rooms.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/dialogs.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/world/world.hpp"
+#include "menus/boards/leaderboard.hpp"
+#include "menus/boards/messages_screen.hpp"
+#include "menus/main_menu/inbox_button.hpp"
+#include "menus/main_menu/main_menu_layout.hpp"
+#include "menus/wheel/lucky_wheel.hpp"
+#include "online/coin_ledger.hpp"
+#include "online/inbox.hpp"
+#include "online/weekly.hpp"
+#include "server/operator.hpp"
+#include "tests/online/online_test.hpp"
+
+namespace parvaz {
+namespace {
+
+using nlohmann::json;
+
+class BoardsTest : public OnlineTest {
+ protected:
+  void visit(TestDevice& device, Room room) {
+    device.open(room);
+    device.step(2);
+    device.settle();
+  }
+  Leaderboard& board(TestDevice& device) {
+    return *device.game().world.first<Leaderboard>(Kind::obj_leaderboard);
+  }
+  MessagesScreen& messages() { return *phone.game().world.first<MessagesScreen>(Kind::show_masage); }
+  void open_tab(TestDevice& device, BoardTab tab) {
+    device.tap(board(device).layout().tabs[static_cast<std::size_t>(tab)].centre());
+    device.settle();
+  }
+  std::vector<std::string> names(TestDevice& device) {
+    std::vector<std::string> shown;
+    for (const BoardRow& row : board(device).listed().value_or(std::vector<BoardRow>{}))
+      shown.push_back(row.raw_name);
+    return shown;
+  }
+  void rename(TestDevice& device, const std::string& name, int score) {
+    visit(device, Room::room4);
+    Database db = network.db();
+    const std::int64_t account = db.number("SELECT max(id) FROM accounts");
+    db.run("UPDATE accounts SET name = ?, score = ? WHERE id = ?", name, score, account);
+  }
+
+  TestDevice tablet{network};
+};
+
+TEST_F(BoardsTest, EachBoardRanksTheAccountsOfBothDevicesWithTheOwnStandingBeside) {
+  rename(phone, "Anna", 900);
+  rename(tablet, "Bob", 1200);
+  network.db().run(
+      "INSERT OR REPLACE INTO bases (account, defense_medal, courage_medal, wins) VALUES (1, 40, 3, 7), (2, 10, 9, 2)");
+
+  visit(phone, Room::scor_oline1);
+  EXPECT_EQ(names(phone), (std::vector<std::string>{"Bob", "Anna"}));
+  EXPECT_EQ(board(phone).own().rank, 2);
+  EXPECT_EQ(board(phone).own().score, 900);
+  EXPECT_TRUE(board(phone).is_own((*board(phone).listed())[1]));
+  EXPECT_FALSE(board(phone).is_own((*board(phone).listed())[0]));
+
+  const std::pair<BoardTab, std::vector<std::string>> tabs[]{{BoardTab::defense, {"Anna", "Bob"}},
+                                                             {BoardTab::courage, {"Bob", "Anna"}},
+                                                             {BoardTab::air_battle, {"Anna", "Bob"}}};
+  for (const auto& [tab, expected] : tabs) {
+    open_tab(phone, tab);
+    EXPECT_EQ(names(phone), expected) << static_cast<int>(tab);
+  }
+  EXPECT_EQ(board(phone).listed()->front().score, 7);  // air battles won
+  visit(tablet, Room::scor_oline1);
+  EXPECT_EQ(board(tablet).own().rank, 1);
+}
+
+TEST_F(BoardsTest, AnAnswerToATabThatWasLeftFillsNothing) {
+  rename(phone, "Anna", 900);
+  meddle("ranking", {.answer_delay = 40});
+  phone.open(Room::scor_oline1);
+  phone.step(2);
+  phone.tap(board(phone).layout().tabs[static_cast<std::size_t>(BoardTab::weekly)].centre());
+  phone.step(60);
+  EXPECT_FALSE(board(phone).listed());
+  EXPECT_EQ(board(phone).own().rank, 0);
+
+  // Offline the same: nothing is asked, and nothing arrives.
+  network.fate = {};
+  phone.game().device.set_online(false);
+  phone.tap(board(phone).layout().tabs[0].centre());
+  phone.step(60);
+  EXPECT_FALSE(board(phone).listed());
+}
+
+TEST_F(BoardsTest, BadRankingAnswersLeaveTheScreenWorking) {
+  const char* answers[]{
+      "<html>500</html>", R"({"status":"error","message":"server_error"})",
+      R"({"status":"success","list":"nothing"})",
+      R"([{"Rank":"1","Name":7,"Score":1e300,"AvatarID":99999,"Minutes":-5,"Guild":[]},{"Rank":1e12}])"};
+  for (const char* answer : answers) {
+    answer_with("ranking", answer);
+    visit(phone, Room::scor_oline1);
+    phone.tap(board(phone).layout().list_panel.centre());
+    phone.step(5);
+    EXPECT_EQ(phone.coins(), 3000) << answer;
+  }
+  const BoardRow& row = board(phone).listed()->front();
+  EXPECT_EQ(row.rank, 1);  // its position, as `Rank` is no number
+  EXPECT_EQ(row.raw_name, "");
+  EXPECT_EQ(row.score, 0);
+  EXPECT_EQ(row.avatar,
+            phone.game().sprites.find("small_avatar"_sprite)->frame_count - 1);  // the last picture
+  EXPECT_EQ(row.badge, 0);
+  EXPECT_FALSE(board(phone).is_own(row));  // a row without a name is nobody's
+  EXPECT_EQ(board(phone).own().rank, 0);
+}
+
+TEST_F(BoardsTest, TheWeeklyTabCountsDownByTheServersClockAndListsTheWeek) {
+  rename(phone, "Anna", 0);
+  weekly_submit_score(phone.game(), 640);
+  phone.settle();
+  rename(tablet, "Bob", 0);
+  weekly_submit_score(tablet.game(), 800);
+  tablet.settle();
+
+  phone.game().clock.set_utc(network.server_utc - 20 * 3600);  // the device's own date plays no part
+  visit(phone, Room::scor_oline1);
+  open_tab(phone, BoardTab::weekly);
+  EXPECT_EQ(names(phone), (std::vector<std::string>{"Bob", "Anna"}));
+  const WeeklyStatus& status = *board(phone).weekly();
+  const auto left = static_cast<std::int64_t>(status.end_at - status.server_time);
+  const std::string shown = board(phone).countdown();
+  EXPECT_TRUE(shown == weekly_countdown_text(static_cast<double>(left)) ||
+              shown == weekly_countdown_text(static_cast<double>(left - 1)))
+      << shown;
+  EXPECT_EQ(weekly_reward(*status.rewards, 1), 3000);
+
+  // At its end it stands at zero, and the rows stay until the tab is switched.
+  phone.step(static_cast<int>(left + 5) * frames_per_second);
+  EXPECT_EQ(board(phone).countdown(), "0 روز  0: 0: 0");
+  EXPECT_EQ(names(phone).size(), 2);
+}
+
+TEST_F(BoardsTest, AnUpcomingChallengeCountsToItsStartAndListsNobody) {
+  answer_with("weekly_status",
+              R"({"status":"upcoming","challenge_id":9,"start_at":1000,"end_at":9000,"server_time":910})");
+  visit(phone, Room::scor_oline1);
+  open_tab(phone, BoardTab::weekly);
+  EXPECT_TRUE(network.sent["weekly_leaderboard"].empty());
+  EXPECT_EQ(board(phone).countdown(), "0 روز  0: 1:30");
+  EXPECT_FALSE(board(phone).listed());
+
+  for (const char* bad : {"[]", "<html>", R"({"status":"active","challenge_id":"x","end_at":1e99})"}) {
+    answer_with("weekly_status", bad);
+    open_tab(phone, BoardTab::score);
+    open_tab(phone, BoardTab::weekly);
+    EXPECT_EQ(phone.coins(), 3000) << bad;
+  }
+}
+
+TEST(BoardRows, NamesAreShapedForDrawing) {
+  const nlohmann::json record = {{"Name", "عقاب"}, {"Rank", 4}};
+  const BoardRow row = read_board_row(JsonView{record}, 1, "Score", {});
+  EXPECT_EQ(row.raw_name, "عقاب");
+  EXPECT_EQ(row.name.visual(), Label::single_line("عقاب").visual());
+  EXPECT_NE(row.name.visual(), row.raw_name);
+}
+
+TEST(WeeklyBoard, TextsAndPrizes) {
+  const std::pair<double, const char*> countdowns[]{{90061, "1 روز  1: 1: 1"},
+                                                    {10 * 86400 + 45296, "10 روز 12:34:56"},
+                                                    {-5, "0 روز  0: 0: 0"},
+                                                    {1e300, nullptr}};
+  for (const auto& [seconds, text] : countdowns) {
+    if (text) {
+      EXPECT_EQ(weekly_countdown_text(seconds), text) << seconds;
+    }
+  }
+  const PrizeBand bands[]{{1, 3, 500}, {4, 10, 200}, {4, 4, 999}};
+  EXPECT_EQ(weekly_reward(bands, 4), 200);
+  EXPECT_EQ(weekly_reward(bands, 11), 0);
+  EXPECT_EQ(weekly_jet_name(0), "F-7M");
+  EXPECT_EQ(weekly_jet_name(13), "F-35M");
+  EXPECT_EQ(weekly_jet_name(14), "-");
+  EXPECT_EQ(weekly_jet_name(-1), "-");
+}
+
+class InboxTest : public BoardsTest {
+ protected:
+  void open_inbox() {
+    visit(phone, Room::room4);
+    phone.tap(MainMenuLayout::on_gui(MainMenuLayout::left_column(1), {1920, 1080}));
+    phone.step(2);
+    phone.settle();
+  }
+};
+
+TEST_F(InboxTest, MessagesArriveAndAreReadWhenTheInboxOpens) {
+  visit(phone, Room::room4);
+  Database db = network.db();
+  post_message(db, "خوش آمدید", "سلام#خلبان", std::nullopt, 1'799'236'800);
+  SqlRows account = db.query("SELECT code FROM accounts ORDER BY id");
+  ASSERT_TRUE(account.next());
+  post_message(db, "جایزه", "برای شما", account.text(0), 1);
+  phone.restart();
+  visit(phone, Room::room4);
+  EXPECT_EQ(phone.state<Inbox>().unread_count, 2);
+
+  open_inbox();
+  ASSERT_EQ(phone.game().world.room(), Room::masage_room);
+  const Inbox& inbox = phone.state<Inbox>();
+  ASSERT_EQ(inbox.messages.size(), 2);
+  EXPECT_EQ(inbox.unread_count, 0);
+  EXPECT_TRUE(inbox.messages[0].is_read);
+  EXPECT_EQ(inbox.messages[1].body.logical(), "سلام#خلبان");
+
+  EXPECT_TRUE(messages().connected());
+  phone.game().device.set_online(false);
+  EXPECT_FALSE(messages().connected());
+  phone.game().device.set_online(true);
+  phone.state<Inbox>().unread_count = -1;
+  EXPECT_FALSE(messages().connected());
+  phone.state<Inbox>().unread_count = 0;
+
+  // A list shorter than the panel does not move.
+  phone.game().input.turn_wheel(-3);
+  phone.step(30);
+  EXPECT_EQ(messages().scroll_offset(), 0);
+}
+
+TEST_F(InboxTest, AnswersThatAreNotTheInboxsChangeNothing) {
+  const char* answers[]{"<html>", R"({"status":0,"unread_count":4})", R"({"status":1,"unread_count":"4"})",
+                        "[1]"};
+  for (const char* answer : answers) {
+    answer_with("get_unread_count", answer);
+    visit(phone, Room::room4);
+    EXPECT_EQ(phone.state<Inbox>().unread_count, 0) << answer;
+  }
+  answer_with("get_messages", R"({"status":1,"messages":[7,{"id":"x","title":3,"is_read":"1"}]})");
+  open_inbox();
+  ASSERT_EQ(phone.state<Inbox>().messages.size(), 1);
+  EXPECT_TRUE(phone.state<Inbox>().messages[0].title.empty());
+  EXPECT_EQ(phone.coins(), 3000);
+}
+
+TEST_F(InboxTest, ALongListIsThrownOnByTenTimesTheDragAndStaysInItsRange) {
+  visit(phone, Room::room4);
+  Database db = network.db();
+  for (int n = 0; n < 12; ++n) post_message(db, "پیام", "متن کوتاه", std::nullopt, 1);
+  open_inbox();
+  const double lowest = 870 - messages().content();
+  ASSERT_LT(lowest, -1000);
+  const Vec2 start = messages().layout().list_panel.centre();
+  auto& input = phone.game().input;
+  input.touch_down(0, start);
+  phone.step(1);
+  input.touch_move(0, start - Vec2{0, 100});
+  phone.step(3);
+  input.touch_up(0, start - Vec2{0, 100});
+  phone.step(200);
+  EXPECT_NEAR(messages().scroll_offset(), std::max(lowest, -1100.0), 15);
+  input.touch_down(0, start);
+  phone.step(1);
+  input.touch_move(0, start - Vec2{0, 3000});
+  phone.step(60);
+  EXPECT_NEAR(messages().scroll_offset(), lowest, 1);
+}
+
+TEST_F(InboxTest, AGiftCodePaysOnceAndIsRefusedTheSecondTime) {
+  visit(phone, Room::room4);
+  Database db = network.db();
+  create_gift_code(db, {.code = "NOWRUZ", .coins = 2500});
+  open_inbox();
+
+  // Through the dialog, typed with spaces.
+  phone.tap(messages().layout().gift_button.centre());
+  phone.step(2);
+  ASSERT_TRUE(phone.game().dialogs.is_open());
+  phone.game().input.type("NOW RUZ");
+  phone.step(1);
+  phone.press(Key::enter);
+  phone.step(1);
+  EXPECT_EQ(messages().gift(), GiftStatus::checking);
+  phone.settle();
+  EXPECT_EQ(messages().gift(), GiftStatus::redeemed);
+  EXPECT_EQ(phone.coins(), 5500);
+  EXPECT_GT(messages().gift_frames_left(), 290);
+
+  messages().gift_submit("NOWRUZ");
+  phone.settle();
+  EXPECT_EQ(messages().gift(), GiftStatus::failed);
+  EXPECT_EQ(messages().gift_line().logical(), "این کد قبلاً استفاده شده یا اشتباه است");
+  EXPECT_EQ(phone.coins(), 5500);
+  phone.sync();
+  EXPECT_EQ(server_coins(), 5500);
+}
+
+TEST_F(InboxTest, BadGiftAnswersChangeNoCoins) {
+  open_inbox();
+  const std::pair<const char*, const char*> answers[]{
+      {"<html>", "خطا در ارتباط با سرور"},
+      {R"({"status":"error","message":"not_started"})", "این کد قبلاً استفاده شده یا اشتباه است"},
+      {R"({"status":"error","message":"who knows"})", "خطا در ارتباط با سرور"},
+      {R"({"status":"success","coins":"lots","coins_added":5})",
+       "تبریک! سکه‌های هدیه اضافه شد"},
+      {R"({"status":"success","coins":1e40})", "تبریک! سکه‌های هدیه اضافه شد"},
+      {R"({"message":"already_used"})", "خطا در ارتباط با سرور"}};
+  for (const auto& [answer, line] : answers) {
+    answer_with("gift_redeem", answer);
+    messages().gift_submit("CODE");
+    phone.settle();
+    EXPECT_EQ(messages().gift_line().logical(), line) << answer;
+    EXPECT_EQ(phone.coins(), 3000) << answer;
+  }
+  messages().gift_submit("   ");
+  EXPECT_NE(messages().gift(), GiftStatus::checking);
+  phone.game().device.set_online(false);
+  messages().gift_submit("CODE");
+  EXPECT_EQ(messages().gift_line().logical(), "اتصال اینترنت برقرار نیست");
+  EXPECT_EQ(messages().gift_frames_left(), 240);
+}
+
+class WheelTest : public BoardsTest {
+ protected:
+  DailyGiftButton* gift_button() { return phone.game().world.first<DailyGiftButton>(Kind::shans_obj); }
+  WheelButton& wheel() { return *phone.game().world.first<WheelButton>(Kind::but_charkh); }
+  void spin() {
+    phone.tap(MainMenuLayout::on_gui(wheel().position, phone.game().screen.gui_size()));
+    phone.step_until(
+        [this] {
+          return wheel().phase() == WheelButton::Phase::paid || wheel().phase() == WheelButton::Phase::idle;
+        },
+        600);
+  }
+};
+
+TEST_F(WheelTest, TheDailyGiftOpensTheWheelWhoseSpinIsPaidThroughTheLedger) {
+  visit(phone, Room::room4);
+  phone.step(30);
+  phone.settle();
+  ASSERT_TRUE(gift_button()->offered());
+  phone.tap(MainMenuLayout::on_gui(MainMenuLayout::left_column(2), {1920, 1080}));
+  phone.step(4);
+  ASSERT_EQ(phone.game().world.room(), Room::room59);
+  phone.settle();
+
+  int paid = 0;
+  for (int spins = 0; spins < 8 && wheel().phase() != WheelButton::Phase::paid; ++spins) {
+    spin();
+    if (wheel().phase() == WheelButton::Phase::idle) {
+      EXPECT_EQ(wheel().stop_angle(), 240);
+    }
+  }
+  ASSERT_EQ(wheel().phase(), WheelButton::Phase::paid);
+  paid = wheel().last_prize();
+  EXPECT_EQ(wheel_sector_at(wheel().stop_angle()).coins, paid);
+  EXPECT_EQ(phone.coins(), 3000 + paid);
+  phone.sync();
+  EXPECT_EQ(server_coins(), 3000 + paid);
+
+  // Tomorrow, not before.
+  visit(phone, Room::room4);
+  phone.step(30);
+  phone.settle();
+  EXPECT_FALSE(gift_button()->offered());
+}
+
+TEST_F(WheelTest, TheDailyGiftStaysHiddenUnlessTheServerOffersIt) {
+  for (const char* answer : {"3", "", "<html>", "1 "}) {
+    answer_with("getDailyGift", answer);
+    visit(phone, Room::room4);
+    phone.step(30);
+    phone.settle();
+    EXPECT_FALSE(gift_button()->offered()) << answer;
+    phone.tap(MainMenuLayout::on_gui(MainMenuLayout::left_column(2), {1920, 1080}));
+    phone.step(4);
+    EXPECT_EQ(phone.game().world.room(), Room::room4) << answer;
+  }
+  network.fate = {};
+  phone.game().device.set_online(false);
+  visit(phone, Room::room4);
+  phone.step(30);
+  phone.settle();
+  EXPECT_EQ(gift_button(), nullptr);
+}
+
+TEST(WheelPrizes, TheDrawListWeighsEachSectorAsItsPrizeDeserves) {
+  for (const WheelSector& sector : wheel_sectors) {
+    const auto weight = std::ranges::count(wheel_draw_list, sector.angle);
+    const bool big = sector.coins && *sector.coins >= 1000;
+    EXPECT_EQ(weight, big ? 1 : 3) << sector.angle;
+  }
+}
+
+}  // namespace
+}  // namespace parvaz

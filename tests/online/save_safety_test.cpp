@@ -1,0 +1,213 @@
+// The saves against what players, disks and crashes do to them.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "app/save_notices.hpp"
+#include "core/progress.hpp"
+#include "core/wallet.hpp"
+#include "dev/driver.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/dialogs.hpp"
+#include "engine/storage/save_store.hpp"
+#include "online/coin_ledger.hpp"
+
+namespace parvaz {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Standing {
+  int coins = 0;
+  int stars = 0;  // of level 1
+  std::int64_t queued = 0;
+  friend bool operator==(const Standing&, const Standing&) = default;
+};
+
+class SaveSafety : public testing::Test {
+ protected:
+  std::unique_ptr<Driver> launch(const std::string& saves) {
+    auto driver = std::make_unique<Driver>(DriverOptions{.saves = saves, .offline = true});
+    driver->step();
+    return driver;
+  }
+  static Standing standing(Game& game) {
+    return {game.state<Wallet>().coin1, game.state<Progress>().level(1).sub_score,
+            coin_queue_pending_sum(game)};
+  }
+  static void play_round(Game& game, int coins, int stars) {
+    coin_earn(game, coins, "level_win_reward");
+    commit_level_star(game, 1, stars);
+    ASSERT_TRUE(game.saves.flush());
+  }
+
+  TemporaryDirectory folder;
+};
+
+TEST_F(SaveSafety, ASecondGameOnTheSameSavesSaysSoAndEndsWithoutWriting) {
+  const auto first = launch(folder.path());
+  coin_earn(first->game(), 100, "level_win_reward");
+  {
+    const auto second = launch(folder.path());
+    Game& game = second->game();
+    EXPECT_EQ(game.dialogs.shown_text(), folder_taken_notice);
+    coin_earn(game, 5000, "level_win_reward");
+    EXPECT_FALSE(game.saves.flush());
+    second->press(Key::enter);
+    EXPECT_TRUE(game.device.quit_requested());
+  }
+  EXPECT_TRUE(first->game().saves.flush());
+  const std::string id = first->game().state<CoinLedger>().coin_event_queue.back().id;
+
+  // A copy of the folder, as on a second device, makes ids of its own.
+  const TemporaryDirectory copy;
+  fs::copy(folder.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::remove(copy.file("game.lock"));
+  first->game().state<CoinLedger>().coin_event_queue.clear();
+  coin_earn(first->game(), 1, "level_win_reward");
+  const auto other = launch(copy.path());
+  coin_earn(other->game(), 1, "level_win_reward");
+  const std::string mine = first->game().state<CoinLedger>().coin_event_queue.back().id;
+  const std::string theirs = other->game().state<CoinLedger>().coin_event_queue.back().id;
+  EXPECT_NE(mine, theirs);
+  EXPECT_NE(mine, id);
+}
+
+// Each file in turn has one bit flipped: the game takes the file's last good version and says so.
+TEST_F(SaveSafety, AFlippedBitInAnySaveFileFallsBackToItsLastGoodVersion) {
+  Standing before_last_round;
+  {
+    const auto driver = launch(folder.path());
+    play_round(driver->game(), 100, 2);
+    before_last_round = standing(driver->game());
+    play_round(driver->game(), 50, 3);
+  }
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename();
+    if (fs::exists(folder.file(name + ".last"))) files.push_back(name);
+  }
+  ASSERT_GE(files.size(), 4u);
+  for (const std::string& victim : files) {
+    SCOPED_TRACE(victim);
+    const TemporaryDirectory work;
+    fs::copy(folder.path(), work.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::fstream file(work.file(victim), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(20);
+    const char byte = static_cast<char>(file.get() ^ 4);
+    file.seekp(20);
+    file.put(byte);
+    file.close();
+
+    const auto driver = launch(work.path());
+    driver->step();
+    const Standing found = standing(driver->game());
+    EXPECT_GE(found.coins, before_last_round.coins);
+    EXPECT_GE(found.stars, before_last_round.stars);
+    EXPECT_GE(found.queued, before_last_round.queued);
+    EXPECT_NE(driver->game().dialogs.shown_text().find("بازگردانده شد"), std::string::npos)
+        << driver->game().dialogs.shown_text();
+  }
+}
+
+// A folder on a small file system of its own, which can be filled or made read-only. Needs the right to
+// mount.
+class SmallDisk {
+ public:
+  SmallDisk() { mounted = ::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=512k") == 0; }
+  ~SmallDisk() {
+    if (mounted) ::umount(folder.path().c_str());
+  }
+  bool fill() const {
+    std::ofstream filler(folder.file("filler"), std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int n = 0; n < 1000 && filler.write(block.data(), block.size()); ++n) filler.flush();
+    return true;
+  }
+  bool make_read_only() const {
+    return ::mount(nullptr, folder.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  const TemporaryDirectory folder;
+  bool mounted = false;
+};
+
+TEST_F(SaveSafety, AFullOrReadOnlyFolderIsToldOfAndNoCoinIsTakenAsSaved) {
+  for (const bool read_only : {false, true}) {
+    SCOPED_TRACE(read_only ? "read-only" : "full");
+    const SmallDisk disk;
+    if (!disk.mounted) GTEST_SKIP() << "cannot mount a small file system here";
+    int saved_coins = 0;
+    std::int64_t saved_queue = 0;
+    {
+      const auto driver = launch(disk.folder.path());
+      Game& game = driver->game();
+      ASSERT_TRUE(game.saves.flush());
+      saved_coins = game.state<Wallet>().coin1;
+      saved_queue = coin_queue_pending_sum(game);
+      ASSERT_TRUE(read_only ? disk.make_read_only() : disk.fill());
+      coin_earn(game, 100, "level_win_reward");
+      EXPECT_FALSE(game.saves.flush());
+      driver->step();
+      EXPECT_NE(game.dialogs.shown_text().find(cannot_save_notice), std::string::npos)
+          << game.dialogs.shown_text();
+      driver->step();
+      driver->press(Key::enter);
+      coin_earn(game, 100, "level_win_reward");
+      driver->step(3);
+      EXPECT_EQ(game.dialogs.shown_text(), "");  // told once
+      EXPECT_FALSE(game.saves.flush());
+      if (!read_only) {
+        fs::remove(disk.folder.file("filler"));
+        coin_earn(game, 1, "level_win_reward");  // and the earlier ones are tried again with it
+        EXPECT_TRUE(game.saves.flush());
+        saved_coins += 201;
+        saved_queue += 201;
+      }
+    }
+    const auto next_run = launch(disk.folder.path());
+    EXPECT_EQ(next_run->game().state<Wallet>().coin1, saved_coins);
+    EXPECT_EQ(coin_queue_pending_sum(next_run->game()), saved_queue);
+  }
+}
+
+// The failure is injected at each step of each write of an earn in turn, as a kill there would leave it.
+TEST_F(SaveSafety, AKillAtAnyStepOfAnEarnLeavesNoCoinWithoutItsEvent) {
+  const Standing base = standing(launch(folder.path())->game());
+  for (int fatal_step = 1;; ++fatal_step) {
+    SCOPED_TRACE(fatal_step);
+    const TemporaryDirectory work;
+    fs::copy(folder.path(), work.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const pid_t child = fork();
+    if (child == 0) {
+      const auto driver = launch(work.path());
+      Game& game = driver->game();
+      ASSERT_TRUE(game.saves.flush());
+      int steps = 0;
+      game.saves.inject_fault([&](WriteStep) { return ++steps == fatal_step && raise(SIGKILL); });
+      coin_earn(game, 100, "level_win_reward");
+      game.saves.flush();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    const auto driver = launch(work.path());
+    const Standing found = standing(driver->game());
+    EXPECT_LE(found.coins - found.queued, base.coins - base.queued)
+        << found.coins << " coins, " << found.queued << " queued";
+    EXPECT_TRUE(found.queued == base.queued || found.queued == base.queued + 100) << found.queued;
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(found.coins, base.coins + 100);
+      EXPECT_GT(fatal_step, 5);
+      break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parvaz
