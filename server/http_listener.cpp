@@ -118,6 +118,7 @@ using Handled = httplib::Server::HandlerResponse;
 constexpr const char* json_type = "application/json";
 constexpr std::size_t longest_path = 100;  // the library's pattern matching recurses for each character
 constexpr int status_too_large = 413;
+constexpr int connections_waiting = 1024;
 
 void add_routes(httplib::Server& http, GameServer& server) {
   // Only a form post gets its body read; the library would take others in without our limit.
@@ -168,14 +169,22 @@ HttpListener::HttpListener(GameServer& server, const std::string& host, int want
   http->set_payload_max_length(largest_request_body);
   http->set_keep_alive_max_count(1);  // an idle connection would hold a worker, and the game's exit
   http->set_tcp_nodelay(true);
-  http->set_socket_options(reuse_address);
+  socket_t listening = INVALID_SOCKET;
+  http->set_socket_options([&listening](socket_t socket) {
+    reuse_address(socket);
+    listening = socket;
+  });
 
   if (wanted_port == 0) {
     bound_port = http->bind_to_any_port(host);
   } else if (http->bind_to_port(host, wanted_port)) {
     bound_port = wanted_port;
   }
+  http->set_socket_options(reuse_address);
   if (bound_port <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, wanted_port));
+  // The library lets five connections wait to be taken; past that the system drops them, and each client
+  // tries again only a second later. Asked again, the system takes the longer queue.
+  ::listen(listening, connections_waiting);
 
   accepting = std::thread([this] { http->listen_after_bind(); });
   while (!http->is_running()) std::this_thread::yield();  // a stop before this point would be missed

@@ -16,6 +16,7 @@
 #include "core/wallet.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/particles.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
@@ -36,6 +37,7 @@ constexpr int coin2_per_continue = 25;
 
 void reset_level_counters(Game& game) {
   enemy_kills_reset(game);
+  game.state<KillLog>().coin_give = 0;
 }
 
 bool touched(Game& game, std::size_t touches, Vec2 centre, double within) {
@@ -108,6 +110,7 @@ class LevelEndButton final : public Instance {
                                 Kind::hoom_obj, Kind::next_obj, Kind::play_obj}) {
           world.destroy_all(kind);
         }
+        game.particles.clear_effects();
         return;
     }
   }

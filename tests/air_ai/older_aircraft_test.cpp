@@ -416,6 +416,24 @@ TEST_F(OlderAircraftTest, TheGunAloneLeavesACarriedDroneThreeHitPoints) {
   EXPECT_TRUE(drone.alive());
 }
 
+// Aloft it keeps its side view beside the other side view while that one shows, and at the edge otherwise,
+// but not while play is frozen.
+TEST_F(OlderAircraftTest, TheDroneMovesItsSideViewBesideTheOther) {
+  InsetView& own = world.insets[5];
+  InsetView& other = world.insets[4];
+  own.port = Rect::at({572, 306}, {260, 124});
+  spawn(Kind::uav_isis_obj, {2000, 300});
+  step(4);
+  EXPECT_EQ(own.port, Rect::at({10, 306}, {260, 124}));
+  other.visible = true;
+  step(4);
+  EXPECT_EQ(own.port, Rect::at({150, 306}, {260, 124}));
+  world.create<Freezer>(Kind::target_anime, {});
+  other.visible = false;
+  step(4);
+  EXPECT_EQ(own.port.left, 150);
+}
+
 TEST_F(OlderAircraftTest, TheDroneLetsFlaresGoInThrees) {
   EnemyDrone& drone = spawn<EnemyDrone>(Kind::uav_isis_obj, {2000, 300});
   ASSERT_FALSE(drone.carried());

@@ -26,6 +26,7 @@ struct KindCase {
   double x = 2000;             // where it is put, in a room that reaches 3000 px beyond
   int room_height = 1300;
   std::optional<KillCounter> carried_kills;  // of what it lets out or carries, which may die beside it
+  bool rams = false;  // it spends itself on a jet that holds its place, which would draw it off the field
 };
 
 std::vector<KindCase> vehicles() {
@@ -171,7 +172,7 @@ std::vector<KindCase> fighters() {
 }
 
 // The older aircraft. Only the convoy's own weapons bring down its fighter, which chases a jet that stays
-// above it. The drone, which hunts the jet for ever, has a battlefield of its own in its tests.
+// above it.
 std::vector<KindCase> older_aircraft() {
   return {
       {.kind = Kind::hilicopter_obj,
@@ -189,6 +190,7 @@ std::vector<KindCase> older_aircraft() {
        .destructible = false,
        .height = 500,
        .jet_height = 450},
+      {.kind = Kind::uav_isis_obj, .pays = {0, a_air_des, 0}, .height = 500, .rams = true},
   };
 }
 
@@ -311,6 +313,7 @@ class EveryKindTest : public BattlefieldTest {
   static constexpr int acting_frames = 420;
   static constexpr int attack_frames = 1500;
   static constexpr double sturdy = 100000;  // the jet's health
+  static constexpr double ram_cost = 50;
 
   void run(const std::vector<KindCase>& cases) {
     for (const KindCase& row : cases) {
@@ -329,13 +332,15 @@ class EveryKindTest : public BattlefieldTest {
     battle.score_anime = 0;
     coins_before = game.state<Wallet>().coin1;
     unit = spawn(row.kind, {row.x, ground_of(row.room_height) - row.height});
+    jet_spot.reset();
+    if (row.rams) jet_spot = Vec2{unit->position.x, unit->box().top};
     if (row.beside) spawn(*row.beside, unit->position);
   }
 
   // One frame with the jet held at `offset` from the unit, whole and fuelled.
   void step_with_jet_at(Vec2 offset) {
     PlayerAircraft& jet = *player_jet(world);
-    if (unit) jet.position = {unit->position.x + offset.x, unit->box().top + offset.y};
+    if (unit) jet.position = jet_spot.value_or(Vec2{unit->position.x, unit->box().top}) + offset;
     jet.joon = sturdy;
     battle.sokht = 100;
     step();
@@ -344,11 +349,16 @@ class EveryKindTest : public BattlefieldTest {
 
   void let_it_act(const KindCase& row) {
     std::set<Kind> seen;
+    double least_joon = sturdy;
     for (int frame = 0; frame < acting_frames; ++frame) {
       ASSERT_NO_FATAL_FAILURE(step_with_jet_at({120, -row.jet_height}));
       for (const Instance& instance : world.all()) seen.insert(instance.kind);
+      least_joon = std::min(least_joon, player_jet(world)->joon);
     }
-    EXPECT_TRUE(unit);
+    EXPECT_EQ(!unit, row.rams);
+    if (row.rams) {
+      EXPECT_EQ(least_joon, sturdy - ram_cost);
+    }
     EXPECT_EQ(battle.no_anim, row.targets);
     for (const Kind shot : row.fires) EXPECT_TRUE(seen.contains(shot)) << world.registry.name(shot);
     for (const Kind part : row.carries) EXPECT_TRUE(world.exists(part)) << world.registry.name(part);
@@ -397,6 +407,7 @@ class EveryKindTest : public BattlefieldTest {
   }
 
   Handle<> unit;
+  std::optional<Vec2> jet_spot;  // where the jet holds, for a unit that rams it
   int coins_before = 0;
 };
 

@@ -116,9 +116,11 @@ class OlderRenameTest : public OnlineTest {
     phone.tap(OlderSettingsLayout{phone.game().screen.gui_size()}.at({150, 126}));
     phone.step(8);
     coins_at_entry = phone.state<Wallet>().coin1;
+    coin2_at_entry = phone.state<Wallet>().coin2;
   }
 
   int coins_at_entry = 0;
+  int coin2_at_entry = 0;
 
   void answer(std::string_view typed) {
     phone.game().input.set_typed_text(typed);
@@ -136,6 +138,9 @@ TEST_F(OlderRenameTest, OnlyAConfirmedNameIsPaidFor) {
   phone.settle();
   EXPECT_EQ(phone.state<Profile>().profile_name, "Falcon");
   EXPECT_EQ(phone.state<Wallet>().coin1, coins_at_entry - older_rename_price);
+  EXPECT_EQ(phone.state<Wallet>().coin2, coin2_at_entry - older_rename_price);
+  EXPECT_EQ(phone.game().saves.read("457_qsu30.dat")->whole("Damage_su_25"),
+            coin2_at_entry - older_rename_price);
   EXPECT_EQ(phone.state<CoinLedger>().coin_event_queue.back().reason, "rename_older");
   phone.step(100);
   EXPECT_EQ(phone.game().world.room(), Room::room4);
@@ -146,6 +151,7 @@ TEST_F(OlderRenameTest, ARefusedOrCancelledNameCostsNothing) {
   answer("Falcon\n");
   phone.step(16 * frames_per_second);
   EXPECT_EQ(phone.state<Wallet>().coin1, coins_at_entry);
+  EXPECT_EQ(phone.state<Wallet>().coin2, coin2_at_entry);
   EXPECT_TRUE(phone.game().world.exists(Kind::online_rej1));
 
   phone.press(Key::back);

@@ -1,4 +1,7 @@
+#include "battle/kills.hpp"
 #include "core/menu_state.hpp"
+#include "core/ui/palette.hpp"
+#include "engine/gfx/particles.hpp"
 #include "tests/mission/mission_test.hpp"
 #include "tests/support/scripted_adverts.hpp"
 
@@ -44,8 +47,12 @@ TEST_F(OlderLevelEnd, TheRowActsOnAHeldFingerUnlessTheSettingsAreOpen) {
   hold({962, 512}, 3);
   EXPECT_EQ(world.room(), Room::level3_room);
   game.state<MenuState>().stting_open = false;
+  game.state<KillLog>()[KillCounter::a_tank_des].kills = 3;
+  game.state<KillLog>().coin_give = 40;
   hold({962, 512}, 1);
   EXPECT_EQ(world.room(), Room::map_room);
+  EXPECT_EQ(game.state<KillLog>()[KillCounter::a_tank_des].kills, 0);
+  EXPECT_EQ(game.state<KillLog>().coin_give, 0);
 
   // Over a defeat screen the row stands higher; the home button waits a moment.
   enter(Room::level3_room);
@@ -55,6 +62,19 @@ TEST_F(OlderLevelEnd, TheRowActsOnAHeldFingerUnlessTheSettingsAreOpen) {
   EXPECT_EQ(world.room(), Room::level3_room);
   hold({337, 490}, 10);
   EXPECT_EQ(world.room(), Room::room4);
+}
+
+// Resume takes the row away, with the effects that stood over the frozen battle, and keeps the tally.
+TEST_F(OlderLevelEnd, ResumeClearsTheRowAndTheEffects) {
+  enter(Room::level3_room);
+  for (const Kind kind : {Kind::hoom_obj, Kind::next_obj, Kind::play_obj}) spawn(kind);
+  game.state<KillLog>()[KillCounter::a_tank_des].kills = 2;
+  game.particles.effect(Effect::smoke, {4000, 300}, 1, Palette::steel);
+  ASSERT_GT(game.particles.total_count(), 0);
+  hold({1593, 512}, 9);
+  EXPECT_FALSE(world.exists(Kind::hoom_obj) || world.exists(Kind::next_obj) || world.exists(Kind::play_obj));
+  EXPECT_EQ(game.particles.total_count(), 0);
+  EXPECT_EQ(game.state<KillLog>()[KillCounter::a_tank_des].kills, 2);
 }
 
 TEST_F(OlderLevelEnd, RetryIsNoButtonInTheIsisRooms) {

@@ -115,6 +115,23 @@ TEST_F(SaveSafety, AFlippedBitInAnySaveFileFallsBackToItsLastGoodVersion) {
   }
 }
 
+// The notices name what a file holds by the start of its name: every file that the game keeps is among them.
+TEST_F(SaveSafety, EverySaveFileHasItsOwnWordsInTheNotices) {
+  {
+    const auto driver = launch(folder.path());
+    play_round(driver->game(), 100, 2);
+  }
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename();
+    // The version of the layout is no progress of the player's.
+    if (name.ends_with(".last") || name == "game.lock" || name == "save_version.dat") continue;
+    ++files;
+    EXPECT_EQ(save_news_text({.lost = {name}}).find("بخشی دیگر"), std::string::npos) << name;
+  }
+  EXPECT_GE(files, 4);
+}
+
 // A folder on a small file system of its own, which can be filled or made read-only. Needs the right to
 // mount.
 class SmallDisk {

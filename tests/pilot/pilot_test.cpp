@@ -72,5 +72,15 @@ TEST_F(PilotTest, UsesATimedBombOnAWholeColumn) {
   EXPECT_EQ(fly_battle(driver).stars, 3);
 }
 
+// The drone flies into the jet, which cannot take the blow: the pilot passes above or below it, and lives
+// to bring down the helicopter with a fighter about.
+TEST_F(PilotTest, KeepsClearOfADroneThatRams) {
+  driver.open(Room::proving_ground);
+  spawn(Kind::hilicopter_obj, {3500, 1426});
+  spawn(Kind::mig21_obj2, {2800, 500});
+  spawn(Kind::uav_isis_obj, {2000, 400});
+  EXPECT_TRUE(fly_battle(driver).won);
+}
+
 }  // namespace
 }  // namespace parvaz

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -168,6 +169,9 @@ class Interpreter {
 
   void shot(ScriptLine& line) {
     const std::string file{line.rest("a file name")};
+    const std::filesystem::path folder = std::filesystem::path{file}.parent_path();
+    std::error_code failed;
+    if (!folder.empty()) std::filesystem::create_directories(folder, failed);
     if (!driver.screenshot(file)) throw Failure{"could not write " + file};
   }
 

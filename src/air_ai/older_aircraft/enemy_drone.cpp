@@ -68,6 +68,12 @@ constexpr double flares_below = 65;
 constexpr int salvo = 3;
 constexpr int most_flares = 5;
 
+// The side view that follows it stands beside the other side view while that one shows, in GUI units.
+constexpr std::size_t own_view = 5;
+constexpr std::size_t other_view = 4;
+constexpr double view_beside_other = 150;
+constexpr double view_alone = 10;
+
 constexpr Spread small_blast_sizes{0.2, 0.5};
 constexpr Color soot = rgb(0x2C1607);
 
@@ -149,6 +155,7 @@ void EnemyDrone::think() {
     set_speed_y(speed_y() + damaged_sinking);
   }
   world.spawn(Kind::particl_follow11, position);
+  place_view();
   const PlayerAircraft* jet = player_jet(world);
   const bool far = !jet || gap(box(), jet->box()) > break_off_range;
   const double turned =
@@ -156,6 +163,12 @@ void EnemyDrone::think() {
           : angle_rotate(heading(), heading_to(position, corner), break_off_turn.draw(random));
   set_motion(turned, std::min(speed() + acceleration, top_speed));
   face_motion();
+}
+
+void EnemyDrone::place_view() {
+  Rect& port = world.insets[own_view].port;
+  const double left = world.insets[other_view].visible ? view_beside_other : view_alone;
+  port = port.moved({left - port.left, 0});
 }
 
 void EnemyDrone::rest_flares() {

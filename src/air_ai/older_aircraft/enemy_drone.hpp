@@ -27,6 +27,7 @@ class EnemyDrone final : public EnemyAircraft, public Carried {
   void look_for_target();
   double first_look_gap();
   void think();
+  void place_view();
   void rest_flares();
   void fly_flares();
   void next_flare_phase(double draw, int frames);

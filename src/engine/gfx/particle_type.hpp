@@ -79,6 +79,8 @@ struct ParticleType {
   // the particles: name a constant.
   const ParticleType* trail = nullptr;
   int trail_count = 1;
+  // One of this type is born where each particle ends; it too must outlive the particles.
+  const ParticleType* remains = nullptr;
 
   friend constexpr bool operator==(const ParticleType&, const ParticleType&) = default;
 };

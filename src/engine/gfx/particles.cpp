@@ -295,7 +295,13 @@ void Particles::advance(System& system) {
     const double pace = particle.speed + swing(type.speed, speed_period, particle.age, particle.luck);
     particle.at += (veer == 0 ? particle.heading : rotated(particle.heading, veer)) * pace;
   }
+  std::vector<std::pair<const ParticleType*, Vec2>> remains;
+  for (const Particle& particle : system.particles) {
+    const ParticleType* left = types[particle.type].type.remains;
+    if (left && particle.age >= particle.life) remains.emplace_back(left, particle.at);
+  }
   std::erase_if(system.particles, [](const Particle& particle) { return particle.age >= particle.life; });
+  for (const auto& [type, at] : remains) emit(system, {.type = *type}, at, 1);
 }
 
 void Particles::emit_trails(System& system) {

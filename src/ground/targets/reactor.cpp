@@ -97,7 +97,7 @@ constexpr std::array burst{
             .shape = EmitterShape::diamond,
             .distribution = EmitterDistribution::gaussian,
             .burst = 40},
-    // Each flare trails fiery puffs.
+    // Each flare trails fiery puffs and leaves a glowing speck that drifts up.
     Emitter{.type = {.sprite = shape::flare,
                      .size = {1, 2},
                      .speed = {5, 10},
@@ -108,13 +108,8 @@ constexpr std::array burst{
                      .colors = yellow_sparks,
                      .alphas = {1, 0.439, 0},
                      .life = {10, 50},
-                     .trail = &puff},
-            .region = {-181, -29, 181, 23},
-            .shape = EmitterShape::diamond,
-            .distribution = EmitterDistribution::gaussian,
-            .burst = 50},
-    // The glowing specks that the flares leave, drifting up from the same band.
-    Emitter{.type = speck,
+                     .trail = &puff,
+                     .remains = &speck},
             .region = {-181, -29, 181, 23},
             .shape = EmitterShape::diamond,
             .distribution = EmitterDistribution::gaussian,

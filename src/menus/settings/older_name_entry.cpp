@@ -8,6 +8,7 @@
 #include "core/ui/overlays.hpp"
 #include "core/ui/plates.hpp"
 #include "core/ui/text.hpp"
+#include "core/wallet.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/dialogs.hpp"
@@ -111,7 +112,10 @@ class OlderNameEntry final : public Instance {
     if (rename.status == RequestStatus::success) {
       rename.abandon();
       // Only a name that the server has taken is paid for; the panel let no one in who could not pay.
-      (void)coin_spend(game, older_rename_price, payment_reason);
+      if (coin_spend(game, older_rename_price, payment_reason)) {
+        game.state<Wallet>().coin2 -= older_rename_price;  // the second counter falls with the first
+        save_coins(game);
+      }
       phase = Phase::taken;
       return;
     }

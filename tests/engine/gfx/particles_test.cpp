@@ -52,6 +52,14 @@ TEST_F(ParticlesTest, SecondaryEmissionStopsWithItsParentAndAtCapacity) {
   EXPECT_EQ(count_after(5), Particles::system_capacity);
 }
 
+TEST_F(ParticlesTest, EachEndLeavesItsRemains) {
+  particles.burst(system, ParticleType{.speed = {2}, .life = {4}, .remains = &brief}, {}, 3);
+  EXPECT_EQ(count_after(3), 3);
+  EXPECT_EQ(count_after(1), 3);
+  EXPECT_EQ(count_after(9), 3);
+  EXPECT_EQ(count_after(1), 0);
+}
+
 TEST_F(ParticlesTest, AStaleHandleDoesNotReachItsSuccessor) {
   const EmitterHandle stream = particles.add_emitter(system, {.type = brief, .burst = 4, .stream = 1});
   particles.destroy(system);

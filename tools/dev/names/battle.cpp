@@ -20,6 +20,7 @@ void name_battle(NamedState& names, BattleState& battle) {
   names.add("speed_p_h", battle.speed_p_h);
   names.add("win_star", battle.win_star);
   names.add("padash_gameover", battle.padash_gameover);
+  names.add("anime_number_red", battle.anime_number_red);
   names.add("anim_draw2", battle.anim_draw2);
   names.add("anim_timer_over", battle.anim_timer_over);
 }

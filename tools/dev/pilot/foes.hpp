@@ -40,6 +40,7 @@ struct FoeRow {
   double alert_line = 0;      // it fires at a jet above this y, from anywhere
   bool solid = false;         // it stops bullets, and a jet
   bool rockets_pass = false;  // through it, so they must burst on the ground at its foot
+  bool rams = false;          // it flies into the jet, a blow that costs more than any of its shots
 };
 
 std::span<const FoeRow> foe_rows();
