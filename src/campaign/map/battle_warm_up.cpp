@@ -8,8 +8,8 @@ namespace parvaz {
 namespace {
 
 constexpr std::string_view explosion_group = "effects";
-constexpr int idle_frames = 75;  // left to the map's own opening
-constexpr int hurried_sounds_per_frame = 6;
+constexpr int idle_frames = 75;              // left to the map's own opening
+constexpr int hurried_sounds_per_frame = 8;  // all of them within the loading card's shortest showing
 // Shots and hits must sound at once. The longer sounds can wait a moment, and would take most of the memory.
 constexpr double longest_warmed_seconds = 2;
 
