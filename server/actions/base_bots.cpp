@@ -19,6 +19,7 @@ constexpr double drop_height = 1330;  // above the editor's ground, onto which t
 constexpr double first_x = 600;
 constexpr double within_group = 90;  // close enough for one building's blast to reach the next
 constexpr double between_groups = 650;
+constexpr int group_size = 5;  // buildings after the gas tank, in a row that one blast can set off whole
 
 constexpr BasePart buildings[] = {{"M_5", 2},       {"M_2", 2, 1.6}, {"M_6", 2},      {"M_8", 3, 1.5},
                                   {"M_10", 3, 1.5}, {"M_9", 6, 1.5}, {"M_7", 4, 1.5}, {"M_4", 5, 1.5},
@@ -60,7 +61,7 @@ BotBase bot_base(int strength) {
   add(base, {"M_1", 5, 1.5}, x);
   const int building_count = 3 + strength;
   for (int index = 0; index < building_count; ++index) {
-    x += (index + 1) % 3 == 0 ? between_groups : within_group;
+    x += (index + 1) % group_size == 0 ? between_groups : within_group;
     add(base, buildings[static_cast<std::size_t>(index) % std::size(buildings)], x);
   }
   x += between_groups;

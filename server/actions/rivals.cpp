@@ -72,19 +72,18 @@ json rival_record(ServerCall& call, std::int64_t user_id) {
           {"Reward", reward_for(row.number(3))}};
 }
 
-// Bases that can be attacked: a player's stored one, never the requester's, or a bot's.
+// Bases that can be attacked: a player's stored one near the requester's own base level, never the
+// requester's; without one, the bot whose base is nearest that level.
 std::int64_t pick_rival(ServerCall& call, std::int64_t requester) {
   const std::int64_t own_level = call.db.number("SELECT level_city FROM bases WHERE account = ?", requester);
-  constexpr Sql near_bases =
-      "SELECT id FROM (SELECT account AS id, level_city FROM bases WHERE account != ? AND city_info != ''"
-      " AND account NOT IN (SELECT account FROM bans)"
-      " UNION ALL SELECT -id, level_city FROM base_bots)"
-      " WHERE level_city BETWEEN ? AND ? ORDER BY random() LIMIT 1";
-  SqlRows near = call.db.query(near_bases, requester, own_level - level_reach, own_level + level_reach);
+  SqlRows near = call.db.query(
+      "SELECT account FROM bases WHERE account != ? AND city_info != '' AND account NOT IN (SELECT account FROM bans)"
+      " AND level_city BETWEEN ? AND ? ORDER BY random() LIMIT 1",
+      requester, own_level - level_reach, own_level + level_reach);
   if (near.next()) return near.number(0);
-  SqlRows any =
+  SqlRows bot =
       call.db.query("SELECT -id FROM base_bots ORDER BY abs(level_city - ?), random() LIMIT 1", own_level);
-  if (any.next()) return any.number(0);
+  if (bot.next()) return bot.number(0);
   throw Refusal{"not_found"};
 }
 

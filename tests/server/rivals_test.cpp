@@ -7,10 +7,10 @@ namespace {
 using Rivals = ServerTest;
 
 TEST_F(Rivals, ALonePlayerFindsBotsOfEveryStrengthAndNeverItself) {
-  ask(anna, "base_get");                       // her starter base, which she must never be offered
-  db.run("UPDATE bases SET level_city = 40");  // rivals are found near her own base's level
+  ask(anna, "base_get");  // her starter base, which she must never be offered
   std::set<std::int64_t> levels;
-  for (int search = 0; search < 60; ++search) {
+  for (const int own_level : {1, 10, 25, 40, 55, 70}) {
+    db.run("UPDATE bases SET level_city = ?", own_level);  // rivals are found near her own base's level
     const json rival = ask(anna, "find_rival");
     ASSERT_EQ(rival["status"], "success");
     EXPECT_LT(rival["UserId"].get<std::int64_t>(), 0);
@@ -20,7 +20,7 @@ TEST_F(Rivals, ALonePlayerFindsBotsOfEveryStrengthAndNeverItself) {
     EXPECT_GT(layout.records.size(), 5U);
     levels.insert(rival["LevelCity"].get<std::int64_t>());
   }
-  EXPECT_GE(levels.size(), 3U);
+  EXPECT_GE(levels.size(), 4U);
 }
 
 TEST_F(Rivals, PlayersAreFoundByNameWithARankFromTheirStars) {
