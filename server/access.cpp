@@ -18,8 +18,9 @@ constexpr int unused_tokens_per_device = 4;
 }  // namespace
 
 std::string device_of(const RequestForm& form) {
-  // Some older endpoints spell the field so.
+  // Some older endpoints spell the field so, and the older search by name sends none.
   const char* field = !form.has("device_id") && form.has("Device_ID") ? "Device_ID" : "device_id";
+  if (!form.has(field)) return {};
   return sha256_hex(identifier(form.text(field)));
 }
 

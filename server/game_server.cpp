@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "server/access.hpp"
 #include "server/actions/actions.hpp"
+#include "server/actions/base_bots.hpp"
 #include "server/schema.hpp"
 
 namespace parvaz {
@@ -76,6 +77,11 @@ constexpr Route routes[] = {
     {"add_ads", Gate::unsigned_get, serve_add_ads},
     {"ads_picture", Gate::unsigned_get, serve_ads_picture},
     {"vis", Gate::unsigned_get, serve_version},
+    {"player_info", Gate::good_standing, serve_player_info},
+    {"find_rival", Gate::good_standing, serve_find_rival},
+    {"friend_find", Gate::good_standing, serve_friend_find},
+    {"anime", Gate::unsigned_get, serve_anime},
+    {"frind", Gate::unsigned_get, serve_frind},
 };
 
 const Route& find_route(std::string_view path, bool posted) {
@@ -112,6 +118,7 @@ GameServer::GameServer(ServerSettings server_settings)
       hashing(settings.hashing) {
   if (!settings.utc) settings.utc = [] { return std::time(nullptr); };
   upgrade_schema(db);
+  keep_base_bots(db);
 }
 
 std::string GameServer::get(std::string_view target) {

@@ -62,7 +62,8 @@ nlohmann::json serve_weekly_claim_reward(ServerCall& call);
 // duels.cpp
 nlohmann::json serve_battle_find(ServerCall& call);
 nlohmann::json serve_duel_report(ServerCall& call);
-nlohmann::json serve_battle_report(ServerCall& call);
+// Counts a battle won or lost in the caller's record; returns the change of its score.
+std::int64_t count_battle(ServerCall& call, bool won);
 
 // boards.cpp
 nlohmann::json serve_ranking(ServerCall& call);
@@ -95,5 +96,13 @@ nlohmann::json serve_base_save(ServerCall& call);
 nlohmann::json serve_user_medal(ServerCall& call);
 // The members `base` and `battle` of an account.
 nlohmann::json base_and_battle_records(ServerCall& call, std::int64_t account);
+
+// rivals.cpp
+nlohmann::json serve_player_info(ServerCall& call);
+nlohmann::json serve_find_rival(ServerCall& call);
+nlohmann::json serve_friend_find(ServerCall& call);
+nlohmann::json serve_battle_report(ServerCall& call);
+nlohmann::json serve_anime(ServerCall& call);
+nlohmann::json serve_frind(ServerCall& call);
 
 }  // namespace parvaz

@@ -62,8 +62,6 @@ json serve_battle_find(ServerCall& call) {
                     {"losses", 0}}}});
 }
 
-namespace {
-
 // The score never falls below 0; the change it made.
 std::int64_t count_battle(ServerCall& call, bool won) {
   const std::int64_t before = base_and_battle_records(call, call.account).at("battle").at("air_score");
@@ -74,19 +72,9 @@ std::int64_t count_battle(ServerCall& call, bool won) {
   return after - before;
 }
 
-}  // namespace
-
 json serve_duel_report(ServerCall& call) {
   count_battle(call, call.form.number("won", 0, 1) == 1);
   return success({{"battle", base_and_battle_records(call, call.account).at("battle")}});
-}
-
-// A battle against another player's base, or a bot's.
-json serve_battle_report(ServerCall& call) {
-  call.form.number("opponent_id", 1);
-  const std::int64_t delta = count_battle(call, call.form.number("won", 0, 1) == 1);
-  return success(
-      {{"score_delta", delta}, {"battle", base_and_battle_records(call, call.account).at("battle")}});
 }
 
 }  // namespace parvaz

@@ -30,19 +30,6 @@ constexpr double range_largest = 150;
 constexpr double halo_radius = 150;
 constexpr Vec2 missile_offsets[] = {{10, 0}, {-10, 0}};
 
-// Where a mountain's ledges lie, from its position.
-std::span<const Vec2> ledges_of(Kind kind) {
-  static constexpr Vec2 first[] = {{159, -133}};
-  static constexpr Vec2 second[] = {{50, -355}};
-  static constexpr Vec2 third[] = {{260, -184}, {70, -269}, {-220, -490}};
-  switch (kind) {
-    case Kind::K_1: return first;
-    case Kind::K_2: return second;
-    case Kind::K_3: return third;
-    default: return {};
-  }
-}
-
 bool in_trash(Vec2 gui_point) {
   return gui_point.x >= trash_area.left && gui_point.x <= trash_area.right && gui_point.y >= trash_area.top &&
          gui_point.y <= trash_area.bottom;
@@ -90,7 +77,7 @@ BasePiece::BasePiece(const Spawn& spawn)
   }
   if (kind_row.counted) count_timer.start(count_delay);
 
-  for (const Vec2 offset : ledges_of(kind))
+  for (const Vec2 offset : mountain_ledges(kind))
     ledges.emplace_back(world.spawn(Kind::place_def_itm, position + offset));
   if (kind == Kind::B_9) {
     for (std::size_t side = 0; side < missiles.size(); ++side) {
@@ -236,7 +223,7 @@ void BasePiece::settle() {
 }
 
 void BasePiece::keep_extras() {
-  const std::span<const Vec2> offsets = ledges_of(kind);
+  const std::span<const Vec2> offsets = mountain_ledges(kind);
   for (std::size_t index = 0; index < ledges.size(); ++index) {
     if (Instance* ledge = ledges[index].get()) {
       ledge->position = position + offsets[index];

@@ -104,6 +104,18 @@ std::size_t piece_index(const PieceKind& row) {
   return static_cast<std::size_t>(&row - std::begin(rows));
 }
 
+std::span<const Vec2> mountain_ledges(Kind kind) {
+  static constexpr Vec2 first[] = {{159, -133}};
+  static constexpr Vec2 second[] = {{50, -355}};
+  static constexpr Vec2 third[] = {{260, -184}, {70, -269}, {-220, -490}};
+  switch (kind) {
+    case Kind::K_1: return first;
+    case Kind::K_2: return second;
+    case Kind::K_3: return third;
+    default: return {};
+  }
+}
+
 bool is_emblem(const PieceKind& row) {
   return row.tab == BarTab::emblems;
 }

@@ -66,5 +66,7 @@ const PieceKind* piece_of_card(Kind card);
 std::size_t piece_index(const PieceKind& row);
 
 bool is_emblem(const PieceKind& row);
+// Where a mountain's ledges lie, from its position; none for other kinds.
+std::span<const Vec2> mountain_ledges(Kind kind);
 
 }  // namespace parvaz

@@ -2,6 +2,12 @@
 
 #include "base/base_loader.hpp"
 #include "base/base_piece.hpp"
+#include "base/battle/attack_intro.hpp"
+#include "base/battle/attack_referee.hpp"
+#include "base/battle/defence_effects.hpp"
+#include "base/battle/older_search.hpp"
+#include "base/battle/practice_loader.hpp"
+#include "base/battle/rival_search.hpp"
 #include "base/edit_button.hpp"
 #include "base/editor_tools.hpp"
 #include "base/item_card.hpp"
@@ -32,6 +38,19 @@ void register_base(Registry& registry) {
     registry.add<ItemCard>(row.card);
   }
   registry.add<MountainLedge>(Kind::place_def_itm);
+
+  registry.add<AttackReferee>(Kind::chik_exit_game);
+  registry.add<PracticeLoader>(Kind::draw_ui_manovr);
+  registry.add<AttackIntro>(Kind::draw_ui_playe_net);
+  registry.add<RivalSearch>(Kind::obj_find_rival_controller);
+  registry.add<SearchEntryButton>(Kind::serch_cite_obj);
+  registry.add<PracticeButton>(Kind::manovr_cite_obj);
+  registry.add<RivalPanel>(Kind::Object990);
+  registry.add<NameSearchButton>(Kind::button_warfrnd);
+  registry.add<OlderAttackButton>(Kind::button_serch);
+  registry.add<RivalClearer>(Kind::save_variabl_net);
+  registry.add<HavakMissile>(Kind::havak_miss);
+  registry.add<NoiseOverlay>(Kind::nois_def_obj);
 }
 
 }  // namespace parvaz

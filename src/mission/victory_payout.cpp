@@ -1,5 +1,7 @@
 #include "mission/victory_payout.hpp"
 
+#include <cmath>
+
 #include "battle/battle_state.hpp"
 #include "core/kinds.hpp"
 #include "core/progress.hpp"
@@ -54,7 +56,8 @@ void VictoryPayout::start() {
   unsettled = true;
   if (rules.is_base_battle()) {
     stars_won = std::clamp(battle.win_star, 0, stars_per_difficulty);
-    base_reward = static_cast<int>(std::abs(battle.padash_gameover));
+    // In whole coins, as the display showed them.
+    base_reward = static_cast<int>(std::lround(std::abs(battle.padash_gameover)));
   } else if (end_mode(game) == EndMode::campaign) {
     stars_won = stars_for_landings(battle.number_tikup);
   }

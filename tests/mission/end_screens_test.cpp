@@ -84,7 +84,7 @@ TEST_F(EndScreens, OnlyARealAttackPaysTheBaseRewardInWholeCoinsOnLeaving) {
   EXPECT_EQ(ledger(), "");
   EXPECT_EQ(played("star_sound"_sound), 2);
   choose(Kind::win_obj1, OverlayAction::go_on);
-  EXPECT_EQ(ledger(), "battle_win_reward 133");
+  EXPECT_EQ(ledger(), "battle_win_reward 134");  // rounded, as the display showed it
   EXPECT_EQ(mode_calls, "wW");
 
   win(Room::desghi_room_attack2, 0);

@@ -12,6 +12,7 @@
 #include "dev/contact_sheet.hpp"
 #include "dev/driver.hpp"
 #include "dev/monkey/monkey.hpp"
+#include "dev/pilot/base_attack_run.hpp"
 #include "dev/pilot/battle_flight.hpp"
 #include "dev/pilot/campaign_run.hpp"
 #include "dev/pilot/duel_run.hpp"
@@ -90,6 +91,13 @@ int duel(const DriverOptions& options, int wingmen) {
   return 0;
 }
 
+int attack(const DriverOptions& options) {
+  Driver driver{options};
+  const BaseAttackReport outcome = attack_rival_base(driver);
+  std::cout << outcome.json() << '\n';
+  return outcome.failure.empty() ? 0 : 1;
+}
+
 int report(const std::vector<std::string>& problems) {
   for (const std::string& problem : problems) std::cerr << problem << '\n';
   std::cout << problems.size() << " problems\n";
@@ -157,6 +165,10 @@ int run_command_line(int argc, char** argv) {
   add_seed_and_saves(duel_command, options);
   duel_command.add_option("--wingmen", wingmen, "Hired for it")->check(CLI::Range(0, 2));
   duel_command.callback([&] { exit_code = duel(options, wingmen); });
+
+  CLI::App& attack_command = *app.add_subcommand("attack", "Have the test pilot attack a rival's base");
+  add_seed_and_saves(attack_command, options);
+  attack_command.callback([&] { exit_code = attack(options); });
 
   app.add_subcommand("check", "Load every room and asset")->callback([&] {
     exit_code = report(check_game());

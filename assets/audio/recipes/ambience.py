@@ -50,3 +50,12 @@ def sandstorm(rng):
     sand = noise(rng, seconds, 2500, 9000) * flutter(rng, seconds, 30, 0.3) * gusts
     storm = swept_noise(rng, 350 * gusts, 1.2) + 0.5 * howl + 0.14 * sand
     return storm * gusts * curve(seconds, (0, 0), (1.5, 1), (7, 1), (seconds, 0))
+
+
+@sound("noise_def_sound", RAPID, loop=True)
+def jamming_hiss(rng):
+    """A jammer over the radio: a hiss that crackles and swells, with a warble under it."""
+    seconds = 4
+    hiss = noise(rng, seconds, 400, 9000, tilt=1) * flutter(rng, seconds, 9, 0.5)
+    warble = band(noise(rng, seconds, 300, 1200), 500, 900) * flutter(rng, seconds, 3, 0.7)
+    return wrap(hiss + 0.6 * warble, seconds)

@@ -185,3 +185,24 @@ def rubber_stamp(rng):
 def photo_drop(rng):
     """A photograph is dropped onto the board."""
     return mix(0.4 * whoosh(rng, 0.14, 1500, 3500), (0.12, mix(0.6 * burst(rng, 1200, 6000, 0.01), 0.3 * ring(480, 0.02, WOOD))))
+
+
+@sound("intro_metal", WEAPON)
+def intro_metal(rng):
+    """The face-off of an attack opens or closes: heavy steel shutters slam and ring."""
+    slam = mix(thump(120, 55, 0.12), 0.6 * burst(rng, 200, 5000, 0.05), 0.5 * ring(233, 0.35, PLATE),
+               (0.03, 0.3 * ring(311, 0.25, PLATE)))
+    return reverb(rng, mix(0.3 * whoosh(rng, 0.18, 400, 2500), (0.16, slam)), 1.0, 0.3, 5000)
+
+
+@sound("intro_spring", WEAPON - 2)
+def intro_spring(rng):
+    """The shutters of the face-off lock: a latch, and a spring that quivers."""
+    quiver = struck(tone(glide(0.5, 180, 140, 0.2), (1, 0.5, 0.25)), 0.18)
+    return mix(ring(1320, 0.03, PLATE), 0.6 * thump(260, 160, 0.03), (0.02, 0.5 * quiver))
+
+
+@sound("time_beeb_sound", RAPID)
+def countdown_beep(rng):
+    """A second of the countdown before an attack: a short, bright beep."""
+    return mix(beep(frequency("A5"), 0.12, (1, 0.3)), 0.05 * burst(rng, 3000, 8000, 0.004))

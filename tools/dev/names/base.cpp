@@ -1,8 +1,12 @@
+#include "base/battle/attack_referee.hpp"
+#include "base/battle/rival.hpp"
 #include "base/editor_state.hpp"
+#include "core/kinds.hpp"
 #include "dev/named_state.hpp"
 #include "engine/game.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/save_store.hpp"
+#include "engine/world/world.hpp"
 #include "online/coin_ledger.hpp"
 #include "server/database.hpp"
 
@@ -39,6 +43,30 @@ void name_base_state(NamedState& names) {
               std::string(text));
         }
       });
+
+  // The rival of the coming attack, and the referee's clock.
+  CurrentRival& rival = game.state<CurrentRival>();
+  names.add("rival_city_info", rival.city_info);
+  names.add("rewer_attaker", rival.reward);
+  names.add("name_attaker", rival.name);
+  names.add_number(
+      "user_id_attaker", [&] { return static_cast<double>(rival.user_id); },
+      [&](double id) { rival.user_id = static_cast<std::int64_t>(id); });
+  names.add_number("attack_seconds_left", [&] {
+    const auto* referee = game.world.first<AttackReferee>(Kind::chik_exit_game);
+    return referee ? referee->clock().seconds_left() : -1.0;
+  });
+  names.add_number("attack_baseline", [&] {
+    const auto* referee = game.world.first<AttackReferee>(Kind::chik_exit_game);
+    return referee ? referee->baseline() : -1.0;
+  });
+  // The first account's medals and record on the game's own server.
+  names.add_number("server_courage", [&] {
+    const std::string file = game.saves.path_of("server.db");
+    if (!file_exists(file)) return -1.0;
+    Database server{file, false};
+    return static_cast<double>(server.number("SELECT courage_medal FROM bases ORDER BY account LIMIT 1"));
+  });
 }
 
 }  // namespace parvaz

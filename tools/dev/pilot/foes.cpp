@@ -93,6 +93,15 @@ constexpr FoeRow obstacle(Kind kind, bool rockets_pass = true) {
           .rockets_pass = rockets_pass};
 }
 
+// A main building of a player's base: it goes at the tick after its health runs out.
+constexpr FoeRow base_building(Kind kind) {
+  return {.kind = kind,
+          .finished_below = 1.001,
+          .frailty = {.bullet = 0.5, .rocket = 20 + rocket_blast, .bomb = fatal, .zone = 15},
+          .zones_left = 1,
+          .solid = true};
+}
+
 // clang-format off
 constexpr FoeRow rows[]{
     store(Kind::eroshin, target, 2),
@@ -171,6 +180,24 @@ constexpr FoeRow rows[]{
     gun(Kind::pae_mis_red, 1300),
     {.kind = Kind::red_home1, .frailty = {.rocket = rocket_blast, .bomb = 100, .zone = 1}, .rockets_pass = true},
     {.kind = Kind::soljer_normal1, .role = bystander, .reach = 380, .reach_tuned = true},
+
+    // A player's base: its main buildings and counted defences are the targets.
+    base_building(Kind::M_1), base_building(Kind::M_2), base_building(Kind::M_3), base_building(Kind::M_4),
+    base_building(Kind::M_5), base_building(Kind::M_6), base_building(Kind::M_7), base_building(Kind::M_8),
+    base_building(Kind::M_9), base_building(Kind::M_10), base_building(Kind::M_11),
+    {.kind = Kind::B_3, .finished_below = 10, .frailty = {.bullet = 1, .rocket = rocket_blast, .bomb = fatal, .zone = 20},
+     .zones_left = 1, .reach = 7000, .solid = true},
+    {.kind = Kind::B_6, .finished_below = 1.001, .frailty = {.rocket = rocket_blast, .zone = 15}},
+    {.kind = Kind::B_10, .finished_below = 10.5, .frailty = {.bullet = 1, .rocket = rocket_blast, .bomb = 50, .zone = 100},
+     .reach = 700, .solid = true},
+    {.kind = Kind::B_11, .finished_below = 1.001, .frailty = {.rocket = rocket_blast, .zone = 15}, .zones_left = 1,
+     .reach = 800},
+    {.kind = Kind::T_5, .finished_below = 1.001, .frailty = {.rocket = rocket_blast, .zone = 15}},
+    {.kind = Kind::T_6, .finished_below = 1.001, .frailty = {.rocket = rocket_blast, .zone = 15}},
+    gun(Kind::B_7, 800), gun(Kind::B_8, 800),
+    {.kind = Kind::B_4, .role = bystander, .reach = 350},
+    {.kind = Kind::B_12, .role = bystander, .frailty = {.rocket = rocket_blast, .zone = 15}, .reach = 800},
+    {.kind = Kind::B_13, .role = bystander, .frailty = {.rocket = rocket_blast, .zone = 15}, .reach = 800},
 
     obstacle(Kind::build_green_obj1), obstacle(Kind::build1_obj, false), obstacle(Kind::build3_obj),
     obstacle(Kind::build9_obj), obstacle(Kind::dakall_obj, false), obstacle(Kind::jarsaghel_obj),

@@ -18,9 +18,9 @@ constexpr double highest_y = 130;
 constexpr double below_alert_line = 70;
 constexpr double reach_margin = 160;  // reaches are measured between boxes, not origins
 
-constexpr Kind enemy_missiles[]{Kind::character_ract_obj, Kind::tank_raket2_ter_obj,
-                                Kind::zed_have_obj,       Kind::pantrs_miss1,
-                                Kind::roct_air,           Kind::roct_air_n};
+constexpr Kind enemy_missiles[]{
+    Kind::character_ract_obj, Kind::tank_raket2_ter_obj, Kind::zed_have_obj, Kind::pantrs_miss1,
+    Kind::roct_air,           Kind::roct_air_n,          Kind::havak_miss};
 
 const FoeRow* row_of(const Instance& instance) {
   for (const FoeRow& row : foe_rows()) {

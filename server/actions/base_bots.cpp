@@ -1,0 +1,96 @@
+#include "server/actions/base_bots.hpp"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace parvaz {
+namespace {
+
+struct BasePart {
+  std::string_view kind;
+  int weight;  // to the base's level
+  double scale = 1;
+};
+
+constexpr double drop_height = 1330;  // above the editor's ground, onto which the pieces fall
+constexpr double first_x = 600;
+constexpr double within_group = 90;  // close enough for one building's blast to reach the next
+constexpr double between_groups = 650;
+constexpr int group_size = 5;  // buildings after the gas tank, in a row that one blast can set off whole
+
+constexpr BasePart buildings[] = {{"M_5", 2},       {"M_2", 2, 1.6}, {"M_6", 2},      {"M_8", 3, 1.5},
+                                  {"M_10", 3, 1.5}, {"M_9", 6, 1.5}, {"M_7", 4, 1.5}, {"M_4", 5, 1.5},
+                                  {"M_3", 5, 1.6},  {"M_2", 2, 1.6}, {"M_5", 2},      {"M_6", 2}};
+
+// What a base of each strength adds to its defence, in order.
+constexpr BasePart defences[] = {{"B_4", 0},       {"B_7", 0},      {"B_10", 3}, {"B_6", 5, 1.5},
+                                 {"B_11", 5, 1.3}, {"B_3", 5, 1.2}, {"B_8", 0},  {"B_13", 0}};
+
+struct Bot {
+  std::string_view name;
+  int avatar;
+  int jet;
+};
+constexpr std::array<Bot, 8> bots{{{"سرباز صفر", 1, 0},
+                                   {"شاهین کویر", 2, 1},
+                                   {"عقاب زاگرس", 3, 2},
+                                   {"پلنگ البرز", 4, 3},
+                                   {"طوفان جنوب", 5, 5},
+                                   {"تندر خلیج", 6, 7},
+                                   {"صاعقه شرق", 7, 9},
+                                   {"سیمرغ", 8, 12}}};
+
+struct BotBase {
+  std::string city_info;
+  int level = 0;
+};
+
+void add(BotBase& base, const BasePart& part, double x) {
+  base.city_info += fmt::format("{}:{}:{}:{}:*", part.kind, x, drop_height, part.scale);
+  base.level += part.weight;
+}
+
+// Strength 1 holds a gas tank and four buildings, the fewest that a base may have; each further strength one
+// more building and one more defence.
+BotBase bot_base(int strength) {
+  BotBase base;
+  double x = first_x;
+  add(base, {"M_1", 5, 1.5}, x);
+  const int building_count = 3 + strength;
+  for (int index = 0; index < building_count; ++index) {
+    x += (index + 1) % group_size == 0 ? between_groups : within_group;
+    add(base, buildings[static_cast<std::size_t>(index) % std::size(buildings)], x);
+  }
+  x += between_groups;
+  for (int index = 0; index < strength - 1 && index < static_cast<int>(std::size(defences)); ++index) {
+    add(base, defences[static_cast<std::size_t>(index)], x);
+    x += 300;
+  }
+  add(base, {"T_10", 0, 1.2}, first_x - 200);
+  return base;
+}
+
+}  // namespace
+
+void keep_base_bots(Database& db) {
+  db.run_script(
+      "CREATE TABLE IF NOT EXISTS base_bots ("
+      " id INTEGER PRIMARY KEY, name TEXT NOT NULL COLLATE NOCASE, avatar_id INTEGER NOT NULL,"
+      " city_info TEXT NOT NULL, level_city INTEGER NOT NULL, defense_medal INTEGER NOT NULL,"
+      " courage_medal INTEGER NOT NULL, stars INTEGER NOT NULL, jet_id INTEGER NOT NULL)");
+  for (std::size_t index = 0; index < bots.size(); ++index) {
+    const int strength = static_cast<int>(index) + 1;
+    const BotBase base = bot_base(strength);
+    db.run("INSERT OR REPLACE INTO base_bots VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+           static_cast<std::int64_t>(strength), std::string(bots[index].name),
+           static_cast<std::int64_t>(bots[index].avatar), base.city_info,
+           static_cast<std::int64_t>(base.level), static_cast<std::int64_t>(10 * (strength - 1)),
+           static_cast<std::int64_t>(5 * (strength - 1)), static_cast<std::int64_t>(strength * 80),
+           static_cast<std::int64_t>(bots[index].jet));
+  }
+}
+
+}  // namespace parvaz

@@ -1,0 +1,163 @@
+// Rivals for base attacks: the players' own bases and the bot players' beside them, found at random or by
+// name, and the attacks that are reported won or lost.
+#include <algorithm>
+
+#include <optional>
+
+#include "server/access.hpp"
+#include "server/actions/actions.hpp"
+
+namespace parvaz {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t stars_of_top_rank = 693;
+constexpr std::int64_t top_rank = 28;
+constexpr std::int64_t reward_per_level = 6 * 4;  // a multiple of 6, so that a third and a half are whole
+constexpr std::int64_t least_reward = 6 * 20;
+constexpr std::int64_t level_reach =
+    12;  // of a rival's base level from the requester's, while there are such
+
+std::int64_t rank_of_stars(std::int64_t stars) {
+  return std::clamp<std::int64_t>(stars, 0, stars_of_top_rank) * top_rank / stars_of_top_rank;
+}
+
+std::int64_t reward_for(std::int64_t level_city) {
+  return std::max(least_reward, reward_per_level * level_city);
+}
+
+std::int64_t stars_of(ServerCall& call, std::int64_t account) {
+  return call.db.number("SELECT sum(esy + hard + vhard) FROM levels WHERE account = ?", account);
+}
+
+// The `rival_record` of an account, or of a bot when the id is negative.
+json rival_record(ServerCall& call, std::int64_t user_id) {
+  if (user_id < 0) {
+    SqlRows bot = call.db.query(
+        "SELECT name, avatar_id, city_info, level_city, defense_medal, courage_medal, stars, jet_id"
+        " FROM base_bots WHERE id = ?",
+        -user_id);
+    if (!bot.next()) throw Refusal{"not_found"};
+    const std::int64_t rank = rank_of_stars(bot.number(6));
+    return {{"status", "success"},
+            {"UserId", user_id},
+            {"name", bot.text(0)},
+            {"AvatarID", bot.number(1)},
+            {"CityInfo", bot.text(2)},
+            {"LevelCity", bot.number(3)},
+            {"DefenseMedal", bot.number(4)},
+            {"CourageMedal", bot.number(5)},
+            {"Level", rank},
+            {"Minutes", 1 + rank * 18 / top_rank},
+            {"JetID", bot.number(7)},
+            {"Reward", reward_for(bot.number(3))}};
+  }
+  SqlRows row = call.db.query(
+      "SELECT a.name, a.avatar_id, b.city_info, b.level_city, b.defense_medal, b.courage_medal, a.jet_id,"
+      " a.minutes FROM accounts a JOIN bases b ON b.account = a.id WHERE a.id = ?",
+      user_id);
+  if (!row.next()) throw Refusal{"not_found"};
+  return {{"status", "success"},
+          {"UserId", user_id},
+          {"name", row.text(0)},
+          {"AvatarID", row.number(1)},
+          {"CityInfo", row.text(2)},
+          {"LevelCity", row.number(3)},
+          {"DefenseMedal", row.number(4)},
+          {"CourageMedal", row.number(5)},
+          {"Level", rank_of_stars(stars_of(call, user_id))},
+          {"Minutes", row.number(7)},
+          {"JetID", row.number(6)},
+          {"Reward", reward_for(row.number(3))}};
+}
+
+// Bases that can be attacked: a player's stored one near the requester's own base level, never the
+// requester's; without one, the bot whose base is nearest that level.
+std::int64_t pick_rival(ServerCall& call, std::int64_t requester) {
+  const std::int64_t own_level = call.db.number("SELECT level_city FROM bases WHERE account = ?", requester);
+  SqlRows near = call.db.query(
+      "SELECT account FROM bases WHERE account != ? AND city_info != '' AND account NOT IN (SELECT account FROM bans)"
+      " AND level_city BETWEEN ? AND ? ORDER BY random() LIMIT 1",
+      requester, own_level - level_reach, own_level + level_reach);
+  if (near.next()) return near.number(0);
+  SqlRows bot =
+      call.db.query("SELECT -id FROM base_bots ORDER BY abs(level_city - ?), random() LIMIT 1", own_level);
+  if (bot.next()) return bot.number(0);
+  throw Refusal{"not_found"};
+}
+
+// A name of a player or a bot; never the requester's own.
+std::optional<std::int64_t> rival_named(ServerCall& call, const std::string& name, std::int64_t requester) {
+  if (name.empty()) return std::nullopt;
+  SqlRows player = call.db.query(
+      "SELECT a.id FROM accounts a JOIN bases b ON b.account = a.id WHERE a.name = ? AND a.id != ?"
+      " AND b.city_info != '' LIMIT 1",
+      name, requester);
+  if (player.next()) return player.number(0);
+  SqlRows bot = call.db.query("SELECT -id FROM base_bots WHERE name = ? LIMIT 1", name);
+  if (bot.next()) return bot.number(0);
+  return std::nullopt;
+}
+
+json no_one() {
+  return {{"status", "success"}, {"name", ""}};
+}
+
+}  // namespace
+
+json serve_player_info(ServerCall& call) {
+  SqlRows row = call.db.query(
+      "SELECT a.name, a.avatar_id, a.jet_id, a.score, b.level_city, b.courage_medal, b.defense_medal"
+      " FROM accounts a JOIN bases b ON b.account = a.id WHERE a.id = ?",
+      call.account);
+  if (!row.next()) throw Refusal{"not_found"};
+  return success({{"name", row.text(0)},
+                  {"AvatarID", row.number(1)},
+                  {"JetID", row.number(2)},
+                  {"Score", row.number(3)},
+                  {"LevelCity", row.number(4)},
+                  {"CourageMedal", row.number(5)},
+                  {"DefenseMedal", row.number(6)},
+                  {"Level", rank_of_stars(stars_of(call, call.account))}});
+}
+
+json serve_find_rival(ServerCall& call) {
+  return rival_record(call, pick_rival(call, call.account));
+}
+
+json serve_friend_find(ServerCall& call) {
+  const std::optional<std::int64_t> found = rival_named(call, call.form.text("name"), call.account);
+  return found ? rival_record(call, *found) : no_one();
+}
+
+// An attack's end. The older attack sends no battle start, and a retried report counts again, so each one
+// stands by itself. It counts in the attacker's record as a duel does; a win also raises the attacker's
+// courage and adds a loss to the attacked player's base, and a lost attack raises the defender's medal.
+json serve_battle_report(ServerCall& call) {
+  const std::int64_t rival = call.form.number("opponent_id", -largest_field_number);
+  const bool won = call.form.number("won", 0, 1) == 1;
+  if (rival == call.account) throw Refusal{"bad_request"};
+  const std::int64_t delta = count_battle(call, won);
+  if (won) {
+    call.db.run("UPDATE bases SET courage_medal = courage_medal + 1 WHERE account = ?", call.account);
+    if (rival > 0) call.db.run("UPDATE bases SET losses = losses + 1 WHERE account = ?", rival);
+  } else if (rival > 0) {
+    call.db.run("UPDATE bases SET defense_medal = defense_medal + 1 WHERE account = ?", rival);
+  }
+  return success(
+      {{"score_delta", delta}, {"battle", base_and_battle_records(call, call.account).at("battle")}});
+}
+
+// The older search, unsigned: a random base for the device's account, or the named player's.
+json serve_anime(ServerCall& call) {
+  call.form.number("type", 0, 1);
+  return rival_record(call, pick_rival(call, account_of_device(call)));
+}
+
+json serve_frind(ServerCall& call) {
+  const std::optional<std::int64_t> found = rival_named(call, call.form.text("name"), 0);
+  return found ? rival_record(call, *found) : no_one();
+}
+
+}  // namespace parvaz

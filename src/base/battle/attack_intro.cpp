@@ -1,0 +1,180 @@
+#include "base/battle/attack_intro.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/battle/battle_pieces.hpp"
+#include "base/battle/player_card.hpp"
+#include "base/battle/practice_loader.hpp"
+#include "core/kinds.hpp"
+#include "core/profile.hpp"
+#include "core/rooms.hpp"
+#include "core/sounds.hpp"
+#include "core/ui/palette.hpp"
+#include "core/ui/plates.hpp"
+#include "core/ui/text.hpp"
+#include "engine/clock.hpp"
+#include "engine/game.hpp"
+#include "engine/gfx/canvas.hpp"
+#include "engine/log.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/world/world.hpp"
+#include "online/ranks/ranks.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr double top_rest = 0;
+constexpr double top_away = -659;
+constexpr double bottom_rest = 532;
+constexpr double bottom_away = 1095;
+constexpr double panel_height = 420;
+constexpr double closing_rate = 0.16;
+constexpr double opening_rate = 0.18;
+constexpr int countdown_from = 6;
+constexpr int zoom_frames = 50;
+constexpr Vec2 card_size{420, 348};
+constexpr double card_gap = 150;
+constexpr Color panel_rule = rgb(0x2FC6B4);
+constexpr Color rival_orange = rgb(0xFF8A3C);
+
+const Label rival_tab = "مهاجم";
+const Label own_tab = "تو";
+const Label fight_word = "حمله!";
+const Label reward_caption = "جایزه‌ی سه ستاره";
+const Label hint =
+    "همه‌ی ساختمان‌های اصلی و پدافند حریف را نابود کن";
+
+}  // namespace
+
+AttackIntro::AttackIntro(const Spawn& spawn) : Instance(spawn) {
+  persistent = true;
+  depth = -1180;
+  freeze.hold();
+  play_sfx(game, "intro_metal"_sound, 5);
+  VsSnapshot& snapshot = game.state<VsSnapshot>();
+  const CurrentRival& rival = game.state<CurrentRival>();
+  if (snapshot.held) {
+    layout = snapshot.city_info.value_or("");
+    opp = snapshot.opp;
+    own = snapshot.own;
+  } else {
+    log_info("[base] the attack has no snapshot of the search; it takes the current rival");
+    layout = rival.city_info;
+    opp = {.name = rival.name, .avatar = rival.avatar_id, .rank = 0, .defense = rival.cup, .loaded = true};
+    const Profile& profile = game.state<Profile>();
+    own = {
+        .name = profile.profile_name, .avatar = profile.profile_avatar, .rank = game.state<Rank>().rank_idx};
+  }
+  snapshot = {};
+  tick.start(frames_per_second);
+  closer.start(10);
+}
+
+void AttackIntro::close_in() {
+  if (zooming) return;
+  closer.start(10);
+  if (!lok) return;
+  zooming = true;
+  world.go_to(Room::desghi_room_attack);
+}
+
+void AttackIntro::second() {
+  tick.start(frames_per_second);
+  if (lok) {
+    ++sp;
+    play_sfx(game, "time_beeb_sound"_sound, 5);
+    count_punch_t = 0;
+    if (sp == countdown_from) fight_flash_t = 0;
+  }
+  if (sp >= countdown_from && placed && !play) {
+    play = true;
+    begin_base_battle(game, false);
+  }
+}
+
+void AttackIntro::on_step() {
+  ++count_punch_t;
+  ++fight_flash_t;
+  ++anim_t;
+  if (zooming) zoom_t = std::min(zoom_frames, zoom_t + 1);
+  if (!placed && world.room() == Room::desghi_room_attack) {
+    place_battle_base(world, layout);
+    placed = true;
+  }
+  if (!play) {
+    y_up = y_up < top_rest - 1 ? y_up + (top_rest - y_up) * closing_rate : top_rest;
+    y_down = y_down > bottom_rest + 1 ? y_down + (bottom_rest - y_down) * closing_rate : bottom_rest;
+    if (y_up == top_rest && !std::exchange(sprung, true)) {
+      lok = true;
+      play_sfx(game, "intro_spring"_sound, 5);
+    }
+    return;
+  }
+  if (!std::exchange(opened_sound, true)) play_sfx(game, "intro_metal"_sound, 5);
+  freeze.release();
+  lok = false;
+  sp = 0;
+  y_up += (top_away - y_up) * opening_rate;
+  y_down += (bottom_away - y_down) * opening_rate;
+  if (y_down >= bottom_away - 1) destroy();
+}
+
+void AttackIntro::draw_gui(Canvas& canvas) const {
+  const Vec2 gui = game.screen.gui_size();
+  const double width = gui.x;
+  // The two panels, with a teal rule where they meet.
+  const Rect top{0, y_up, width, y_up + panel_height + 112};
+  const Rect bottom{0, y_down, width, gui.y + 40};
+  for (const Rect& panel : {top, bottom}) canvas.rect(panel, Paint::vertical(rgb(0x141B26), rgb(0x0A0E15)));
+  canvas.rect(Rect{0, top.bottom - 6, width, top.bottom}, panel_rule);
+  canvas.rect(Rect{0, top.bottom, width, top.bottom + 24}, Paint::vertical(black.faded(0.5), black.faded(0)));
+  canvas.rect(Rect{0, bottom.top, width, bottom.top + 6}, panel_rule);
+  canvas.rect(Rect{0, bottom.top - 24, width, bottom.top}, Paint::vertical(black.faded(0), black.faded(0.5)));
+
+  // On the lower panel: what the attack is worth, and what it takes.
+  const Vec2 reward_at{width / 2, bottom.top + 120};
+  const Rect plate = Rect::around(reward_at, {520, 84});
+  ui_plate(canvas, plate, {.cut = 16, .edge = Palette::gold.faded(0.6), .glow = Palette::gold.faded(0.2)});
+  ui_text(canvas, reward_caption, {plate.right - 24, reward_at.y},
+          {.size = font_sample, .color = Palette::text, .align = Align::right});
+  ui_text(canvas, Label(std::to_string(game.state<CurrentRival>().reward)), {plate.left + 90, reward_at.y},
+          {.size = font_sample_3, .color = Palette::gold});
+  canvas.disc({plate.left + 34, reward_at.y}, 16, Paint::vertical(Palette::gold_light, Palette::gold_dark));
+  ui_text(canvas, hint, {width / 2, bottom.top + 220},
+          {.size = font_sample, .color = Palette::text.faded(0.75)});
+
+  // The cards, face to face.
+  const double centre = width / 2;
+  const double card_top = y_up + 40 + 24;
+  const Rect rival_card = Rect::at({centre - card_gap / 2 - card_size.x, card_top}, card_size);
+  const Rect own_card = Rect::at({centre + card_gap / 2, card_top}, card_size);
+  draw_player_card(canvas, game, rival_card, opp, {.tab = rival_tab, .accent = rival_orange});
+  draw_player_card(canvas, game, own_card, own, {.tab = own_tab, .accent = Palette::teal});
+
+  // The medallion between them.
+  const bool fight = lok && sp >= countdown_from;
+  const Vec2 medal{centre, card_top + card_size.y / 2};
+  const double pulse = 1 + 0.04 * std::sin(anim_t * 0.12);
+  const Color rim = fight ? rgb(0xE8452C) : Palette::gold;
+  canvas.disc(medal, 66 * pulse, Paint::radial(rim.faded(0.45), rim.faded(0)));
+  canvas.disc(medal, 52, Paint::vertical(rgb(0x2A3446), rgb(0x121824)));
+  canvas.ring(medal, 52, 5, rim);
+  if (fight) {
+    const double flash = std::max(0.0, 1 - fight_flash_t / 24.0);
+    canvas.disc(medal, 60 + 30 * flash, rgb(0xFF3A1C).faded(0.3 * flash));
+    ui_text(canvas, fight_word, medal,
+            {.size = font_sample_3 * 0.78 * (1 + 1.1 * flash),
+             .color = rgb(0xFFE0D0),
+             .outline = 3,
+             .outline_color = rgb(0xB0200C)});
+  } else if (lok && sp < countdown_from) {
+    const double punch = std::max(0.0, 1 - count_punch_t / 16.0);
+    ui_text(canvas, Label(countdown_from - sp), medal,
+            {.size = font_level_number * (1 + 0.55 * punch * punch), .color = Palette::gold_light});
+  } else {
+    ui_text(canvas, "VS", medal, {.size = font_sample_3, .color = Palette::gold_light});
+  }
+}
+
+}  // namespace parvaz

@@ -1,0 +1,46 @@
+// The rival that the search found, and what it hands over to the attack.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace parvaz {
+
+// One side of the attack intro.
+struct PlayerCard {
+  std::string name;
+  int avatar = 0;
+  int rank = 0;  // index of the rank title
+  int courage = 0;
+  int defense = 0;
+  int city_level = 0;
+  bool loaded = false;  // the three numbers are known
+};
+
+// Shared state: the rival of the coming or running attack (`cite_save_load`, `user_id_attaker` and the rest).
+struct CurrentRival {
+  std::string city_info;
+  std::int64_t user_id = 0;
+  int avatar_id = 0;
+  int reward = 0;  // coins at three stars
+  std::string name;
+  int badge = 0;  // a badge number, of the rank badge's table
+  int cup = 0;    // defence score; kept after an attack
+
+  // All but the defence score, after the attack.
+  void clear() {
+    const int kept = cup;
+    *this = {};
+    cup = kept;
+  }
+};
+
+// Shared state: `vs_snapshot`, read once by the attack intro.
+struct VsSnapshot {
+  std::optional<std::string> city_info;
+  PlayerCard opp, own;
+  bool held = false;
+};
+
+}  // namespace parvaz

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/battle/attack_referee.hpp"
+#include "base/battle/battle_pieces.hpp"
+#include "base/battle/player_card.hpp"
+#include "base/battle/rival.hpp"
+#include "base/battle/rival_search.hpp"
+#include "battle/battle_state.hpp"
+#include "core/kinds.hpp"
+#include "core/rooms.hpp"
+#include "core/wallet.hpp"
+#include "engine/input/input.hpp"
+#include "engine/world/registry.hpp"
+#include "engine/world/world.hpp"
+#include "online/fuel.hpp"
+#include "tests/online/online_test.hpp"
+
+namespace parvaz {
+namespace {
+
+constexpr int second = 60;
+constexpr double ground = 1400;
+
+class BaseBattleTest : public OnlineTest {
+ protected:
+  BaseBattleTest() { phone.sync(); }
+
+  Game& game() { return phone.game(); }
+  World& world() { return phone.game().world; }
+  BattleState& battle() { return battle_state(game()); }
+  AttackReferee* referee() { return world().first<AttackReferee>(Kind::chik_exit_game); }
+
+  // A battle room with these pieces and no jet.
+  void fight_over(Room room, std::string_view layout) {
+    ASSERT_TRUE(phone.open(room));
+    place_battle_base(world(), layout);
+    phone.step(10);
+  }
+};
+
+// The jammer counts among the targets and, like the buildings, goes at the tick after its health runs out;
+// without that, no attack on a base with one could ever take three stars.
+TEST_F(BaseBattleTest, AJammerCanBeDestroyed) {
+  fight_over(Room::desghi_room_attack2, "B_6:900:1330:1.5:*");
+  ASSERT_EQ(battle().no_anim, 1);
+  const Handle<> jammer{*world().first(Kind::B_6)};
+  dynamic_cast<Health&>(*jammer.get()).joon = 0;
+  phone.step(11);
+  EXPECT_FALSE(jammer);
+  EXPECT_EQ(battle().no_anim, 0);
+}
+
+// The jammer clouds the screen while the jet is near, and clears it when the jet is gone.
+TEST_F(BaseBattleTest, AJammerCloudsTheScreenOfANearJet) {
+  fight_over(Room::desghi_room_attack2, "B_6:900:1330:1.5:*B_6:8000:1330:1.5:*");
+  EXPECT_FALSE(world().exists(Kind::nois_def_obj));
+  Instance* jet = world().spawn(Kind::obj_airplane, {1100, 1000});
+  ASSERT_NE(jet, nullptr);
+  ++battle().freezes;
+  phone.step(2);
+  EXPECT_EQ(world().count(Kind::nois_def_obj), 1);  // the far one lays none
+  jet->destroy();
+  phone.step(12);
+  EXPECT_FALSE(world().exists(Kind::nois_def_obj));
+}
+
+// Every defence can be destroyed, each at the health at which it gives out, and takes its guns with it.
+TEST_F(BaseBattleTest, EveryDefenceCanBeDestroyed) {
+  fight_over(Room::desghi_room_attack2,
+             "B_3:600:1330:1.2:*B_4:900:1330:1:*B_6:1200:1330:1.5:*B_7:1500:1330:1:*B_8:1800:1330:1:*"
+             "B_9:2100:1330:1:*B_10:2400:1330:1:*B_11:2700:1330:1.3:*B_12:3000:1330:1:*B_13:3300:1330:1:*");
+  EXPECT_EQ(battle().no_anim,
+            4);  // the long-range launcher, the jammer, the launcher and the anti-aircraft vehicle
+  EXPECT_GE(world().count(Kind::ter_bar_tank1_1_obj), 4);
+  std::vector<Handle<>> defences;
+  for (const Kind kind : {Kind::B_3, Kind::B_4, Kind::B_6, Kind::B_7, Kind::B_8, Kind::B_9, Kind::B_10,
+                          Kind::B_11, Kind::B_12, Kind::B_13}) {
+    Instance* piece = world().first(kind);
+    ASSERT_NE(piece, nullptr);
+    dynamic_cast<Health&>(*piece).joon = 0;
+    defences.emplace_back(*piece);
+  }
+  phone.step(12);
+  for (const Handle<>& defence : defences) EXPECT_FALSE(defence);
+  EXPECT_EQ(battle().no_anim, 0);
+  EXPECT_FALSE(world().exists(Kind::ter_bar_tank1_1_obj));
+  EXPECT_FALSE(world().exists(Kind::tank_top1_1_obj1));
+}
+
+// The balloon bursts once when the jet comes near, and costs it 20.
+TEST_F(BaseBattleTest, ABalloonBurstsOnANearJet) {
+  fight_over(Room::desghi_room_attack2, "B_5:900:1100:1:*");
+  Instance* jet = world().spawn(Kind::obj_airplane, {1000, 1000});
+  ASSERT_NE(jet, nullptr);
+  auto& health = dynamic_cast<Health&>(*jet);
+  const double before = health.joon;
+  ++battle().freezes;
+  phone.step(2);
+  EXPECT_FALSE(world().exists(Kind::B_5));
+  EXPECT_DOUBLE_EQ(health.joon, before - 20);
+}
+
+// Every piece that falls comes to rest on the ground, the gun mount with its gun.
+TEST_F(BaseBattleTest, PiecesComeToRestOnTheGround) {
+  fight_over(Room::desghi_room_attack2,
+             "B_7:600:1300:1:*T_1:900:1300:1:*T_2:1200:1300:1:*T_3:1500:1300:1:*T_4:1800:1300:1:*"
+             "T_5:2100:1300:1:*M_5:2400:1300:1:*B_12:2700:1300:1:*");
+  phone.step(4 * second);
+  for (const Kind kind :
+       {Kind::B_7, Kind::T_1, Kind::T_2, Kind::T_3, Kind::T_4, Kind::T_5, Kind::M_5, Kind::B_12}) {
+    const Instance* piece = world().first(kind);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_GT(piece->box().bottom, ground - 60) << world().registry.name(kind);
+    EXPECT_LT(piece->position.y, ground + 40) << world().registry.name(kind);
+  }
+  const Instance* gun = world().first(Kind::tank_top1_1_obj1);
+  ASSERT_NE(gun, nullptr);
+  EXPECT_LT(gun->position.y, ground + 40);
+}
+
+// The soldier's bullets fly at the jet.
+TEST_F(BaseBattleTest, ASoldiersBulletsAreAimedAtTheJet) {
+  fight_over(Room::desghi_room_attack2, "B_4:900:1330:1:*");
+  Instance* jet = world().spawn(Kind::obj_airplane, {1000, 1250});
+  ASSERT_NE(jet, nullptr);
+  ++battle().freezes;  // the jet hangs where it is; the soldier still shoots
+  const Handle<> soldier{*world().first(Kind::B_4)};
+  const bool fired = phone.step_until([&] { return world().exists(Kind::ter1); }, 60 * second);
+  ASSERT_TRUE(fired);
+  EXPECT_TRUE(soldier);
+  const Instance& bullet = *world().first(Kind::ter1);
+  EXPECT_GT(bullet.speed(), 0);
+  EXPECT_NEAR(bullet.heading(), heading_to(bullet.position, jet->position), 15);
+}
+
+// Practice starts its clock once the pieces count, and gives the stars of what is destroyed.
+TEST_F(BaseBattleTest, PracticeOnTheOwnBaseGivesPartialStars) {
+  world().spawn(Kind::draw_ui_manovr);
+  ASSERT_TRUE(phone.step_until([&] { return world().exists(Kind::obj_airplane); }, 10 * second));
+  ASSERT_NE(referee(), nullptr);
+  EXPECT_EQ(referee()->baseline(), 5);  // the starter base's five buildings
+  EXPECT_EQ(referee()->clock().seconds_left(), 110);
+  int destroyed = 0;
+  for (Instance& building : world().each(Kind::M_1)) {
+    if (destroyed++ < 3) dynamic_cast<Health&>(building).joon = 0;
+  }
+  phone.step(2 * second);
+  EXPECT_EQ(battle().no_anim, 2);
+  EXPECT_EQ(battle().win_star, 2);
+  EXPECT_EQ(battle().padash_gameover, 0);
+}
+
+// Once the battle has its end screen, the clock stops and nothing more is decided.
+TEST_F(BaseBattleTest, TheClockStopsOnceTheBattleHasEnded) {
+  fight_over(Room::desghi_room_attack, "M_5:900:1330:1:*M_5:1500:1330:1:*");
+  referee()->arm(battle().no_anim, false);
+  phone.step(3 * second);
+  world().spawn(Kind::game_over_plan);
+  const int left = referee()->clock().seconds_left();
+  battle().freezes = 0;
+  for (Instance& building : world().each(Kind::M_1)) dynamic_cast<Health&>(building).joon = 0;
+  phone.step(5 * second);
+  EXPECT_EQ(referee()->clock().seconds_left(), left);
+  EXPECT_FALSE(world().exists(Kind::win_obj1));
+}
+
+// Quitting during an attack costs the stake in whole coins, and nothing once the victory is on the screen.
+TEST_F(BaseBattleTest, QuittingAnAttackCostsTheStakeUnlessItIsWon) {
+  for (const bool won : {false, true}) {
+    fight_over(Room::desghi_room_attack, "M_5:900:1330:1:*");
+    game().state<CurrentRival>() = {.user_id = -2, .reward = 100, .name = "x"};
+    battle().padash_gameover = won ? 100 : -100.0 / 3;
+    if (won) world().spawn(Kind::win_obj1);
+    const int before = phone.coins();
+    world().end_game();
+    // A victory on the screen pays its reward as the game closes, and takes no penalty besides.
+    EXPECT_EQ(phone.coins(), won ? before + 100 : before - 33) << won;
+    EXPECT_EQ(game().state<CurrentRival>().user_id, 0);
+    phone.relaunch();
+  }
+}
+
+TEST(RivalRecord, OnlyAWholeRecordIsARival) {
+  const nlohmann::json good = {{"status", "success"},
+                               {"UserId", -3},
+                               {"name", "عقاب"},
+                               {"AvatarID", 2},
+                               {"CityInfo", "M_5:1:2:1:*"},
+                               {"LevelCity", 20},
+                               {"DefenseMedal", 4},
+                               {"CourageMedal", 1},
+                               {"Level", 3},
+                               {"Minutes", 2},
+                               {"JetID", 1},
+                               {"Reward", 480}};
+  const std::optional<RivalRecord> read = read_rival_record(JsonView{good});
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->rival.user_id, -3);
+  EXPECT_EQ(read->rival.reward, 480);
+  EXPECT_EQ(read->card.rank, 3);
+  const std::pair<const char*, nlohmann::json> spoilt[]{
+      {"status", "error"}, {"error", "x"}, {"UserId", "3"}, {"name", ""},
+      {"Reward", nullptr}, {"Level", 99},  {"CityInfo", 5}};
+  for (const auto& [member, value] : spoilt) {
+    nlohmann::json bad = good;
+    bad[member] = value;
+    EXPECT_FALSE(read_rival_record(JsonView{bad})) << member;
+  }
+  EXPECT_FALSE(read_rival_record(JsonView{nlohmann::json::array()}));
+  EXPECT_FALSE(read_rival_record(JsonView{nlohmann::json(0)}));
+}
+
+TEST(RivalSearchRules, ChanceAndBadges) {
+  EXPECT_DOUBLE_EQ(win_chance(0, 0, 5, 5), 0.5);
+  EXPECT_DOUBLE_EQ(win_chance(0, 100, 0, 0), 0.15);
+  EXPECT_DOUBLE_EQ(win_chance(100, 0, 0, 0), 0.85);
+  EXPECT_NEAR(win_chance(0, 0, 10, 0), 0.58, 1e-9);
+  EXPECT_NEAR(win_chance(0, 0, 0, 20), 0.38, 1e-9);
+  // The badge shows the rank's insignia, not the frame of the same number.
+  EXPECT_EQ(rank_badge_of(0), 1);
+  EXPECT_EQ(rank_badge_of(28), 19);
+  EXPECT_EQ(rank_badge_of(14), 10);
+}
+
+}  // namespace
+}  // namespace parvaz
+
+namespace parvaz {
+namespace {
+
+constexpr Vec2 main_button{960, 850};
+constexpr Vec2 friends_button{960, 960};
+
+// A random search's answer that comes late, while the attack on a rival found by name is being started,
+// leaves that rival in place: the intro attacks the base that the server is told of and pays for.
+TEST_F(BaseBattleTest, ALateRivalDoesNotReplaceTheOneBeingAttacked) {
+  network.fate = [](const std::string& action) {
+    if (action == "find_rival") return RequestFate{.answer_delay = 540};
+    if (action == "battle_start") return RequestFate{.answer_delay = 120};
+    return RequestFate{};
+  };
+  ASSERT_TRUE(phone.open(Room::room_serch_online));
+  phone.step(10);
+  phone.tap(main_button);
+  phone.tap(friends_button);
+  game().input.set_typed_text("سیمرغ");
+  phone.step();
+  phone.press(Key::enter);
+  auto* search = world().first<RivalSearch>(Kind::obj_find_rival_controller);
+  phone.step(20);
+  EXPECT_EQ(game().state<CurrentRival>().user_id, -8);
+  ASSERT_TRUE(phone.step_until([&] { return search->attack_button(); }, 600));
+  phone.tap(main_button);  // the attack, once the random search has timed out
+  ASSERT_TRUE(phone.step_until([&] { return world().exists(Kind::draw_ui_playe_net); }, 300));
+  EXPECT_EQ(game().state<CurrentRival>().user_id, -8);
+  EXPECT_EQ(search->rival_card().name, "سیمرغ");
+}
+
+// A battle start that fails leaves no snapshot for a later intro.
+TEST_F(BaseBattleTest, AFailedStartForgetsTheSnapshot) {
+  answer_with("battle_start", R"({"status":"error","message":"server_error"})");
+  ASSERT_TRUE(phone.open(Room::room_serch_online));
+  phone.step(10);
+  phone.tap(main_button);
+  auto* search = world().first<RivalSearch>(Kind::obj_find_rival_controller);
+  ASSERT_TRUE(phone.step_until([&] { return search->attack_button(); }, 600));
+  phone.tap(main_button);
+  phone.step(60);
+  EXPECT_FALSE(game().state<VsSnapshot>().held);
+  EXPECT_FALSE(world().exists(Kind::draw_ui_playe_net));
+}
+
+}  // namespace
+}  // namespace parvaz
