@@ -106,6 +106,32 @@ TEST_F(EndlessBattle, UnitsComeFromBothEndsAndTheClockRunsOnlyWhileAnEnemyLives)
   EXPECT_EQ(controller().progress(), before);
 }
 
+// Every unit that a band lists can enter the field.
+TEST_F(EndlessBattle, EveryUnitThatTheBandsListIsBuilt) {
+  for (const TimeBand& band : time_bands()) {
+    for (const Kind kind : band.units) {
+      EXPECT_NE(world.spawn(kind, {2000, 1747}), nullptr) << static_cast<int>(kind);
+    }
+  }
+}
+
+// Units enter at the room's own points: x 10 and its east point, on its ground.
+TEST_F(EndlessBattle, UnitsEnterAtTheEntryPointsOfEachField) {
+  struct Case {
+    Room room;
+    double east_x, y;
+  };
+  for (const Case& test :
+       {Case{benhaet_room_0, 5375, 1579}, Case{benhaet_room_1, 6394, 1747}, Case{benhaet_room_2, 7432, 1760},
+        Case{benhaet_room_3, 8447, 1543}, Case{benhaet_room_4, 9449, 1760}, Case{benhaet_room_5, 10427, 1730},
+        Case{benhaet_room_6, 12430, 1660}}) {
+    driver.open(test.room);
+    step();
+    EXPECT_EQ(controller().entry_points(), (std::pair{Vec2{10, test.y}, Vec2{test.east_x, test.y}}))
+        << static_cast<int>(test.room);
+  }
+}
+
 TEST_F(EndlessBattle, TheOverflowCountdownCostsTheJetTwentyChecksAfterItIsArmed) {
   crowd(25);
   ASSERT_TRUE(driver.step_until([&] { return controller().countdown_armed(); }, 400));

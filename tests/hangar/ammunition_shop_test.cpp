@@ -5,6 +5,7 @@
 #include "core/single_value.hpp"
 #include "core/wallet.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/storage/save_store.hpp"
 #include "online/coin_ledger.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -85,7 +86,7 @@ TEST_F(AmmunitionShopTest, WhatWasBoughtFliesInTheNextSortieOnly) {
   const PerWeapon<int> levels = game.state<Fleet>()[jet].levels;
 
   driver.tap(layout.start_button().centre());
-  step(2);
+  step(5);
   EXPECT_EQ(load_single_value(game, sortie_file, "Damage2", -1), levels[WeaponKey::bomb] + 2);
   EXPECT_EQ(load_single_value(game, sortie_file, "Damage5", -1), levels[WeaponKey::hdaet] + 1);
 
@@ -100,6 +101,33 @@ TEST_F(AmmunitionShopTest, WhatWasBoughtFliesInTheNextSortieOnly) {
   driver.open(Room::level1_room);
   step(120);
   EXPECT_EQ(loadout.number_bomb1, levels[WeaponKey::bomb]);
+}
+
+// The start button comes out of nothing and breathes; a press shows the loading overlay at once and leaves
+// for the battle three frames later.
+TEST_F(AmmunitionShopTest, TheStartButtonFadesInAndStartsAfterTheLoadingOverlay) {
+  driver.open(Room::room_network1);
+  const Instance* button = world.first(Kind::play_obj_ui1);
+  ASSERT_NE(button, nullptr);
+  EXPECT_DOUBLE_EQ(button->alpha, 0);
+  step(9);
+  EXPECT_DOUBLE_EQ(button->alpha, 0);
+  step(1);
+  EXPECT_NEAR(button->alpha, 0.01, 1e-9);
+  step(99);
+  EXPECT_NEAR(button->alpha, 1, 1e-9);
+  step(50);
+  EXPECT_NEAR(button->alpha, 0.5, 1e-9);
+
+  game.saves.remove(sortie_file);
+  driver.tap(layout.start_button().centre());
+  step(1);
+  EXPECT_TRUE(world.exists(Kind::load_plase));
+  EXPECT_EQ(world.room(), Room::room_network1);
+  EXPECT_EQ(load_single_value(game, sortie_file, "Damage2", -1), -1);
+  step(3);
+  EXPECT_NE(load_single_value(game, sortie_file, "Damage2", -1), -1);
+  EXPECT_EQ(world.room(), Room::benhaet_room_1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "hangar/ammunition/ammunition_shop.hpp"
 
+#include "battle/battle_state.hpp"
 #include "battle/loadout.hpp"
 #include "core/fleet.hpp"
 #include "core/milestones.hpp"
@@ -122,32 +123,42 @@ TEST_F(WeaponBoostTest, StartWithTooFewCoinsForTheBillStaysAndChargesNothing) {
 }
 
 // The whole way by taps: the mode select's endless card, the boost and its Start, into the room that the best
-// score earns.
+// score earns, with the boosted stocks. Each battle scores the next threshold, and the battle after it is
+// drawn among the next fields.
 TEST_F(WeaponBoostTest, TheEndlessCardLeadsThroughTheBoostToTheFieldThatTheBestScoreEarns) {
   struct Case {
-    int best_score;
+    int score;  // what this battle scores, for the next
     std::initializer_list<Room> rooms;
   };
-  const Case cases[]{{0, {Room::benhaet_room_1}},
-                     {201, {Room::benhaet_room_0, Room::benhaet_room_1}},
-                     {4000, {Room::benhaet_room_0, Room::benhaet_room_1, Room::benhaet_room_2}},
-                     {8000, {Room::benhaet_room_3, Room::benhaet_room_4, Room::benhaet_room_5}},
+  const Case cases[]{{201, {Room::benhaet_room_1}},
+                     {4000, {Room::benhaet_room_0, Room::benhaet_room_1}},
+                     {8000, {Room::benhaet_room_0, Room::benhaet_room_1, Room::benhaet_room_2}},
+                     {20000, {Room::benhaet_room_3, Room::benhaet_room_4, Room::benhaet_room_5}},
                      {20000, {Room::benhaet_room_4, Room::benhaet_room_5, Room::benhaet_room_6}}};
+  game.state<Records>().rec1 = 0;
   for (const Case& test : cases) {
     game.state<Progress>().sub_score = 20;
-    game.state<Records>().rec1 = test.best_score;
+    game.state<Wallet>().coin1 = 3000;
     game.state<CoinLedger>().coin_event_queue.clear();
     driver.open(Room::room_network);
     step(2);
     driver.tap(mode_card_box(ModeCardId::endless, game.screen.gui_size()).centre());
     ASSERT_TRUE(driver.step_until([&] { return world.room() == Room::room_upgrade; }, 120));
     step();
+    const int own_rounds = screen().card(gun).start;
+    const int own_rockets = screen().card(rockets).start;
     buy(gun, 2);
     buy(rockets);
     start();
     ASSERT_TRUE(driver.step_until([&] { return world.room() != Room::room_upgrade; }, 60));
-    EXPECT_NE(std::ranges::find(test.rooms, world.room()), test.rooms.end()) << test.best_score;
+    EXPECT_NE(std::ranges::find(test.rooms, world.room()), test.rooms.end()) << test.score;
     EXPECT_EQ(ledger().size(), 1u);
+    step(10);
+    EXPECT_EQ(loadout.number_terbar, own_rounds + 40);
+    EXPECT_EQ(loadout.number_racket1, own_rockets + 1);
+    battle_state(game).score_anime = test.score;
+    step(10);
+    EXPECT_EQ(game.state<Records>().rec1, test.score);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/kinds.hpp"
 #include "core/progress.hpp"
 #include "core/records.hpp"
+#include "core/rooms.hpp"
 #include "core/sounds.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
@@ -20,8 +21,20 @@
 namespace parvaz {
 namespace {
 
-// Pixels from the room's ends at which units enter.
+// Where units enter: `locx1` on the west, and by room `locx2` on the east and `locy`, the ground there.
 constexpr double west_entry = 10;
+struct EntryRow {
+  Room room;
+  double east_x;
+  double y;
+};
+constexpr EntryRow entries[]{
+    {Room::benhaet_room_0, 5375, 1579},  {Room::benhaet_room_1, 6394, 1747},
+    {Room::benhaet_room_2, 7432, 1760},  {Room::benhaet_room_3, 8447, 1543},
+    {Room::benhaet_room_4, 9449, 1760},  {Room::benhaet_room_5, 10427, 1730},
+    {Room::benhaet_room_6, 12430, 1660}, {Room::benhaet_room_h3, 7570, 1062},
+};
+// A room outside the table takes its east end and the ground at each end.
 constexpr double east_entry = 25;
 
 // Frames.
@@ -62,6 +75,11 @@ Vec2 entry_at(const Battlefield& field, double x) {
   return {x, field.surface_at(x)};
 }
 
+const EntryRow* entry_of(Room room) {
+  const auto row = std::ranges::find(entries, room, &EntryRow::room);
+  return row == std::end(entries) ? nullptr : &*row;
+}
+
 }  // namespace
 
 EndlessController::EndlessController(const Spawn& spawn) : Instance(spawn), battle(battle_state(game)) {
@@ -73,9 +91,14 @@ EndlessController::EndlessController(const Spawn& spawn) : Instance(spawn), batt
     clock.start(1);
     return;
   }
-  const Battlefield field{world.room_plan()};
-  west_gate = entry_at(field, west_entry);
-  east_gate = entry_at(field, world.room_size().x - east_entry);
+  if (const EntryRow* entry = entry_of(world.room())) {
+    west_gate = {west_entry, entry->y};
+    east_gate = {entry->east_x, entry->y};
+  } else {
+    const Battlefield field{world.room_plan()};
+    west_gate = entry_at(field, west_entry);
+    east_gate = entry_at(field, world.room_size().x - east_entry);
+  }
 
   battle.tekup = FlightState::airborne;
   battle.no_anim = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "battle/battle_mode.hpp"
 #include "engine/world/instance.hpp"
@@ -25,6 +26,8 @@ class EndlessController final : public Instance {
   int progress() const { return timer; }
   bool countdown_armed() const { return anim_draw; }
   int countdown() const { return time_over; }
+  // Where units enter: the west and the east point.
+  std::pair<Vec2, Vec2> entry_points() const { return {west_gate, east_gate}; }
 
   // After a continue the clock moves again soon, and the countdown starts afresh.
   void restart_after_continue();

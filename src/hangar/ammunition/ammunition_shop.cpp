@@ -164,29 +164,54 @@ class AmmunitionButton final : public Instance {
 };
 
 // `play_obj_ui1`: writes the sortie's loadout, what was bought included, and starts the battle of its room.
+// It comes out of nothing and then breathes in and out; a press shows the loading overlay and starts the
+// battle a few frames later.
 class SortieStartButton final : public Instance {
  public:
-  explicit SortieStartButton(const Spawn& spawn) : Instance(spawn) { depth = 90; }
+  explicit SortieStartButton(const Spawn& spawn) : Instance(spawn) {
+    depth = 90;
+    alpha = 0;
+    wake.start(wake_frames);
+  }
 
  private:
+  static constexpr int wake_frames = 10;
+  static constexpr int start_delay = 3;
+  static constexpr double pulse_step = 0.01;  // opacity a frame
+
   Rect box() const { return AmmunitionLayout{game.screen.gui_size()}.start_button(); }
 
   void on_step() override {
+    if (pulsing) {
+      alpha = approach(alpha, alpha_goal, pulse_step);
+      if (alpha == alpha_goal) alpha_goal = 1 - alpha_goal;
+    }
     const Touch& touch = game.input.touch();
     down = held_in(touch, box());
     if (!press.step(touch, box().contains(touch.position) ? std::optional{0} : std::nullopt)) return;
+    if (starting.running()) return;
     play_sfx(game, "click_sound"_sound, 1);
+    world.ensure(Kind::load_plase);
     load_selected_jet(game);
+    starting.start(start_delay);
+  }
+
+  void start_battle() {
     save_sortie_loadout(game, jet_apply_selected_loadout(game).id);
     start_older_sortie(game);
   }
 
   void draw_gui(Canvas& canvas) const override {
+    const auto fade = canvas.faded(alpha);
     ui_btn(canvas, box(), start_label, {.symbol = Symbol::play, .glow = 0.35, .pressed = down});
   }
 
   ButtonPress press;
   bool down = false;
+  bool pulsing = false;
+  double alpha_goal = 1;
+  Timer wake{*this, [this] { pulsing = true; }};
+  Timer starting{*this, [this] { start_battle(); }};
 };
 
 }  // namespace
