@@ -201,7 +201,8 @@ void MessagesScreen::draw_info(Canvas& canvas) const {
   }
 
   const double follow_y = panel.top + 414;
-  ui_text(canvas, follow_heading, {middle, follow_y - 2}, {.size = font_sample * 0.85, .color = Palette::text_soft});
+  ui_text(canvas, follow_heading, {middle, follow_y - 2},
+          {.size = font_sample * 0.85, .color = Palette::text_soft});
   ui_fade_h(canvas, {panel.left + 30, follow_y - 1, middle - 140, follow_y + 1}, Palette::steel, 0, 0.8);
   ui_fade_h(canvas, {middle + 140, follow_y - 1, panel.right - 30, follow_y + 1}, Palette::steel, 0.8, 0);
   const Label* names[]{&telegram, &instagram};
