@@ -80,6 +80,14 @@ TEST_F(AlliesTest, TheNestsGunShowsFacingWestAndGoesWithTheNest) {
   EXPECT_EQ(kills(KillCounter::a_human_des), 0);
 }
 
+TEST_F(AlliesTest, AFallenNestSometimesLeavesAFireBelowItsSandbags) {
+  for (int nest = 0; nest < 40; ++nest)
+    health_of(spawn(terrbar_iran_obj, {200.0 + 150 * nest, ground}))->joon = 0;
+  step(10);
+  ASSERT_TRUE(world.exists(fire_obj));
+  for (const Instance& fire : world.each(fire_obj)) EXPECT_EQ(fire.position.y, ground + 40);
+}
+
 TEST_F(AlliesTest, ASoldierShotDiesAtOnceAndAWoundedOneAtItsNextLook) {
   Instance& shot_one = spawn(iranian_soljer, {3000, ground});
   const Handle<> shot{shot_one};

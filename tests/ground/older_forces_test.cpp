@@ -67,6 +67,18 @@ TEST_F(OlderForcesTest, EveryCountedEndBalancesTheTargets) {
   EXPECT_EQ(battle.no_anim, 0);
 }
 
+TEST_F(OlderForcesTest, AWreckFallsAtTheSameRateWhateverItsDrive) {
+  for (const Kind kind : {Kind::car1_mr_obj, Kind::ter_bar_tank1_obj1}) {
+    OlderVehicle& wreck = spawn<OlderVehicle>(kind, {1000, ground - 300});
+    wreck.joon = 30;
+    step();
+    ASSERT_TRUE(wreck.burning);
+    EXPECT_EQ(wreck.gravity, 1) << static_cast<int>(kind);
+    wreck.destroy();
+    step();
+  }
+}
+
 TEST_F(OlderForcesTest, OnFlatGroundTheTiltComesBackToLevel) {
   open_battlefield("terrain = [[1200, 0], [1500, 100], [3000, 100]]");
   set_difficulty(3);

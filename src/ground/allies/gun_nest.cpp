@@ -53,6 +53,7 @@ class GunNest final : public Target {
   static constexpr Vec2 pivot{0, -22};
   static constexpr double smoking_below = 40;
   static constexpr double fire_chance = 0.1;
+  static constexpr Vec2 fire_below{0, 40};
   static constexpr int wreck_frame = 2;
 
   void check_health() {
@@ -68,7 +69,7 @@ class GunNest final : public Target {
   void on_destroy() override {
     gun.clear();
     leave_ruin(sprite, wreck_frame);
-    if (random.chance(fire_chance)) world.spawn(Kind::fire_obj, position);
+    if (random.chance(fire_chance)) world.spawn(Kind::fire_obj, position + fire_below);
     world.spawn(Kind::ex_sky_raket1, position + pivot);
     play_wreck_sound(game);
   }

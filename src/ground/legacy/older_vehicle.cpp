@@ -31,6 +31,7 @@ constexpr double dying_joon = 1;
 // Pixels.
 constexpr double supported_within = 5;
 constexpr double hop_speed = -10;     // a frame
+constexpr double wreck_gravity = 1;   // pixels a frame each frame, whatever its drive
 constexpr double steepest_tilt = 30;  // degrees
 constexpr Vec2 hull_middle{0, -14};   // what a wreck rolls over about
 constexpr Vec2 deck{0, -26};
@@ -114,11 +115,7 @@ void OlderVehicle::start_dying() {
 
 void OlderVehicle::burn() {
   set_velocity({});
-  if (footing.depth_in_ground() > -supported_within) {
-    gravity = 0;
-  } else {
-    gravity = row.drive->fall_gravity;
-  }
+  gravity = footing.depth_in_ground() > -supported_within ? 0 : wreck_gravity;
   puff(true);
   world.ensure(Kind::fire_pat, position + hull_middle);
   if (std::exchange(overturned, true)) return;
@@ -176,8 +173,13 @@ void OlderVehicle::lean() {
 void OlderVehicle::free_if_stuck() {
   odometer += std::abs(position.x - previous_position.x);
   if (!footing.stalled()) return;
-  const double jolt = row.drive->stuck_jolt;
-  tilt += jolt > 0 ? jolt * 0.1 * travel : random.real(-1, 1);
+  const OlderDrive& drive = *row.drive;
+  if (drive.stuck_jolt == 0) {
+    tilt += random.real(-1, 1);
+  } else {
+    if (speed_y() < 0) tilt += drive.climb_jolt;
+    if (speed_x() != 0) tilt += drive.stuck_jolt * travel;
+  }
   tilt = std::clamp(tilt, -steepest_tilt, steepest_tilt);
   footing.enemy_unstuck(90, 1);
 }

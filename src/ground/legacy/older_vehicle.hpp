@@ -22,10 +22,11 @@ struct OlderDrive {
   double tilt_rate;     // degrees
   bool push_redrawn;    // its push is drawn again in every frame
   double stuck_jolt;    // degrees that its drawing jerks by when a wall holds it; 0 for a tremor below one
+  double climb_jolt;    // degrees more when a wall holds it on its way up
 };
 
-inline constexpr OlderDrive car_drive{1, 0.4, false, 0};
-inline constexpr OlderDrive gun_carrier_drive{2, 1, true, 20};
+inline constexpr OlderDrive car_drive{1, 0.4, false, 0, 0};
+inline constexpr OlderDrive gun_carrier_drive{2, 1, true, 20, 10};
 
 // Whose account its end goes to.
 enum class OlderSide {
