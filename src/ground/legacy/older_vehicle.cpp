@@ -51,7 +51,21 @@ constexpr int wheel_frames = 4;
 constexpr int wreck_frame = 2 * wheel_frames;
 constexpr double pixels_per_wheel_frame = 9;
 
-constexpr std::array road_dust{fewer(2, puff(16, 40, 46, colors(0xDB8F6F, 0xE4D0B1, 0xC4D0CA), 0.3))};
+// Two puffs a frame from a strip just behind the wheels, drifting out in every direction and turning slowly.
+constexpr Emitter dust_trail(double largest, double middle_alpha) {
+  return {.type = {.sprite = particle_shape::explosion,
+                   .size = {0.2, largest, 0.01},
+                   .speed = {1, 3},
+                   .direction = any_angle,
+                   .orientation = {0, 0, 2},
+                   .colors = colors(0xDB8F6F, 0xE4D0B1, 0xC4D0CA),
+                   .alphas = {0.3, middle_alpha, 0},
+                   .life = {2, 100}},
+          .region = {-10, -5, 0, 5},
+          .burst = 2};
+}
+constexpr std::array full_dust{dust_trail(1, 0.3)};
+constexpr std::array faint_dust{dust_trail(0.8, 0.16)};
 
 }  // namespace
 
@@ -124,8 +138,9 @@ void OlderVehicle::burn() {
 }
 
 void OlderVehicle::drive_on() {
-  if (row.dust && game.cosmetic_random.chance(0.5)) {
-    fx_burst(game, road_dust, position + Vec2{dust_behind.x * travel, dust_behind.y});
+  if (row.dust != OlderDust::none) {
+    fx_burst(game, row.dust == OlderDust::faint ? ParticlePreset{faint_dust} : ParticlePreset{full_dust},
+             position + Vec2{dust_behind.x * travel, dust_behind.y});
   }
   if (speed_x() == 0 && speed_y() == 0) set_speed_y(hop_speed);
   const double depth_in = footing.depth_in_ground();

@@ -59,6 +59,9 @@ struct OlderWreck {
   bool leaves_burning_count = false;
 };
 
+// The trail of road dust that a raider leaves while it drives: none, the full one, or a smaller, fainter one.
+enum class OlderDust { none, full, faint };
+
 struct OlderVehicleRow {
   static constexpr double behind_ground = ground_depth + 201;
   static constexpr double column_depth = 499;
@@ -78,7 +81,7 @@ struct OlderVehicleRow {
   bool turret_always_carried = false;
   bool turret_lost_in_fire = false;
   bool soldiers = false;
-  bool dust = false;
+  OlderDust dust = OlderDust::none;
   OlderSmoke smoke = OlderSmoke::flames_then_smoke;
   OlderWreck wreck;
 };

@@ -91,11 +91,11 @@ constexpr OlderVehicleRow road_vehicle(Kind kind, SpriteName sprite, std::array<
 // clang-format off
 constexpr OlderVehicleRow raiders[]{
     {.kind = Kind::car1_mr_obj, .sprite = "raider_jeep"_sprite, .joon = {90}, .reward = {0, a_car_des, raider_coins},
-     .pays_on_removal = true, .dust = true},
+     .pays_on_removal = true, .dust = OlderDust::full},
     {.kind = Kind::car1_mr_obj1, .sprite = "raider_jeep_olive"_sprite, .joon = {70}, .reward = {0, a_car_des, raider_coins},
-     .soldiers = true, .dust = true, .wreck = full_wreck},
+     .soldiers = true, .dust = OlderDust::faint, .wreck = full_wreck},
     {.kind = Kind::car1_mr_obj11, .sprite = "pickup"_sprite, .joon = {60}, .reward = {0, a_car_des, raider_coins},
-     .soldiers = true, .dust = true, .wreck = full_wreck},
+     .soldiers = true, .dust = OlderDust::full, .wreck = full_wreck},
     armed_raider(raider(Kind::car1_mr_obj111, "wheeled_carrier"_sprite, 100,
                         {.full_effects = true, .burst = OlderBurst::sky_explosion}, false, true), {-10, -30}),
     armed_raider(raider(Kind::tank_mr_obj2, "light_tank"_sprite, 80,
