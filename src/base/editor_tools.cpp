@@ -34,8 +34,12 @@ constexpr double radar_radius = 300;
 constexpr Kind radar_icons[] = {Kind::M_1, Kind::t2_obj, Kind::tree2_obj, Kind::B_4};
 
 std::string_view tab_label(int index) {
-  constexpr std::string_view labels[bar_tab_count] = {"دیگر ایتم ها", "ایتم های محیطی", "پرچم ها",
-                                                      "منابع اصلی",   "تجهیزات دفاعی",  "نمادها"};
+  constexpr std::string_view labels[bar_tab_count] = {"دیگر آیتم‌ها",
+                                                      "آیتم‌های محیطی",
+                                                      "پرچم‌ها",
+                                                      "منابع اصلی",
+                                                      "تجهیزات دفاعی",
+                                                      "نمادها"};
   return labels[index];
 }
 
