@@ -10,6 +10,7 @@
 #include "core/rooms.hpp"
 #include "engine/world/world.hpp"
 #include "flight/displays/status_display.hpp"
+#include "flight/jet/jet.hpp"
 #include "tests/support/game_test.hpp"
 #include "weapons/enemy_missiles/missile_site.hpp"
 
@@ -59,10 +60,13 @@ TEST_F(OperationTest, EachOperationDrainsItsOwnRateInTheAirAndStopsAtTheBottom) 
     battle().sokht = 50;
     hold_at({22000, 300}, 100);
     EXPECT_NEAR(battle().sokht, 50 - 100 * each.per_frame, 1e-6);
+    EXPECT_FALSE(world.first<Jet>(Kind::obj_airplane)->fuel.exhausted());
+    // The drain stops just above empty, and there the tank is dry: the jet glides.
     battle().sokht = 0.011;
     hold_at({22000, 300}, 5);
     EXPECT_GE(battle().sokht, 0);
     EXPECT_LE(battle().sokht, 0.011);
+    EXPECT_TRUE(world.first<Jet>(Kind::obj_airplane)->fuel.exhausted());
   }
 }
 

@@ -23,6 +23,7 @@ constexpr double top_up_below = 88;
 constexpr double top_up_reach = 4000;
 constexpr double tanker_reserve_frames = 700;
 constexpr double lined_up_from = 150;     // ahead of the point under the tip
+constexpr double overshoot = 40;          // past it, where it gives up and comes round again
 constexpr double lined_up_spread = 0.6;   // across for each pixel ahead
 constexpr double lined_up_heading = 0.5;  // the cosine of the largest angle off the tanker's way
 constexpr double entry_length = 1000;     // behind the point under the tip, where the approach begins
@@ -47,7 +48,7 @@ void Pilot::think() {
     if (!heading && !homeward) heading = fight(*jet);
     hands.point_stick(heading ? *heading : go_home(*jet));
   } else if (state == FlightState::refuelling) {
-    tanking = homeward = false;
+    tanking = homeward = closing_in = false;
     last_fuel.reset();
   }
   hands.commit();
@@ -78,17 +79,22 @@ std::optional<double> Pilot::take_fuel(const PlayerAircraft& jet) {
   const double to_tip = distance(jet.position, boom->tip);
   tanking = tanking || (fuel < top_up_below && to_tip < top_up_reach) ||
             !fuel_reaches(jet, boom->tip, tanker_reserve_frames);
-  if (!tanking) return std::nullopt;
+  if (!tanking) {
+    closing_in = false;
+    return std::nullopt;
+  }
 
   const Vec2 way = polar(1, boom->heading);
   const Vec2 under_tip = boom->tip - RefuellingBoom::receptacle_of({}, jet.heading());
   const Vec2 to_go = under_tip - jet.position;
   const double ahead = dot(to_go, way);
   const double across = std::abs(to_go.x * way.y - to_go.y * way.x);
-  const bool lined_up = ahead > lined_up_from && across < ahead * lined_up_spread &&
-                        cos_deg(jet.heading() - boom->heading) > lined_up_heading;
+  // Once lined up it holds on until it is past the point.
+  const bool heads_its_way = cos_deg(jet.heading() - boom->heading) > lined_up_heading;
+  if (ahead > lined_up_from && across < ahead * lined_up_spread && heads_its_way) closing_in = true;
+  if (ahead < -overshoot || across > lined_up_from + ahead * lined_up_spread) closing_in = false;
   const Airmanship airmanship{jet, survey};
-  if (lined_up) return airmanship.kept_clear(heading_to(jet.position, under_tip));
+  if (closing_in) return airmanship.kept_clear(heading_to(jet.position, under_tip));
   return airmanship.kept_clear(heading_to(jet.position, under_tip - way * entry_length));
 }
 

@@ -42,6 +42,7 @@ class Pilot {
 
   bool homeward = false;
   bool tanking = false;
+  bool closing_in = false;   // on the tanker's boom
   bool going_round = false;  // it is past the gate, and flies west to have room for an approach
   std::optional<double> last_fuel;
   double fuel_use = 0;  // percent a frame, as last seen
