@@ -19,7 +19,8 @@
 namespace parvaz {
 namespace {
 
-constexpr int flight_out_frames = 3600;  // from the runway to the city's edge
+constexpr int flight_out_frames = 1500;  // from the runway to the city's edge
+constexpr int measured_steps = 1000;     // over the city, while its targets stand
 constexpr int tutorial_done = 7;
 constexpr int operation_jet = 1;
 constexpr int steps_between_drawings = 10;
@@ -103,7 +104,7 @@ void render_baghdad(benchmark::State& state) {
   state.counters["draw_calls"] = raid.driver.draw()->renderer.statistics().draw_calls;
 }
 
-BENCHMARK(step_baghdad)->Name("step/baghdad")->Unit(benchmark::kMicrosecond);
+BENCHMARK(step_baghdad)->Name("step/baghdad")->Unit(benchmark::kMicrosecond)->Iterations(measured_steps);
 BENCHMARK(render_baghdad)->Name("render/baghdad")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
