@@ -84,9 +84,9 @@ OperationRunner::OperationRunner(const Spawn& spawn)
 
 void OperationRunner::on_step() {
   if (!ticking || inactive(game)) return;
-  steer_tanker();
   const PlayerAircraft* jet = player_jet(world);
   if (!jet) return;
+  steer_tanker();
   const BattleState& battle = battle_state(game);
   if (battle.tekup != FlightState::airborne) return;
   drain_fuel();
