@@ -41,6 +41,7 @@ class OperationRunner final : public Instance {
   void steer_tanker();
   void count_alert();
   void call_interceptor();
+  void play_warning();
   void release_sites();
 
   void start_escorts();
@@ -60,8 +61,6 @@ class OperationRunner final : public Instance {
   Timer alert_timer{*this, [this] { count_alert(); }};
   Timer interceptor_timer{*this, [this] { call_interceptor(); }};
   Timer warning_timer{*this, [this] { play_warning(); }};
-
-  void play_warning();
 };
 
 void register_operation_runner(Registry& registry);
