@@ -1,5 +1,7 @@
 #include "air_ai/register_air_ai.hpp"
 
+#include "air_ai/allied/escort_jet.hpp"
+#include "air_ai/allied/refuelling_boom.hpp"
 #include "air_ai/duel_fighter/duel_fighter.hpp"
 #include "air_ai/duel_fighter/fighter_munitions.hpp"
 #include "air_ai/enemy_aircraft/enemy_bomb.hpp"
@@ -27,6 +29,8 @@ void register_air_ai(Registry& registry) {
   registry.add<LegacyFighter>(Kind::mig21_obj2);
   registry.add<EnemyHelicopter>(Kind::hilicopter_obj);
   registry.add<EnemyDrone>(Kind::uav_isis_obj);
+  registry.add<EscortJet>(Kind::obj_airplane1);
+  registry.add<RefuellingBoom>(Kind::lol_ful);
 }
 
 }  // namespace parvaz

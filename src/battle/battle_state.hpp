@@ -5,8 +5,9 @@
 
 namespace parvaz {
 
-// `tekup`. On the ground covers parked and rolling; landing covers approach and roll-out.
-enum class FlightState { on_ground = 0, airborne = 1, landing = 3 };
+// `tekup`. On the ground covers parked and rolling; landing covers approach and roll-out; refuelling is the
+// jet held under a tanker's boom.
+enum class FlightState { on_ground = 0, airborne = 1, landing = 3, refuelling = 6 };
 
 // Where the stick lies, and how far its knob travels, in GUI units.
 inline constexpr Vec2 stick_centre{296, 794};

@@ -6,6 +6,7 @@
 #include "campaign/endless/enemy_jet_spawner.hpp"
 #include "campaign/map/level_map.hpp"
 #include "campaign/operations/briefing.hpp"
+#include "campaign/operations/operation_runner.hpp"
 #include "campaign/strip/level_strip.hpp"
 #include "core/kinds.hpp"
 #include "engine/world/registry.hpp"
@@ -19,6 +20,7 @@ void register_campaign(Registry& registry) {
   registry.add<EndlessController>(Kind::creat_anime);
   registry.add<EnemyJetSpawner>(Kind::creat_anime_air);
   register_briefing(registry);
+  register_operation_runner(registry);
   register_convoy_challenge(registry);
 }
 

@@ -3,7 +3,7 @@
 import numpy as np
 
 from catalog import BED, WEAPON, sound
-from dsp import (burst, curve, flutter, glide, mix, noise, saturate, struck, swept_noise, thump,
+from dsp import (beep, burst, curve, flutter, glide, mix, noise, saturate, struck, swept_noise, thump,
                  timeline, tone, wrap)
 
 
@@ -56,3 +56,23 @@ def rotor(rng):
              for n in range(blades))
     whine = 0.04 * steady_whine(rng, seconds, 2750) + 0.05 * steady_whine(rng, seconds, 416)
     return wrap(mix(*slaps), seconds) + 0.2 * noise(rng, seconds, 90, 5000, tilt=4) + whine
+
+
+@sound("sokht_rsan_sound", WEAPON - 2)
+def refuelling_contact(rng):
+    """The tanker's boom is in reach: two cockpit tones, the nozzle latching, and fuel rushing in."""
+    tones = mix(struck(beep(880, 0.16, (1, 0.25)), 0.3), (0.2, struck(beep(1320, 0.22, (1, 0.25)), 0.35)))
+    latch = mix(thump(260, 120, 0.03), 0.5 * burst(rng, 1800, 6000, 0.012))
+    seconds = 1.6
+    rush = noise(rng, seconds, 300, 2400, tilt=2) * flutter(rng, seconds, 9, 0.25)
+    rush = rush * curve(seconds, (0, 0), (0.25, 1), (1.1, 0.8), (seconds, 0))
+    return mix(0.7 * tones, (0.5, latch), (0.55, 0.45 * rush))
+
+
+@sound("up_speed_sound", WEAPON)
+def radar_lock(rng):
+    """Seen by radar: the warning receiver's fast chirps over a steady tone."""
+    chirps = mix(*((n * 0.09, struck(beep(1900 if n % 2 else 1500, 0.06, (1, 0.4)), 0.08)) for n in range(10)))
+    seconds = 0.95
+    steady = tone(glide(seconds, 980, 1040, 0.3), (1, 0.3)) * curve(seconds, (0, 0), (0.02, 0.35), (0.85, 0.35), (seconds, 0))
+    return mix(chirps, 0.5 * steady)

@@ -45,6 +45,7 @@ class FollowCamera final : public Camera {
       const Instance* chosen = battle.cam_follow.get();
       track(*aircraft, chosen ? chosen->position : aim_point_of(*aircraft),
             battle.tekup != FlightState::airborne);
+      if (battle.tekup == FlightState::refuelling) zoom_level = 1;  // close in on the boom
     } else if (battle_rules(game).type == BattleType::duel) {
       if (!ally || !is_flying_ally(*ally.get())) ally = nearest_ally();
       if (ally) track(*ally.get(), ally->position, false);

@@ -180,7 +180,9 @@ struct StatusFrame {
   const BattleRules rules = battle_rules(game);
   const StatusLayout layout{game.screen.gui_size()};
   const PlayerAircraft* aircraft = player_aircraft(game);
-  const bool flying = battle.tekup == FlightState::airborne && !battle.inactive();
+  // On a tanker's boom the panels stay, so that the tank is seen to fill.
+  const bool flying = (battle.tekup == FlightState::airborne || battle.tekup == FlightState::refuelling) &&
+                      !battle.inactive();
   const double pulse = ui_pulse(shown.t_hud, pulse_rate);
 };
 

@@ -11,9 +11,10 @@
 namespace parvaz {
 namespace {
 
-constexpr double full_tank = 100;     // percent
-constexpr double fuel_time = 120;     // seconds that a tank lasts at the time-based rate
-constexpr double turbo_fuel_k = 0.8;  // extra use for each unit of turbo above 1
+constexpr double full_tank = 100;       // percent
+constexpr double fuel_time = 120;       // seconds that a tank lasts at the time-based rate
+constexpr double turbo_fuel_k = 0.8;    // extra use for each unit of turbo above 1
+constexpr double operation_dry = 0.01;  // percent, where an operation's drain stops
 
 // The glide. Each pair is the value at its start and after the ramp.
 constexpr double fuel_slope_ramp = 600;  // frames
@@ -56,7 +57,11 @@ void JetFuel::burn_by_time() {
 }
 
 void JetFuel::burn_by_frame() {
-  if (is_metered() && !jet.world.exists(Kind::manage_level)) burn(use_of(jet.game.state<Fleet>().air_select));
+  if (!is_metered()) return;
+  if (!jet.world.exists(Kind::manage_level)) return burn(use_of(jet.game.state<Fleet>().air_select));
+  // An operation drains the tank itself, and stops just above empty: the tank is dry there.
+  fuel_dead = jet.battle.sokht <= operation_dry;
+  if (!fuel_dead && std::exchange(glide_frames, 0) > 0) jet.sounds.fade_engine(1, 0.3);
 }
 
 void JetFuel::burn(double percent) {

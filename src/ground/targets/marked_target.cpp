@@ -95,6 +95,7 @@ void register_marked_targets(Registry& registry) {
   registry.add_rows<MarkedTarget>(marked_targets);
   registry.add<Marker>(Kind::target_anime, "target_marker"_sprite, 0);
   registry.add<Marker>(Kind::targ_ful1, "refuelling_marker"_sprite, 1);
+  registry.add<Marker>(Kind::targ_ful11, "refuelling_marker"_sprite, 0);
 }
 
 }  // namespace parvaz

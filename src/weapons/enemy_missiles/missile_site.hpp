@@ -15,6 +15,7 @@ class MissileSite final : public Instance {
 
   // `lonch` = 1: an `s2_obj` holds its fire until the mission says so.
   void clear_to_launch() { cleared = true; }
+  bool cleared_to_launch() const { return cleared; }
 
  private:
   void on_room_start() override;

@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "battle/battle_mode.hpp"
 #include "battle/battle_state.hpp"
+#include "battle/loadout.hpp"
+#include "battle/sortie_file.hpp"
+#include "campaign/convoy/convoy_challenge.hpp"
+#include "core/fleet.hpp"
 #include "core/kinds.hpp"
 #include "core/progress.hpp"
 #include "core/rooms.hpp"
@@ -11,6 +16,7 @@
 #include "dev/pilot/careful_pilot.hpp"
 #include "dev/pilot/careless_pilot.hpp"
 #include "engine/world/world.hpp"
+#include "flight/displays/status_display.hpp"
 #include "hangar/boost/weapon_boost.hpp"
 #include "mission/victory_payout.hpp"
 
@@ -70,10 +76,11 @@ void buy_weapon_boost(Driver& driver) {
 }  // namespace
 
 std::string BattleReport::json() const {
-  const std::string common =
-      fmt::format(R"("won":{},"stars":{},"frames":{},"targets":{})", won, stars, frames, targets);
-  if (!score) return "{" + common + "}";
-  return fmt::format(R"({{{},"score":{}}})", common, *score);
+  std::string line =
+      fmt::format(R"({{"won":{},"stars":{},"frames":{},"targets":{})", won, stars, frames, targets);
+  if (score) line += fmt::format(R"(,"score":{})", *score);
+  if (cycles) line += fmt::format(R"(,"cycles":{})", *cycles);
+  return line + "}";
 }
 
 BattleReport fly_battle(Driver& driver, const FlightOrders& orders) {
@@ -130,6 +137,23 @@ BattleReport fly_endless(Driver& driver, Room room, const FlightOrders& orders) 
   driver.open(room);
   BattleReport report = fly_battle(driver, orders);
   report.score = battle_state(driver.game()).score_anime;
+  return report;
+}
+
+BattleReport fly_special(Driver& driver, Room room, const FlightOrders& orders) {
+  constexpr int operation_jet = 1;  // the only one that the operations' cards open for
+  Game& game = driver.game();
+  wait_for_main_menu(driver);
+  const bool convoy = battle_rules(room).type == BattleType::convoy;
+  if (!convoy) game.state<Fleet>().air_select = operation_jet;
+  save_sortie_loadout(game, jet_apply_selected_loadout(game).id);
+  driver.open(room);
+  BattleReport report = fly_battle(driver, orders);
+  if (report.won) driver.step(payout_frames);
+  if (convoy) {
+    const auto* display = game.world.first<StatusDisplay>(Kind::contrul_puy);
+    report.cycles = display ? static_cast<int>(display->mode.padash) / convoy_cycle_reward : 0;
+  }
   return report;
 }
 

@@ -23,8 +23,9 @@ struct BattleReport {
   bool won = false;
   int stars = 0;
   int frames = 0;
-  int targets = 0;           // that the battle had, destroyed or not
-  std::optional<int> score;  // of an endless battle
+  int targets = 0;            // that the battle had, destroyed or not
+  std::optional<int> score;   // of an endless battle
+  std::optional<int> cycles;  // of the convoy's countdown, survived
 
   std::string json() const;
 };
@@ -63,5 +64,13 @@ inline constexpr int endless_flight_frames = 20 * 60 * frames_per_second;
 // Buys a weapon boost with the coins of the saves, as a player does before an endless battle, then starts
 // that battle in `room` and flies it until it is lost, giving its score.
 BattleReport fly_endless(Driver& driver, Room room, const FlightOrders& orders = {});
+
+// How long an operation, or the convoy, is flown at most.
+inline constexpr int special_flight_frames = 30 * 60 * frames_per_second;
+
+// Starts an operation as its briefing's start control does, in the jet that the operations' cards ask for,
+// flies it and lets a victory be recorded and paid; or starts the convoy challenge as its loader does and
+// flies it until the jet is lost, telling how many cycles of its countdown were survived.
+BattleReport fly_special(Driver& driver, Room room, const FlightOrders& orders = {});
 
 }  // namespace parvaz

@@ -1,7 +1,9 @@
 #include "dev/pilot/pilot.hpp"
 
+#include "air_ai/allied/refuelling_boom.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/loadout.hpp"
+#include "core/angles.hpp"
 #include "engine/game.hpp"
 
 namespace parvaz {
@@ -16,6 +18,16 @@ constexpr double shortest_approach = 150;
 constexpr double glide_slope = 0.25;
 constexpr double homeward_height = 400;  // above the gate
 
+// Refuelling. Percent, frames and pixels.
+constexpr double top_up_below = 88;
+constexpr double top_up_reach = 4000;
+constexpr double tanker_reserve_frames = 700;
+constexpr double lined_up_from = 150;     // ahead of the point under the tip
+constexpr double overshoot = 40;          // past it, where it gives up and comes round again
+constexpr double lined_up_spread = 0.6;   // across for each pixel ahead
+constexpr double lined_up_heading = 0.5;  // the cosine of the largest angle off the tanker's way
+constexpr double entry_length = 1000;     // behind the point under the tip, where the approach begins
+
 }  // namespace
 
 void Pilot::think() {
@@ -27,10 +39,17 @@ void Pilot::think() {
     if (jet->up_t() == FlightPhase::free) hands.tap_take_off();
   } else if (jet && state == FlightState::airborne) {
     survey.look(*jet);
-    homeward |= fuel_is_low(*jet);
     std::optional<double> heading = evade(*jet);
+    if (!heading) heading = take_fuel(*jet);
+    // With a tanker about, a low tank sends it there rather than home.
+    homeward |= !tanking && fuel_is_low(*jet);
+    // Going for fuel or home it may be seen; on the way to a fight it keeps under the radar.
+    survey.mind_radar(!tanking && !homeward);
     if (!heading && !homeward) heading = fight(*jet);
     hands.point_stick(heading ? *heading : go_home(*jet));
+  } else if (state == FlightState::refuelling) {
+    tanking = homeward = closing_in = false;
+    last_fuel.reset();
   }
   hands.commit();
 }
@@ -41,11 +60,42 @@ void Pilot::let_go() {
 }
 
 bool Pilot::fuel_is_low(const PlayerAircraft& jet) {
-  const double fuel = battle_state(game).sokht;
-  const double use = std::exchange(last_fuel, fuel).value_or(fuel) - fuel;
-  if (!survey.gate()) return false;
+  return survey.gate() && !fuel_reaches(jet, *survey.gate(), reserve_frames);
+}
+
+bool Pilot::fuel_reaches(const PlayerAircraft& jet, Vec2 point, double reserve) {
   const double cruise_speed = std::max(1.0, game.state<Loadout>().speed_p);
-  return fuel < use * (distance(jet.position, *survey.gate()) * detour / cruise_speed + reserve_frames);
+  return battle_state(game).sokht >=
+         fuel_use * (distance(jet.position, point) * detour / cruise_speed + reserve);
+}
+
+// It tops up when it passes near a tanker, and goes to one when the tank would not last much longer. It comes
+// up behind the boom facing the tanker's way, and flies its receptacle straight onto the tip.
+std::optional<double> Pilot::take_fuel(const PlayerAircraft& jet) {
+  const double fuel = battle_state(game).sokht;
+  fuel_use = std::max(0.0, std::exchange(last_fuel, fuel).value_or(fuel) - fuel);
+  const std::optional<TankerBoom>& boom = survey.tanker();
+  if (!boom) return std::nullopt;
+  const double to_tip = distance(jet.position, boom->tip);
+  tanking = tanking || (fuel < top_up_below && to_tip < top_up_reach) ||
+            !fuel_reaches(jet, boom->tip, tanker_reserve_frames);
+  if (!tanking) {
+    closing_in = false;
+    return std::nullopt;
+  }
+
+  const Vec2 way = polar(1, boom->heading);
+  const Vec2 under_tip = boom->tip - RefuellingBoom::receptacle_of({}, jet.heading());
+  const Vec2 to_go = under_tip - jet.position;
+  const double ahead = dot(to_go, way);
+  const double across = std::abs(to_go.x * way.y - to_go.y * way.x);
+  // Once lined up it holds on until it is past the point.
+  const bool heads_its_way = cos_deg(jet.heading() - boom->heading) > lined_up_heading;
+  if (ahead > lined_up_from && across < ahead * lined_up_spread && heads_its_way) closing_in = true;
+  if (ahead < -overshoot || across > lined_up_from + ahead * lined_up_spread) closing_in = false;
+  const Airmanship airmanship{jet, survey};
+  if (closing_in) return airmanship.kept_clear(heading_to(jet.position, under_tip));
+  return airmanship.kept_clear(heading_to(jet.position, under_tip - way * entry_length));
 }
 
 // Without an airfield it can only stay in the air.

@@ -34,11 +34,18 @@ class Pilot {
 
  private:
   bool fuel_is_low(const PlayerAircraft& jet);
+  // Whether the fuel left takes it that far, with a reserve, at the rate at which it burns.
+  bool fuel_reaches(const PlayerAircraft& jet, Vec2 point, double reserve_frames);
   double go_home(const PlayerAircraft& jet);
+  // The way to a tanker's boom while the tank wants filling and one is ready; nothing otherwise.
+  std::optional<double> take_fuel(const PlayerAircraft& jet);
 
   bool homeward = false;
+  bool tanking = false;
+  bool closing_in = false;   // on the tanker's boom
   bool going_round = false;  // it is past the gate, and flies west to have room for an approach
   std::optional<double> last_fuel;
+  double fuel_use = 0;  // percent a frame, as last seen
 };
 
 }  // namespace parvaz

@@ -1,10 +1,12 @@
 #include "dev/pilot/survey.hpp"
 
+#include "air_ai/allied/refuelling_boom.hpp"
 #include "battle/health.hpp"
 #include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
+#include "flight/displays/status_display.hpp"
 #include "ground/common/difficulty.hpp"
 #include "ground/terrain/battlefield.hpp"
 #include "weapons/munitions/pooled.hpp"
@@ -73,6 +75,21 @@ void Survey::look(const Instance& jet) {
   read_foes();
   rank_along_the_way(jet);
   watch_for_missiles(jet);
+  watch_altimeter(jet);
+  look_for_tanker();
+}
+
+// While the altimeter flashes red the jet is seen, so the floor goes down until it stops.
+void Survey::watch_altimeter(const Instance& jet) {
+  constexpr double under_the_radar = 60;  // pixels
+  const auto* display = game.world.first<StatusDisplay>(Kind::contrul_puy);
+  if (display && display->mode.red_h) radar_floor = std::max(radar_floor, jet.position.y + under_the_radar);
+}
+
+void Survey::look_for_tanker() {
+  const auto* tanker = game.world.first<RefuellingBoom>(Kind::lol_ful);
+  boom.reset();
+  if (tanker && tanker->ready()) boom = TankerBoom{tanker->tip(), tanker->refuel_heading()};
 }
 
 // Fighters first; then what lies ahead far enough for a run, in the order in which the jet reaches it or

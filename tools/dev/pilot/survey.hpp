@@ -32,6 +32,13 @@ struct IncomingMissile {
   double closing = 0;      // pixels a frame; below 0 once it has gone past
 };
 
+// A tanker's boom that can take the jet now: the tip that the jet's receptacle must meet, and the way that
+// the jet faces while it is refuelled.
+struct TankerBoom {
+  Vec2 tip;
+  double heading = 0;
+};
+
 // The pilot's eyes: the lie of the land, which it learns once, and the enemy, which it reads anew in each
 // frame. It changes nothing.
 class Survey {
@@ -54,8 +61,11 @@ class Survey {
   double skyline_at(double x) const { return skyline[column_of(x)]; }
   // The y above which nothing on the ground can reach the jet at `x`.
   double out_of_reach_at(double x) const;
-  // The y above which the jet loses its weapons or wakes a heavy launcher.
-  double ceiling() const { return ceiling_y; }
+  // The y above which the jet loses its weapons or wakes a heavy launcher, or, while the pilot minds it, is
+  // seen by a radar: the altimeter has flashed red at that height.
+  double ceiling() const { return minding_radar ? std::max(ceiling_y, radar_floor) : ceiling_y; }
+  void mind_radar(bool on) { minding_radar = on; }
+  const std::optional<TankerBoom>& tanker() const { return boom; }
   bool is_defended(Vec2 point) const { return point.y > out_of_reach_at(point.x); }
   bool has_line_of_fire(Vec2 from, Vec2 to, const Foe& target, Delivery delivery) const;
   // Where it will be; a vehicle turns back at the ends of its beat.
@@ -71,6 +81,8 @@ class Survey {
   void read_foes();
   void rank_along_the_way(const Instance& jet);
   void watch_for_missiles(const Instance& jet);
+  void watch_altimeter(const Instance& jet);
+  void look_for_tanker();
 
   Game& game;
   double room_width;
@@ -80,7 +92,10 @@ class Survey {
 
   std::vector<Foe> seen;
   double ceiling_y = 0;
+  double radar_floor = 0;
+  bool minding_radar = false;
   std::optional<IncomingMissile> missile;
+  std::optional<TankerBoom> boom;
 };
 
 }  // namespace parvaz
