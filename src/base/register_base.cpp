@@ -51,6 +51,7 @@ void register_base(Registry& registry) {
   registry.add<RivalClearer>(Kind::save_variabl_net);
   registry.add<HavakMissile>(Kind::havak_miss);
   registry.add<NoiseOverlay>(Kind::nois_def_obj);
+  registry.add<JammerHalo>(Kind::haleh_jangal);
 }
 
 }  // namespace parvaz

@@ -162,7 +162,7 @@ void RivalPanel::draw(Canvas& canvas) const {
   canvas.sprite(rank_badge_sprite, avatar + Vec2{24, 20},
                 {.frame = held_frame(game, rank_badge_sprite, rival.badge), .scale = 0.32});
   const double right = box.right - 24;
-  ui_text(canvas, Label::single_line(rival.name), {right, box.top + 60},
+  ui_text(canvas, player_name_label(rival.name), {right, box.top + 60},
           {.size = font_sample_2, .color = white, .align = Align::right, .max_width = box.width() - 180});
   ui_text(canvas, Label(std::to_string(rival.cup)), {right, box.centre().y + 6},
           {.size = font_sample_2, .color = Palette::teal, .align = Align::right});

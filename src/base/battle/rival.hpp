@@ -15,6 +15,7 @@ struct PlayerCard {
   int courage = 0;
   int defense = 0;
   int city_level = 0;
+  int jet = 0;          // of the jet catalog
   bool loaded = false;  // the three numbers are known
 };
 

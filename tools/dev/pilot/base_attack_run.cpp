@@ -25,7 +25,6 @@ constexpr int start_up_frames = 900;
 constexpr int patience = 900;
 constexpr int payout_frames = 150;
 constexpr int attack_card = 0;
-constexpr Vec2 search_button_at{960, 850};
 
 bool tap_end_screen(Driver& driver) {
   Game& game = driver.game();
@@ -70,11 +69,11 @@ BaseAttackReport attack_rival_base(Driver& driver) {
   };
   driver.step(30);
   for (int tries = 0; tries < 3 && !rival_shown(); ++tries) {
-    driver.tap(search_button_at);
+    driver.tap(search_layout(game.screen.gui_size()).main_button.centre());
     driver.step_until(rival_shown, patience);
   }
   if (!rival_shown()) return fail("search");
-  driver.tap(search_button_at);
+  driver.tap(search_layout(game.screen.gui_size()).main_button.centre());
   if (!driver.step_until([&] { return world.room() == Room::desghi_room_attack; }, patience))
     return fail("intro");
   if (!driver.step_until([&] { return world.exists(Kind::obj_airplane) && !inactive(game); }, patience)) {
