@@ -109,14 +109,15 @@ def countdown_ring(spent):
 
 
 def lock_on(locked):
-    """The sight that closes on the rival's base as the intro leaves for it; red once the countdown runs."""
+    """The sight that closes on the rival's base as the intro leaves for it; red once the countdown runs. It is as
+    wide as the path it follows keeps it centred."""
     color = "#FF5A3C" if locked else "#7FE0D0"
-    corners = "M8 30V8H30 M130 8H152V30 M152 90V112H130 M30 112H8V90"
-    cross = "M80 34V52 M80 68V86 M50 60H68 M92 60H110"
-    return svg(160, 120, f'<path d="{corners}" fill="none" stroke="{color}" stroke-width="5" stroke-linecap="round"/>'
+    corners = "M6 26V6H26 M85 6H105V26 M105 94V114H85 M26 114H6V94"
+    cross = "M55.5 30V46 M55.5 74V90 M29 60H45 M66 60H82"
+    ring = f'stroke-dasharray="{"none" if locked else "5 5"}"'
+    return svg(111, 120, f'<path d="{corners}" fill="none" stroke="{color}" stroke-width="4.5" stroke-linecap="round"/>'
                          f'<path d="{cross}" stroke="{color}" stroke-width="3" stroke-linecap="round" opacity=".85"/>'
-                         f'<circle cx="80" cy="60" r="{22 if locked else 26}" fill="none" stroke="{color}" stroke-width="2.5" '
-                         f'stroke-dasharray="{"none" if locked else "6 6"}"/>')
+                         f'<circle cx="55.5" cy="60" r="{18 if locked else 22}" fill="none" stroke="{color}" stroke-width="2.5" {ring}/>')
 
 
 with Family(group="share_ui", density=1.5) as family:

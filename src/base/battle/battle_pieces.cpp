@@ -35,10 +35,11 @@ constexpr double launcher_reach = 7000;
 constexpr int havak_period = 30;
 constexpr Vec2 hidden_missile_offsets[] = {{10, 0}, {-10, 0}};
 constexpr double marker_step = 10;  // a hidden launcher's, at a turn marker
-// The long-range launcher shows in the room's view 4 while it is raised, in place of view 7.
+// The long-range launcher shows in the room's view 4 while it is raised, in place of view 7, at the left
+// edge just under the radar.
 constexpr std::size_t launcher_view = 4;
 constexpr std::size_t other_view = 7;
-constexpr Vec2 launcher_port{40, 170};
+constexpr Vec2 launcher_port{40, 300};
 constexpr Vec2 launcher_view_centre{0, -60};
 constexpr int raised_frame = 19;
 

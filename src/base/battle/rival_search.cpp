@@ -712,8 +712,8 @@ void RivalSearch::draw_name_panel(Canvas& canvas, const SearchLayout& at, double
   const double wk = at.wk;
   ui_dim(canvas, 0.75);
   const Rect input = at.name_input;
-  const Rect panel{input.left - 2.6 * at.button_radius, input.top - 120 * wk,
-                   input.right + 2.6 * at.button_radius, input.bottom + 70 * wk};
+  const Rect panel{input.left - 3.2 * at.button_radius, input.top - 120 * wk,
+                   input.right + 3.2 * at.button_radius, input.bottom + 70 * wk};
   ui_plate(canvas, panel, {.cut = 22 * wk, .edge = own_from.faded(0.7), .brackets = own_from, .shadow = 0.6});
   ui_text(canvas, friends_label, {input.centre().x, input.top - 60 * wk},
           {.size = font_sample_3 * wk, .color = gold_from});
