@@ -4,6 +4,7 @@
 
 #include "base/battle/attack_referee.hpp"
 #include "base/battle/battle_pieces.hpp"
+#include "base/battle/older_search.hpp"
 #include "base/battle/player_card.hpp"
 #include "base/battle/rival.hpp"
 #include "base/battle/rival_search.hpp"
@@ -410,6 +411,24 @@ TEST_F(BaseBattleTest, ALateRivalDoesNotReplaceTheOneBeingAttacked) {
   ASSERT_TRUE(phone.step_until([&] { return world().exists(Kind::draw_ui_playe_net); }, 300));
   EXPECT_EQ(game().state<CurrentRival>().user_id, -8);
   EXPECT_EQ(search->rival_card().name, "سیمرغ");
+}
+
+// The older panel names the player who last attacked the own base, and its revenge button finds that
+// player's base; with nobody named it shows no header.
+TEST_F(BaseBattleTest, TheOlderPanelTakesRevengeOnTheLastAttacker) {
+  ASSERT_TRUE(phone.open(Room::room_serch));
+  phone.step(5);
+  EXPECT_FALSE(world().exists(Kind::draw_six_item));
+  game().state<LastAttacker>() = {.attack_userid = -3, .attack_name = "عقاب زاگرس", .attack_state = 1};
+  ASSERT_TRUE(phone.open(Room::room_serch));
+  phone.step(5);
+  const Instance* button = world().first(Kind::intgham_obj);
+  ASSERT_TRUE(world().exists(Kind::draw_six_item) && button);
+  phone.tap(button->position);
+  ASSERT_TRUE(phone.step_until([&] { return game().state<CurrentRival>().user_id == -3; }, 300));
+  EXPECT_EQ(game().state<CurrentRival>().name, "عقاب زاگرس");
+  EXPECT_TRUE(world().first<RivalPanel>(Kind::Object990)->shows_card());
+  EXPECT_EQ(network.sent["anime"].size(), 1U);
 }
 
 // A battle start that fails leaves no snapshot for a later intro.

@@ -53,6 +53,13 @@ void name_base_state(NamedState& names) {
   names.add_number(
       "user_id_attaker", [&] { return static_cast<double>(rival.user_id); },
       [&](double id) { rival.user_id = static_cast<std::int64_t>(id); });
+  LastAttacker& attacker = game.state<LastAttacker>();
+  names.add_number(
+      "attack_userid", [&] { return static_cast<double>(attacker.attack_userid); },
+      [&](double id) { attacker.attack_userid = static_cast<std::int64_t>(id); });
+  names.add("attack_name", attacker.attack_name);
+  names.add("attack_emoji", attacker.attack_emoji);
+  names.add("attack_state", attacker.attack_state);
   names.add_number("attack_seconds_left", [&] {
     const auto* referee = game.world.first<AttackReferee>(Kind::chik_exit_game);
     return referee ? referee->clock().seconds_left() : -1.0;
