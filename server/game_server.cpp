@@ -81,6 +81,7 @@ constexpr Route routes[] = {
     {"find_rival", Gate::good_standing, serve_find_rival},
     {"friend_find", Gate::good_standing, serve_friend_find},
     {"anime", Gate::unsigned_get, serve_anime},
+    {"anime", Gate::good_standing, serve_revenge},
     {"frind", Gate::unsigned_get, serve_frind},
 };
 

@@ -101,6 +101,7 @@ nlohmann::json base_and_battle_records(ServerCall& call, std::int64_t account);
 nlohmann::json serve_player_info(ServerCall& call);
 nlohmann::json serve_find_rival(ServerCall& call);
 nlohmann::json serve_friend_find(ServerCall& call);
+nlohmann::json serve_revenge(ServerCall& call);
 nlohmann::json serve_battle_report(ServerCall& call);
 nlohmann::json serve_anime(ServerCall& call);
 nlohmann::json serve_frind(ServerCall& call);

@@ -16,8 +16,8 @@ struct BasePart {
 };
 
 constexpr double drop_height = 1330;  // above the editor's ground, onto which the pieces fall
-constexpr double first_x = 600;
-constexpr double within_group = 90;  // close enough for one building's blast to reach the next
+constexpr double first_x = 4800;      // the gas tank's; the rest of the base lies west of it
+constexpr double within_group = 90;   // close enough for one building's blast to reach the next
 constexpr double between_groups = 650;
 constexpr int group_size = 5;  // buildings after the gas tank, in a row that one blast can set off whole
 
@@ -54,22 +54,23 @@ void add(BotBase& base, const BasePart& part, double x) {
 }
 
 // Strength 1 holds a gas tank and four buildings, the fewest that a base may have; each further strength one
-// more building and one more defence.
+// more building and one more defence. The gas tank's row stands east, where an attacker coming from the open
+// room meets it first; the further rows and the defences stand west of it.
 BotBase bot_base(int strength) {
   BotBase base;
   double x = first_x;
   add(base, {"M_1", 5, 1.5}, x);
   const int building_count = 3 + strength;
   for (int index = 0; index < building_count; ++index) {
-    x += (index + 1) % group_size == 0 ? between_groups : within_group;
+    x -= (index + 1) % group_size == 0 ? between_groups : within_group;
     add(base, buildings[static_cast<std::size_t>(index) % std::size(buildings)], x);
   }
-  x += between_groups;
+  x -= between_groups;
   for (int index = 0; index < strength - 1 && index < static_cast<int>(std::size(defences)); ++index) {
     add(base, defences[static_cast<std::size_t>(index)], x);
-    x += 300;
+    x -= 300;
   }
-  add(base, {"T_10", 0, 1.2}, first_x - 200);
+  add(base, {"T_10", 0, 1.2}, first_x + 200);
   return base;
 }
 

@@ -155,6 +155,14 @@ json serve_anime(ServerCall& call) {
   return rival_record(call, pick_rival(call, account_of_device(call)));
 }
 
+// The revenge of the older panel: the base of the player named, as a rival; never the requester's own.
+json serve_revenge(ServerCall& call) {
+  if (call.form.number("type", 0, 1) == 0) return rival_record(call, pick_rival(call, call.account));
+  const std::int64_t target = call.form.number("target", -largest_field_number);
+  if (target == call.account || target == 0) throw Refusal{"bad_request"};
+  return rival_record(call, target);
+}
+
 json serve_frind(ServerCall& call) {
   const std::optional<std::int64_t> found = rival_named(call, call.form.text("name"), 0);
   return found ? rival_record(call, *found) : no_one();

@@ -22,12 +22,10 @@ constexpr int count_delay = 3;        // frames before a main item counts
 constexpr double held_depth = -970;
 constexpr double resting_depth = 100;
 constexpr double front_depth = -1400;
-constexpr int mountain_time_step = 10;
-constexpr int mountain_time_limit = 500;       // past it, a gas tank on a mountain goes
 constexpr Rect trash_area{362, 95, 439, 165};  // GUI units, not scaled
 constexpr double range_smallest = 100;
 constexpr double range_largest = 150;
-constexpr double halo_radius = 150;
+constexpr Vec2 halo_offset{0, -40};  // round the jammer's mast
 constexpr Vec2 missile_offsets[] = {{10, 0}, {-10, 0}};
 
 bool in_trash(Vec2 gui_point) {
@@ -237,6 +235,17 @@ void BasePiece::keep_extras() {
       missile->depth = depth - 1;
     }
   }
+  if (kind == Kind::B_6) {
+    if (editing() && !place) {
+      if (!halo) halo = world.spawn(Kind::haleh_jangal, position, {.depth = depth + 1});
+    } else if (Instance* found = halo.get()) {
+      found->destroy();
+    }
+    if (Instance* found = halo.get()) {
+      found->position = position + halo_offset;
+      found->depth = depth + 1;
+    }
+  }
   if (kind == Kind::B_5 && range_wait-- <= 0) {
     range_radius += range_step;
     if (range_radius >= range_largest) range_step = -1;
@@ -251,6 +260,7 @@ void BasePiece::on_destroy() {
   for (const Handle<>& extra : missiles) {
     if (Instance* found = extra.get()) found->destroy();
   }
+  if (Instance* found = halo.get()) found->destroy();
   if (!game.state<BaseEditor>().open) return;
   BaseEditor& editor = game.state<BaseEditor>();
   place = false;
@@ -268,11 +278,6 @@ void BasePiece::on_destroy() {
 
 void BasePiece::draw(Canvas& canvas) const {
   const bool editor = game.state<BaseEditor>().open;
-  if (editor && kind == Kind::B_6 && !place) {
-    canvas.disc(position + Vec2{0, -40}, halo_radius,
-                Paint::radial(rgb(0x60C8FF).faded(0.16), rgb(0x60C8FF).faded(0)));
-    canvas.ring(position + Vec2{0, -40}, halo_radius, 2, rgb(0x9FE0FF).faded(0.35));
-  }
   draw_self(canvas);
   if (editor && kind == Kind::B_5) canvas.ring(box().centre(), range_radius, 2.5, white.faded(0.4));
 }

@@ -45,6 +45,7 @@ class BasePiece final : public Instance, public Health {
   double made_depth = 0;
   std::vector<Handle<>> ledges;
   std::array<Handle<>, 2> missiles;  // a hidden launcher's, which sleep while the editor is open
+  Handle<> halo;                     // a jammer's, while it rests in the editor
 
   TargetToken counted{*this};
   Timer count_timer{*this, [this] { counted.take(); }};

@@ -58,6 +58,10 @@ struct PieceKind {
   DepthRule depth = DepthRule::usual;
 };
 
+// A gas tank's time on a mountain grows by a step on every frame of overlap; past the limit it goes.
+inline constexpr int mountain_time_step = 10;
+inline constexpr int mountain_time_limit = 500;
+
 std::span<const PieceKind> piece_kinds();
 // Null for a kind that is no piece.
 const PieceKind* piece_kind(Kind kind);

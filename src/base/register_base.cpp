@@ -49,8 +49,11 @@ void register_base(Registry& registry) {
   registry.add<NameSearchButton>(Kind::button_warfrnd);
   registry.add<OlderAttackButton>(Kind::button_serch);
   registry.add<RivalClearer>(Kind::save_variabl_net);
+  registry.add<AttackerHeader>(Kind::draw_six_item);
+  registry.add<RevengeButton>(Kind::intgham_obj);
   registry.add<HavakMissile>(Kind::havak_miss);
   registry.add<NoiseOverlay>(Kind::nois_def_obj);
+  registry.add<JammerHalo>(Kind::haleh_jangal);
 }
 
 }  // namespace parvaz

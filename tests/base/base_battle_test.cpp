@@ -4,10 +4,12 @@
 
 #include "base/battle/attack_referee.hpp"
 #include "base/battle/battle_pieces.hpp"
+#include "base/battle/older_search.hpp"
 #include "base/battle/player_card.hpp"
 #include "base/battle/rival.hpp"
 #include "base/battle/rival_search.hpp"
 #include "battle/battle_state.hpp"
+#include "battle/kills.hpp"
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "core/wallet.hpp"
@@ -89,6 +91,115 @@ TEST_F(BaseBattleTest, EveryDefenceCanBeDestroyed) {
   EXPECT_FALSE(world().exists(Kind::tank_top1_1_obj1));
 }
 
+// A gas tank goes as any building does when it stands outside the room, or on a mountain for more than 50
+// frames; the others stand where they are.
+TEST_F(BaseBattleTest, AGasTankGoesOutsideTheRoomOrOnAMountain) {
+  fight_over(Room::desghi_room_attack2, "M_1:900:1330:1.5:*M_1:4000:1330:1.5:*M_5:5000:1330:1:*");
+  ASSERT_EQ(battle().no_anim, 3);
+  Instance* far = nullptr;
+  for (Instance& tank : world().each(Kind::M_1)) {
+    if (tank.kind == Kind::M_1 && tank.position.x > 3000) far = &tank;
+  }
+  ASSERT_NE(far, nullptr);
+  const Handle<> outside{*far};
+  far->position.x = world().room_size().x + 10;
+  phone.step(2);
+  EXPECT_FALSE(outside);
+  EXPECT_EQ(battle().no_anim, 2);
+  EXPECT_TRUE(world().exists(Kind::ex5_obj));  // an ordinary death, with its blast
+
+  Instance* tank = world().first(Kind::M_1);
+  ASSERT_NE(tank, nullptr);
+  const Handle<> on_mountain{*tank};
+  world().spawn(Kind::ko10_obj, tank->position + Vec2{0, 60});
+  phone.step(30);
+  EXPECT_TRUE(on_mountain);
+  phone.step(40);
+  EXPECT_FALSE(on_mountain);
+  EXPECT_EQ(battle().no_anim, 1);
+}
+
+// The other items' buildings and bunkers go once their health is gone; a vehicle leaves its wreck burning.
+TEST_F(BaseBattleTest, OtherItemsGoWhenTheirHealthIsGone) {
+  fight_over(Room::desghi_room_attack2, "T_2:900:1300:1:*T_11:1300:1300:1:*T_5:2000:1300:1:*");
+  ASSERT_EQ(battle().no_anim, 1);  // the vehicle alone counts
+  std::vector<Handle<>> items;
+  for (const Kind kind : {Kind::T_2, Kind::T_11, Kind::T_5}) {
+    Instance* item = world().first(kind);
+    ASSERT_NE(item, nullptr);
+    dynamic_cast<Health&>(*item).joon = 0;
+    items.emplace_back(*item);
+  }
+  phone.step(11);
+  for (const Handle<>& item : items) EXPECT_FALSE(item);
+  EXPECT_EQ(battle().no_anim, 0);
+  EXPECT_TRUE(world().exists(Kind::part_ex));
+  bool burning = false;
+  for (const Instance& fire : world().each(Kind::destro_car)) burning = burning || fire.visible;
+  EXPECT_TRUE(burning);
+}
+
+// The long-range launcher shows in view 4 while it is raised, and it goes round again after a lowering step
+// that came while play was frozen.
+TEST_F(BaseBattleTest, TheLongRangeLauncherShowsInItsViewAndFiresAgain) {
+  fight_over(Room::desghi_room_attack2, "B_3:900:1330:1.2:*");
+  const Handle<> jet{*world().spawn(Kind::obj_airplane, {3000, 300})};
+  const auto hold_jet = [&] {
+    if (Instance* found = jet.get()) found->position = {3000, 300};
+  };
+  ASSERT_TRUE(phone.step_until(
+      [&] {
+        hold_jet();
+        return world().insets[4].visible;
+      },
+      300));
+  EXPECT_FALSE(world().insets[7].visible);
+  ASSERT_TRUE(phone.step_until(
+      [&] {
+        hold_jet();
+        return world().exists(Kind::zed_have_obj);
+      },
+      200));
+  world().destroy_all(Kind::zed_have_obj);
+  ++battle().freezes;
+  phone.step(100);  // frozen at the lowering step
+  EXPECT_FALSE(world().insets[4].visible);
+  --battle().freezes;
+  EXPECT_TRUE(phone.step_until(
+      [&] {
+        hold_jet();
+        return world().exists(Kind::zed_have_obj);
+      },
+      700));
+}
+
+// A blast throws the soldier into the air, where it comes apart and counts as fallen; a turn marker turns
+// it.
+TEST_F(BaseBattleTest, ABlastThrowsTheSoldierAndMarkersTurnIt) {
+  fight_over(Room::desghi_room_attack2, "B_4:900:1330:1:*B_4:3000:1330:1:*");
+  Instance* near = nullptr;
+  Instance* far = nullptr;
+  for (Instance& soldier : world().each(Kind::B_4)) (soldier.position.x < 2000 ? near : far) = &soldier;
+  ASSERT_TRUE(near && far);
+  const Handle<> thrown{*near};
+  const Handle<> walker{*far};
+  const double ground_y = near->position.y;
+  const int fallen = game().state<KillLog>()[KillCounter::a_human_des].kills;
+  world().spawn(Kind::ex5_obj, near->position);
+  phone.step(8);
+  ASSERT_TRUE(thrown);
+  EXPECT_LT(thrown.get()->position.y, ground_y - 10);
+  phone.step(30);
+  EXPECT_FALSE(thrown);
+  EXPECT_EQ(game().state<KillLog>()[KillCounter::a_human_des].kills, fallen + 1);
+
+  world().spawn(Kind::back_obj, far->position);
+  phone.step(10);
+  ASSERT_TRUE(walker);
+  EXPECT_LT(walker.get()->speed_x(), 0);
+  EXPECT_LT(walker.get()->scale.x, 0);
+}
+
 // The balloon bursts once when the jet comes near, and costs it 20.
 TEST_F(BaseBattleTest, ABalloonBurstsOnANearJet) {
   fight_over(Room::desghi_room_attack2, "B_5:900:1100:1:*");
@@ -127,12 +238,18 @@ TEST_F(BaseBattleTest, ASoldiersBulletsAreAimedAtTheJet) {
   ASSERT_NE(jet, nullptr);
   ++battle().freezes;  // the jet hangs where it is; the soldier still shoots
   const Handle<> soldier{*world().first(Kind::B_4)};
-  const bool fired = phone.step_until([&] { return world().exists(Kind::ter1); }, 60 * second);
+  Vec2 muzzle;
+  const bool fired = phone.step_until(
+      [&] {
+        muzzle = soldier.get()->position + Vec2{0, -24};
+        return world().exists(Kind::ter1);
+      },
+      60 * second);
   ASSERT_TRUE(fired);
   EXPECT_TRUE(soldier);
   const Instance& bullet = *world().first(Kind::ter1);
   EXPECT_GT(bullet.speed(), 0);
-  EXPECT_NEAR(bullet.heading(), heading_to(bullet.position, jet->position), 15);
+  EXPECT_NEAR(bullet.heading(), heading_to(muzzle, jet->position), 15);
 }
 
 // Practice starts its clock once the pieces count, and gives the stars of what is destroyed.
@@ -212,6 +329,44 @@ TEST(RivalRecord, OnlyAWholeRecordIsARival) {
   EXPECT_FALSE(read_rival_record(JsonView{nlohmann::json(0)}));
 }
 
+// Names are drawn shaped, as every Persian text is; one not yet known shows "...".
+TEST(RivalSearchRules, NamesAreShaped) {
+  const Label persian = player_name_label("سیمرغ");
+  EXPECT_EQ(persian.logical(), "سیمرغ");
+  EXPECT_EQ(persian.visual(), Label("سیمرغ").visual());
+  EXPECT_NE(persian.visual(), persian.logical());
+  EXPECT_EQ(player_name_label("Eagle").visual(), "Eagle");
+  EXPECT_EQ(player_name_label("").visual(), "...");
+}
+
+// The search screen is laid out for a screen 1080 units high: its rows stand at fixed heights, and only the
+// places across follow the width.
+TEST(RivalSearchRules, TheLayoutKeepsItsRowsAndFollowsTheWidth) {
+  for (const Vec2 gui : {Vec2{1920, 1080}, Vec2{2400, 1080}}) {
+    const SearchLayout at = search_layout(gui);
+    EXPECT_DOUBLE_EQ(at.own_card.top, 270);
+    EXPECT_DOUBLE_EQ(at.own_card.left, 40);
+    EXPECT_DOUBLE_EQ(at.own_card.width(), 560);
+    EXPECT_DOUBLE_EQ(at.own_card.height(), 650);
+    EXPECT_DOUBLE_EQ(at.rival_card.right, gui.x - 40);
+    EXPECT_EQ(at.ring_centre, (Vec2{gui.x / 2, 400}));
+    EXPECT_DOUBLE_EQ(at.main_button.top, 732);
+    EXPECT_DOUBLE_EQ(at.main_button.bottom, 816);
+    EXPECT_DOUBLE_EQ(at.main_button.width(), 460);
+    EXPECT_DOUBLE_EQ(at.friends_button.top, 838);
+    EXPECT_DOUBLE_EQ(at.friends_button.bottom, 906);
+    EXPECT_DOUBLE_EQ(at.fuel_strip.top, 924);
+    EXPECT_DOUBLE_EQ(at.fuel_strip.bottom, 974);
+    EXPECT_DOUBLE_EQ(at.fuel_line_y, 992);
+    EXPECT_DOUBLE_EQ(at.main_button.centre().x, gui.x / 2);
+  }
+  // The name input's buttons flank it by one and a half radii, and it rises over the keyboard.
+  const SearchLayout raised = search_layout({1920, 1080}, 126);
+  EXPECT_DOUBLE_EQ(raised.name_input.centre().y, 540 - 126);
+  EXPECT_NEAR(raised.confirm.x, raised.name_input.left - 1.5 * 0.42 * 84, 1e-9);
+  EXPECT_NEAR(raised.cancel.x, raised.name_input.right + 1.5 * 0.42 * 84, 1e-9);
+}
+
 TEST(RivalSearchRules, ChanceAndBadges) {
   EXPECT_DOUBLE_EQ(win_chance(0, 0, 5, 5), 0.5);
   EXPECT_DOUBLE_EQ(win_chance(0, 100, 0, 0), 0.15);
@@ -230,8 +385,8 @@ TEST(RivalSearchRules, ChanceAndBadges) {
 namespace parvaz {
 namespace {
 
-constexpr Vec2 main_button{960, 850};
-constexpr Vec2 friends_button{960, 960};
+const Vec2 main_button = search_layout({1920, 1080}).main_button.centre();
+const Vec2 friends_button = search_layout({1920, 1080}).friends_button.centre();
 
 // A random search's answer that comes late, while the attack on a rival found by name is being started,
 // leaves that rival in place: the intro attacks the base that the server is told of and pays for.
@@ -256,6 +411,24 @@ TEST_F(BaseBattleTest, ALateRivalDoesNotReplaceTheOneBeingAttacked) {
   ASSERT_TRUE(phone.step_until([&] { return world().exists(Kind::draw_ui_playe_net); }, 300));
   EXPECT_EQ(game().state<CurrentRival>().user_id, -8);
   EXPECT_EQ(search->rival_card().name, "سیمرغ");
+}
+
+// The older panel names the player who last attacked the own base, and its revenge button finds that
+// player's base; with nobody named it shows no header.
+TEST_F(BaseBattleTest, TheOlderPanelTakesRevengeOnTheLastAttacker) {
+  ASSERT_TRUE(phone.open(Room::room_serch));
+  phone.step(5);
+  EXPECT_FALSE(world().exists(Kind::draw_six_item));
+  game().state<LastAttacker>() = {.attack_userid = -3, .attack_name = "عقاب زاگرس", .attack_state = 1};
+  ASSERT_TRUE(phone.open(Room::room_serch));
+  phone.step(5);
+  const Instance* button = world().first(Kind::intgham_obj);
+  ASSERT_TRUE(world().exists(Kind::draw_six_item) && button);
+  phone.tap(button->position);
+  ASSERT_TRUE(phone.step_until([&] { return game().state<CurrentRival>().user_id == -3; }, 300));
+  EXPECT_EQ(game().state<CurrentRival>().name, "عقاب زاگرس");
+  EXPECT_TRUE(world().first<RivalPanel>(Kind::Object990)->shows_card());
+  EXPECT_EQ(network.sent["anime"].size(), 1U);
 }
 
 // A battle start that fails leaves no snapshot for a later intro.

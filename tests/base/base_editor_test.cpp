@@ -332,6 +332,29 @@ TEST_F(BaseEditorTest, AHiddenLauncherCarriesItsMissilesAndTakesThemAlong) {
   EXPECT_EQ(joon_of(*world().first(Kind::M_6)), main_health);
 }
 
+// A resting jammer shows its reach: the halo spreads to two and a half times its size and stays, and goes
+// while the jammer is held.
+TEST_F(BaseEditorTest, AJammerShowsItsReachWhileItRests) {
+  phone.state<Wallet>().coin1 = 10000;
+  ASSERT_TRUE(load_editor());
+  phone.tap(tab(4));
+  drag(card(9), {1150, 500});
+  phone.step(60);
+  const Instance* jammer = world().first(Kind::B_6);
+  const Instance* halo = world().first(Kind::haleh_jangal);
+  ASSERT_TRUE(jammer && halo);
+  EXPECT_DOUBLE_EQ(halo->scale.x, 2.5);
+  EXPECT_EQ(halo->sprite, "defah_haleh_sp"_sprite);
+  EXPECT_NEAR(halo->position.x, jammer->position.x, 1);
+  const Vec2 grip = world().room_to_gui(jammer->box().centre());
+  game().input.touch_down(0, grip);
+  phone.step(2);
+  EXPECT_FALSE(world().exists(Kind::haleh_jangal));
+  game().input.touch_up(0, grip);
+  phone.step(30);
+  EXPECT_TRUE(world().exists(Kind::haleh_jangal));
+}
+
 TEST_F(BaseEditorTest, MainBuildingsPushEachOtherApart) {
   ASSERT_TRUE(load_editor());
   drag(card(0), {900, 600});

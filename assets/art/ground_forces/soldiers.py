@@ -92,4 +92,7 @@ SOLDIERS = {
 }
 
 # The soldier who guards a player's base, and walks on its editor's card: ours, with the rocket tube.
-BASE_SOLDIERS = {"base_soljer_sp": ("grey", [(stride(i / 8, 28), 5, our_launcher, 10) for i in range(8)])}
+BASE_SOLDIERS = {
+    "base_soljer_sp": ("grey", [(stride(i / 8, 28), 5, our_launcher, 10) for i in range(8)]),
+    "base_partab_raket": ("grey", [(KNEELING, -6, our_launcher, 38)]),
+}

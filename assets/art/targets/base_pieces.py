@@ -8,6 +8,7 @@ import buildings
 import industry
 import stores
 import weapons
+from family import svg
 from insignia import swift
 from kit import (COLORS, ball, block, box, drum, flat, join, ledge, line, moved, patch, rod, shape, steps, tube, window)
 
@@ -170,6 +171,30 @@ def jammer():
     return join(buildings.relay_tower(), drum(-30, 2, -10, 30, "steel"), ball(-20, 36, 7, "white"))
 
 
+HALO = 96  # the halo's radius at its own size; the game draws it larger
+
+
+def halo_field(strength):
+    """A faint field that deepens toward the halo's rim."""
+    stops = "".join(f'<stop offset="{offset}" stop-color="#60C8FF" stop-opacity="{opacity * strength:.3f}"/>'
+                    for offset, opacity in ((0, 0), (0.62, 0.06), (0.93, 0.16), (1, 0.26)))
+    return f'<defs><radialGradient id="halo-field">{stops}</radialGradient></defs><circle r="{HALO}" fill="url(#halo-field)"/>'
+
+
+def spreading_halo(phase):
+    """The jammer's reach as it comes on: a bright ring runs out from the mast over the field."""
+    radius = HALO * (0.2 + 0.8 * phase)
+    return (halo_field(phase) + f'<circle r="{radius:.1f}" fill="none" stroke="#BFEAFF" stroke-width="3" '
+            f'stroke-opacity="{0.95 - 0.45 * phase:.2f}"/>')
+
+
+def steady_halo():
+    """Its reach once it stands: the rim, and a broken ring inside it."""
+    return (halo_field(1) + f'<circle r="{HALO - 1.5}" fill="none" stroke="#9FE0FF" stroke-width="2.5" stroke-opacity="0.55"/>'
+            f'<circle r="{HALO * 0.78:.1f}" fill="none" stroke="#9FE0FF" stroke-width="1.5" stroke-opacity="0.3" '
+            'stroke-dasharray="9 11"/>')
+
+
 def hull(points):
     """The convex outline round the points, anticlockwise."""
     points = sorted(set(points))
@@ -237,4 +262,9 @@ def sheet_pieces(sheet):
                   margin=10, span=(-16, 108))
     for name, (crest, field, metal, mark) in EMBLEMS.items():
         sheet.add(name, monument(crest, field, metal, mark), (54, 165), margin=8)
+    side = 2 * HALO + 4
+    sheet.family.sprite("haleh_jangal_sp", [svg(side, side, spreading_halo(step / 7), -side / 2, -side / 2) for step in range(8)],
+                        origin="center", mask="full", group=sheet.group)
+    sheet.family.sprite("defah_haleh_sp", svg(side, side, steady_halo(), -side / 2, -side / 2), origin="center", mask="full",
+                        group=sheet.group)
     sheet.add("ballon_sp", balloon(), (72, 190), mask=[(-50, 110), (-50, 190), (54, 190), (54, 110)])

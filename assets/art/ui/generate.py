@@ -3,6 +3,8 @@
 Icons are 96 units square. The pale ones are meant to be tinted.
 """
 
+import math
+
 from family import Family, svg
 from icon_kit import OUTLINE, SHIELD, disc, icon, solid, star, stroke, trophy
 
@@ -82,6 +84,42 @@ ICONS = {
     "edet_city_sp": edit_base(),
 }
 
+
+def countdown_ring(spent):
+    """The ring round the attack intro's medallion: six segments, of which `spent` are used up; all red at the start."""
+    parts = []
+    for segment in range(6):
+        start = math.radians(-90 + segment * 60 + 4)
+        end = math.radians(-90 + (segment + 1) * 60 - 4)
+        outer, inner = 92, 74
+        points = [(100 + outer * math.cos(start), 100 + outer * math.sin(start)),
+                  (100 + outer * math.cos(end), 100 + outer * math.sin(end)),
+                  (100 + inner * math.cos(end), 100 + inner * math.sin(end)),
+                  (100 + inner * math.cos(start), 100 + inner * math.sin(start))]
+        path = (f"M{points[0][0]:.1f} {points[0][1]:.1f} A{outer} {outer} 0 0 1 {points[1][0]:.1f} {points[1][1]:.1f} "
+                f"L{points[2][0]:.1f} {points[2][1]:.1f} A{inner} {inner} 0 0 0 {points[3][0]:.1f} {points[3][1]:.1f}Z")
+        if spent >= 6:
+            fill, edge, opacity = "#E8452C", "#7A1608", 1
+        elif segment < spent:
+            fill, edge, opacity = "#3A4252", "#1A1F2A", 0.8
+        else:
+            fill, edge, opacity = "#F2C14E", "#8A5E10", 1
+        parts.append(f'<path d="{path}" fill="{fill}" stroke="{edge}" stroke-width="2.5" opacity="{opacity}"/>')
+    return svg(200, 200, "".join(parts))
+
+
+def lock_on(locked):
+    """The sight that closes on the rival's base as the intro leaves for it; red once the countdown runs. It is as
+    wide as the path it follows keeps it centred."""
+    color = "#FF5A3C" if locked else "#7FE0D0"
+    corners = "M6 26V6H26 M85 6H105V26 M105 94V114H85 M26 114H6V94"
+    cross = "M55.5 30V46 M55.5 74V90 M29 60H45 M66 60H82"
+    ring = f'stroke-dasharray="{"none" if locked else "5 5"}"'
+    return svg(111, 120, f'<path d="{corners}" fill="none" stroke="{color}" stroke-width="4.5" stroke-linecap="round"/>'
+                         f'<path d="{cross}" stroke="{color}" stroke-width="3" stroke-linecap="round" opacity=".85"/>'
+                         f'<circle cx="55.5" cy="60" r="{18 if locked else 22}" fill="none" stroke="{color}" stroke-width="2.5" {ring}/>')
+
+
 with Family(group="share_ui", density=1.5) as family:
     for name, body in ICONS.items():
         family.sprite(name, icon(body))
@@ -93,3 +131,6 @@ with Family(group="share_ui", density=1.5) as family:
                                       for color, radius, edge in (("#FFC95A", 5, RADAR_EDGE), ("#E8D8B0", 1.4, 'opacity=".55"'),
                                                                   ("#60C880", 4, RADAR_EDGE), ("#E15050", 4, RADAR_EDGE))])
     family.sprite("menu_streak", glint(96, 12, '<ellipse cx="48" cy="6" rx="48" ry="5"/>'))
+    # The attack intro's countdown ring, and the sight that closes on the rival's base.
+    family.sprite("_1_copy733", [countdown_ring(spent) for spent in range(7)])
+    family.sprite("Shape_34_copy_2", [lock_on(False), lock_on(True)])

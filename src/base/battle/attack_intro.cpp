@@ -16,6 +16,7 @@
 #include "engine/clock.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
 #include "engine/log.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/world/world.hpp"
@@ -33,6 +34,12 @@ constexpr double closing_rate = 0.16;
 constexpr double opening_rate = 0.18;
 constexpr int countdown_from = 6;
 constexpr int zoom_frames = 50;
+// The sight's path as the intro leaves for the rival's base: its top-left corner, on a screen 1920 wide.
+constexpr double design_width = 1920;
+constexpr Vec2 zoom_from{890.8, 139}, zoom_to{847.6, 276.7};
+constexpr Vec2 zoom_scale_from{1.25, 1.25}, zoom_scale_to{2, 1.75};
+constexpr SpriteName countdown_ring = "_1_copy733"_sprite;
+constexpr SpriteName zoom_sight = "Shape_34_copy_2"_sprite;
 constexpr Vec2 card_size{420, 348};
 constexpr double card_gap = 150;
 constexpr Color panel_rule = rgb(0x2FC6B4);
@@ -76,7 +83,17 @@ void AttackIntro::close_in() {
   closer.start(10);
   if (!lok) return;
   zooming = true;
+  prefetch_battle();
   world.go_to(Room::desghi_room_attack);
+}
+
+// The pictures of the rival's pieces, fetched while the panels still cover the screen, so that they are in
+// memory when the battle begins.
+void AttackIntro::prefetch_battle() const {
+  for (const BaseRecord& record : read_base_layout(layout).records) {
+    const PieceKind* row = piece_kind(record.kind);
+    if (row && game.sprites.find(row->sprite)) game.sprites.prefetch(row->sprite);
+  }
 }
 
 void AttackIntro::second() {
@@ -160,6 +177,16 @@ void AttackIntro::draw_gui(Canvas& canvas) const {
   canvas.disc(medal, 66 * pulse, Paint::radial(rim.faded(0.45), rim.faded(0)));
   canvas.disc(medal, 52, Paint::vertical(rgb(0x2A3446), rgb(0x121824)));
   canvas.ring(medal, 52, 5, rim);
+  canvas.sprite(countdown_ring, medal, {.frame = std::min(sp, countdown_from)});
+  if (zooming) {
+    // The sight closes on the base, and lights once the countdown runs.
+    const double e = 1 - std::pow(1 - static_cast<double>(zoom_t) / zoom_frames, 3);
+    const Vec2 corner = zoom_from + (zoom_to - zoom_from) * e + Vec2{(width - design_width) / 2, 0};
+    const Vec2 size = zoom_scale_from + (zoom_scale_to - zoom_scale_from) * e;
+    const Vec2 origin = game.sprites.get(zoom_sight).origin;
+    canvas.sprite(zoom_sight, corner + Vec2{origin.x * size.x, origin.y * size.y},
+                  {.frame = sp > 0 ? 1 : 0, .scale = size});
+  }
   if (fight) {
     const double flash = std::max(0.0, 1 - fight_flash_t / 24.0);
     canvas.disc(medal, 60 + 30 * flash, rgb(0xFF3A1C).faded(0.3 * flash));

@@ -21,6 +21,7 @@ class AttackIntro final : public Instance {
   void draw_gui(Canvas& canvas) const override;
   void second();
   void close_in();
+  void prefetch_battle() const;
 
   Freeze freeze{*this};
   std::string layout;

@@ -12,27 +12,19 @@
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
 #include "flight/displays/status_display.hpp"
-#include "online/api_client.hpp"
+#include "online/battle_records.hpp"
 
 namespace parvaz {
 
 namespace {
 
-// Shared state: the last report of a won attack, which outlives its room.
-struct AttackReport {
-  HttpRequest request;
-};
-
-// A won attack on a rival is reported, and the rival's turn is over.
+// A won attack on a rival is reported, its answer kept in the battle record, and the rival's turn is over.
 class BaseAttackMode final : public BattleMode {
  public:
   void on_left(Game& game, bool won) override {
     if (!won) return;
     CurrentRival& rival = game.state<CurrentRival>();
-    if (rival.user_id != 0) {
-      game.state<AttackReport>().request = SendApiRequest(
-          game, "battle_report", {{"opponent_id", std::to_string(rival.user_id)}, {"won", "1"}});
-    }
+    if (rival.user_id != 0) battle_report_result(game, rival.user_id, true);
     rival.clear();
   }
 };

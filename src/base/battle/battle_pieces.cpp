@@ -14,9 +14,13 @@
 #include "engine/world/world.hpp"
 #include "ground/common/death_effects.hpp"
 #include "ground/common/enemy_services.hpp"
+#include "ground/common/spread.hpp"
+#include "ground/fire/shots.hpp"
 #include "ground/terrain/depths.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
+#include "weapons/effects/wreck_fire.hpp"
+#include "weapons/munitions/missile_inset.hpp"
 
 namespace parvaz {
 namespace {
@@ -29,10 +33,15 @@ constexpr double balloon_reach = 250;
 constexpr double balloon_harm = 20;
 constexpr double launcher_reach = 7000;
 constexpr int havak_period = 30;
-constexpr double soldier_burst_reach = 230;
-constexpr double soldier_shot_speed = 9;
-constexpr int most_shoulder_rockets = 2;
 constexpr Vec2 hidden_missile_offsets[] = {{10, 0}, {-10, 0}};
+constexpr double marker_step = 10;  // a hidden launcher's, at a turn marker
+// The long-range launcher shows in the room's view 4 while it is raised, in place of view 7, at the left
+// edge just under the radar.
+constexpr std::size_t launcher_view = 4;
+constexpr std::size_t other_view = 7;
+constexpr Vec2 launcher_port{40, 300};
+constexpr Vec2 launcher_view_centre{0, -60};
+constexpr int raised_frame = 19;
 
 bool is_main(const PieceKind& row) {
   return row.tab == BarTab::main;
@@ -41,6 +50,16 @@ bool is_main(const PieceKind& row) {
 bool is_vehicle(Kind kind) {
   return kind == Kind::T_5 || kind == Kind::T_6 || kind == Kind::B_11 || kind == Kind::B_12 ||
          kind == Kind::B_13;
+}
+
+// The other items' buildings, bunkers, fence and container: they go once their health is gone.
+bool is_scenery_item(const PieceKind& row) {
+  return row.tab == BarTab::other && !is_vehicle(row.kind);
+}
+
+// A vehicle's, or a launcher's, burning remains for ten seconds.
+void leave_wreck(Game& game, Vec2 at) {
+  if (WreckFire* fire = get_destro(game)) fire->ignite(at, WreckFire::usual_life);
 }
 
 Instance* jet_of(const Instance& piece) {
@@ -107,24 +126,12 @@ constexpr HitRule nest_hits[]{
     {.by = Kind::ex5_obj, .damage = 5},
     {.by = Kind::racket_obj, .hitter = Hitter::explodes, .fatal = true},
 };
-void small_red_blast(Target& target, Instance&) {
-  target.game.particles.effect(Effect::explosion, target.position, effect_size::small, rgb(0xD03020));
-}
-constexpr HitRule soldier_hits[]{
-    {.by = Kind::bomb, .damage = 100},
-    {.by = Kind::ter_air, .hitter = Hitter::destroyed, .effect = small_red_blast, .fatal = true},
-    {.by = Kind::obj_airplane, .damage = 100},
-    {.by = Kind::ex5_obj, .damage = 100},
-    {.by = Kind::zed_have_obj, .damage = 100},
-    {.by = Kind::moj_obj, .damage = 20},
-};
 
 std::span<const HitRule> hits_of(const PieceKind& row) {
   if (is_main(row)) return building_hits;
   if (is_emblem(row)) return emblem_hits;
   switch (row.kind) {
     case Kind::B_3: return long_range_hits;
-    case Kind::B_4: return soldier_hits;
     case Kind::B_7: return gun_mount_hits;
     case Kind::B_8: return nest_hits;
     case Kind::B_9:
@@ -221,10 +228,15 @@ BattlePiece::BattlePiece(const Spawn& spawn, const PieceKind& piece_row)
     stopped_by_solids = true;
     on_contact(Kind::t2_obj, [](Instance&) {});
   }
+  if (kind == Kind::T_11) on_contact(Kind::t2_obj, [this](Instance&) { set_speed_y(speed_y() - 2); });
   for (const std::optional<PushOff>& off : kind_row.push_offs) {
     if (!off || off->partner == Kind::M_1) continue;
-    on_contact(off->partner, [this, step = off->step](Instance& partner) {
+    const bool counts_time = kind == Kind::M_1 && off->partner == Kind::ko10_obj;
+    on_contact(off->partner, [this, step = off->step, counts_time](Instance& partner) {
       position.x += partner.position.x > position.x ? -step : step;
+      if (!counts_time) return;
+      mountain_time += mountain_time_step;
+      if (mountain_time > mountain_time_limit) destroy();
     });
   }
   if (kind == Kind::B_6) {
@@ -234,7 +246,7 @@ BattlePiece::BattlePiece(const Spawn& spawn, const PieceKind& piece_row)
 }
 
 void BattlePiece::on_begin_step() {
-  if (!is_vehicle(kind) && kind != Kind::B_4) settle();
+  if (!is_vehicle(kind)) settle();
 }
 
 void BattlePiece::settle() {
@@ -284,10 +296,19 @@ BaseStructure::BaseStructure(const Spawn& spawn, const PieceKind& piece_row) : B
 }
 
 bool BaseStructure::destructible() const {
-  return is_main(kind_row) || is_emblem(kind_row) || kind == Kind::B_6;
+  return is_main(kind_row) || is_emblem(kind_row) || kind == Kind::B_6 || is_scenery_item(kind_row);
+}
+
+// The main buildings but the train station go when they stand outside the room.
+bool BaseStructure::leaves_room() const {
+  return is_main(kind_row) && kind != Kind::M_11 && (position.x < 0 || position.x > world.room_size().x);
 }
 
 void BaseStructure::on_step() {
+  if (leaves_room()) {
+    destroy();
+    return;
+  }
   const std::span<const Vec2> offsets = mountain_ledges(kind);
   for (std::size_t index = 0; index < ledges.size(); ++index) {
     if (Instance* ledge = ledges[index].get()) ledge->position = position + offsets[index];
@@ -308,7 +329,9 @@ void BaseStructure::smoke_tick() {
   smoke.start(smoke_period);
   const Vec2 at = position + Vec2{random.pick({-1.0, 1.0}) * random.real(0, 40), random.real(-5, 5)};
   const double size = random.pick({0.0, 0.5, 0.8});
-  if (joon > 40 && joon < 60) {
+  if (is_scenery_item(kind_row)) {
+    if (joon <= 1) destroy();
+  } else if (joon > 40 && joon < 60) {
     game.particles.effect(Effect::smoke, at, size, black, EffectLayer::below);
   } else if (joon > 1 && joon < 40) {
     game.particles.effect(Effect::smoke, at, size, black, EffectLayer::below);
@@ -325,6 +348,10 @@ void BaseStructure::on_destroy() {
   if (Instance* overlay = noise.get()) overlay->destroy();
   if (!destructible()) return;
   game.particles.clear_effects();
+  if (is_scenery_item(kind_row)) {
+    world.spawn(Kind::part_ex, position);
+    return;
+  }
   if (is_emblem(kind_row)) {
     leave_effects(*this, four_bursts);
     return;
@@ -339,7 +366,7 @@ void BaseStructure::on_destroy() {
   world.spawn(Kind::ex5_obj, position);
 }
 
-// ---- Launchers, mounts, the soldier and the balloon ----
+// ---- Launchers, mounts and the balloon ----
 
 BaseDefence::BaseDefence(const Spawn& spawn, const PieceKind& piece_row) : BattlePiece(spawn, piece_row) {
   switch (kind) {
@@ -365,11 +392,15 @@ BaseDefence::BaseDefence(const Spawn& spawn, const PieceKind& piece_row) : Battl
         carried[side] = world.spawn(Kind::pantrs_miss_ground, position + hidden_missile_offsets[side],
                                     {.depth = depth - 1, .angle = 90});
       }
-      break;
-    case Kind::B_4:
-      depth = ground_depth + 2;
-      gravity = 0;
-      check.start(smoke_period);
+      // A turn marker sets it a step its way, facing right, or upside down.
+      on_contact(Kind::com_obj, [this](Instance&) {
+        position.x += marker_step;
+        scale = {std::abs(scale.x), std::abs(scale.y)};
+      });
+      on_contact(Kind::back_obj, [this](Instance&) {
+        position.x -= marker_step;
+        scale.y = -std::abs(scale.y);
+      });
       break;
     default: break;
   }
@@ -381,34 +412,31 @@ void BaseDefence::on_step() {
     destroy();
     return;
   }
-  if (kind == Kind::B_4 && kind_row.kind == Kind::B_4) {
-    if (inactive(game)) {
-      set_speed(0);
-      return;
-    }
-    // The soldier walks its way, and stops to aim.
-    if (!burst.running() && !holding_fire) set_speed_x(0.75 * speed_x() + walk * random.real(0.3, 0.5));
-  }
-  if (kind == Kind::B_7 && (joon < 1)) destroy();
-  if (kind == Kind::B_8 && (joon < 1)) destroy();
+  if ((kind == Kind::B_7 || kind == Kind::B_8) && joon < 1) destroy();
   if (kind == Kind::B_9 || kind == Kind::B_10) {
+    if (joon >= 40 && joon < 80) fx_burst(game, Fx::damage_smoke, position);
     if (joon <= 10) destroy();
-  } else if (kind == Kind::B_3 && joon < 10 && !inactive(game)) {
-    destroy();
-  } else if (kind == Kind::B_4 && joon < 10) {
-    destroy();
+    return;
   }
+  if (kind != Kind::B_3) return;
+  if (joon >= 40 && joon < 60) {
+    const Vec2 at = position + Vec2{random.pick({-1.0, 1.0}) * random.real(0, 50), 0};
+    game.particles.effect(Effect::smoke_up, at, effect_size::small, black, EffectLayer::below);
+  }
+  if (joon > 10 && joon < 40) {
+    burning = true;
+    fx_burst(game, Fx::damage_smoke, position);
+  }
+  if (burning) {
+    // Burning, its rail hangs half raised.
+    animation_speed = 0;
+    frame = random.whole(1, std::min(2, std::max(1, frame_count() - 1)));
+    fx_burst(game, Fx::damage_smoke, position);
+  }
+  if (joon < 10 && !inactive(game)) destroy();
 }
 
 void BaseDefence::on_end_step() {
-  if (kind == Kind::B_4) {
-    feet.enemy_climb();
-    feet.enemy_ground(inactive(game) ? 0 : 0.8);
-    if (feet.stalled()) feet.enemy_unstuck(60, 4);
-    // It walks on within the room, turning at its edges.
-    if (position.x < 40) walk = 1;
-    if (position.x > world.room_size().x - 40) walk = -1;
-  }
   if (kind == Kind::B_8) {
     if (Instance* gun = carried[0].get()) gun->position = position;
   }
@@ -420,6 +448,32 @@ void BaseDefence::on_end_step() {
       }
     }
   }
+  if (in_view) {
+    InsetView& view = world.insets[launcher_view];
+    view.area = Rect::around(position + launcher_view_centre, view.area.size());
+  }
+}
+
+void BaseDefence::show_launcher_view(bool shown) {
+  in_view = shown;
+  InsetView& view = world.insets[launcher_view];
+  view.visible = shown;
+  if (!shown) return;
+  view.port = Rect::at(launcher_port, view.port.size());
+  view.area = Rect::around(position + launcher_view_centre, view.area.size());
+  world.insets[other_view].visible = false;
+}
+
+void BaseDefence::draw_gui(Canvas& canvas) const {
+  const InsetView& view = world.insets[launcher_view];
+  if (in_view && view.visible) draw_inset_monitor(canvas, game, view.port);
+}
+
+// A step back down its rail, to the empty picture at the bottom.
+void BaseDefence::lower_launcher() {
+  animation_speed = 0;
+  if (frame > 0) --frame;
+  if (frame == 0) sprite = "zed_havae_us_sp"_sprite;
 }
 
 // `B_3`: raise, hold, fire, lower, and again after a while. A frozen step tries again shortly.
@@ -436,30 +490,42 @@ void BaseDefence::launcher_cycle(int step) {
   switch (step) {
     case 1: inactive(game) ? next(1, 20) : next(2, 30); break;
     case 2:
+      sprite = kind_row.sprite;
+      frame = 0;
+      show_launcher_view(true);
       animation_speed = 1;
-      next(3, 19);
+      next(3, raised_frame);
       break;
     case 3:
       animation_speed = 0;
+      frame = std::min(raised_frame, frame_count() - 1);
       next(4, 60);
       break;
     case 4:
       if (inactive(game)) {
         next(5, 2);
-      } else if (jet_within(launcher_reach)) {
-        world.spawn(Kind::zed_have_obj, position + Vec2{-40, -85});
-        play_sfx(game, "raket_sound3"_sound, 4);
-        next(5, 20);
-      } else {
+      } else if (!jet_of(*this)) {
+        lower_launcher();
         next(5, 30);
+      } else {
+        if (jet_within(launcher_reach)) {
+          world.spawn(Kind::zed_have_obj, position + Vec2{-40, -85});
+          game.audio.play(
+              "raket_sound3"_sound,
+              {.gain = offset_effects_gain(game, 0), .pitch = game.cosmetic_random.real(4), .priority = 4});
+        }
+        next(5, 20);
       }
       game.particles.effect(Effect::explosion, position + Vec2{-10, 0}, effect_size::medium, white);
       break;
     case 5:
-      // Frozen or without a jet, it lowers later instead of stopping for good.
+      show_launcher_view(false);
+      // Frozen or without a jet, it lowers a little later instead of stopping for good.
       if (inactive(game) || !jet_of(*this)) {
         next(5, 2);
       } else {
+        frame = std::min(raised_frame, frame_count() - 1);
+        lower_launcher();
         next(1, random.real(300, 500));
       }
       break;
@@ -472,51 +538,25 @@ void BaseDefence::launch_havak() {
   --stock;
 }
 
-// `B_4`: within reach it sprays its bullets at the jet, or fires a shoulder rocket.
-void BaseDefence::soldier_check() {
-  check.start(smoke_period);
-  Instance* jet = jet_of(*this);
-  if (!jet || holding_fire) return;
-  const int q = random.whole(0, 15);
-  const double gap = world.gap_to(*this, Kind::obj_airplane);
-  if (gap < soldier_burst_reach && q > 10) {
-    set_speed(0);
-    burst.start(1);
-  } else if (gap < random.real(200, 350) && q < 10 &&
-             world.count(Kind::character_ract_obj) < most_shoulder_rockets) {
-    world.spawn(Kind::character_ract_obj, position + Vec2{0, -10});
-    holding_fire = true;
-    cease.start(random.real(50, 500));
-  }
-}
-
-void BaseDefence::soldier_shot() {
-  Instance* jet = jet_of(*this);
-  if (bullets <= 0 || !jet) return;
-  --bullets;
-  if (Instance* bullet = world.spawn(Kind::ter1, position + Vec2{0, -10})) {
-    bullet->head_for(jet->position, soldier_shot_speed);
-  }
-  burst.start(3);
-}
-
 void BaseDefence::on_destroy() {
   for (const Handle<>& extra : carried) {
     Instance* found = extra.get();
     if (found && (kind != Kind::B_9)) found->destroy();
   }
   switch (kind) {
-    case Kind::B_3:
+    case Kind::B_3: {
+      if (in_view) show_launcher_view(false);
       crash_sound();
       world.spawn(Kind::ex5_obj, position);
+      const int r = random.whole(0, 20);
+      if (r < 4) world.spawn(Kind::part_ex, position);
+      if (r > 4) world.spawn(Kind::part_ex, position + Vec2{10, 0});
       world.spawn(Kind::part_ex, position + Vec2{-10, 0});
       world.spawn(Kind::part_ex, position + Vec2{10, 0});
-      if (random.chance(0.25)) world.spawn(Kind::fire_obj, position + Vec2{0, 10});
+      crash_sound();
+      if (r > 15) world.spawn(Kind::fire_obj, position + Vec2{0, 10});
       break;
-    case Kind::B_4:
-      ++game.state<KillLog>()[KillCounter::a_human_des].kills;
-      game.particles.effect(Effect::firework, position, effect_size::small, rgb(0xD03020));
-      break;
+    }
     case Kind::B_5:
       game.particles.clear_effects();
       world.spawn(Kind::part_ex, position + Vec2{5, -10});
@@ -526,18 +566,139 @@ void BaseDefence::on_destroy() {
     case Kind::B_7:
     case Kind::B_8: world.spawn(Kind::ex_sky_raket2, position + Vec2{0, 20}); break;
     case Kind::B_9:
+      leave_wreck(game, position);
       fx_burst(game, Fx::wreck_fire, position);
       ring_damage(*this);
       play_sfx(game, "diset_sound"_sound, 3);
       break;
     case Kind::B_10:
+      if (random.whole(0, 20) < 4) world.spawn(Kind::part_ex, position + Vec2{0, 20});
       world.spawn(Kind::ex_sky_raket2, position + Vec2{0, 29});
       world.spawn(Kind::fire_obj, position + Vec2{0, 29});
       world.spawn(Kind::part_ex, position + Vec2{0, 29});
+      leave_wreck(game, position);
       play_sfx(game, "diset_sound"_sound, 3);
       break;
     default: break;
   }
+}
+
+// ---- The soldier ----
+
+namespace {
+
+constexpr SpriteName soldier_walking = "base_soljer_sp"_sprite;
+constexpr SpriteName soldier_aiming = "base_partab_raket"_sprite;
+constexpr int look_out_period = 10;
+constexpr double burst_reach = 230;
+constexpr Spread rocket_reaches{200, 350};
+constexpr Spread walking_push{0.3, 0.5};
+constexpr int rocket_aim_frames = 12;
+constexpr int bullet_period = 3;
+constexpr double bullet_speed = 35;
+constexpr double bullet_spread = 0.1;  // of the ground's scatter: the jet is near
+constexpr int most_shoulder_rockets = 2;
+constexpr Spread rocket_rest{50, 500};
+constexpr int first_tumble = 10;
+constexpr Spread last_tumble{5, 15};
+
+}  // namespace
+
+BaseSoldier::BaseSoldier(const Spawn& spawn)
+    : FootSoldier(spawn, soldier_walking, 100), rocket_range(rocket_reaches.draw(random)) {
+  depth = ground_depth + 2;
+  look_out.start(look_out_period);
+  on_contact(Kind::ter_air, [this](Instance& bullet) {
+    bullet.destroy();
+    show_soldier_hit(*this, Effect::explosion);
+    destroy();
+  });
+}
+
+// Within reach it stands to spray its bullets, or to fire a shoulder rocket.
+void BaseSoldier::look_for_jet() {
+  look_out.start(look_out_period);
+  if (holding_fire || !world.exists(Kind::obj_airplane)) return;
+  const int q = random.whole(0, 15);
+  const double gap = world.gap_to(*this, Kind::obj_airplane);
+  if (gap < burst_reach) {
+    cry_out();
+    if (q > 10 && q < 15) {
+      aiming = true;
+      burst.start(1);
+    }
+  }
+  if (gap < rocket_range) {
+    if (q < 10) {
+      aiming = true;
+      rocket.start(rocket_aim_frames);
+    } else if (aiming) {
+      aiming = false;
+      rocket.start(1);
+    }
+  }
+}
+
+void BaseSoldier::shoot() {
+  const Instance* jet = world.first(Kind::obj_airplane);
+  if (bullets <= 0 || !jet) return;
+  --bullets;
+  fire_bullet(world, Kind::ter1, position + shoulder, jet->position, bullet_speed, bullet_spread);
+  burst.start(bullet_period);
+}
+
+void BaseSoldier::fire_rocket() {
+  if (world.count(Kind::character_ract_obj) < most_shoulder_rockets) {
+    world.spawn(Kind::character_ract_obj, position + Vec2{0, -10});
+  }
+  aiming = false;
+  holding_fire = true;
+  cease.start(rocket_rest.draw(random));
+}
+
+void BaseSoldier::spin() {
+  gravity = flung_gravity.draw(random);
+  angle = random.real(0, 360);
+  apart.start(last_tumble.draw(random));
+}
+
+void BaseSoldier::come_apart() {
+  show_soldier_hit(*this, Effect::explosion);
+  destroy();
+}
+
+void BaseSoldier::on_end_step() {
+  if (stand_if_frozen()) return;
+  if (joon < dying_joon) {
+    destroy();
+    return;
+  }
+  sprite = aiming ? soldier_aiming : soldier_walking;
+  if (stance == Stance::on_foot) {
+    if (aiming) {
+      walk(0, 2);
+    } else {
+      walk(walking_push.draw(random), 2);
+    }
+    if (angle > 40) angle = 0;
+    // With no markers in a base, it turns at the room's edges.
+    if (position.x < 40) travel = 1;
+    if (position.x > world.room_size().x - 40) travel = -1;
+    return;
+  }
+  if (stance == Stance::caught_by_blast) fling();
+  gravity = flung_gravity.draw(random);
+  tumble(4);
+  if (!spun) {
+    spun = true;
+    angle = random.real(0, 360);
+    tumbling.start(first_tumble);
+  }
+}
+
+void BaseSoldier::on_destroy() {
+  FootSoldier::on_destroy();
+  game.particles.effect(Effect::firework, position + Vec2{0, -20}, effect_size::small, rgb(0xD03020));
 }
 
 // ---- Vehicles ----
@@ -632,6 +793,11 @@ void BaseVehicle::on_destroy() {
       fx_burst(game, Fx::impact, position);
       crash_sound();
       break;
+    case Kind::B_12:
+      if (random.chance(0.5)) world.spawn(Kind::fire_obj, position + Vec2{0, 39});
+      world.spawn(Kind::part_ex, position + Vec2{0, 18});
+      play_sfx(game, "diset_sound"_sound, 3);
+      break;
     case Kind::B_13:
       fx_burst(game, Fx::wreck_fire, position);
       ring_damage(*this);
@@ -643,16 +809,19 @@ void BaseVehicle::on_destroy() {
       play_sfx(game, "diset_sound"_sound, 3);
       break;
   }
+  leave_wreck(game, position);
   stop_counting_as_burning();
 }
 
 // ---- Placing a base ----
 
-BattlePiece* place_battle_piece(World& world, const BaseRecord& record) {
+Instance* place_battle_piece(World& world, const BaseRecord& record) {
   const PieceKind* row = piece_kind(record.kind);
   if (!row) return nullptr;
-  BattlePiece* piece = nullptr;
-  if (const BaseVehicleRow* vehicle = vehicle_row_of(record.kind)) {
+  Instance* piece = nullptr;
+  if (record.kind == Kind::B_4) {
+    piece = &world.create<BaseSoldier>(record.kind, record.at);
+  } else if (const BaseVehicleRow* vehicle = vehicle_row_of(record.kind)) {
     piece = &world.create<BaseVehicle>(record.kind, record.at, *row, *vehicle);
   } else if (row->tab == BarTab::defence && record.kind != Kind::B_6) {
     piece = &world.create<BaseDefence>(record.kind, record.at, *row);

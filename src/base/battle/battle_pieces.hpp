@@ -10,6 +10,7 @@
 #include "core/base_layout.hpp"
 #include "engine/world/instance.hpp"
 #include "ground/common/footing.hpp"
+#include "ground/infantry/foot_soldier.hpp"
 #include "ground/targets/target.hpp"
 #include "weapons/effects/fx.hpp"
 
@@ -47,10 +48,12 @@ class BattlePiece : public Target {
   const PieceKind& kind_row;
   BattleFooting footing;
   bool touched_down = false;
+  int mountain_time = 0;  // a gas tank's frames on a mountain, ten to each
 };
 
 // Buildings, emblems and the jammer: they smoke as they are hurt and go at the tick after their health runs
-// out. Flags, mountains, trees and the other items settle and stand for the battle.
+// out; the other items' buildings, bunkers, fences and containers go the same way without smoke. Flags,
+// mountains and trees settle and stand for the battle.
 class BaseStructure final : public BattlePiece {
  public:
   BaseStructure(const Spawn& spawn, const PieceKind& piece_row);
@@ -60,13 +63,14 @@ class BaseStructure final : public BattlePiece {
   void on_destroy() override;
   void smoke_tick();
   bool destructible() const;
+  bool leaves_room() const;
 
   std::vector<Handle<>> ledges;
   Handle<> noise;  // a jammer's overlay
   Timer smoke{*this, [this] { smoke_tick(); }};
 };
 
-// The launchers, the mounts, the soldier and the balloon: they fire at the jet, or carry a gun that does.
+// The launchers, the mounts and the balloon: they fire at the jet, or carry a gun that does.
 class BaseDefence final : public BattlePiece {
  public:
   BaseDefence(const Spawn& spawn, const PieceKind& piece_row);
@@ -75,22 +79,46 @@ class BaseDefence final : public BattlePiece {
   void on_step() override;
   void on_end_step() override;
   void on_destroy() override;
+  void draw_gui(Canvas& canvas) const override;
   void launcher_cycle(int step);
+  void lower_launcher();
+  void show_launcher_view(bool shown);
   void launch_havak();
-  void soldier_check();
-  void soldier_shot();
 
-  Footing feet{*this};              // a soldier's
   std::array<Handle<>, 2> carried;  // a mount's gun, or a hidden launcher's two missiles
   int stock = 5;                    // missiles of `B_10`
-  int bullets = 10;                 // of a soldier
-  bool holding_fire = false;
-  int walk = 1;
   int cycle_step = 1;
+  bool burning = false;  // `B_3`, below 40
+  bool in_view = false;  // `B_3`, while it shows in its view
   Timer cycle{*this, [this] { launcher_cycle(cycle_step); }};
-  Timer burst{*this, [this] { soldier_shot(); }};
+};
+
+// `B_4`: the base's soldier walks its way, sprays its ten bullets at a near jet and fires shoulder rockets; a
+// blast throws it into the air, where it comes apart.
+class BaseSoldier final : public FootSoldier {
+ public:
+  explicit BaseSoldier(const Spawn& spawn);
+
+ private:
+  void on_end_step() override;
+  void on_destroy() override;
+  void look_for_jet();
+  void shoot();
+  void fire_rocket();
+  void spin();
+  void come_apart();
+
+  double rocket_range;
+  int bullets = 10;
+  bool aiming = false;
+  bool holding_fire = false;
+  bool spun = false;  // its first turn in the air
+  Timer look_out{*this, [this] { look_for_jet(); }};
+  Timer burst{*this, [this] { shoot(); }};
+  Timer rocket{*this, [this] { fire_rocket(); }};
   Timer cease{*this, [this] { holding_fire = false; }};
-  Timer check{*this, [this] { soldier_check(); }};
+  Timer tumbling{*this, [this] { spin(); }};
+  Timer apart{*this, [this] { come_apart(); }};
 };
 
 // How a vehicle of a base differs from the others.
@@ -133,7 +161,7 @@ class BaseVehicle final : public BattlePiece {
 };
 
 // Makes the piece of a layout record in a battle room; null for a kind that is no piece.
-BattlePiece* place_battle_piece(World& world, const BaseRecord& record);
+Instance* place_battle_piece(World& world, const BaseRecord& record);
 // Places a whole layout; returns the pieces made.
 int place_battle_base(World& world, std::string_view layout);
 

@@ -27,6 +27,9 @@ constexpr double jet_harm = 90;
 constexpr Color trail_orange = rgb(0xFFA040);
 
 constexpr Vec2 design_screen{1920, 1080};
+constexpr double halo_size = 2.5;
+constexpr double halo_growth = 0.1;
+constexpr double halo_speed = 0.3;  // images of its spreading ring a frame
 constexpr Vec2 snow_factor{3.74, 2.8};
 
 void play_blast(Game& game) {
@@ -141,6 +144,24 @@ void NoiseOverlay::draw_gui(Canvas& canvas) const {
     if ((next() % 61U) == 0) {
       canvas.rect(Rect{0, top, screen.x, top + row_height * 2}, white.faded(0.55 * alpha));
     }
+  }
+}
+
+JammerHalo::JammerHalo(const Spawn& spawn) : Instance(spawn) {
+  sprite = "haleh_jangal_sp"_sprite;
+  scale = {0, 0};
+  animation_speed = halo_speed;
+}
+
+void JammerHalo::on_step() {
+  if (scale.x < halo_size) {
+    const double grown = std::min(halo_size, scale.x + halo_growth);
+    scale = {grown, grown};
+  }
+  if (sprite == "haleh_jangal_sp"_sprite && frame >= frame_count() - 1) {
+    sprite = "defah_haleh_sp"_sprite;
+    frame = 0;
+    animation_speed = 0;
   }
 }
 

@@ -37,4 +37,14 @@ class NoiseOverlay final : public Instance {
   Timer change{*this, [this] { flicker(); }};
 };
 
+// `haleh_jangal`: a jammer's reach in the editor. It spreads out from the mast to two and a half times its
+// size, and stays once its ring has run out.
+class JammerHalo final : public Instance {
+ public:
+  explicit JammerHalo(const Spawn& spawn);
+
+ private:
+  void on_step() override;
+};
+
 }  // namespace parvaz

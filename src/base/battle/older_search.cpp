@@ -32,6 +32,11 @@ namespace {
 constexpr int leave_delay = 3;
 constexpr double waiting_scale = 1.2;
 constexpr Vec2 panel_size{420, 260};
+constexpr Vec2 header_size{420, 96};
+constexpr double header_gap = 14;  // between the header and the panel
+constexpr Vec2 revenge_size{120, 64};
+constexpr Color held_off = rgb(0x46C378);
+constexpr Color lost = rgb(0xE15050);
 
 bool usable(const ApiAnswer& reply) {
   return reply.arrived && reply.body.is_record();
@@ -124,6 +129,26 @@ RivalPanel::RivalPanel(const Spawn& spawn) : OlderButton(spawn, "", panel_size) 
   CurrentRival& rival = game.state<CurrentRival>();
   rival = {};
   rival.avatar_id = -1;
+  if (game.state<LastAttacker>().attack_userid != 0) {
+    world.spawn(Kind::draw_six_item, position - Vec2{0, (panel_size.y + header_size.y) / 2 + header_gap});
+  }
+}
+
+void RivalPanel::take_answer(const ApiAnswer& reply) {
+  if (!usable(reply)) return;  // it stays waiting; another release asks again
+  scale = {1, 1};
+  if (take_older_rival(game, reply.body)) card_shown = true;
+}
+
+// The attacker goes in a field of its own: the signed request's device is the player's.
+void RivalPanel::take_revenge() {
+  play_sfx(game, "click_sound"_sound, 1);
+  scale = {waiting_scale, waiting_scale};
+  request = SendApiRequest(game, "anime",
+                           {{"type", "1"},
+                            {"level_city", std::to_string(game.state<Fleet>().air_select)},
+                            {"target", std::to_string(game.state<LastAttacker>().attack_userid)}},
+                           [this](const ApiAnswer& reply) { take_answer(reply); });
 }
 
 void RivalPanel::on_released() {
@@ -137,12 +162,7 @@ void RivalPanel::on_released() {
                                   {{"type", "0"},
                                    {"LevelCity", std::to_string(game.state<Fleet>().air_select)},
                                    {"Device_ID", game.device.id()}},
-                                  [this](const ApiAnswer& reply) {
-                                    if (!usable(reply))
-                                      return;  // it stays waiting; another release asks again
-                                    scale = {1, 1};
-                                    if (take_older_rival(game, reply.body)) card_shown = true;
-                                  });
+                                  [this](const ApiAnswer& reply) { take_answer(reply); });
 }
 
 // The panel, and the rival's card on it once there is one: avatar, badge, name, reward and defence score.
@@ -162,12 +182,55 @@ void RivalPanel::draw(Canvas& canvas) const {
   canvas.sprite(rank_badge_sprite, avatar + Vec2{24, 20},
                 {.frame = held_frame(game, rank_badge_sprite, rival.badge), .scale = 0.32});
   const double right = box.right - 24;
-  ui_text(canvas, Label::single_line(rival.name), {right, box.top + 60},
+  ui_text(canvas, player_name_label(rival.name), {right, box.top + 60},
           {.size = font_sample_2, .color = white, .align = Align::right, .max_width = box.width() - 180});
   ui_text(canvas, Label(std::to_string(rival.cup)), {right, box.centre().y + 6},
           {.size = font_sample_2, .color = Palette::teal, .align = Align::right});
   ui_text(canvas, Label("$ " + std::to_string(rival.reward)), {right, box.bottom - 44},
           {.size = font_sample_2, .color = Palette::gold, .align = Align::right});
+}
+
+AttackerHeader::AttackerHeader(const Spawn& spawn) : Instance(spawn) {
+  set_mask(Rect::around({}, header_size));
+  revenge = world.spawn(Kind::intgham_obj, position + Vec2{-header_size.x / 2 + revenge_size.x / 2 + 14, 0});
+}
+
+void AttackerHeader::on_destroy() {
+  if (Instance* button = revenge.get()) button->destroy();
+}
+
+// The sticker is one of the faces that players send; the mark tells whether the base held the attack off.
+void AttackerHeader::draw(Canvas& canvas) const {
+  const LastAttacker& attacker = game.state<LastAttacker>();
+  const Rect box = Rect::around(position, header_size);
+  const Color outcome = attacker.attack_state == 0 ? held_off : lost;
+  ui_plate(canvas, box, {.cut = 16, .edge = outcome.faded(0.8), .brackets = outcome, .shadow = 0.4});
+  const Vec2 mark{box.right - 40, position.y};
+  canvas.disc(mark, 24, Paint::vertical(outcome, mix(outcome, black, 0.4)));
+  ui_symbol(canvas, attacker.attack_state == 0 ? Symbol::shield : Symbol::cross, mark, 26, white);
+  const Vec2 sticker{box.right - 96, position.y};
+  canvas.disc(sticker, 24, Paint::radial(Palette::gold_light, Palette::amber));
+  // A smile, a frown, a straight face or a grin; angles turn counterclockwise from the right.
+  const int face = std::clamp(attacker.attack_emoji, 0, 3);
+  for (const double side : {-1.0, 1.0}) canvas.disc(sticker + Vec2{8 * side, -6}, 3.2, Palette::ink);
+  switch (face) {
+    case 0: canvas.arc(sticker + Vec2{0, -1}, 10, 3, 210, 330, Palette::ink); break;
+    case 1: canvas.arc(sticker + Vec2{0, 17}, 10, 3, 30, 150, Palette::ink); break;
+    case 2: canvas.line(sticker + Vec2{-8, 9}, sticker + Vec2{8, 9}, 3, Palette::ink); break;
+    default: canvas.pie(sticker + Vec2{0, 2}, 11, 180, 360, Palette::ink); break;
+  }
+  ui_text(canvas, player_name_label(attacker.attack_name), {sticker.x - 40, position.y},
+          {.size = font_sample_2, .color = white, .align = Align::right, .max_width = 150});
+}
+
+RevengeButton::RevengeButton(const Spawn& spawn) : OlderButton(spawn, "", revenge_size) {}
+
+void RevengeButton::draw(Canvas& canvas) const {
+  ui_btn(canvas, Rect::around(position, plate_size), "", {.colors = orange_button, .symbol = Symbol::swords});
+}
+
+void RevengeButton::on_released() {
+  if (auto* panel = world.first<RivalPanel>(Kind::Object990)) panel->take_revenge();
 }
 
 NameSearchButton::NameSearchButton(const Spawn& spawn) : OlderButton(spawn, "جستجوی دوست", {300, 90}) {}

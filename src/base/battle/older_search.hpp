@@ -11,6 +11,7 @@
 namespace parvaz {
 
 class JsonView;
+struct ApiAnswer;
 
 // Takes a rival from an older search's answer; false when it is none, or names the current rival.
 bool take_older_rival(Game& game, const JsonView& answer);
@@ -62,13 +63,39 @@ class RivalPanel final : public OlderButton {
 
   bool shows_card() const { return card_shown; }
   void show_card() { card_shown = true; }
+  // Asks for the base of the player who last attacked the own base.
+  void take_revenge();
 
  private:
   void on_released() override;
   void draw(Canvas& canvas) const override;
+  void take_answer(const ApiAnswer& reply);
 
   HttpRequest request;
   bool card_shown = false;
+};
+
+// `draw_six_item`: over the panel, the player who last attacked the own base: the name, the sticker sent and
+// how the attack ended, with the revenge button.
+class AttackerHeader final : public Instance {
+ public:
+  explicit AttackerHeader(const Spawn& spawn);
+
+ private:
+  void on_destroy() override;
+  void draw(Canvas& canvas) const override;
+
+  Handle<> revenge;
+};
+
+// `intgham_obj`: the revenge; the panel asks for the attacker's base.
+class RevengeButton final : public OlderButton {
+ public:
+  explicit RevengeButton(const Spawn& spawn);
+
+ private:
+  void on_released() override;
+  void draw(Canvas& canvas) const override;
 };
 
 // `button_warfrnd`: asks for a rival's name and looks it up.

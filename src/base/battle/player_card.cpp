@@ -43,6 +43,10 @@ int held_frame(const Game& game, SpriteName sprite, int frame) {
 
 }  // namespace
 
+Label player_name_label(std::string_view name) {
+  return Label::single_line(name.empty() ? "..." : name);
+}
+
 const Label& rank_title_label(int rank) {
   return titles()[static_cast<std::size_t>(std::clamp(rank, 0, top_rank))];
 }
@@ -80,7 +84,7 @@ void draw_player_card(Canvas& canvas, const Game& game, const Rect& box, const P
   canvas.ring(avatar_centre, 54, 3, look.accent);
   canvas.sprite(rank_badge_sprite, avatar_centre + Vec2{22, 22},
                 {.frame = held_frame(game, rank_badge_sprite, rank_badge_of(card.rank)), .scale = 0.32});
-  const Label name = Label::single_line(card.name.empty() ? "..." : card.name);
+  const Label name = player_name_label(card.name);
   const double text_right = avatar_centre.x - 72;
   const double text_width = text_right - face.left - 24;
   ui_text(canvas, name, {text_right, face.top + 66},

@@ -15,6 +15,7 @@ struct PlayerCard {
   int courage = 0;
   int defense = 0;
   int city_level = 0;
+  int jet = 0;          // of the jet catalog
   bool loaded = false;  // the three numbers are known
 };
 
@@ -34,6 +35,15 @@ struct CurrentRival {
     *this = {};
     cup = kept;
   }
+};
+
+// Shared state: the last player who attacked the own base, for a revenge from the older panel; nobody (0)
+// until an answer names one.
+struct LastAttacker {
+  std::int64_t attack_userid = 0;
+  std::string attack_name;
+  int attack_emoji = 0;  // the sticker the attacker sent
+  int attack_state = 0;  // how the attack ended: 0 held off, 1 lost
 };
 
 // Shared state: `vs_snapshot`, read once by the attack intro.

@@ -4,6 +4,7 @@
 
 #include "base/battle/rival.hpp"
 #include "core/ui/overlays.hpp"
+#include "engine/geometry.hpp"
 #include "engine/net/http.hpp"
 #include "engine/world/instance.hpp"
 #include "online/json_view.hpp"
@@ -16,6 +17,22 @@ struct RivalRecord {
   PlayerCard card;
 };
 std::optional<RivalRecord> read_rival_record(const JsonView& answer);
+
+// Where the screen's parts stand, in GUI units, on a GUI of that size; the name panel is raised by
+// `name_raise` over an on-screen keyboard.
+struct SearchLayout {
+  double wk = 1;  // GUI units to a design unit, of a screen 1080 high
+  double title_y = 0;
+  Rect own_card, rival_card;
+  Vec2 ring_centre;
+  double ring_radius = 0;
+  Rect status, chance_bar, main_button, friends_button, fuel_strip;
+  double fuel_line_y = 0;
+  Rect name_input;
+  Vec2 confirm, cancel;
+  double button_radius = 0;
+};
+SearchLayout search_layout(Vec2 gui, double name_raise = 0);
 
 // The chance to win, from 0.15 to 0.85.
 double win_chance(int own_courage, int opp_defense, int own_city_level, int opp_city_level);
@@ -33,6 +50,10 @@ class RivalSearch final : public Instance {
  private:
   void on_step() override;
   void draw_gui(Canvas& canvas) const override;
+  void draw_centre(Canvas& canvas, const SearchLayout& at, double pulse) const;
+  void draw_controls(Canvas& canvas, const SearchLayout& at, double pulse) const;
+  void draw_name_panel(Canvas& canvas, const SearchLayout& at, double pulse) const;
+  void raise_name_panel();
 
   void search();
   void open_name_panel();
@@ -56,6 +77,11 @@ class RivalSearch final : public Instance {
   bool fuel_wait = false;
   int search_timer = 0, name_timer = 0, fuel_timer = 0;
   int anim_t = 0;
+  double own_appear = 0, hub_appear = 0;
+  int found_fx = 0;  // frames left of the first rival's effect
+  bool was_found = false;
+  double name_raise = 0;  // over the on-screen keyboard
+  int keyboard_wait = 0;
   Toast message;
 };
 

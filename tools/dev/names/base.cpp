@@ -7,6 +7,7 @@
 #include "engine/storage/files.hpp"
 #include "engine/storage/save_store.hpp"
 #include "engine/world/world.hpp"
+#include "online/battle_records.hpp"
 #include "online/coin_ledger.hpp"
 #include "server/database.hpp"
 
@@ -52,6 +53,13 @@ void name_base_state(NamedState& names) {
   names.add_number(
       "user_id_attaker", [&] { return static_cast<double>(rival.user_id); },
       [&](double id) { rival.user_id = static_cast<std::int64_t>(id); });
+  LastAttacker& attacker = game.state<LastAttacker>();
+  names.add_number(
+      "attack_userid", [&] { return static_cast<double>(attacker.attack_userid); },
+      [&](double id) { attacker.attack_userid = static_cast<std::int64_t>(id); });
+  names.add("attack_name", attacker.attack_name);
+  names.add("attack_emoji", attacker.attack_emoji);
+  names.add("attack_state", attacker.attack_state);
   names.add_number("attack_seconds_left", [&] {
     const auto* referee = game.world.first<AttackReferee>(Kind::chik_exit_game);
     return referee ? referee->clock().seconds_left() : -1.0;
@@ -60,6 +68,10 @@ void name_base_state(NamedState& names) {
     const auto* referee = game.world.first<AttackReferee>(Kind::chik_exit_game);
     return referee ? referee->baseline() : -1.0;
   });
+  // The player's battle record as the server last answered it.
+  BattleRecords& records = game.state<BattleRecords>();
+  names.add("battle_wins", records.battle_wins);
+  names.add_number("battle_last_delta", [&] { return records.battle_last_delta; });
   // The first account's medals and record on the game's own server.
   names.add_number("server_courage", [&] {
     const std::string file = game.saves.path_of("server.db");

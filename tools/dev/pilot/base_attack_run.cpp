@@ -14,9 +14,13 @@
 #include "dev/driver.hpp"
 #include "dev/pilot/battle_flight.hpp"
 #include "engine/game.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/storage/save_store.hpp"
 #include "engine/world/world.hpp"
 #include "mission/overlay/overlay.hpp"
+#include "server/database.hpp"
 
 namespace parvaz {
 namespace {
@@ -25,7 +29,10 @@ constexpr int start_up_frames = 900;
 constexpr int patience = 900;
 constexpr int payout_frames = 150;
 constexpr int attack_card = 0;
-constexpr Vec2 search_button_at{960, 850};
+// The seeded rivals that the pilot meets, by their strength, the weakest first. It carries one bomb, which
+// the missile launcher of strength 4 draws away from the gas tank's row, and from strength 7 on the
+// long-range launcher shoots it down.
+constexpr std::int64_t fought_bots[]{1, 2, 3, 5, 6};
 
 bool tap_end_screen(Driver& driver) {
   Game& game = driver.game();
@@ -39,6 +46,17 @@ bool tap_end_screen(Driver& driver) {
     return true;
   }
   return false;
+}
+
+// The seeded rival of the seed, from the weakest to the strongest in turn; empty without the game's own
+// server.
+std::string rival_of_seed(Game& game, std::uint64_t seed) {
+  const std::string file = game.saves.path_of("server.db");
+  if (!file_exists(file)) return {};
+  Database server{file, false};
+  const std::int64_t id = fought_bots[(seed - 1) % std::size(fought_bots)];
+  SqlRows row = server.query("SELECT name FROM base_bots WHERE id = ?", id);
+  return row.next() ? row.text(0) : std::string{};
 }
 
 }  // namespace
@@ -70,11 +88,24 @@ BaseAttackReport attack_rival_base(Driver& driver) {
   };
   driver.step(30);
   for (int tries = 0; tries < 3 && !rival_shown(); ++tries) {
-    driver.tap(search_button_at);
+    driver.tap(search_layout(game.screen.gui_size()).main_button.centre());
     driver.step_until(rival_shown, patience);
   }
   if (!rival_shown()) return fail("search");
-  driver.tap(search_button_at);
+  // Each seed meets its own rival, found by name.
+  const auto* search = world.first<RivalSearch>(Kind::obj_find_rival_controller);
+  if (const std::string name = rival_of_seed(game, driver.seed());
+      !name.empty() && search->rival_card().name != name) {
+    driver.tap(search_layout(game.screen.gui_size()).friends_button.centre());
+    driver.step(5);
+    game.input.set_typed_text(name);
+    driver.step();
+    driver.press(Key::enter);
+    if (!driver.step_until([&] { return search->rival_card().name == name && search->attack_button(); },
+                           patience))
+      return fail("name search");
+  }
+  driver.tap(search_layout(game.screen.gui_size()).main_button.centre());
   if (!driver.step_until([&] { return world.room() == Room::desghi_room_attack; }, patience))
     return fail("intro");
   if (!driver.step_until([&] { return world.exists(Kind::obj_airplane) && !inactive(game); }, patience)) {
