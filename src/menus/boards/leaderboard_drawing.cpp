@@ -237,8 +237,7 @@ void Leaderboard::draw_tabs(Canvas& canvas) const {
               .glow = open ? look.accent.faded(glow) : no_color,
               .glow_reach = 22});
     if (pulse > 0) canvas.rect(box, white.faded(0.3 * pulse));
-    const bool counting =
-        index == static_cast<int>(BoardTab::weekly) && status && status->phase != WeeklyPhase::none;
+    const bool counting = index == static_cast<int>(BoardTab::weekly) && counts_down();
     const Rect label_box{box.left + 30, box.top + 8, box.right - 30,
                          counting ? box.bottom - 44 : box.bottom - 8};
     Paragraph{look.label}.draw(
