@@ -22,8 +22,8 @@
 namespace parvaz {
 namespace {
 
-constexpr Vec2 button_size{190, 64};
-constexpr double label_size = 24;
+constexpr Vec2 button_size{176, 62};
+constexpr double label_size = 23;
 constexpr int answer_timeout_frames = 15 * frames_per_second;
 
 const TextQuestion name_question{
