@@ -126,6 +126,7 @@ void Leaderboard::on_ranking(const ApiAnswer& answer) {
   log_info("[leaderboard] type={} -> rows={}", row_of(current).type,
            got ? static_cast<int>(got->size()) : -1);
   if (!got) {
+    log_info("[leaderboard] no rows: {}", answer.outcome());
     rows.reset();
     return;
   }

@@ -155,6 +155,7 @@ void Leaderboard::draw_list(Canvas& canvas) const {
       draw_row(canvas, (*shown)[index], box);
     }
   }
+  const auto held = canvas.faded(scroller.dragging() ? 1 : 0.7);
   scroller.draw_bar(canvas, {area.right - 10, area.top + 8, area.right - 4, area.bottom - 8});
 }
 
