@@ -144,6 +144,12 @@ TEST_F(BoardsTest, AFlungListCoastsOnAndSlowsBy0Point94EachFrame) {
   double coasted = 0;
   for (double speed = 10; speed >= 0.2; speed *= 0.94) coasted += speed;
   EXPECT_NEAR(board(phone).scroll_offset(), -30 - coasted, 1);
+
+  // A notch of the wheel is a fling too: it throws the list to its end, far beyond the notch.
+  visit(phone, Room::scor_oline1);
+  input.turn_wheel(-1);
+  phone.step(300);
+  EXPECT_LT(board(phone).scroll_offset(), -300);
 }
 
 TEST_F(BoardsTest, TheWeeklyTabCountsDownByTheServersClockAndListsTheWeek) {

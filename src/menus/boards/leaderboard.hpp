@@ -76,8 +76,8 @@ class Leaderboard final : public Instance {
   std::int64_t status_arrived_ms = 0;
   std::optional<std::vector<BoardRow>> weekly_rows;
   HttpRequest ranking_request, status_request, weekly_request;
-  // The list follows the finger's last movement unchecked, coasts long and eases in slowly.
-  Scroller scroller{{.max_fling = 1e9, .friction = 0.94, .follow = 0.18}};
+  // The list follows the finger's last movement unchecked, coasts long and eases in slowly; the wheel flings.
+  Scroller scroller{{.max_fling = 1e9, .friction = 0.94, .follow = 0.18, .wheel_flings = true}};
   std::array<double, LeaderboardLayout::tab_count> tab_pulse{};
   RowFrames frames;
   int age = 0;
