@@ -15,6 +15,7 @@
 #include "menus/boards/older_board.hpp"
 #include "menus/main_menu/inbox_button.hpp"
 #include "menus/main_menu/main_menu_layout.hpp"
+#include "menus/maker_links.hpp"
 #include "menus/wheel/lucky_wheel.hpp"
 #include "online/api_client.hpp"
 #include "online/coin_ledger.hpp"
@@ -309,6 +310,32 @@ TEST_F(InboxTest, AnswersThatAreNotTheInboxsChangeNothing) {
   ASSERT_EQ(phone.state<Inbox>().messages.size(), 1);
   EXPECT_TRUE(phone.state<Inbox>().messages[0].title.empty());
   EXPECT_EQ(phone.coins(), 3000);
+}
+
+TEST_F(InboxTest, TheMakersPagesOpenOnlyForATapThatBeginsAndEndsOnTheirButton) {
+  open_inbox();
+  MakerLinks& links = phone.state<MakerLinks>();
+  links.channel = "https://example.org/channel";
+  links.photo_page = "";  // not set up: nothing opens
+  const std::vector<std::string>& opened = phone.game().device.opened_addresses();
+  const std::size_t before = opened.size();
+  const Vec2 channel = messages().layout().social[0].centre(),
+             photos = messages().layout().social[1].centre();
+
+  phone.tap(channel);
+  ASSERT_EQ(opened.size(), before + 1);
+  EXPECT_EQ(opened.back(), "https://example.org/channel");
+  Input& input = phone.game().input;
+  for (const auto& [from, to] : {std::pair{channel, photos}, {photos, channel}}) {
+    input.touch_down(0, from);
+    phone.step();
+    input.touch_move(0, to);
+    phone.step();
+    input.touch_up(0, to);
+    phone.step();
+  }
+  phone.tap(photos);
+  EXPECT_EQ(opened.size(), before + 1);
 }
 
 TEST_F(InboxTest, ALongListIsThrownOnByTenTimesTheDragAndStaysInItsRange) {
