@@ -136,7 +136,7 @@ namespace parvaz {
   X(abut_panl) X(profile_go) X(object825) X(object8251) X(cloud_part_main) X(sky_m_ui) X(Object1152) \
   X(rotate_erth) X(bckbutton_) X(coin_obj_ui1) X(fead_down) X(star_rej) X(back_obj_ui) \
   X(obj_mode_select_controller) X(obj_settings_popup) X(obj_leaderboard) X(up_mone_coin_obj) \
-  X(next_online_step_ui) X(next_noend_ui) X(next_vision_ui1) X(next_hava_neroz_ui1) X(ui_amaleat_arvand_1) \
+  X(next_online_step_ui) X(next_board_ui) X(next_noend_ui) X(next_vision_ui1) X(next_hava_neroz_ui1) X(ui_amaleat_arvand_1) \
   X(ui_amaleat_baqdad_2) X(ui_amaleat_oserak_3) X(obj_con_drag) X(obj_con_drag_hava) \
   X(obj_con_drag_missile) X(draw_profile) X(next_noend_chalsh) X(click_back) X(level1_hader_hava) \
   X(level2_hader_hava) X(level3_hader_hava) X(level4_hader_hava) X(level5_hader_hava) X(level6_hader_hava) \

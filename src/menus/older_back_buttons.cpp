@@ -22,7 +22,8 @@ Room older_back_route(Room from) {
     case Room::room_network1:
     case Room::room_missile:
     case Room::room_network_online1:
-    case Room::map_room: return Room::room_network;
+    case Room::map_room:
+    case Room::older_board_room: return Room::room_network;
     case Room::story_room_oserak:
     case Room::story_room_baqdad:
     case Room::story_room_alvand: return Room::room_missile;

@@ -4,6 +4,7 @@
 #include "engine/world/registry.hpp"
 #include "menus/boards/leaderboard.hpp"
 #include "menus/boards/messages_screen.hpp"
+#include "menus/boards/name_prompt.hpp"
 #include "menus/boards/older_board.hpp"
 #include "menus/main_menu/about_panel.hpp"
 #include "menus/main_menu/inbox_button.hpp"
@@ -43,6 +44,7 @@ void register_menus(Registry& registry) {
 
   registry.add<Leaderboard>(Kind::obj_leaderboard);
   register_older_board(registry);
+  register_name_prompt(registry);
   register_inbox_buttons(registry);
   registry.add<MessagesScreen>(Kind::show_masage);
   register_lucky_wheel(registry);

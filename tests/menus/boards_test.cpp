@@ -15,6 +15,7 @@
 #include "menus/boards/older_board.hpp"
 #include "menus/main_menu/inbox_button.hpp"
 #include "menus/main_menu/main_menu_layout.hpp"
+#include "menus/maker_links.hpp"
 #include "menus/wheel/lucky_wheel.hpp"
 #include "online/api_client.hpp"
 #include "online/coin_ledger.hpp"
@@ -127,6 +128,31 @@ TEST_F(BoardsTest, BadRankingAnswersLeaveTheScreenWorking) {
   EXPECT_EQ(board(phone).own().rank, 0);
 }
 
+TEST_F(BoardsTest, AFlungListCoastsOnAndSlowsBy0Point94EachFrame) {
+  visit(phone, Room::scor_oline1);  // the account and the bots: more rows than the panel holds
+  ASSERT_GT(board(phone).listed()->size(), 10);
+  Input& input = phone.game().input;
+  const Vec2 from = board(phone).layout().list_area.centre();
+  input.touch_down(0, from);
+  phone.step();
+  for (int part = 1; part <= 3; ++part) {
+    input.touch_move(0, from - Vec2{0, 10.0 * part});
+    phone.step();
+  }
+  input.touch_up(0, from - Vec2{0, 30});
+  phone.step(300);
+  // 30 by the finger, then 10 a frame that falls by the factor until it is below 0.2.
+  double coasted = 0;
+  for (double speed = 10; speed >= 0.2; speed *= 0.94) coasted += speed;
+  EXPECT_NEAR(board(phone).scroll_offset(), -30 - coasted, 1);
+
+  // A notch of the wheel is a fling too: it throws the list to its end, far beyond the notch.
+  visit(phone, Room::scor_oline1);
+  input.turn_wheel(-1);
+  phone.step(300);
+  EXPECT_LT(board(phone).scroll_offset(), -300);
+}
+
 TEST_F(BoardsTest, TheWeeklyTabCountsDownByTheServersClockAndListsTheWeek) {
   rename(phone, "Anna", 0);
   network.db().run("DELETE FROM bots");  // the two devices alone
@@ -163,12 +189,42 @@ TEST_F(BoardsTest, AnUpcomingChallengeCountsToItsStartAndListsNobody) {
   EXPECT_EQ(board(phone).countdown(), "0 روز  0: 1:30");
   EXPECT_FALSE(board(phone).listed());
 
+  // A status that is neither keeps the countdown on the tab, at zero.
+  answer_with("weekly_status", R"({"status":"ended"})");
+  open_tab(phone, BoardTab::score);
+  open_tab(phone, BoardTab::weekly);
+  EXPECT_TRUE(board(phone).counts_down());
+  EXPECT_EQ(board(phone).countdown(), "0 روز  0: 0: 0");
+  answer_with("weekly_status", R"({"status":"none"})");
+  visit(phone, Room::scor_oline1);
+  EXPECT_FALSE(board(phone).counts_down());
+
   for (const char* bad : {"[]", "<html>", R"({"status":"active","challenge_id":"x","end_at":1e99})"}) {
     answer_with("weekly_status", bad);
     open_tab(phone, BoardTab::score);
     open_tab(phone, BoardTab::weekly);
     EXPECT_EQ(phone.coins(), 3000) << bad;
   }
+}
+
+TEST_F(BoardsTest, BadWeeklyRowsLeaveTheListEmptyOrTakeTheirDefaults) {
+  const std::pair<const char*, std::size_t> answers[]{
+      {"<html>502</html>", 0},
+      {R"({"status":"error","message":"server_error"})", 0},
+      {"[]", 0},
+      {R"([{"Rank":"x","Name":[],"Score":1e99,"AvatarID":-4,"JetID":"F-14"}])", 1}};
+  for (const auto& [answer, rows] : answers) {
+    answer_with("weekly_leaderboard", answer);
+    visit(phone, Room::scor_oline1);
+    open_tab(phone, BoardTab::weekly);
+    EXPECT_EQ(board(phone).listed().value_or(std::vector<BoardRow>{}).size(), rows) << answer;
+    EXPECT_EQ(phone.coins(), 3000) << answer;
+  }
+  const BoardRow& row = board(phone).listed()->front();
+  EXPECT_EQ(row.rank, 1);
+  EXPECT_EQ(row.score, 0);
+  EXPECT_EQ(row.avatar, 0);
+  EXPECT_EQ(weekly_jet_name(row.jet), "F-7M");  // no number: jet 0
 }
 
 TEST(BoardRows, NamesAreShapedForDrawing) {
@@ -254,6 +310,32 @@ TEST_F(InboxTest, AnswersThatAreNotTheInboxsChangeNothing) {
   ASSERT_EQ(phone.state<Inbox>().messages.size(), 1);
   EXPECT_TRUE(phone.state<Inbox>().messages[0].title.empty());
   EXPECT_EQ(phone.coins(), 3000);
+}
+
+TEST_F(InboxTest, TheMakersPagesOpenOnlyForATapThatBeginsAndEndsOnTheirButton) {
+  open_inbox();
+  MakerLinks& links = phone.state<MakerLinks>();
+  links.channel = "https://example.org/channel";
+  links.photo_page = "";  // not set up: nothing opens
+  const std::vector<std::string>& opened = phone.game().device.opened_addresses();
+  const std::size_t before = opened.size();
+  const Vec2 channel = messages().layout().social[0].centre(),
+             photos = messages().layout().social[1].centre();
+
+  phone.tap(channel);
+  ASSERT_EQ(opened.size(), before + 1);
+  EXPECT_EQ(opened.back(), "https://example.org/channel");
+  Input& input = phone.game().input;
+  for (const auto& [from, to] : {std::pair{channel, photos}, {photos, channel}}) {
+    input.touch_down(0, from);
+    phone.step();
+    input.touch_move(0, to);
+    phone.step();
+    input.touch_up(0, to);
+    phone.step();
+  }
+  phone.tap(photos);
+  EXPECT_EQ(opened.size(), before + 1);
 }
 
 TEST_F(InboxTest, ALongListIsThrownOnByTenTimesTheDragAndStaysInItsRange) {
@@ -503,6 +585,42 @@ TEST_F(OlderBoardTest, BadAnswersLeaveNoRowsAndTheRowsMoveAgainstTheFinger) {
   // The row after the hundredth stands 200 below it.
   EXPECT_EQ(older().row_top(100) - older().row_top(99), OlderBoard::gap_after_hundred);
   EXPECT_EQ(older().row_top(101) - older().row_top(100), OlderBoard::row_step);
+}
+
+TEST_F(OlderBoardTest, ANamelessPlayerGivesAFirstNameForFreeAndThePromptGoes) {
+  rename(tablet, "Bob", 0);
+  visit(phone, Room::room4);
+  phone.state<Profile>().profile_name = "";
+  visit(phone, Room::older_board_room);
+  World& world = phone.game().world;
+  const auto give = [&](const char* typed) {
+    phone.tap(world.room_to_gui(world.first(Kind::object908)->position));
+    phone.step(2);
+    ASSERT_TRUE(phone.game().dialogs.is_open());
+    phone.game().input.type(typed);
+    phone.press(Key::enter);
+    phone.settle();
+    phone.step(2);
+  };
+  // Not English, too short, markup, another's name: no name, and the prompt stays to be tried again.
+  for (const char* refused : {"عقاب", "x", "<b>Al</b>", "Bob"}) {
+    ASSERT_TRUE(world.exists(Kind::object908)) << refused;
+    give(refused);
+    EXPECT_EQ(phone.state<Profile>().profile_name, "") << refused;
+    EXPECT_NE(phone.game().dialogs.shown_text(), "") << refused;  // the reason
+    phone.press(Key::enter);
+    phone.step(2);
+    ASSERT_FALSE(phone.game().dialogs.is_open()) << refused;
+  }
+  give("  Pilot_1 ");
+  EXPECT_EQ(phone.state<Profile>().profile_name, "Pilot_1");
+  EXPECT_EQ(network.db().number("SELECT count(*) FROM accounts WHERE name = 'Pilot_1'"), 1);
+  EXPECT_EQ(phone.coins(), 3000);
+  phone.step();
+  EXPECT_FALSE(world.exists(Kind::object908));
+
+  visit(phone, Room::older_board_room);  // a player with a name never sees it
+  EXPECT_FALSE(world.exists(Kind::object908));
 }
 
 TEST(OlderBoardRules, AMedalsPictureChangesAbove25And50And80) {

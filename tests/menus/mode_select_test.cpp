@@ -98,7 +98,8 @@ TEST_F(ModeSelectTest, HubButtonsOpenAtTheStarsCountedOnEntering) {
         Case{HubDoor::endless, 0, Room::room_network1}, Case{HubDoor::air_force, 0, Room::map_room_hava},
         Case{HubDoor::online, 0, Room::room_network_online1},
         Case{HubDoor::operations, 240, Room::room_missile},
-        Case{HubDoor::convoy, 460, Room::background_loding_grap}}) {
+        Case{HubDoor::convoy, 460, Room::background_loding_grap},
+        Case{HubDoor::board, 0, Room::older_board_room}}) {
     if (test.stars > 0) {
       enter(test.stars - 1);
       const int clicks_before = clicks();

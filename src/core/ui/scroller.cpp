@@ -18,7 +18,7 @@ void Scroller::step(const Input& input, const Rect& view_box, double content_len
   follow_touch(input);
   if (!drag) {
     if (const auto mouse = input.hover(); !mouse || view.contains(*mouse))
-      target += input.wheel() * wheel_notch;
+      (tuning.wheel_flings ? velocity : target) += input.wheel() * wheel_notch;
     target += velocity;
     velocity *= tuning.friction;
     if (std::abs(velocity) < slowest_fling) velocity = 0;

@@ -13,10 +13,11 @@ enum class ScrollAxis { horizontal, vertical };
 
 struct ScrollTuning {
   ScrollAxis axis = ScrollAxis::vertical;
-  double tap_travel = 12;  // units along the axis, back and forth added up, from which a touch is no tap
-  double max_fling = 50;   // units a frame
-  double friction = 0.9;   // the share of a fling that is left after a frame
-  double follow = 0.2;     // the share of the way to its target that the list moves in a frame
+  double tap_travel = 12;     // units along the axis, back and forth added up, from which a touch is no tap
+  double max_fling = 50;      // units a frame
+  double friction = 0.9;      // the share of a fling that is left after a frame
+  double follow = 0.2;        // the share of the way to its target that the list moves in a frame
+  bool wheel_flings = false;  // a notch of the wheel throws the list instead of moving it by the notch
 };
 
 // A list that follows the finger (or the mouse wheel), coasts when flung, and tells taps from drags. Points

@@ -64,7 +64,7 @@ bool is_player_name(std::string_view name) {
 std::optional<WeeklyStatus> read_weekly_status(JsonView answer) {
   const std::optional<std::string> phase = answer["status"].text();
   if (!answer.is_record() || !phase) return std::nullopt;
-  WeeklyStatus status;
+  WeeklyStatus status{.named = *phase};
   if (*phase == "active") status.phase = WeeklyPhase::active;
   if (*phase == "upcoming") status.phase = WeeklyPhase::upcoming;
   if (status.phase == WeeklyPhase::none) return status;

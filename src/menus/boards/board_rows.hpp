@@ -54,6 +54,7 @@ enum class WeeklyPhase { none, active, upcoming };
 
 struct WeeklyStatus {
   WeeklyPhase phase = WeeklyPhase::none;
+  std::string named;  // the status as the server wrote it
   int challenge_id = 0;
   double start_at = 0, end_at = 0, server_time = 0;  // Unix seconds by the server's clock
   std::optional<std::vector<PrizeBand>> rewards;

@@ -126,6 +126,7 @@ void Leaderboard::on_ranking(const ApiAnswer& answer) {
   log_info("[leaderboard] type={} -> rows={}", row_of(current).type,
            got ? static_cast<int>(got->size()) : -1);
   if (!got) {
+    log_info("[leaderboard] no rows: {}", answer.outcome());
     rows.reset();
     return;
   }
@@ -141,6 +142,7 @@ void Leaderboard::on_weekly_status(const ApiAnswer& answer) {
   if (!got) return;
   if (got->phase == WeeklyPhase::none && status) {
     status->phase = WeeklyPhase::none;
+    status->named = got->named;
     status->rewards.reset();
     return;
   }
@@ -156,6 +158,10 @@ void Leaderboard::on_weekly_status(const ApiAnswer& answer) {
 void Leaderboard::on_weekly_rows(const ApiAnswer& answer) {
   if (!answer.arrived) return;
   weekly_rows = read_board_rows(answer.body, "Score", frames, true);
+}
+
+bool Leaderboard::counts_down() const {
+  return status && status->named != "none";
 }
 
 int Leaderboard::listed_count() const {

@@ -40,6 +40,8 @@ class Leaderboard final : public Instance {
     return current == BoardTab::weekly ? weekly_rows : rows;
   }
   const std::optional<WeeklyStatus>& weekly() const { return status; }
+  // Whether the weekly tab shows a countdown: after any status but "none".
+  bool counts_down() const;
   const BoardRow& own() const { return own_row; }
   const LeaderboardLayout& layout() const { return places; }
   // The countdown's text as it stands now; the day word is shaped when drawn.
@@ -74,7 +76,8 @@ class Leaderboard final : public Instance {
   std::int64_t status_arrived_ms = 0;
   std::optional<std::vector<BoardRow>> weekly_rows;
   HttpRequest ranking_request, status_request, weekly_request;
-  Scroller scroller;
+  // The list follows the finger's last movement unchecked, coasts long and eases in slowly; the wheel flings.
+  Scroller scroller{{.max_fling = 1e9, .friction = 0.94, .follow = 0.18, .wheel_flings = true}};
   std::array<double, LeaderboardLayout::tab_count> tab_pulse{};
   RowFrames frames;
   int age = 0;

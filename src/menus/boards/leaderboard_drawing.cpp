@@ -155,6 +155,7 @@ void Leaderboard::draw_list(Canvas& canvas) const {
       draw_row(canvas, (*shown)[index], box);
     }
   }
+  const auto held = canvas.faded(scroller.dragging() ? 1 : 0.7);
   scroller.draw_bar(canvas, {area.right - 10, area.top + 8, area.right - 4, area.bottom - 8});
 }
 
@@ -190,8 +191,10 @@ void Leaderboard::draw_row(Canvas& canvas, const BoardRow& row, const Rect& box)
               {.frame = row.avatar, .ring = medal.value_or(steel_ring)});
     ui_picture_fit(canvas, rank_badge_sprite, Rect::around(avatar + Vec2{22, 18}, {30, 30}),
                    {.frame = row.badge});
-    ui_text(canvas, Label::single_line(weekly_jet_name(row.jet)), {box.left + columns.jet, y},
-            {.size = font_sample * 0.9, .color = rgb(0xC0C0C0), .max_width = 170});
+    // A long name takes a second line rather than a smaller size.
+    Paragraph{Label{weekly_jet_name(row.jet)}}.draw(
+        canvas, Rect::around({box.left + columns.jet, y}, {170, Layout::row_height - 6}),
+        {.size = font_sample * 0.9, .color = rgb(0xC0C0C0), .line_spacing = 1});
     const int coins = status && status->rewards ? weekly_reward(*status->rewards, row.rank) : 0;
     ui_text(canvas, coins > 0 ? Label{"+" + std::to_string(coins)} : Label{"-"},
             {right - columns.weekly_reward_right, y},
@@ -237,8 +240,7 @@ void Leaderboard::draw_tabs(Canvas& canvas) const {
               .glow = open ? look.accent.faded(glow) : no_color,
               .glow_reach = 22});
     if (pulse > 0) canvas.rect(box, white.faded(0.3 * pulse));
-    const bool counting =
-        index == static_cast<int>(BoardTab::weekly) && status && status->phase != WeeklyPhase::none;
+    const bool counting = index == static_cast<int>(BoardTab::weekly) && counts_down();
     const Rect label_box{box.left + 30, box.top + 8, box.right - 30,
                          counting ? box.bottom - 44 : box.bottom - 8};
     Paragraph{look.label}.draw(

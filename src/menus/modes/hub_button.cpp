@@ -53,6 +53,9 @@ constexpr HubButtonRow convoy{
 constexpr HubButtonRow online{
     .kind = Kind::next_online_step_ui, .door = HubDoor::online, .icon = "menu_globe"_sprite, .label = "آنلاین",
     .room = Room::room_network_online1, .waits_for_tutorial = true};
+constexpr HubButtonRow board{
+    .kind = Kind::next_board_ui, .door = HubDoor::board, .icon = "menu_leaders"_sprite, .label = "جدول امتیازها",
+    .room = Room::older_board_room};
 // clang-format on
 
 // Opening the hub readies the selected jet's stocks for the next sortie. What was bought in the ammunition
@@ -179,7 +182,7 @@ void HubButton::draw_label(Canvas& canvas, const Rect& area) const {
 }
 
 void register_hub_buttons(Registry& registry) {
-  for (const HubButtonRow* row : {&campaign, &operations, &air_force}) {
+  for (const HubButtonRow* row : {&campaign, &operations, &air_force, &board}) {
     registry.add<HubButton>(row->kind, std::cref(*row));
   }
   registry.add<EndlessHubButton>(endless.kind);

@@ -12,8 +12,8 @@ enum class ModeCardId { duel, campaign, endless, base, special };
 inline constexpr int mode_card_count = 5;
 
 // From right to left. The online button, which may be hidden, is last so that it leaves no gap.
-enum class HubDoor { campaign, endless, operations, air_force, convoy, online };
-inline constexpr int hub_door_count = 6;
+enum class HubDoor { campaign, endless, operations, air_force, convoy, online, board };
+inline constexpr int hub_door_count = 7;
 
 inline constexpr double mode_select_margin = 36;
 
