@@ -8,6 +8,7 @@
 #include "core/settings.hpp"
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/canvas.hpp"
 #include "engine/gfx/particle_type.hpp"
 #include "engine/gfx/particles.hpp"
 #include "engine/world/registry.hpp"
@@ -18,6 +19,7 @@
 #include "flight/stick/stick.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
+#include "weapons/effects/wreck_fire.hpp"
 #include "weapons/munitions/falling_bomb.hpp"
 
 namespace parvaz {
@@ -64,6 +66,11 @@ constexpr double fade_step = 0.01;
 constexpr double ambience_step = 0.001;
 
 constexpr double dust_reach = 240;  // px to the ground within which it blows up dust
+constexpr double wreck_reach = 60;  // px to the ground within which it leaves a wreck
+constexpr Vec2 fire_below{0, 30};
+constexpr double wreck_tilt = 12;  // degrees
+constexpr double wreck_depth = 60;
+constexpr double wreck_fade_frames = 90;
 
 // Frames.
 constexpr int controls_after = 10;
@@ -95,6 +102,27 @@ constexpr ParticleType engine_smoke{.sprite = shape::explosion,
                                     .alphas = {0.3, 0.3, 0},
                                     .additive = true,
                                     .life = {2, 15}};
+
+// What is left of it where it came down: the burnt hull on its side, lying as long as its fire burns, then
+// fading. It touches nothing.
+class HelicopterWreck final : public Instance {
+ public:
+  HelicopterWreck(const Spawn& spawn, SpriteName hull, bool facing_left) : Instance(spawn), look(hull) {
+    scale = {facing_left ? -1.0 : 1.0, 1};
+    angle = facing_left ? -wreck_tilt : wreck_tilt;
+    depth = wreck_depth;
+    life.start(WreckFire::usual_life + wreck_fade_frames);
+  }
+
+ private:
+  void draw(Canvas& canvas) const override {
+    const Color color = white.faded(clamp01(life.remaining() / wreck_fade_frames));
+    canvas.sprite(look, position, {.scale = scale, .angle = angle, .color = color});
+  }
+
+  SpriteName look;  // not its `sprite`, which would give it a mask
+  Timer life{*this, [this] { destroy(); }};
+};
 
 }  // namespace
 
@@ -409,7 +437,11 @@ void Helicopter::ebb_ambience() {
 void Helicopter::on_destroy() {
   game.audio.stop(rotor);
   game.audio.stop(front_line);
-  world.spawn(Kind::destro_car, position + Vec2{0, 30});
+  if (WreckFire* fire = get_destro(game)) fire->ignite(position + fire_below, WreckFire::usual_life);
+  if (world.gap_to(*this, Kind::t2_obj) < wreck_reach) {
+    world.create<HelicopterWreck>(Kind::burnt_hulk, position,
+                                  heavy() ? "hile_mil_rot"_sprite : "hile_ro"_sprite, faces_left());
+  }
   play_sfx(game, random.pick({"racket_sound1"_sound, "racket_sound2"_sound}), loss_priority);
   world.spawn(Kind::viseo_obj, world.view.top_left() + Vec2{400, 240});
 }
