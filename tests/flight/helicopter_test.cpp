@@ -275,6 +275,21 @@ TEST_F(HelicopterTest, AfterAContinueTheParkedJetIsInPlay) {
   EXPECT_FALSE(battle.inactive());
 }
 
+// Where the jet lands first and then hands over, the helicopter waits; one re-created after that landing
+// flies.
+TEST_F(HelicopterTest, WhereTheJetHandsOverTheHelicopterWaitsForItsLanding) {
+  const struct {
+    int landings;
+    bool flown;
+  } cases[]{{0, false}, {1, true}};
+  for (const auto& given : cases) {
+    open_empty_room(Room::level2_room_h_mersad);
+    battle.number_tikup = given.landings;
+    spawn(Kind::hilecopter_obj, {1000, 600});
+    EXPECT_EQ(battle.hilecopter_truee, given.flown) << given.landings;
+  }
+}
+
 // A jet battle after the helicopter's flies the jet.
 TEST_F(HelicopterTest, TheNextJetBattleFliesTheJet) {
   ASSERT_TRUE(battle.hilecopter_truee);

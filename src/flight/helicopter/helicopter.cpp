@@ -140,13 +140,11 @@ Helicopter::Helicopter(const Spawn& spawn)
   hh = random.real(2.0 * difficulty, 2.0 * difficulty + 2);
   bb = std::array{0.5, 0.8, 1.0}[static_cast<std::size_t>(difficulty - 1)];
 
-  // Where the jet flies first, this one waits for the jet's first landing to hand over.
-  if (!battle_rules(game).hands_over_to_helicopter) {
-    battle.hilecopter_truee = true;
-    lift_controls.start(controls_after);
-  } else {
-    battle.hilecopter_truee = false;
-  }
+  // Where the jet flies first, this one waits for the jet's first landing to hand over; one made after that
+  // landing, by a continue, is flown at once.
+  const bool waits_for_jet = battle_rules(game).hands_over_to_helicopter && battle.number_tikup == 0;
+  battle.hilecopter_truee = !waits_for_jet;
+  if (!waits_for_jet) lift_controls.start(controls_after);
 
   angle = 180;
   scale = {1, -1};
