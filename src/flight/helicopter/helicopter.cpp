@@ -35,6 +35,9 @@ constexpr double rotor_priority = 60;
 constexpr double strike_priority = 2;
 constexpr double loss_priority = 3;
 
+constexpr int heavy_gunship =
+    10;  // the older hangar's id of the heavy one; any other choice flies the narrow one
+
 constexpr double settling_speed = 5;  // px a frame, downward, at its creation
 constexpr double raised_at_creation = 20;
 constexpr double room_edge_step = 60;
@@ -128,8 +131,6 @@ class HelicopterWreck final : public Instance {
 
 Helicopter::Helicopter(const Spawn& spawn)
     : PlayerAircraft(spawn),
-      hh(0),
-      bb(0),
       battle(battle_state(game)),
       loadout(game.state<Loadout>()),
       rr(game.state<Settings>().sound_vulom) {
@@ -172,7 +173,7 @@ double Helicopter::health_share() const {
 }
 
 bool Helicopter::heavy() const {
-  return game.state<Fleet>().older_select == 10;
+  return game.state<Fleet>().older_select == heavy_gunship;
 }
 
 SpriteName Helicopter::idle_sprite() const {

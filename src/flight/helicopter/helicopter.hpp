@@ -21,6 +21,9 @@ namespace parvaz {
 //   flare buttons fire from it, out of the stocks of `Loadout`; its full health is `Loadout::joonn`.
 // - On its pad `frod_hil`, landed after it has used any ammunition, it is healed, and the truck
 //   `homan_mohamat_hil` re-arms it once a stock is spent.
+// - Created, it settles onto the ground at idle. A continue, or a mission that puts it in the air, calls
+//   `resume_in_flight`: the lever at 12, airborne, westward at `speed_p_h_speed`.
+// - It is the heavy gunship when the older hangar's choice is that one, else the narrow one.
 class Helicopter final : public PlayerAircraft {
  public:
   static constexpr double lift_off_height = 954;  // y
@@ -42,8 +45,8 @@ class Helicopter final : public PlayerAircraft {
   double health_share() const;
 
   bool up_hil = false;  // airborne
-  double hh;            // health lost to a machine-gun round
-  double bb;            // health lost to a rifle round
+  double hh = 0;        // health lost to a machine-gun round
+  double bb = 0;        // health lost to a rifle round
   double p2 = 0;        // the lever's band
   double spe = 0;       // the speed offset that the nose asks for
   double spp = 0;       // the speed offset, easing toward `spe`
