@@ -18,6 +18,9 @@ void name_battle(NamedState& names, BattleState& battle) {
   names.add("sokht", battle.sokht);
   names.add("number_tikup", battle.number_tikup);
   names.add("speed_p_h", battle.speed_p_h);
+  names.add("hilecopter_truee", battle.hilecopter_truee);
+  names.add("speed_p_h_speed", battle.speed_p_h_speed);
+  names.add("frod", battle.frod);
   names.add("win_star", battle.win_star);
   names.add("padash_gameover", battle.padash_gameover);
   names.add("anime_number_red", battle.anime_number_red);
