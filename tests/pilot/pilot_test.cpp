@@ -2,6 +2,7 @@
 
 #include "battle/loadout.hpp"
 #include "dev/pilot/careful_pilot.hpp"
+#include "flight/cockpit/cockpit_layout.hpp"
 
 namespace parvaz {
 namespace {
@@ -62,6 +63,15 @@ TEST_F(PilotTest, ShakesOffAMissileByAManoeuvreAndTheNextByFlares) {
     EXPECT_EQ(game.state<Loadout>().number_flar < 4, by_flares);
   }
   EXPECT_TRUE(player_jet(world));
+}
+
+// A battle that starts in the air shows no cockpit for its first frames: a finger that came down on the
+// lever then holds nothing, and must be put down again for the lever to follow.
+TEST_F(PilotTest, TakesHoldOfTheLeverInABattleThatStartsInTheAir) {
+  driver.open(Room::benhaet_room_2);
+  CarefulPilot pilot{game};
+  for (int frame = 0; frame < 300; ++frame, step()) pilot.think();
+  EXPECT_EQ(battle.speed_p_h, lever_top_position);
 }
 
 TEST_F(PilotTest, UsesATimedBombOnAWholeColumn) {

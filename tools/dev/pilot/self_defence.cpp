@@ -9,7 +9,7 @@ namespace {
 constexpr int manoeuvre_rest = 760;
 constexpr int manoeuvre_onset = 11;  // from the lever's movement until missiles lose their lock
 constexpr int flare_burn = 45;
-constexpr double manoeuvre_warning = 30;
+constexpr double manoeuvre_warning = 90;
 constexpr double flare_warning = 26;
 constexpr double break_warning = 28;
 constexpr double beam_warning = 120;
@@ -70,11 +70,17 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   constexpr double steepest_rearing = 0.75;  // the sine of the attitude
   const bool rested = since_manoeuvre > manoeuvre_rest && since_lever_moved > 4 * manoeuvre_onset;
   const bool may_rear = std::abs(sin_deg(jet.angle)) <= steepest_rearing;
-  const bool slams =
-      rested && may_rear && arrives_within(manoeuvre_warning, manoeuvre_range) && missile->evadable;
+  // A manoeuvre fools whatever is near while it lasts, so it need not wait for the missile to be at hand.
+  const bool closes = missile && missile->evadable && missile->closing > 0;
+  const bool slams = rested && may_rear && closes && arrives_within(manoeuvre_warning, manoeuvre_range);
   if (slams) since_lever_moved = 0;
   hands.move_lever(slams ? 0 : lever_top_position);
 
+  // Out of a steep climb or dive first, so that the jet can rear before the missile arrives.
+  constexpr double rearing_range = 900;
+  if (rested && !may_rear && closes && missile->range < rearing_range) {
+    return level_off(jet, survey, jet.heads_left() ? 180 : 0);
+  }
   // Within `break_range` it breaks away from a missile however slowly that closes, for one may yet swing in.
   const bool near = missile && missile->range < break_range;
   if (since_lever_moved <= manoeuvre_onset || !missile) return std::nullopt;
