@@ -74,6 +74,25 @@ TEST_F(PilotTest, TakesHoldOfTheLeverInABattleThatStartsInTheAir) {
   EXPECT_EQ(battle.speed_p_h, lever_top_position);
 }
 
+// A rocket that climbs straight up from beside the jet's way turns toward it only at the top of its climb;
+// the jet is then well away along the room, whichever way it was flying.
+TEST_F(PilotTest, KeepsAwayFromTheSkyAboveAClimbingRocket) {
+  for (const double launcher_dx : {-300.0, 300.0}) {
+    driver.open(Room::proving_ground);
+    spawn(Kind::object185, {7800, 1430});
+    CarefulPilot pilot{game};
+    for (int frame = 0; frame < 400; ++frame, step()) pilot.think();
+    PlayerAircraft* jet = player_jet(world);
+    ASSERT_TRUE(jet);
+    jet->position = {3000, 700};
+    const Vec2 launcher{jet->position.x + launcher_dx, 1380};
+    spawn(Kind::roct_air_n, launcher);
+    for (int frame = 0; frame < 90; ++frame, step()) pilot.think();
+    ASSERT_TRUE(player_jet(world));
+    EXPECT_GT(std::abs(player_jet(world)->position.x - launcher.x), 900) << launcher_dx;
+  }
+}
+
 TEST_F(PilotTest, UsesATimedBombOnAWholeColumn) {
   stock(WeaponKey::bomb) = stock(WeaponKey::raket) = 0;
   stock(WeaponKey::tbomb) = 1;

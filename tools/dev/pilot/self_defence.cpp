@@ -9,7 +9,7 @@ namespace {
 constexpr int manoeuvre_rest = 760;
 constexpr int manoeuvre_onset = 11;  // from the lever's movement until missiles lose their lock
 constexpr int flare_burn = 45;
-constexpr double manoeuvre_warning = 90;
+constexpr double manoeuvre_warning = 30;
 constexpr double flare_warning = 26;
 constexpr double break_warning = 28;
 constexpr double beam_warning = 120;
@@ -70,14 +70,14 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   constexpr double steepest_rearing = 0.75;  // the sine of the attitude
   const bool rested = since_manoeuvre > manoeuvre_rest && since_lever_moved > 4 * manoeuvre_onset;
   const bool may_rear = std::abs(sin_deg(jet.angle)) <= steepest_rearing;
-  // A manoeuvre fools whatever is near while it lasts, so it need not wait for the missile to be at hand.
-  const bool closes = missile && missile->evadable && missile->closing > 0;
-  const bool slams = rested && may_rear && closes && arrives_within(manoeuvre_warning, manoeuvre_range);
+  const bool slams =
+      rested && may_rear && arrives_within(manoeuvre_warning, manoeuvre_range) && missile->evadable;
   if (slams) since_lever_moved = 0;
   hands.move_lever(slams ? 0 : lever_top_position);
 
   // Out of a steep climb or dive first, so that the jet can rear before the missile arrives.
   constexpr double rearing_range = 900;
+  const bool closes = missile && missile->evadable && missile->closing > 0;
   if (rested && !may_rear && closes && missile->range < rearing_range) {
     return level_off(jet, survey, jet.heads_left() ? 180 : 0);
   }
@@ -92,6 +92,12 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   // So the jet flies square to its line of sight, which it cannot follow closely, and once it has gone past,
   // stays behind it, where it hardly turns at all.
   if (!missile->evadable) {
+    // While it climbs it cannot turn: the jet keeps away from the sky above its launcher, where it comes out.
+    constexpr double column_clearance = 900;
+    if (missile->climbing && std::abs(missile->beside) < column_clearance) {
+      const Way away = missile->beside > 0 ? Way::west : Way::east;
+      return Airmanship{jet, survey}.kept_clear(heading_for_height(jet, away, jet.position.y));
+    }
     if (missile->closing < 0 && missile->range < tail_range) return tail_heading(jet, survey, *missile);
     const bool at_hand = missile->range < beam_range || missile->frames_away < beam_warning;
     return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)} : std::nullopt;

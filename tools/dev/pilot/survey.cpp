@@ -136,12 +136,16 @@ void Survey::watch_for_missiles(const Instance& jet) {
       const double closing = dot(shot.velocity() - jet.velocity(), to_jet) / range;
       const double frames_away = range / std::max(closing, least_closing_speed);
       if (missile && missile->frames_away <= frames_away) continue;
+      constexpr double straight_up = 1;  // degrees
+      const bool climbing = std::abs(angle_difference(shot.heading(), 90)) < straight_up;
       missile = {heading_to(jet.position, shot.position),
                  range,
                  frames_away,
                  evadable != nullptr,
                  shot.heading(),
-                 closing};
+                 closing,
+                 climbing,
+                 shot.position.x - jet.position.x};
     }
   }
 }
