@@ -2,6 +2,7 @@
 
 #include "battle/loadout.hpp"
 #include "dev/pilot/careful_pilot.hpp"
+#include "flight/cockpit/cockpit_layout.hpp"
 
 namespace parvaz {
 namespace {
@@ -62,6 +63,34 @@ TEST_F(PilotTest, ShakesOffAMissileByAManoeuvreAndTheNextByFlares) {
     EXPECT_EQ(game.state<Loadout>().number_flar < 4, by_flares);
   }
   EXPECT_TRUE(player_jet(world));
+}
+
+// A battle that starts in the air shows no cockpit for its first frames: a finger that came down on the
+// lever then holds nothing, and must be put down again for the lever to follow.
+TEST_F(PilotTest, TakesHoldOfTheLeverInABattleThatStartsInTheAir) {
+  driver.open(Room::benhaet_room_2);
+  CarefulPilot pilot{game};
+  for (int frame = 0; frame < 300; ++frame, step()) pilot.think();
+  EXPECT_EQ(battle.speed_p_h, lever_top_position);
+}
+
+// A rocket that climbs straight up from beside the jet's way turns toward it only at the top of its climb;
+// the jet is then well away along the room, whichever way it was flying.
+TEST_F(PilotTest, KeepsAwayFromTheSkyAboveAClimbingRocket) {
+  for (const double launcher_dx : {-300.0, 300.0}) {
+    driver.open(Room::proving_ground);
+    spawn(Kind::object185, {7800, 1430});
+    CarefulPilot pilot{game};
+    for (int frame = 0; frame < 400; ++frame, step()) pilot.think();
+    PlayerAircraft* jet = player_jet(world);
+    ASSERT_TRUE(jet);
+    jet->position = {3000, 700};
+    const Vec2 launcher{jet->position.x + launcher_dx, 1380};
+    spawn(Kind::roct_air_n, launcher);
+    for (int frame = 0; frame < 90; ++frame, step()) pilot.think();
+    ASSERT_TRUE(player_jet(world));
+    EXPECT_GT(std::abs(player_jet(world)->position.x - launcher.x), 900) << launcher_dx;
+  }
 }
 
 TEST_F(PilotTest, UsesATimedBombOnAWholeColumn) {

@@ -26,6 +26,19 @@ void Hands::point_stick(double heading) {
 
 void Hands::move_lever(int position) {
   wanted[lever] = lever_place(game.screen.gui_size()).point_of(position);
+  regrip_lever();
+  lever_asked = position;
+}
+
+void Hands::regrip_lever() {
+  constexpr int patience = 3;  // frames; the lever follows in the next one
+  const auto* cockpit = game.world.first<Cockpit>(Kind::control_hud);
+  const bool astray = cockpit && down[lever] && lever_asked && cockpit->lev_pp() != *lever_asked;
+  lever_astray = astray ? lever_astray + 1 : 0;
+  if (lever_astray > patience) {
+    wanted[lever].reset();
+    lever_astray = 0;
+  }
 }
 
 void Hands::hold_gun() {

@@ -35,10 +35,14 @@ class Hands {
   enum Finger { stick, trigger, gun, lever, flares, finger_count };
 
   bool tap(Finger finger, Vec2 at);
+  // A finger that came down while the cockpit did not answer holds nothing; it is lifted and put down again.
+  void regrip_lever();
 
   Game& game;
   std::array<std::optional<Vec2>, finger_count> wanted;
   std::array<std::optional<Vec2>, finger_count> down;
+  std::optional<int> lever_asked;  // the position that the finger on the lever asked for in the last frame
+  int lever_astray = 0;            // frames for which the lever has not been where the finger put it
 };
 
 }  // namespace parvaz

@@ -75,6 +75,12 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   if (slams) since_lever_moved = 0;
   hands.move_lever(slams ? 0 : lever_top_position);
 
+  // Out of a steep climb or dive first, so that the jet can rear before the missile arrives.
+  constexpr double rearing_range = 900;
+  const bool closes = missile && missile->evadable && missile->closing > 0;
+  if (rested && !may_rear && closes && missile->range < rearing_range) {
+    return level_off(jet, survey, jet.heads_left() ? 180 : 0);
+  }
   // Within `break_range` it breaks away from a missile however slowly that closes, for one may yet swing in.
   const bool near = missile && missile->range < break_range;
   if (since_lever_moved <= manoeuvre_onset || !missile) return std::nullopt;
@@ -86,6 +92,12 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   // So the jet flies square to its line of sight, which it cannot follow closely, and once it has gone past,
   // stays behind it, where it hardly turns at all.
   if (!missile->evadable) {
+    // While it climbs it cannot turn: the jet keeps away from the sky above its launcher, where it comes out.
+    constexpr double column_clearance = 900;
+    if (missile->climbing && std::abs(missile->beside) < column_clearance) {
+      const Way away = missile->beside > 0 ? Way::west : Way::east;
+      return Airmanship{jet, survey}.kept_clear(heading_for_height(jet, away, jet.position.y));
+    }
     if (missile->closing < 0 && missile->range < tail_range) return tail_heading(jet, survey, *missile);
     const bool at_hand = missile->range < beam_range || missile->frames_away < beam_warning;
     return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)} : std::nullopt;

@@ -92,16 +92,26 @@ void Survey::look_for_tanker() {
   if (tanker && tanker->ready()) boom = TankerBoom{tanker->tip(), tanker->refuel_heading()};
 }
 
-// Fighters first; then what lies ahead far enough for a run, in the order in which the jet reaches it or
-// comes within its reach; and last what is too near or behind, which needs a turn first, the nearest first.
+// Fighters first; then the rest by how soon the jet can strike at it: what lies ahead far enough for a run
+// once the jet comes within its reach, what is too near or behind only after a turn. A foe that drives toward
+// the jet comes to meet it, one that drives away is caught only at the difference of their speeds, so a near
+// one that drives behind may come before a far one ahead. What stands still waits for the way back, armed
+// before harmless.
 void Survey::rank_along_the_way(const Instance& jet) {
   constexpr double room_for_a_run = 600;  // pixels
+  constexpr double turn_frames = 90;      // to turn round and line up
   const double way = jet.velocity().x < 0 ? -1 : 1;
-  const auto rank = [&](const Foe& foe) {
+  const double speed = std::max(1.0, length(jet.velocity()));
+  const auto frames_to_reach = [&](const Foe& foe) {
     const double ahead = (foe.position.x - jet.position.x) * way;
-    const bool needs_a_turn = ahead < room_for_a_run;
-    const double order = needs_a_turn ? std::abs(ahead) : ahead - foe.reach;
-    return std::tuple{foe.row->role != FoeRole::fighter, needs_a_turn, foe.reach == 0, order};
+    const double drift = foe.velocity.x * way;  // away from the jet as it flies now
+    if (ahead >= room_for_a_run) return (ahead - foe.reach) / std::max(speed - drift, speed / 4);
+    return turn_frames + (room_for_a_run - ahead) / std::max(speed + drift, speed / 4);
+  };
+  const auto rank = [&](const Foe& foe) {
+    const bool stays_behind = !foe.moves() && (foe.position.x - jet.position.x) * way < room_for_a_run;
+    return std::tuple{foe.row->role != FoeRole::fighter, stays_behind, foe.reach == 0 && !foe.moves(),
+                      frames_to_reach(foe)};
   };
   std::stable_sort(seen.begin(), seen.end(), [&](const Foe& a, const Foe& b) { return rank(a) < rank(b); });
 }
@@ -143,12 +153,16 @@ void Survey::watch_for_missiles(const Instance& jet) {
       const double closing = dot(shot.velocity() - jet.velocity(), to_jet) / range;
       const double frames_away = range / std::max(closing, least_closing_speed);
       if (missile && missile->frames_away <= frames_away) continue;
+      constexpr double straight_up = 1;  // degrees
+      const bool climbing = std::abs(angle_difference(shot.heading(), 90)) < straight_up;
       missile = {heading_to(jet.position, shot.position),
                  range,
                  frames_away,
                  evadable != nullptr,
                  shot.heading(),
-                 closing};
+                 closing,
+                 climbing,
+                 shot.position.x - jet.position.x};
     }
   }
 }

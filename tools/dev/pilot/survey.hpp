@@ -30,6 +30,8 @@ struct IncomingMissile {
   bool evadable = false;   // a manoeuvre breaks its lock
   double course = 0;       // the way it flies
   double closing = 0;      // pixels a frame; below 0 once it has gone past
+  bool climbing = false;   // straight up, as a rocket does before it turns toward the jet
+  double beside = 0;       // how far along the room it is from the jet
 };
 
 // A tanker's boom that can take the jet now: the tip that the jet's receptacle must meet, and the way that
