@@ -39,6 +39,7 @@ void Pilot::think() {
     if (jet->up_t() == FlightPhase::free) hands.tap_take_off();
   } else if (jet && state == FlightState::airborne) {
     survey.look(*jet);
+    watch_fuel();
     std::optional<double> heading = evade(*jet);
     if (!heading) heading = take_fuel(*jet);
     // With a tanker about, a low tank sends it there rather than home.
@@ -59,6 +60,12 @@ void Pilot::let_go() {
   last_fuel.reset();
 }
 
+// The use of a frame, read every airborne frame: a gap would count several frames' use as one.
+void Pilot::watch_fuel() {
+  const double fuel = battle_state(game).sokht;
+  fuel_use = std::max(0.0, std::exchange(last_fuel, fuel).value_or(fuel) - fuel);
+}
+
 bool Pilot::fuel_is_low(const PlayerAircraft& jet) {
   return survey.gate() && !fuel_reaches(jet, *survey.gate(), reserve_frames);
 }
@@ -73,7 +80,6 @@ bool Pilot::fuel_reaches(const PlayerAircraft& jet, Vec2 point, double reserve) 
 // up behind the boom facing the tanker's way, and flies its receptacle straight onto the tip.
 std::optional<double> Pilot::take_fuel(const PlayerAircraft& jet) {
   const double fuel = battle_state(game).sokht;
-  fuel_use = std::max(0.0, std::exchange(last_fuel, fuel).value_or(fuel) - fuel);
   const std::optional<TankerBoom>& boom = survey.tanker();
   if (!boom) return std::nullopt;
   const double to_tip = distance(jet.position, boom->tip);

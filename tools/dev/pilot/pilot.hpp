@@ -33,6 +33,7 @@ class Pilot {
   Survey survey;
 
  private:
+  void watch_fuel();
   bool fuel_is_low(const PlayerAircraft& jet);
   // Whether the fuel left takes it that far, with a reserve, at the rate at which it burns.
   bool fuel_reaches(const PlayerAircraft& jet, Vec2 point, double reserve_frames);
