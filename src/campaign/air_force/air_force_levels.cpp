@@ -47,7 +47,7 @@ LevelCatalogEntry air_force_entry(int number) {
           .title = std::string{text.title},
           .desc = std::string{text.desc},
           .img = {},
-          .req_star = 0,
+          .req_star = number > 1 ? 1 : 0,  // on the level before
           .is_new = false,
           .diffs = level_diff_count(number),
           .max_stars = level_max_stars(number),

@@ -57,8 +57,10 @@ void AirForcePanel::on_step() {
 }
 
 void AirForcePanel::open(int number) {
-  level = air_force_level(game.state<Progress>(), number);
-  panel.emplace(*level, game.state<Progress>().sub_score);
+  const Progress& progress = game.state<Progress>();
+  level = air_force_level(progress, number);
+  // A locked one shows the stars of the level before it against the one that it asks for.
+  panel.emplace(*level, number > 1 ? progress.havaneroz(number - 1).stars.sum() : 0);
   pressing = false;
 }
 

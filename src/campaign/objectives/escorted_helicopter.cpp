@@ -35,6 +35,7 @@ constexpr double waiting_rotor_pace = 0.5;
 constexpr double zone_damage = 5;
 constexpr double ring_damage = 1;
 constexpr double tracer_damage = 10;
+constexpr double scarred_below = 60;
 constexpr double falls_below = 30;
 constexpr double lost_below = 10;
 
@@ -80,6 +81,7 @@ void EscortedHelicopter::on_step() {
     if (climbing) climb();
     count_crossing();
     if (joon < falls_below) gravity = falling_pull;
+    show_damage();
   }
   if (joon < lost_below) shot_down();
 }
@@ -97,6 +99,12 @@ void EscortedHelicopter::count_crossing() {
   on = true;
   if (++game.state<EscortState>().bell_number >= crossings_to_win)
     open_objective_screen(game, Kind::win_obj1);
+}
+
+void EscortedHelicopter::show_damage() {
+  if (joon >= scarred_below) return;
+  sprite = joon < falls_below ? "escort_helicopter_burning"_sprite : "escort_helicopter_hit"_sprite;
+  if (joon < falls_below && enemy_fx_ok(game, position)) fx_burst(game, Fx::damage_smoke, position);
 }
 
 // Once. With a defeat already on the screen it stays where it is, and its flag keeps it from ending again.

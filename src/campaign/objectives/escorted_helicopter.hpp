@@ -26,6 +26,7 @@ class EscortedHelicopter final : public Instance {
   void on_step() override;
   void climb();
   void count_crossing();
+  void show_damage();
   void shot_down();
 
   bool climbing = false;

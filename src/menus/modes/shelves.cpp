@@ -131,8 +131,9 @@ class AirForceCard final : public SpriteButton {
       return;
     }
     const LevelStars& stars = progress.havaneroz(level).stars;
-    for (int difficulty = 1; difficulty <= level_diff_count(level); ++difficulty) {
-      const Vec2 centre = foot + Vec2{10, 24.0 * difficulty - 98};
+    const int rows = level_diff_count(level);
+    for (int difficulty = 1; difficulty <= rows; ++difficulty) {
+      const Vec2 centre = foot + Vec2{10, 24 * (difficulty - (rows + 1) / 2.0) - 50};
       canvas.disc(centre - Vec2{56, 0}, 4, Palette::difficulty[difficulty - 1]);
       ui_star_row(canvas, centre, 10, 26, stars.on(difficulty));
     }
