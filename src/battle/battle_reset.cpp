@@ -22,6 +22,10 @@ class BattleReset final : public Instance {
     battle.number_tikup = 0;
     battle.invent_view = false;
     battle.hack_danger = false;
+    // Every battle begins with the jet; a helicopter of this room takes over as it is created.
+    battle.hilecopter_truee = false;
+    battle.speed_p_h = 0;
+    battle.frod = false;
     // The kills of a battle left from the pause overlay stay counted: their coins are still to be committed,
     // and the next victory or defeat screen shows them with those coins.
   }

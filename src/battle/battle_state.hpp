@@ -33,6 +33,7 @@ struct BattleState {
   double speed_p_h = 0;           // the throttle lever, 0 to 16
   bool hilecopter_truee = false;  // the helicopter is flown
   double speed_p_h_speed = 0;     // the helicopter's speed, which its weapons start with
+  bool frod = false;              // the helicopter's pad has sent the ammunition truck out
 
   // The stick, and the glide bomb that has taken it over (`stick_target`), if any.
   Vec2 stick_knob;         // `x_control`, `y_control`

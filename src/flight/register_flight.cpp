@@ -4,6 +4,7 @@ namespace parvaz {
 
 void register_flight(Registry& registry) {
   register_jet(registry);
+  register_helicopter(registry);
   register_airfield(registry);
   register_stick(registry);
   register_take_off_buttons(registry);

@@ -9,6 +9,7 @@ void register_flight(Registry& registry);
 
 // Its parts, each beside its classes.
 void register_jet(Registry& registry);
+void register_helicopter(Registry& registry);
 void register_airfield(Registry& registry);
 void register_stick(Registry& registry);
 void register_take_off_buttons(Registry& registry);

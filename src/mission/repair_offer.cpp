@@ -27,9 +27,9 @@ namespace {
 
 constexpr int repair_price = 350;
 constexpr int repair_coin2 = 25;
-constexpr double safe_jet_health = 35;  // the warning ends above it, whatever the full health
-constexpr double safe_helicopter_health = 40;
-constexpr double redden_rate = 0.01;  // a frame
+constexpr double safe_jet_health = 35;         // the warning ends above it, whatever the full health
+constexpr double safe_helicopter_share = 0.4;  // of full health: 40 of a full 100
+constexpr double redden_rate = 0.01;           // a frame
 
 constexpr double warning_depth = 50;  // behind the controls
 constexpr double button_depth = -1100;
@@ -77,7 +77,8 @@ class LowHealthWarning final : public Instance {
   bool danger_is_over() const {
     const PlayerAircraft* aircraft = player_aircraft(game);
     if (!aircraft) return false;
-    if (battle_state(game).hilecopter_truee) return aircraft->joon > safe_helicopter_health;
+    if (battle_state(game).hilecopter_truee)
+      return aircraft->joon > safe_helicopter_share * game.state<Loadout>().joonn;
     return aircraft->up_t() == FlightPhase::roll_out || aircraft->joon > safe_jet_health ||
            aircraft->joon >= game.state<Loadout>().joonn;
   }

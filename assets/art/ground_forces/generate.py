@@ -3,6 +3,7 @@
 from armour import DAMAGED, INTACT, WRECKED, Sketch
 from emplacements import GUNS, MOUNTS, RECOIL, muzzle_flash
 from family import Family
+from helicopter_base import ammunition_depot, ammunition_truck, helipad
 from older import CONVOY_SOLDIERS, OLDER_VEHICLES, STANDING_TANKS
 from soldiers import BASE_SOLDIERS, SOLDIERS, figure
 from vehicles import VEHICLES
@@ -77,7 +78,24 @@ def add_base_units(family):
         family.sprite(name, sketch.document(-66, -90, 132, 96), mask=[-half_length, -height, half_length, 0], group="base_units")
 
 
+def add_helicopter_base(family):
+    """The truck, loaded and empty, with its wheels turning; the pad and the depot."""
+    for name, loaded in (("man_mhmat_ful_sp", True), ("man_mhmat_sp", False)):
+        documents = []
+        for turn in range(WHEEL_FRAMES):
+            sketch = Sketch(name, "grey", INTACT, turn / WHEEL_FRAMES)
+            ammunition_truck(sketch, loaded)
+            documents.append(sketch.document(-66, -66, 132, 72))
+        family.sprite(name, documents, mask=[-40, -36, 40, 0], group="helicopter_base")
+    for name, draw, view, mask in (("helipad", helipad, (-124, -50, 290, 60), [-110, -14, 110, 0]),
+                                   ("ammunition_depot", ammunition_depot, (-76, -72, 150, 80), [-64, -50, 60, 0])):
+        sketch = Sketch(name, "grey")
+        draw(sketch)
+        family.sprite(name, sketch.document(*view), mask=mask, group="helicopter_base")
+
+
 with Family(density=1.65, origin=[0, 0]) as family:
+    add_helicopter_base(family)
     add_base_units(family)
     add_soldiers(family, BASE_SOLDIERS, "base_units")
     add_units(family, VEHICLES, VEHICLE_FRAMES)

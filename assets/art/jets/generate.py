@@ -51,6 +51,12 @@ OLDER_ENEMIES = [
     (aircraft.mig23, "mig23_challenge", Livery("#b8a983", "#d2342a", ("#5f6a45", "#a07a4c"), True, "#3d3a34", hostile=True)),
     (aircraft.f7, "mig21_sp", enemy_livery("#cdb98a", ("#80794a", "#6a5a3a"))),
 ]
+# The player's helicopters: the narrow gunship and the heavy one, whole, hit, and with the rotor shot away.
+PLAYER_HELICOPTERS = [
+    (older_aircraft.cobra, ("hile_idle", "hile_hit", "hile_ro"), Livery("#93a6b8", TEAL, ("#4f6a86",), radome="#39424f"), None),
+    (older_aircraft.mi24, ("hile_mil_idle", "hile_mil_hit", "hile_mil_rot"), Livery("#a4b4c4", AZURE, ("#52708f", "#7b90a8"), radome="#39424f"),
+     (14, 47, 9, -12.5)),
+]
 # The enemy's gunship and drone, and how long each is drawn in battle, in units.
 HELICOPTER_LENGTH = 158
 DRONE_LENGTH = 74
@@ -189,6 +195,19 @@ with Family() as family:
         family.declare(name, model=family.write(f"{name}.model", craft.model.text()), group="enemy_aircraft",
                        zoom=ESCORT_LENGTH / 100, outline=0.8, density=1.5, poses=poses, view=[-84, -54, 168, 108],
                        origin=[0, 24], mask=[[-70, -16], [-10, -24], [66, -8], [70, 4], [-10, 24], [-60, 12]])
+
+    for shape, names, livery, gear in PLAYER_HELICOPTERS:
+        for wear, name in enumerate(names):
+            craft = Airframe(charred(livery) if wear == 2 else livery, seed=23)
+            phases = shape(craft)
+            if gear:
+                craft.gear(*gear)
+            scorch(craft.model, wear, 60 + wear)
+            spinning = [{"roll": 14, "hide": [f"rotor{other}" for other in range(phases) if other != phase]} for phase in range(phases)]
+            shot_away = [{"roll": 14, "hide": [f"rotor{other}" for other in range(phases)]}]
+            family.declare(name, model=family.write(f"{name}.model", craft.model.text()), group="player_helicopter",
+                           zoom=HELICOPTER_LENGTH / 100, outline=0.8, density=1.5, poses=shot_away if wear == 2 else spinning,
+                           view=[-88, -56, 176, 112], mask=[[-76, -14], [-20, -22], [70, -14], [80, 6], [-10, 24], [-66, 14]])
 
     craft = Airframe(enemy_livery("#c2b088", ("#7a7a50",)), seed=57)
     phases = older_aircraft.drone(craft)

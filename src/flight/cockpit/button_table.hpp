@@ -43,12 +43,13 @@ struct ButtonRow {
   int Loadout::*stock = nullptr;      // without one, the cockpit keeps the count itself
   std::optional<PerJet<int>> issued;  // its count at the start, and its cap, where those go by the jet
   std::optional<Reload> reload;
-  int lock_frames = 0;        // after each shot
-  int reserve = 0;            // rounds that are never fired
-  bool spent_by_shot = true;  // otherwise the munition takes itself from the stock
-  bool needs_y = true;        // hidden at the very top of the room
-  bool heavy = false;         // not carried against the convoy
-  bool sfx = true;            // a tap clicks
+  int lock_frames = 0;         // after each shot
+  int reserve = 0;             // rounds that are never fired
+  bool spent_by_shot = true;   // otherwise the munition takes itself from the stock
+  bool needs_y = true;         // hidden at the very top of the room
+  bool heavy = false;          // not carried against the convoy
+  bool sfx = true;             // a tap clicks
+  bool on_helicopter = false;  // the helicopter has it too
 };
 
 // In the order of `CockpitButton`.

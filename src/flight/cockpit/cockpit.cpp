@@ -49,6 +49,8 @@ Cockpit::Situation Cockpit::assess() const {
 }
 
 bool Cockpit::is_shown(CockpitButton button, const Situation& now) const {
+  const bool in_helicopter = now.aircraft && now.aircraft->kind == Kind::hilecopter_obj;
+  if (in_helicopter && !button_row(button).on_helicopter) return false;
   const bool available = button == CockpitButton::turbo ? turbo.fitted() : slot(button).carried();
   return available && now.on_show && (now.low_enough || !button_row(button).needs_y);
 }

@@ -28,7 +28,15 @@ constexpr int ctl_map_p[lever_top_position + 1] = {0, 0, 1, 1, 2, 2, 3, 4, 5, 5,
 
 ThrottleLever::ThrottleLever(Game& owner, std::size_t jet_column)
     : game(owner), column(jet_column), ever_used(game.saves.exists(used_marker_file)) {
-  battle_state(game).speed_p_h = 0;
+  // A mission that has already set the helicopter's lever keeps it, and the handle shows it.
+  BattleState& battle = battle_state(game);
+  double& speed_p_h = battle.speed_p_h;
+  if (battle.hilecopter_truee && speed_p_h > 0) {
+    lev_pp = std::clamp(static_cast<int>(std::lround(speed_p_h)), 0, lever_top_position);
+    lev_y = LeverPlace::y_of(lev_pp);
+  } else {
+    speed_p_h = 0;
+  }
 }
 
 void ThrottleLever::grab(std::size_t touch) {

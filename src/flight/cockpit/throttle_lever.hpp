@@ -9,7 +9,8 @@ namespace parvaz {
 class Game;
 
 // The throttle: seventeen positions, each a cruise speed of the jet. One finger holds it at a time, and its
-// handle stays where that finger leaves it.
+// handle stays where that finger leaves it. It starts at `start_position`, or, in the helicopter, where
+// `speed_p_h` already stands.
 class ThrottleLever {
  public:
   ThrottleLever(Game& owner, std::size_t jet_column);

@@ -56,20 +56,20 @@ class AimPoint final : public Instance {
   }
 };
 
+}  // namespace
+
 // Each of these reads what the one before it wrote in the same frame. In any other order the jet would turn
 // at half its rate.
 void put_flight_in_step_order(World& world) {
   Instance* leader = nullptr;
-  for (const Kind kind : {Kind::obj_analog_stick, Kind::target_jet, Kind::obj_airplane, Kind::control_hud,
-                          Kind::fllowe_mouse, Kind::fllowe_mouse1101}) {
+  for (const Kind kind : {Kind::obj_analog_stick, Kind::target_jet, Kind::obj_airplane, Kind::hilecopter_obj,
+                          Kind::control_hud, Kind::fllowe_mouse, Kind::fllowe_mouse1101}) {
     Instance* follower = world.first_even_suspended(kind);
     if (!follower) continue;
     if (leader) world.step_after(*follower, *leader);
     leader = follower;
   }
 }
-
-}  // namespace
 
 Jet::Jet(const Spawn& spawn)
     : PlayerAircraft(spawn), battle(battle_state(game)), loadout(game.state<Loadout>()) {

@@ -15,6 +15,10 @@
 
 namespace parvaz {
 
+// Stick, aim point, jet, helicopter, cockpit, camera: each reads what the one before it wrote in the same
+// frame.
+void put_flight_in_step_order(World& world);
+
 // `obj_airplane`: the player's jet. It never turns by itself in plain flight: the stick turns its nose, the
 // aim point follows the nose, and the jet flies at the aim point. This class holds that flight and the order
 // of a frame; each of its public members does one of its other jobs.

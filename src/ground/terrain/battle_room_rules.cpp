@@ -48,8 +48,11 @@ void check_settings(RoomPlan& plan, const Registry& registry) {
         "`landscape` is one of desert, coast, highlands, port and city, or a look of them: desert_dusk, highlands_snow");
   }
   const std::string_view start = file["start"].text("runway");
-  if (!is_one_of(start, {"runway", "air", "loader", "none"})) {
-    plan.complain(file["start"], "`start` is one of runway, air, loader and none");
+  if (!is_one_of(start, {"runway", "air", "loader", "none", "helicopter"})) {
+    plan.complain(file["start"], "`start` is one of runway, air, loader, none and helicopter");
+  }
+  if (start == "helicopter" && !file["pad"].number()) {
+    plan.complain(file["start"], "a start in the helicopter needs the x of its `pad`");
   }
   if (start == "runway" && !file["runway"].flag(true)) {
     plan.complain(file["runway"], "a start on the runway needs a runway");

@@ -29,6 +29,14 @@ constexpr Vec2 aim_from_jet{-100, 0};
 constexpr double air_start_from_east = 700;
 constexpr double air_start_y = 400;
 
+// A start in the helicopter: its pad with the truck's turn marker west and the depot east of it, and the jet
+// parked out of sight above the room, for what needs one.
+constexpr double marker_from_pad = -260;
+constexpr double depot_from_pad = 330;
+constexpr double depot_above_ground = 25;  // where the truck starts, level with the ground
+constexpr double helicopter_above_pad = 60;
+constexpr Vec2 hidden_jet_at{200, -1200};
+
 // Between the radar and the landing button: the missile's eye, then the two launcher alerts.
 constexpr std::pair<std::size_t, Vec2> inset_corners[] = {{7, {300, 170}}, {4, {572, 170}}, {5, {572, 306}}};
 constexpr Vec2 inset_size{260, 124};
@@ -72,6 +80,28 @@ void place_terrain(RoomPlan& plan, const Battlefield& field) {
   }
 }
 
+// The jet comes first, so that the pad sees the stocks that it gives.
+void place_helicopter(RoomPlan& plan, const Battlefield& field, const Registry& registry) {
+  const double pad = plan.file["pad"].number();
+  const auto on_ground = [&](double x) { return Vec2{x, std::round(field.ground_at(x))}; };
+  const auto chosen = [&](std::string_view key, Kind usual) {
+    return registry.kind_named(plan.file[key].text()).value_or(usual);
+  };
+  place(plan, Kind::contrul_puy);
+  place(plan, Kind::obj_analog_stick);
+  place(plan, Kind::target_jet, hidden_jet_at);
+  plan.placements.push_back({.kind = Kind::obj_airplane, .at = hidden_jet_at});
+  place(plan, Kind::hommm, on_ground(pad + marker_from_pad));
+  plan.placements.push_back({.kind = Kind::frod_hil, .at = on_ground(pad), .depth = ground_unit_depth + 2});
+  plan.placements.push_back({.kind = Kind::ammunitions,
+                             .at = on_ground(pad + depot_from_pad) - Vec2{0, depot_above_ground},
+                             .depth = ground_unit_depth + 1});
+  const Vec2 helicopter = on_ground(pad) - Vec2{0, helicopter_above_pad};
+  place(plan, Kind::hilecopter_obj, helicopter);
+  place(plan, chosen("camera", Kind::fllowe_mouse), helicopter);
+  place(plan, chosen("radar", Kind::o_radar));
+}
+
 // The order is that of their steps: stick, aim point, jet. In any other the jet turns at half its rate.
 void place_player(RoomPlan& plan, const Battlefield& field, const Registry& registry) {
   const std::string_view start = plan.file["start"].text("runway");
@@ -84,6 +114,7 @@ void place_player(RoomPlan& plan, const Battlefield& field, const Registry& regi
     return registry.kind_named(plan.file[key].text()).value_or(usual);
   };
 
+  if (start == "helicopter") return place_helicopter(plan, field, registry);
   place(plan, Kind::contrul_puy);
   place(plan, Kind::obj_analog_stick);
   if (parked) place(plan, chosen("take_off_button", Kind::contrul_fast1));

@@ -2,6 +2,7 @@
 
 #include "battle/battle_mode.hpp"
 #include "battle/loadout.hpp"
+#include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
@@ -16,6 +17,15 @@ namespace {
 constexpr int rocket_fuse_frames = 80;
 constexpr int salvo_size = 4;
 constexpr Vec2 salvo_rail_pitch{0, 8};
+
+bool from_helicopter(const PlayerAircraft& aircraft) {
+  return aircraft.kind == Kind::hilecopter_obj;
+}
+
+// The helicopter's munitions find their own start from it.
+bool launch_from_helicopter(Game& game, const PlayerAircraft& aircraft, Kind munition) {
+  return game.world.spawn(munition, aircraft.position, {.depth = aircraft.depth}) != nullptr;
+}
 
 bool is_duel(Game& game) {
   return battle_rules(game).type == BattleType::duel;
@@ -41,12 +51,14 @@ std::vector<Instance*> salvo_targets(World& world, Vec2 from) {
 }  // namespace
 
 bool drop_bomb(Game& game, const PlayerAircraft& aircraft) {
+  if (from_helicopter(aircraft)) return launch_from_helicopter(game, aircraft, Kind::bomb_hl);
   Bomb* bomb = get_bomb(game.world);
   if (bomb) bomb->bomb_activate(aircraft);
   return bomb != nullptr;
 }
 
 bool fire_rocket(Game& game, const PlayerAircraft& aircraft) {
+  if (from_helicopter(aircraft)) return launch_from_helicopter(game, aircraft, Kind::racket_hil_obj1);
   if (battle_rules(game).type == BattleType::convoy) {
     return game.world.spawn(Kind::racket_obj2, aircraft.position) != nullptr;
   }
@@ -60,7 +72,9 @@ bool fire_rocket(Game& game, const PlayerAircraft& aircraft) {
 }
 
 void fire_guided_missile(Game& game, const PlayerAircraft& aircraft) {
-  if (is_duel(game)) {
+  if (from_helicopter(aircraft)) {
+    launch_from_helicopter(game, aircraft, Kind::racket_hdaet_obj1);
+  } else if (is_duel(game)) {
     fire_team_missile(game.world, aircraft.position, {.owner_team = aircraft.team});
   } else {
     game.world.spawn(Kind::racket_hdaet_obj, aircraft.position);

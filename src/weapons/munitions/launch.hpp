@@ -4,6 +4,9 @@
 //   ter_air  big_bomb  big_bomb1  bomb_khoshe  tbomb_obj  Gbomb  fire_r6ain_obj  palse_obj
 //   bomb_hl  racket_hil_obj1  racket_hdaet_obj1  racket_hdaet_obj_grap
 //
+// From the helicopter, the bomb, rocket and guided missile buttons fire `bomb_hl`, `racket_hil_obj1` and
+// `racket_hdaet_obj1`.
+//
 // Stocks are the caller's business, but for `number_hdraket`: a single guided missile lowers that itself.
 #pragma once
 
