@@ -2,9 +2,11 @@
 #include "battle/loadout.hpp"
 #include "campaign/objectives/bombing_level.hpp"
 #include "campaign/objectives/escorted_helicopter.hpp"
+#include "campaign/objectives/helicopter_entry.hpp"
 #include "campaign/objectives/taken_target.hpp"
 #include "core/fleet.hpp"
 #include "flight/cockpit/cockpit.hpp"
+#include "flight/helicopter/helicopter.hpp"
 #include "tests/ground/battlefield_test.hpp"
 
 namespace parvaz {
@@ -149,6 +151,30 @@ TEST_F(ObjectivesTest, TheBombingLevelSendsUnitsWhileFewAreLeftAndStopsAtTwoHund
   level.num = BombingLevel::most_units - 2;
   step(400);
   EXPECT_EQ(level.num, BombingLevel::most_units);
+}
+
+TEST_F(ObjectivesTest, TheEntryBringsInTheHelicopterFlyingAndThenTheParkedJet) {
+  ASSERT_TRUE(driver.open(Room::level10_room_h));
+  step(HelicopterEntry::entry_frames - 1);
+  EXPECT_FALSE(world.exists(Kind::hilecopter_obj));
+  EXPECT_FALSE(world.exists(Kind::obj_airplane));
+  step();
+  const auto* helicopter = world.first<Helicopter>(Kind::hilecopter_obj);
+  ASSERT_NE(helicopter, nullptr);
+  EXPECT_TRUE(helicopter->up_hil);
+  EXPECT_GT(helicopter->joon, 0);
+  EXPECT_EQ(helicopter->joon, game.state<Loadout>().joonn);
+  EXPECT_EQ(battle.speed_p_h, HelicopterEntry::entry_lever);
+  const Instance* jet = world.first(Kind::obj_airplane);
+  ASSERT_NE(jet, nullptr);
+  EXPECT_EQ(jet->position, HelicopterEntry::jet_at);
+
+  const Handle<> flying{world.first(Kind::hilecopter_obj)};
+  step(120);
+  EXPECT_TRUE(flying);
+  EXPECT_FALSE(inactive(game));
+  EXPECT_EQ(battle.speed_p_h, HelicopterEntry::entry_lever);
+  EXPECT_GT(flying->speed(), 0);
 }
 
 }  // namespace
