@@ -2,7 +2,10 @@
 
 #include "battle/battle_state.hpp"
 #include "battle/loadout.hpp"
+#include "core/kinds.hpp"
 #include "engine/game.hpp"
+#include "engine/world/world.hpp"
+#include "flight/helicopter/helicopter.hpp"
 
 namespace parvaz {
 namespace {
@@ -19,6 +22,10 @@ constexpr double homeward_height = 400;  // above the gate
 }  // namespace
 
 void Pilot::think() {
+  if (battle_state(game).hilecopter_truee) {
+    if (const auto* flown = game.world.first<Helicopter>(Kind::hilecopter_obj))
+      return helicopter.think(*flown);
+  }
   const PlayerAircraft* jet = player_aircraft(game);
   const FlightState state = battle_state(game).tekup;
   if (jet && state == FlightState::on_ground) {
