@@ -17,15 +17,18 @@ constexpr int lift_lever = 14;  // the top band
 constexpr int idle_lever = 0;
 
 // Pixels.
-constexpr double cruise_clearance = 620;  // above the land ahead: beyond the riflemen's sight
+constexpr double cruise_clearance = 680;  // above the land ahead: beyond the riflemen's sight
 constexpr double highest_cruise = 260;    // y; above it the displays hide what is below
 constexpr double look_ahead = 700;
-constexpr double dive_start = 1300;      // px from the target
+constexpr double dive_start = 1800;      // px from the target, at most
 constexpr double pull_out_height = 230;  // above the target
 constexpr double pull_out_range = 640;   // beyond the riflemen's sight
-constexpr double run_in_room = 1250;     // from the target, before it turns for another run
+constexpr double run_in_room = 1950;     // from the target, before it turns for another run
 constexpr double rocket_drop = 0.13;     // of the range: what a rocket sinks on its way
 constexpr double over_the_pad = 12;
+constexpr double safe_touchdown = 160;  // px above the ground
+constexpr double edge_margin = 350;     // of the room, where it turns at the latest
+constexpr double reach_margin = 30;
 constexpr double boarding_height = 30;  // above a target that is taken, where it flies in
 
 // Degrees.
@@ -36,7 +39,7 @@ constexpr double most_pitch = 32;
 constexpr int rocket_gap = 24;      // frames between rockets
 constexpr int settle_frames = 40;   // on the pad, before it lifts off again
 constexpr int lever_patience = 8;   // frames
-constexpr double heal_below = 0.5;  // of full health
+constexpr double heal_below = 0.6;  // of full health: below 0.4 it cannot hold its height
 constexpr int gun_reserve = 2;
 constexpr double bomb_pull = 0.3;   // px a frame, each frame
 constexpr double bomb_window = 30;  // px either side of the target's middle
@@ -107,11 +110,8 @@ void HelicopterFlight::in_the_air(const Helicopter& helicopter) {
 
 bool HelicopterFlight::wants_the_pad(const Helicopter& helicopter) const {
   if (!game.world.exists(Kind::frod_hil)) return false;
-  const Loadout& loadout = game.state<Loadout>();
-  const Foe* target = next_target(helicopter);
-  const bool spent = loadout.number_racket1 <= 0 && loadout.number_hdraket <= 0 &&
-                     loadout.number_bomb1 <= 0 && !(target && (gun_tells(*target) || target->row->boarded));
-  return battle_state(game).no_anim <= 0 || spent || helicopter.health_share() < heal_below;
+  return battle_state(game).no_anim <= 0 || !next_target(helicopter) ||
+         helicopter.health_share() < heal_below;
 }
 
 // A finger that went down while the controls did not answer has not taken hold of the lever: it comes up and
@@ -132,7 +132,7 @@ const Foe* HelicopterFlight::next_target(const Helicopter& helicopter) const {
   int counted = 0;
   for (const Foe& foe : survey.foes()) counted += foe.row->role == FoeRole::target;
   for (const Foe& foe : survey.foes()) {
-    if (foe.row->role != FoeRole::target || (foe.row->boarded && counted > 1)) continue;
+    if (foe.row->role != FoeRole::target || (foe.row->boarded && counted > 1) || !can_hurt(foe)) continue;
     if (!best ||
         std::abs(foe.position.x - helicopter.position.x) < std::abs(best->position.x - helicopter.position.x))
       best = &foe;
@@ -158,10 +158,12 @@ double HelicopterFlight::attack(const Helicopter& helicopter, const Foe& target)
   switch (leg) {
     case Leg::out:
       way = toward;
-      if (bearing_down <= most_pitch - 2 && range < dive_start) leg = Leg::diving;
+      // Too close for a dive, it flies off to come round again.
+      if (range < dive_start) leg = bearing_down <= most_pitch - 2 ? Leg::diving : Leg::pulling_out;
+      if (leg == Leg::pulling_out) way = opposite(toward);
       return towards_height(helicopter, way, cruise_height(at.x, way));
     case Leg::diving: {
-      if (height < pull_out_height || range < pull_out_range || toward != way) {
+      if (height < pull_out_height || range < pull_out_range || toward != way || in_reach(helicopter)) {
         leg = Leg::pulling_out;
         way = opposite(toward);
         return pitched(way, most_pitch);
@@ -171,9 +173,11 @@ double HelicopterFlight::attack(const Helicopter& helicopter, const Foe& target)
       fire(helicopter, target, heading);
       return heading;
     }
-    case Leg::pulling_out:
-      if (range > run_in_room && at.y <= cruise_height(at.x, way) + 40) leg = Leg::out;
+    case Leg::pulling_out: {
+      const double room_left = way == Way::east ? survey.width() - at.x : at.x;
+      if (range > run_in_room || room_left < edge_margin) leg = Leg::out;
       return towards_height(helicopter, way, cruise_height(at.x, way));
+    }
   }
   return level_of(way);
 }
@@ -192,6 +196,24 @@ void HelicopterFlight::fire(const Helicopter& helicopter, const Foe& target, dou
   }
 }
 
+// Whether anything that fires at it could reach it where it is.
+bool HelicopterFlight::in_reach(const Helicopter& helicopter) const {
+  for (const Foe& foe : survey.foes()) {
+    if (foe.reach > 0 && distance(foe.box.centre(), helicopter.position) < foe.reach + reach_margin)
+      return true;
+  }
+  return false;
+}
+
+// With what is left on board.
+bool HelicopterFlight::can_hurt(const Foe& target) const {
+  const Loadout& loadout = game.state<Loadout>();
+  const Frailty& frailty = target.row->frailty;
+  return target.row->boarded || gun_tells(target) || (loadout.number_racket1 > 0 && frailty.rocket > 0) ||
+         (loadout.number_hdraket > 0 && (frailty.missile > 0 || frailty.rocket > 0)) ||
+         (loadout.number_bomb1 > 0 && frailty.bomb > 0);
+}
+
 bool HelicopterFlight::gun_tells(const Foe& target) const {
   return target.row->frailty.bullet > 0 && game.state<Loadout>().number_terbar > gun_reserve;
 }
@@ -205,7 +227,7 @@ double HelicopterFlight::bomb_run(const Helicopter& helicopter, const Foe& targe
   if (loadout.number_hdraket > 0 && std::abs(aim.x - at.x) < missile_range) hands.tap(CockpitButton::homing);
   const double fall = std::max(0.0, target.position.y - at.y);
   const double lands_at = at.x + helicopter.speed_x() * std::sqrt(2 * fall / bomb_pull);
-  if (loadout.number_bomb1 > 0 && std::abs(lands_at - aim.x) < bomb_window &&
+  if (loadout.number_bomb1 > 0 && target.row->frailty.bomb > 0 && std::abs(lands_at - aim.x) < bomb_window &&
       std::abs(helicopter.speed_y()) < 1.5) {
     hands.tap(CockpitButton::bomb);
   }
@@ -225,6 +247,8 @@ double HelicopterFlight::go_home(const Helicopter& helicopter) {
     return helicopter.faces_left() ? 180 : 0;
   }
   way = to_go < 0 ? Way::west : Way::east;
+  // Sinking with its damage, it keeps the nose level, so that it stands wherever it comes down.
+  if (game.world.gap_to(helicopter, Kind::t2_obj) < safe_touchdown) return level_of(way);
   return towards_height(helicopter, way, cruise_height(helicopter.position.x, way));
 }
 

@@ -34,6 +34,8 @@ class HelicopterFlight {
   void fire(const Helicopter& helicopter, const Foe& target, double bearing);
   double bomb_run(const Helicopter& helicopter, const Foe& target);
   bool gun_tells(const Foe& target) const;
+  bool can_hurt(const Foe& target) const;
+  bool in_reach(const Helicopter& helicopter) const;
   double go_home(const Helicopter& helicopter);
   double wander(const Helicopter& helicopter);
   double cruise_height(double x, Way way) const;
