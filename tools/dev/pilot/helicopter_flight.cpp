@@ -29,6 +29,7 @@ constexpr double over_the_pad = 12;
 constexpr double safe_touchdown = 160;  // px above the ground
 constexpr double edge_margin = 350;     // of the room, where it turns at the latest
 constexpr double reach_margin = 30;
+constexpr int patience_runs = 3;
 constexpr double boarding_height = 30;  // above a target that is taken, where it flies in
 
 // Degrees.
@@ -149,6 +150,7 @@ double HelicopterFlight::attack(const Helicopter& helicopter, const Foe& target)
 
   if (target.identity != attacked) {
     attacked = target.identity;
+    aborted_runs = 0;
     if (leg == Leg::diving) leg = Leg::pulling_out;
   }
   const double height = aim.y - at.y;
@@ -163,7 +165,10 @@ double HelicopterFlight::attack(const Helicopter& helicopter, const Foe& target)
       if (leg == Leg::pulling_out) way = opposite(toward);
       return towards_height(helicopter, way, cruise_height(at.x, way));
     case Leg::diving: {
-      if (height < pull_out_height || range < pull_out_range || toward != way || in_reach(helicopter)) {
+      // A run that the riflemen keep breaking off is pressed home in the end.
+      const bool threatened = aborted_runs < patience_runs && in_reach(helicopter);
+      if (threatened) ++aborted_runs;
+      if (height < pull_out_height || range < pull_out_range || toward != way || threatened) {
         leg = Leg::pulling_out;
         way = opposite(toward);
         return pitched(way, most_pitch);

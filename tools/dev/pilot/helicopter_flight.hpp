@@ -49,7 +49,8 @@ class HelicopterFlight {
   Random* careless;
 
   Leg leg = Leg::out;
-  Handle<> attacked;  // the target of the present run
+  Handle<> attacked;     // the target of the present run
+  int aborted_runs = 0;  // on it, for fear of the riflemen
   Way way = Way::east;
   bool homeward = false;
   int on_pad_frames = 0;
