@@ -49,7 +49,7 @@ constexpr double bomb_turn = 500;
 constexpr double rocket_range = 860;
 constexpr double flare_warning = 30;  // frames
 
-constexpr double careless_height = 300;  // above the ground
+constexpr double careless_height = 220;  // above the ground, where anyone sees it
 constexpr double careless_firing_chance = 1.0 / 120;
 
 double level_of(Way way) {
@@ -77,13 +77,12 @@ void HelicopterFlight::think(const Helicopter& helicopter) {
 
 void HelicopterFlight::on_pad(const Helicopter& helicopter) {
   const World& world = game.world;
-  const BattleState& battle = battle_state(game);
   homeward = false;
   leg = Leg::out;
-  // The truck is on its way, or the battle is over: the lever stays down. A landing while the last target
+  // While the truck is out, or once the battle is over, the lever stays down. A landing while the last target
   // was still burning out won nothing, and only another landing can.
   ++on_pad_frames;
-  const bool resupplied = world.exists(Kind::homan_mohamat_hil) || battle.frod;
+  const bool resupplied = world.exists(Kind::homan_mohamat_hil);
   const bool settled = on_pad_frames < settle_frames;
   if (resupplied || settled || world.exists(Kind::win_obj1)) {
     set_lever(idle_lever);
