@@ -74,9 +74,10 @@ TEST_F(ObjectivesTest, AnEscortFallsBelowThirtyAndIsLostBelowTen) {
 TEST_F(ObjectivesTest, AFallingEscortThatReachesTheGroundIsLost) {
   open_battlefield();
   EscortedHelicopter& falling = escort({4000, ground - 200});
+  const Handle<> lost{falling};
   falling.joon = 20;
   step(120);
-  EXPECT_TRUE(falling.look || !Handle<>{falling});
+  EXPECT_FALSE(lost);
   EXPECT_EQ(screens(Kind::game_over_plan), 1);
 }
 
