@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "battle/battle_state.hpp"
 #include "battle/loadout.hpp"
@@ -49,7 +48,6 @@ constexpr double missile_range = 900;
 constexpr double bomb_turn = 500;
 constexpr double rocket_range = 860;
 constexpr double flare_warning = 30;  // frames
-constexpr int evasion_frames = 40;
 
 constexpr double careless_height = 220;  // above the ground, where anyone sees it
 constexpr double careless_firing_chance = 1.0 / 120;
@@ -97,19 +95,8 @@ void HelicopterFlight::on_pad(const Helicopter& helicopter) {
 
 void HelicopterFlight::in_the_air(const Helicopter& helicopter) {
   set_lever(lift_lever);
-  if (!careless && survey.incoming() && survey.incoming()->frames_away < flare_warning) {
+  if (!careless && survey.incoming() && survey.incoming()->frames_away < flare_warning)
     hands.tap(CockpitButton::flare);
-    // A rocket flies blind after its first instants: turned round and climbing, the helicopter is elsewhere.
-    if (evading == 0) {
-      evading = evasion_frames;
-      const double from = survey.incoming()->bearing * std::numbers::pi / 180;
-      escape = std::cos(from) > 0 ? Way::west : Way::east;
-    }
-  }
-  if (evading > 0) {
-    --evading;
-    return hands.point_stick(pitched(escape, most_pitch));
-  }
   homeward |= wants_the_pad(helicopter);
   if (homeward) return hands.point_stick(go_home(helicopter));
   if (careless) return hands.point_stick(wander(helicopter));

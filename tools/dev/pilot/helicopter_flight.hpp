@@ -51,8 +51,6 @@ class HelicopterFlight {
   Leg leg = Leg::out;
   Handle<> attacked;     // the target of the present run
   int aborted_runs = 0;  // on it, for fear of the riflemen
-  int evading = 0;       // frames left of a turn away from a rocket
-  Way escape = Way::west;
   Way way = Way::east;
   bool homeward = false;
   int on_pad_frames = 0;
