@@ -46,6 +46,7 @@ constexpr double bomb_pull = 0.3;   // px a frame, each frame
 constexpr double bomb_window = 30;  // px either side of the target's middle
 constexpr double missile_range = 900;
 constexpr double bomb_turn = 500;
+constexpr int most_bomb_passes = 3;  // over a target, before it goes home to re-arm instead
 constexpr double rocket_range = 860;
 constexpr double flare_warning = 30;  // frames
 
@@ -79,6 +80,7 @@ void HelicopterFlight::on_pad(const Helicopter& helicopter) {
   const World& world = game.world;
   homeward = false;
   leg = Leg::out;
+  bomb_passes = 0;
   // While the truck is out, or once the battle is over, the lever stays down. A landing while the last target
   // was still burning out won nothing, and only another landing can.
   ++on_pad_frames;
@@ -215,7 +217,7 @@ bool HelicopterFlight::can_hurt(const Foe& target) const {
   const Frailty& frailty = target.row->frailty;
   return target.row->boarded || gun_tells(target) || (loadout.number_racket1 > 0 && frailty.rocket > 0) ||
          (loadout.number_hdraket > 0 && (frailty.missile > 0 || frailty.rocket > 0)) ||
-         (loadout.number_bomb1 > 0 && frailty.bomb > 0);
+         (loadout.number_bomb1 > 0 && frailty.bomb > 0 && bomb_passes < most_bomb_passes);
 }
 
 bool HelicopterFlight::gun_tells(const Foe& target) const {
@@ -237,7 +239,10 @@ double HelicopterFlight::bomb_run(const Helicopter& helicopter, const Foe& targe
   }
   // Past it by a turn's length, it comes round for another pass.
   const double ahead = (aim.x - at.x) * static_cast<int>(way);
-  if (ahead < -bomb_turn) way = opposite(way);
+  if (ahead < -bomb_turn) {
+    way = opposite(way);
+    ++bomb_passes;
+  }
   return towards_height(helicopter, way, cruise_height(at.x, way));
 }
 

@@ -51,6 +51,7 @@ class HelicopterFlight {
   Leg leg = Leg::out;
   Handle<> attacked;     // the target of the present run
   int aborted_runs = 0;  // on it, for fear of the riflemen
+  int bomb_passes = 0;   // since the last landing
   Way way = Way::east;
   bool homeward = false;
   int on_pad_frames = 0;
