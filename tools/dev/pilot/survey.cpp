@@ -22,7 +22,7 @@ constexpr double reach_margin = 160;  // reaches are measured between boxes, not
 
 constexpr Kind enemy_missiles[]{
     Kind::character_ract_obj, Kind::tank_raket2_ter_obj, Kind::zed_have_obj, Kind::pantrs_miss1,
-    Kind::roct_air,           Kind::roct_air_n,          Kind::havak_miss};
+    Kind::roct_air,           Kind::roct_air_n,          Kind::havak_miss,   Kind::character_ract_obj1};
 
 const FoeRow* row_of(const Instance& instance) {
   for (const FoeRow& row : foe_rows()) {
