@@ -162,6 +162,11 @@ constexpr FoeRow rows[]{
     // fires there.
     {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20,
      .frailty = {.rocket = fatal, .missile = fatal}},
+    // What of the convoy takes a life at the end of the road and falls to the convoy's own weapons. The truck
+    // stops for good once badly hurt; a bullet is the rifleman's end.
+    {.kind = Kind::car_new_obj1, .finished_below = 30,
+     .frailty = {.bullet = 1, .rocket = 100, .missile = fatal, .zone = 100}},
+    {.kind = Kind::soljer_new_obj, .finished_below = 90, .frailty = {.bullet = 100}},
     {.kind = Kind::mig21_obj2, .role = fighter, .finished_below = 5,
      .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}, .zones_left = 1},
     {.kind = Kind::uav_isis_obj, .role = fighter, .finished_below = 20, .frailty = {.bullet = 1, .missile = fatal},
