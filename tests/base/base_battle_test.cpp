@@ -262,10 +262,15 @@ TEST_F(BaseBattleTest, PiecesMoveOffTheMainBuildingsTheyOverlap) {
 
 // The seeded rivals' bases stand as the editor leaves a base, so none of their pieces is pushed in battle.
 TEST_F(BaseBattleTest, TheSeededRivalsBasesStandApart) {
-  for (std::int64_t strength = 1; strength <= 8; ++strength) {
-    SqlRows row = network.db().query("SELECT city_info FROM base_bots WHERE id = ?", strength);
-    ASSERT_TRUE(row.next());
-    const std::string layout = row.text(0);
+  std::vector<std::string> layouts;
+  {
+    Database server = network.db();
+    SqlRows rows = server.query("SELECT city_info FROM base_bots ORDER BY id");
+    while (rows.next()) layouts.push_back(rows.text(0));
+  }
+  ASSERT_EQ(layouts.size(), 8U);
+  for (std::size_t strength = 1; strength <= layouts.size(); ++strength) {
+    const std::string& layout = layouts[strength - 1];
     ASSERT_TRUE(phone.open(Room::room4));
     fight_over(Room::desghi_room_attack2, layout);
     phone.step(2 * second);
