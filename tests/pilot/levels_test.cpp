@@ -39,14 +39,17 @@ TEST_F(Levels, TheTenthGivesThreeStarsForTheCoinsEarnedByThen) {
   }
 }
 
-TEST_F(Levels, CarelessnessWinsTheFirstButNoneFromTheThirdOn) {
+TEST_F(Levels, CarelessnessWinsTheFirstButNoneFromTheThirdOnAtAnyDifficulty) {
   equip_for_the_tenth_level();
   stock(WeaponKey::hdaet) = 1;
   const FlightOrders careless{.careless = true, .most_frames = 3 * 60 * frames_per_second};
   EXPECT_TRUE(fly(1, 1, careless).won);
   for (int level = 3; level <= built_levels(); ++level) {
-    EXPECT_FALSE(fly(level, 1, careless).won) << "level " << level;
-    EXPECT_FALSE(player_jet(world)) << "level " << level;
+    for (int difficulty = 1; difficulty <= difficulty_count; ++difficulty) {
+      EXPECT_FALSE(fly(level, difficulty, careless).won)
+          << "level " << level << ", difficulty " << difficulty;
+      EXPECT_FALSE(player_jet(world)) << "level " << level << ", difficulty " << difficulty;
+    }
   }
 }
 
