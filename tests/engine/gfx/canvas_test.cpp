@@ -256,6 +256,19 @@ TEST_F(CanvasTest, AnOffScreenImageIsPaintedOncePerSizeAndFadesWhole) {
   EXPECT_EQ(paintings, 2);
 }
 
+// Painted and drawn back between whole pixels, an image of a sharp edge stays sharp, wherever its box began.
+TEST_F(CanvasTest, AnOffScreenImageOnWholePixelsIsDrawnBackTexelForPixel) {
+  draw([](Canvas& canvas) {
+    canvas.cached(
+        8, {100.4, 100.6, 150.3, 150.2},
+        [&] {
+          canvas.rect({110, 110, 130, 130}, pure_red);
+        },
+        true);
+  });
+  expect({{109, 115, black}, {110, 115, pure_red}, {129, 129, pure_red}, {130, 129, black}});
+}
+
 TEST_F(CanvasTest, TextLiesWhereItIsMeasuredAndShrinksToFit) {
   draw([](Canvas& canvas) {
     canvas.text("HHH", {300, 200}, {.size = 100, .align = Align::right, .anchor = Anchor::baseline});
