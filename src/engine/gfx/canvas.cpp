@@ -32,6 +32,15 @@ void Canvas::mesh(const Mesh& mesh, const Transform& transform, Color tint) {
   resources.batcher.add({}, clip, resources.shape_vertices, mesh.tessellation().indices);
 }
 
+void Canvas::still_mesh(std::uint64_t key, const Mesh& still, Vec2 at) {
+  if (pen.opacity < 1 || still.empty()) return mesh(still, {.at = at});
+  // Smooth edges reach a pixel beyond the corners.
+  const auto& corners = still.tessellation().corners;
+  const Rect extent = box_round(corners, [](const Tessellation::Corner& corner) { return corner.at; });
+  cached(
+      key, extent.moved(at).grown(2 / pixels_per_unit()), [&] { mesh(still, {.at = at}); }, true);
+}
+
 DrawScope<Shapes::Pen> Canvas::additive(bool on) {
   return {pen, {pen.transform, pen.opacity, on}};
 }

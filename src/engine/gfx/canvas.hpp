@@ -84,6 +84,10 @@ class Canvas final : public Shapes {
   void text(std::string_view utf8, Vec2 at, const TextOptions& options = {});
 
   void mesh(const Mesh& mesh, const Transform& transform = {}, Color tint = white);
+  // A mesh that never changes, with its origin at `at`, drawn from an image of itself under `key`: one quad
+  // in place of all its triangles. While faded it is drawn as it is, so that its parts still show through
+  // each other.
+  void still_mesh(std::uint64_t key, const Mesh& mesh, Vec2 at = {});
 
   // An off-screen image of `box`. `paint()` draws it on this canvas, in the present coordinates, but is
   // called only when there is no image under this key at the size shown. The image then fades as one piece.

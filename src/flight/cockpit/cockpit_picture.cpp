@@ -5,7 +5,6 @@
 #include "core/ui/text.hpp"
 #include "engine/asset_name.hpp"
 #include "engine/game.hpp"
-#include "engine/gfx/transform.hpp"
 #include "engine/platform/screen.hpp"
 #include "flight/cockpit/button_icons.hpp"
 #include "flight/cockpit/button_table.hpp"
@@ -30,13 +29,6 @@ constexpr Color dark_amber = rgb(0x96600C);
 // Captions stand on the open sky, so they are outlined against its clouds.
 constexpr TextStyle caption_style(double size) {
   return {.size = size, .shadow = 0, .outline = 1.5, .outline_color = Palette::ink};
-}
-
-// Round a mesh and its smooth edges, which reach a pixel beyond its corners.
-Rect extent_of(const Mesh& mesh, double pixels_per_unit) {
-  const auto& corners = mesh.tessellation().corners;
-  const Rect bounds = box_round(corners, [](const Tessellation::Corner& corner) { return corner.at; });
-  return bounds.grown(2 / pixels_per_unit);
 }
 
 void record_plate(Mesh& mesh, double radius, Color accent, IconPainter icon) {
@@ -135,7 +127,7 @@ void CockpitPicture::draw_lever(const Frame& frame, const ThrottleLever& lever) 
   const LeverPlace place = lever_place(frame.game.screen.gui_size());
   const Vec2 handle{place.lev_cx, lever.handle_y()};
 
-  canvas.mesh(lever_track, {.at = {place.lev_cx, 0}});
+  canvas.still_mesh(fnv1a("lever track"), lever_track, {place.lev_cx, 0});
   if (handle.y < place.lev_bot) {
     const double half = 0.55 * track_half_width;
     canvas.rect({handle.x - half, handle.y, handle.x + half, place.lev_bot},
@@ -155,13 +147,11 @@ void CockpitPicture::draw_button(const Frame& frame, const ButtonRow& row, const
   Canvas& canvas = frame.canvas;
   const ControlPlace place = button_place(row.id, frame.game.screen.gui_size());
 
-  // A plate has thousands of triangles and never changes, so it is drawn from an image of itself.
+  // A plate has thousands of triangles.
   const auto index = static_cast<std::size_t>(row.id);
   const Mesh& plate = look.returns_control ? return_plate : plates[index];
   const std::uint64_t key = fnv1a("cockpit plate") + 2 * index + (look.returns_control ? 1 : 0);
-  canvas.cached(
-      key, extent_of(plate, canvas.pixels_per_unit()).moved(place.centre),
-      [&] { canvas.mesh(plate, {.at = place.centre}); }, true);
+  canvas.still_mesh(key, plate, place.centre);
   if (!row.label.empty()) {
     // Left of the middle, where the badge leaves it room.
     ui_text(canvas, row.label, place.centre + Vec2{-0.28, 0.52} * place.radius, {.size = 0.4 * place.radius});
