@@ -13,6 +13,7 @@
 #include "dev/pilot/careful_pilot.hpp"
 #include "engine/world/frame_renderer.hpp"
 #include "engine/world/world.hpp"
+#include "frame_timing.hpp"
 
 namespace parvaz {
 namespace {
@@ -131,13 +132,17 @@ void draw_level10(benchmark::State& state) {
 void render_level(benchmark::State& state, Room room) {
   EndlessFight fight{room};
   if (!rehearse(state, fight)) return;
+  ProcessTime process;
   for (auto _ : state) {
     state.PauseTiming();
     fight.skip_to_next_drawing();
     state.ResumeTiming();
+    process.start();
     fight.driver.step();
     fight.driver.draw()->renderer.wait_for_device();
+    process.stop();
   }
+  process.report(state);
 }
 
 BENCHMARK_CAPTURE(step_level, level10, Room::level10_room)

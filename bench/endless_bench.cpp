@@ -15,6 +15,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/world/frame_renderer.hpp"
 #include "engine/world/world.hpp"
+#include "frame_timing.hpp"
 #include "mission/overlay/overlay.hpp"
 
 namespace parvaz {
@@ -98,14 +99,18 @@ void render_endless(benchmark::State& state) {
     battle.driver.step();
     battle.driver.draw()->renderer.wait_for_device();
   }
+  ProcessTime process;
   for (auto _ : state) {
     state.PauseTiming();
     battle.skip_to_next_drawing();
     state.ResumeTiming();
+    process.start();
     battle.driver.step();
     battle.driver.draw()->renderer.wait_for_device();
+    process.stop();
   }
   battle.report(state);
+  process.report(state);
   state.counters["draw_calls"] = battle.driver.draw()->renderer.statistics().draw_calls;
 }
 

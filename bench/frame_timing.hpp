@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "dev/driver.hpp"
 #include "engine/world/frame_renderer.hpp"
 
@@ -18,6 +20,28 @@ inline void measure_frames(benchmark::State& state, Driver& driver) {
     state.counters["triangles"] = renderer.statistics().triangles;
   }
 }
+
+// The processor time of the whole process, the GL driver's threads included. Other work on the machine
+// stretches it far less than the time by the clock, so it tells a change in the renderer from a busy moment.
+class ProcessTime {
+ public:
+  void start() { started = now(); }
+  void stop() { total += now() - started; }
+  // In milliseconds a frame.
+  void report(benchmark::State& state) const {
+    state.counters["process_ms"] = {total * 1000, benchmark::Counter::kAvgIterations};
+  }
+
+ private:
+  static double now() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+  }
+
+  double started = 0;
+  double total = 0;
+};
 
 // By the clock, with the processor time of all the renderer's threads beside it.
 inline void in_milliseconds(benchmark::internal::Benchmark* run) {

@@ -32,6 +32,15 @@ void Canvas::mesh(const Mesh& mesh, const Transform& transform, Color tint) {
   resources.batcher.add({}, clip, resources.shape_vertices, mesh.tessellation().indices);
 }
 
+void Canvas::still_mesh(std::uint64_t key, const Mesh& still, Vec2 at) {
+  if (pen.opacity < 1 || still.empty()) return mesh(still, {.at = at});
+  // Smooth edges reach a pixel beyond the corners.
+  const auto& corners = still.tessellation().corners;
+  const Rect extent = box_round(corners, [](const Tessellation::Corner& corner) { return corner.at; });
+  cached(
+      key, extent.moved(at).grown(2 / pixels_per_unit()), [&] { mesh(still, {.at = at}); }, true);
+}
+
 DrawScope<Shapes::Pen> Canvas::additive(bool on) {
   return {pen, {pen.transform, pen.opacity, on}};
 }
@@ -105,9 +114,14 @@ void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect&
   resources.batcher.add({&texture, finest_level && untinted}, clip, vertices, two_triangles);
 }
 
-void Canvas::draw_cached(std::uint64_t key, const Rect& box, const void* painter,
+void Canvas::draw_cached(std::uint64_t key, Rect box, bool whole_pixels, const void* painter,
                          void (*paint)(const void*)) {
   if (!has_area(box) || !(pixels_per_unit() > 0)) return;
+  if (whole_pixels && pen.transform.upright()) {
+    const Rect pixels = pen.transform.bounds(box);
+    box = pen.transform.inverse().bounds(
+        {std::floor(pixels.left), std::floor(pixels.top), std::ceil(pixels.right), std::ceil(pixels.bottom)});
+  }
   const auto side = [this](double units) {
     return static_cast<int>(
         std::clamp<double>(std::ceil(units * pixels_per_unit() - 1e-3), 1, max_cached_side));

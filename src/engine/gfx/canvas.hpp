@@ -84,12 +84,19 @@ class Canvas final : public Shapes {
   void text(std::string_view utf8, Vec2 at, const TextOptions& options = {});
 
   void mesh(const Mesh& mesh, const Transform& transform = {}, Color tint = white);
+  // A mesh that never changes, with its origin at `at`, drawn from an image of itself under `key`: one quad
+  // in place of all its triangles. While faded it is drawn as it is, so that its parts still show through
+  // each other.
+  void still_mesh(std::uint64_t key, const Mesh& mesh, Vec2 at = {});
 
   // An off-screen image of `box`. `paint()` draws it on this canvas, in the present coordinates, but is
   // called only when there is no image under this key at the size shown. The image then fades as one piece.
+  // With `whole_pixels` the box is widened to whole pixels, so that an upright image is drawn back texel for
+  // pixel, as sharp as the painting itself.
   template <std::invocable Painter>
-  void cached(std::uint64_t key, const Rect& box, const Painter& paint) {
-    draw_cached(key, box, &paint, [](const void* painter) { (*static_cast<const Painter*>(painter))(); });
+  void cached(std::uint64_t key, const Rect& box, const Painter& paint, bool whole_pixels = false) {
+    draw_cached(key, box, whole_pixels, &paint,
+                [](const void* painter) { (*static_cast<const Painter*>(painter))(); });
   }
 
   // Scopes, beside `transformed` and `faded`. The clip is the upright box round `box` on the screen.
@@ -113,7 +120,8 @@ class Canvas final : public Shapes {
   void draw_frame(const SpriteFrame& frame, const Rect& part, const Affine& to_pixels, Color color,
                   bool silhouette = false);
   void draw_line_of_text(std::string_view line, Affine to_pixels, bool bold, Color color, Vec2 nudge);
-  void draw_cached(std::uint64_t key, const Rect& box, const void* painter, void (*paint)(const void*));
+  void draw_cached(std::uint64_t key, Rect box, bool whole_pixels, const void* painter,
+                   void (*paint)(const void*));
 
   DrawResources& resources;
   Rect clip;  // whole pixels

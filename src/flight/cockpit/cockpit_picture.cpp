@@ -3,6 +3,7 @@
 #include "core/ui/easing.hpp"
 #include "core/ui/plates.hpp"
 #include "core/ui/text.hpp"
+#include "engine/asset_name.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/screen.hpp"
 #include "flight/cockpit/button_icons.hpp"
@@ -126,7 +127,7 @@ void CockpitPicture::draw_lever(const Frame& frame, const ThrottleLever& lever) 
   const LeverPlace place = lever_place(frame.game.screen.gui_size());
   const Vec2 handle{place.lev_cx, lever.handle_y()};
 
-  canvas.mesh(lever_track, {.at = {place.lev_cx, 0}});
+  canvas.still_mesh(fnv1a("lever track"), lever_track, {place.lev_cx, 0});
   if (handle.y < place.lev_bot) {
     const double half = 0.55 * track_half_width;
     canvas.rect({handle.x - half, handle.y, handle.x + half, place.lev_bot},
@@ -146,8 +147,11 @@ void CockpitPicture::draw_button(const Frame& frame, const ButtonRow& row, const
   Canvas& canvas = frame.canvas;
   const ControlPlace place = button_place(row.id, frame.game.screen.gui_size());
 
-  canvas.mesh(look.returns_control ? return_plate : plates[static_cast<std::size_t>(row.id)],
-              {.at = place.centre});
+  // A plate has thousands of triangles.
+  const auto index = static_cast<std::size_t>(row.id);
+  const Mesh& plate = look.returns_control ? return_plate : plates[index];
+  const std::uint64_t key = fnv1a("cockpit plate") + 2 * index + (look.returns_control ? 1 : 0);
+  canvas.still_mesh(key, plate, place.centre);
   if (!row.label.empty()) {
     // Left of the middle, where the badge leaves it room.
     ui_text(canvas, row.label, place.centre + Vec2{-0.28, 0.52} * place.radius, {.size = 0.4 * place.radius});

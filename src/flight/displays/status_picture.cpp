@@ -152,7 +152,7 @@ struct StatusFrame {
 
   void draw_pause_button(const Mesh& plate) const {
     const Vec2 centre = layout.pause.centre();
-    canvas.mesh(plate, {.at = centre});
+    canvas.still_mesh(fnv1a("pause plate"), plate, centre);
     if (shown.pause_fx > 0)
       ui_control_veil(canvas, centre, layout.pause.width() / 2,
                       HudColors::accent.faded(0.45 * shown.pause_fx));

@@ -121,7 +121,7 @@ void Stick::on_room_end() {
 void Stick::draw_gui(Canvas& canvas) const {
   if (!in_use() || !battle.displae_control) return;
   const auto centred = canvas.transformed({.at = stick_centre});
-  canvas.mesh(base);
+  canvas.still_mesh(fnv1a("stick base"), base);
   const KnobLook look{.offset = knob, .pressed = pressed, .steers_bomb = steers_bomb()};
   draw_stick_pointer(canvas, look);
   draw_stick_keys(canvas, game);

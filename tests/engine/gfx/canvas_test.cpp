@@ -256,6 +256,45 @@ TEST_F(CanvasTest, AnOffScreenImageIsPaintedOncePerSizeAndFadesWhole) {
   EXPECT_EQ(paintings, 2);
 }
 
+// Painted and drawn back between whole pixels, an image of a sharp edge stays sharp, wherever its box began.
+TEST_F(CanvasTest, AnOffScreenImageOnWholePixelsIsDrawnBackTexelForPixel) {
+  draw([](Canvas& canvas) {
+    canvas.cached(
+        8, {100.4, 100.6, 150.3, 150.2},
+        [&] {
+          canvas.rect({110, 110, 130, 130}, pure_red);
+        },
+        true);
+  });
+  expect({{109, 115, black}, {110, 115, pure_red}, {129, 129, pure_red}, {130, 129, black}});
+}
+
+// A still mesh costs one quad once its image is painted, looks as the mesh does, and while faded is drawn as
+// the mesh, whose overlapping parts then show through each other.
+TEST_F(CanvasTest, AStillMeshIsDrawnFromItsImageUnlessFaded) {
+  Mesh mesh;
+  mesh.disc({0, 0}, 40, pure_red);
+  mesh.rect({-10, -10, 10, 10}, pure_green.faded(0.5));
+  const auto drawn = [&](double opacity, bool still) {
+    draw([&](Canvas& canvas) {
+      const auto faint = canvas.faded(opacity);
+      if (still) canvas.still_mesh(9, mesh, {200.3, 150.6});
+      if (!still) canvas.mesh(mesh, {.at = {200.3, 150.6}});
+    });
+    return std::pair{picture, renderer->statistics().triangles};
+  };
+  for (const double opacity : {1.0, 0.5}) {
+    const auto [as_mesh, mesh_triangles] = drawn(opacity, false);
+    drawn(opacity, true);
+    const auto [as_image, image_triangles] = drawn(opacity, true);
+    EXPECT_EQ(image_triangles, opacity < 1 ? mesh_triangles : 2) << opacity;
+    int worst = 0;
+    for (std::size_t i = 0; i < as_mesh.bytes.size(); ++i)
+      worst = std::max(worst, std::abs(as_mesh.bytes[i] - as_image.bytes[i]));
+    EXPECT_LE(worst, 2) << opacity;
+  }
+}
+
 TEST_F(CanvasTest, TextLiesWhereItIsMeasuredAndShrinksToFit) {
   draw([](Canvas& canvas) {
     canvas.text("HHH", {300, 200}, {.size = 100, .align = Align::right, .anchor = Anchor::baseline});

@@ -55,7 +55,9 @@ bool MenuWalker::dismiss_popup() {
   for (const Kind kind : {Kind::win_obj1, Kind::game_over_plan, Kind::viseo_obj, Kind::puse_kadr}) {
     const auto* overlay = world.first<Overlay>(kind);
     if (!overlay) continue;
-    for (const OverlayAction way_out : {OverlayAction::skip, OverlayAction::levels, OverlayAction::menu}) {
+    // The pause offers no way to the map: a player who leaves a battle there goes by the main menu.
+    for (const OverlayAction way_out :
+         {OverlayAction::skip, OverlayAction::levels, OverlayAction::menu, OverlayAction::hangar}) {
       const std::optional<Vec2> button = overlay->layout().place_of(way_out, gui);
       if (!button) continue;
       driver.tap(*button);
