@@ -12,15 +12,15 @@ constexpr int flare_burn = 45;
 constexpr double manoeuvre_warning = 30;
 constexpr double flare_warning = 26;
 constexpr double break_warning = 28;
-constexpr double beam_warning = 120;
+constexpr double beam_warning = 200;
 
 // Pixels.
 constexpr double manoeuvre_range = 600;
 constexpr double flare_range = 380;
 constexpr double too_close = 170;  // however slowly it closes
 constexpr double break_range = 300;
-constexpr double beam_range = 600;
-constexpr double tail_range = 800;
+constexpr double beam_range = 900;
+constexpr double tail_range = 1500;
 
 constexpr double beam_angle = 90;  // degrees off the missile's bearing
 
@@ -98,7 +98,10 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
       const Way away = missile->beside > 0 ? Way::west : Way::east;
       return Airmanship{jet, survey}.kept_clear(heading_for_height(jet, away, jet.position.y));
     }
-    if (missile->closing < 0 && missile->range < tail_range) return tail_heading(jet, survey, *missile);
+    // Once it has gone past it stays behind it until it is well away; but a rocket that still climbs is not
+    // yet after the jet, and to fly down and away from it would take the jet to the guns on the ground.
+    const bool behind = !missile->climbing && missile->closing < 0 && missile->range < tail_range;
+    if (behind) return tail_heading(jet, survey, *missile);
     const bool at_hand = missile->range < beam_range || missile->frames_away < beam_warning;
     return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)} : std::nullopt;
   }
