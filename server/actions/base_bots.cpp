@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace parvaz {
 namespace {
@@ -13,21 +16,32 @@ struct BasePart {
   std::string_view kind;
   int weight;  // to the base's level
   double scale = 1;
+  double half_width = 0;  // of its drawing at scale 1, which is also its outline's
 };
 
 constexpr double drop_height = 1330;  // above the editor's ground, onto which the pieces fall
-constexpr double first_x = 4800;      // the gas tank's; the rest of the base lies west of it
-constexpr double within_group = 90;   // close enough for one building's blast to reach the next
-constexpr double between_groups = 650;
-constexpr int group_size = 5;  // buildings after the gas tank, in a row that one blast can set off whole
+constexpr double first_x = 6400;      // the gas tank's; the rest of the base lies west of it
+// The main buildings push one another apart where they overlap, in the editor as in battle, so a stored base
+// has them side by side; these are the gaps between their outlines.
+constexpr double within_group = 6;
+constexpr double between_groups = 500;
+constexpr int group_size = 5;  // buildings after the gas tank in a row, before the next gap
 
-constexpr BasePart buildings[] = {{"M_5", 2},       {"M_2", 2, 1.6}, {"M_6", 2},      {"M_8", 3, 1.5},
-                                  {"M_10", 3, 1.5}, {"M_9", 6, 1.5}, {"M_7", 4, 1.5}, {"M_4", 5, 1.5},
-                                  {"M_3", 5, 1.6},  {"M_2", 2, 1.6}, {"M_5", 2},      {"M_6", 2}};
+constexpr BasePart gas_tank{"M_1", 5, 1.5, 60};
+constexpr BasePart buildings[] = {{"M_5", 2, 1, 78},   {"M_2", 2, 1.6, 52},  {"M_6", 2, 1, 76},
+                                  {"M_8", 3, 1.5, 62}, {"M_10", 3, 1.5, 84}, {"M_9", 6, 1.5, 66},
+                                  {"M_7", 4, 1.5, 56}, {"M_4", 5, 1.5, 88},  {"M_3", 5, 1.6, 104},
+                                  {"M_2", 2, 1.6, 52}, {"M_5", 2, 1, 78},    {"M_6", 2, 1, 76}};
 
 // What a base of each strength adds to its defence, in order.
-constexpr BasePart defences[] = {{"B_4", 0},       {"B_7", 0},      {"B_10", 3}, {"B_6", 5, 1.5},
-                                 {"B_11", 5, 1.3}, {"B_3", 5, 1.2}, {"B_8", 0},  {"B_13", 0}};
+constexpr BasePart defences[] = {{"B_10", 3},      {"B_4", 0},      {"B_7", 0}, {"B_6", 5, 1.5},
+                                 {"B_11", 5, 1.3}, {"B_3", 5, 1.2}, {"B_8", 0}, {"B_13", 0}};
+
+// The launchers stand among the buildings they guard, between two neighbours of a row, the long-range one
+// first; they push nothing, and nothing pushes them.
+bool stands_among_buildings(const BasePart& part) {
+  return part.kind == "B_3" || part.kind == "B_10";
+}
 
 struct Bot {
   std::string_view name;
@@ -49,26 +63,44 @@ struct BotBase {
 };
 
 void add(BotBase& base, const BasePart& part, double x) {
-  base.city_info += fmt::format("{}:{}:{}:{}:*", part.kind, x, drop_height, part.scale);
+  base.city_info += fmt::format("{}:{}:{}:{}:*", part.kind, std::round(x), drop_height, part.scale);
   base.level += part.weight;
 }
 
 // Strength 1 holds a gas tank and four buildings, the fewest that a base may have; each further strength one
 // more building and one more defence. The gas tank's row stands east, where an attacker coming from the open
-// room meets it first; the further rows and the defences stand west of it.
+// room meets it first; the further rows and the other defences stand west of it.
 BotBase bot_base(int strength) {
   BotBase base;
   double x = first_x;
-  add(base, {"M_1", 5, 1.5}, x);
+  add(base, gas_tank, x);
+  std::vector<double> gaps;  // the middles between neighbours of a row, from the east
+  double last_half_width = gas_tank.half_width * gas_tank.scale;
   const int building_count = 3 + strength;
   for (int index = 0; index < building_count; ++index) {
-    x -= (index + 1) % group_size == 0 ? between_groups : within_group;
-    add(base, buildings[static_cast<std::size_t>(index) % std::size(buildings)], x);
+    const BasePart& building = buildings[static_cast<std::size_t>(index) % std::size(buildings)];
+    const double half_width = building.half_width * building.scale;
+    const bool next_row = (index + 1) % group_size == 0;
+    const double last_x = x;
+    x -= last_half_width + half_width + (next_row ? between_groups : within_group);
+    if (!next_row) gaps.push_back((last_x + x) / 2);
+    add(base, building, x);
+    last_half_width = half_width;
   }
   x -= between_groups;
-  for (int index = 0; index < strength - 1 && index < static_cast<int>(std::size(defences)); ++index) {
-    add(base, defences[static_cast<std::size_t>(index)], x);
+  const int defence_count = std::min(strength - 1, static_cast<int>(std::size(defences)));
+  std::vector<const BasePart*> among;
+  for (int index = 0; index < defence_count; ++index) {
+    const BasePart& defence = defences[static_cast<std::size_t>(index)];
+    if (stands_among_buildings(defence)) {
+      among.insert(defence.kind == "B_3" ? among.begin() : among.end(), &defence);
+      continue;
+    }
+    add(base, defence, x);
     x -= 300;
+  }
+  for (std::size_t index = 0; index < among.size() && 2 * index < gaps.size(); ++index) {
+    add(base, *among[index], gaps[2 * index]);
   }
   add(base, {"T_10", 0, 1.2}, first_x + 200);
   return base;

@@ -37,7 +37,7 @@ BattleRules battle_rules(Room room) {
     case Room::desghi_room_attack:
       return without_fuel({.type = base_attack, .after_loss = AfterLoss::defeat});
     case Room::desghi_room_attack2: return without_fuel({.type = practice});
-    case Room::level2_room_h_mersad: return {.borrowed_level = 2, .hands_over_to_helicopter = true};
+    case Room::level2_room_h_mersad: return {.type = air_force, .level = 2, .hands_over_to_helicopter = true};
     default: return {};
   }
 }

@@ -111,6 +111,7 @@ namespace parvaz {
   X(obj_chapter_select) X(obj_level_select_map) X(obj_level_select) X(control_bomb1_obj1) X(creat_anime) \
   X(creat_anime_air) X(control_anime_new) X(manage_level) X(manage_mersad) X(Object1057) X(play_obj_ui1) \
   X(play_obj_ui_chalsh) X(load_new_grap) X(alrashid_obj) X(bell214_hell) X(control_bombbig) \
+  X(obj_level_panel_hava) \
   /* Briefings of the operations */ \
   X(play_missile_obj) X(playe_missile_obj) X(manger_store) X(drag_itm_contol) X(bord1_obj) X(bord1_obj1) \
   X(baner_story_obj) X(tetx_obj11) X(mohr_obj) X(map_oserak_obj) X(map_oserak_zed_obj) \

@@ -59,4 +59,10 @@ bool level_is_unlocked(const Progress& progress, int number) {
   return level_lock_reason(progress, number).kind == LockKind::open;
 }
 
+LockReason havaneroz_lock_reason(const Progress& progress, int number) {
+  const auto open = [&](int level) { return level <= 1 || progress.havaneroz(level - 1).stars.sum() > 0; };
+  if (open(number)) return {};
+  return {open(number - 1) ? LockKind::previous_unplayed : LockKind::earlier_locked};
+}
+
 }  // namespace parvaz

@@ -37,4 +37,7 @@ std::array<LockReason, level_count> level_lock_reason_all(const Progress& progre
 LockReason level_lock_reason(const Progress& progress, int number);
 bool level_is_unlocked(const Progress& progress, int number);
 
+// The air-force levels open in order: the first always, each next once the one before holds a star.
+LockReason havaneroz_lock_reason(const Progress& progress, int number);
+
 }  // namespace parvaz

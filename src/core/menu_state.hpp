@@ -17,6 +17,7 @@ struct MenuState {
   bool cite_creat_ok = false;             // the hub's online button may show
   int version_gamee = 0;                  // not 0 once a newer build is known
   int battle_wins = 0;                    // online battles won, as the server last told
+  std::optional<int> havaneroz_offered;   // the air-force level whose card was tapped, while its panel is up
 };
 
 }  // namespace parvaz

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "base/battle/attack_referee.hpp"
@@ -8,6 +10,7 @@
 #include "base/battle/player_card.hpp"
 #include "base/battle/rival.hpp"
 #include "base/battle/rival_search.hpp"
+#include "base/piece_kinds.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/kills.hpp"
 #include "core/kinds.hpp"
@@ -17,6 +20,7 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "online/fuel.hpp"
+#include "server/database.hpp"
 #include "tests/online/online_test.hpp"
 
 namespace parvaz {
@@ -229,6 +233,55 @@ TEST_F(BaseBattleTest, PiecesComeToRestOnTheGround) {
   const Instance* gun = world().first(Kind::tank_top1_1_obj1);
   ASSERT_NE(gun, nullptr);
   EXPECT_LT(gun->position.y, ground + 40);
+}
+
+// A piece that overlaps a main building moves off it, in battle as in the editor: the gas tank and a building
+// beside it step apart, and a jammer steps off the gas tank, which stays.
+TEST_F(BaseBattleTest, PiecesMoveOffTheMainBuildingsTheyOverlap) {
+  fight_over(Room::desghi_room_attack2,
+             "M_1:900:1300:1.5:*M_5:960:1300:1:*M_1:3000:1300:1.5:*B_6:3040:1300:1.5:*");
+  phone.step(2 * second);
+  std::vector<const Instance*> tanks;
+  for (const Instance& tank : world().each(Kind::M_1)) {
+    if (tank.kind == Kind::M_1) tanks.push_back(&tank);
+  }
+  const Instance* building = world().first(Kind::M_5);
+  const Instance* jammer = world().first(Kind::B_6);
+  ASSERT_EQ(tanks.size(), 2U);
+  ASSERT_NE(building, nullptr);
+  ASSERT_NE(jammer, nullptr);
+  const Instance& near = *(tanks[0]->position.x < tanks[1]->position.x ? tanks[0] : tanks[1]);
+  const Instance& far = *(&near == tanks[0] ? tanks[1] : tanks[0]);
+  EXPECT_FALSE(near.overlaps(*building));
+  EXPECT_LT(near.position.x, 900);
+  EXPECT_GT(building->position.x, 960);
+  EXPECT_FALSE(far.overlaps(*jammer));
+  EXPECT_EQ(far.position.x, 3000);
+  EXPECT_GT(jammer->position.x, 3040);
+}
+
+// The seeded rivals' bases stand as the editor leaves a base, so none of their pieces is pushed in battle.
+TEST_F(BaseBattleTest, TheSeededRivalsBasesStandApart) {
+  std::vector<std::string> layouts;
+  {
+    Database server = network.db();
+    SqlRows rows = server.query("SELECT city_info FROM base_bots ORDER BY id");
+    while (rows.next()) layouts.push_back(rows.text(0));
+  }
+  ASSERT_EQ(layouts.size(), 8U);
+  for (std::size_t strength = 1; strength <= layouts.size(); ++strength) {
+    const std::string& layout = layouts[strength - 1];
+    ASSERT_TRUE(phone.open(Room::room4));
+    fight_over(Room::desghi_room_attack2, layout);
+    phone.step(2 * second);
+    for (const Instance& piece : world().all()) {
+      const PieceKind* row_of_piece = piece_kind(piece.kind);
+      if (!row_of_piece || !row_of_piece->push_offs[0]) continue;
+      const std::string stored = fmt::format("{}:{}:", world().registry.name(piece.kind), piece.position.x);
+      EXPECT_NE(layout.find(stored), std::string::npos)
+          << "strength " << strength << ": " << stored << " in " << layout;
+    }
+  }
 }
 
 // The soldier's bullets fly at the jet.

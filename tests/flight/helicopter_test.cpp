@@ -1,5 +1,7 @@
 #include "flight/helicopter/helicopter.hpp"
 
+#include <set>
+
 #include "battle/sortie_file.hpp"
 #include "core/wallet.hpp"
 #include "engine/platform/screen.hpp"
@@ -221,6 +223,29 @@ TEST_F(HelicopterTest, APadLandingAfterShootingHealsAndCallsTheTruckOnce) {
   EXPECT_FALSE(battle.frod);
   EXPECT_LT(frames_while([&] { return world.exists(Kind::homan_mohamat_hil); }, 3000), 3000);
   EXPECT_FALSE(world.exists(Kind::win_obj1));
+}
+
+// Out to the pad and home again, it faces the way it drives, and its wheels turn as it goes.
+TEST_F(HelicopterTest, TheTruckFacesTheWayItDrivesWithItsWheelsTurning) {
+  const Vec2 marker = world.first(Kind::hommm)->position;
+  const Handle<> truck{spawn(Kind::homan_mohamat_hil, marker + Vec2{90, 0})};
+  const struct {
+    const char* leg;
+    int frames;
+  } legs[]{{"out", 30}, {"home", 120}};
+  for (const auto& given : legs) {
+    SCOPED_TRACE(given.leg);
+    std::set<int> wheels;
+    for (int i = 0; i < given.frames; ++i) {
+      step(1);
+      wheels.insert(static_cast<int>(truck->frame));
+    }
+    const double driving = truck->speed_x();
+    ASSERT_NE(driving, 0);
+    EXPECT_EQ(truck->scale.x < 0, driving < 0);
+    EXPECT_GT(wheels.size(), 1u);
+  }
+  EXPECT_GT(truck->speed_x(), 0);  // it has met the marker and turned for home
 }
 
 TEST_F(HelicopterTest, ALandingWithNoTargetLeftWins) {

@@ -104,9 +104,22 @@ TEST_F(TrainTest, RocketsPassOnlyTheThirdWagon) {
   }
 }
 
+TEST_F(TrainTest, ComesRoundJustPastTheEastEndOfAnyField) {
+  // 19300 in the bases' field; a campaign field is narrower, and its camera would sweep a train that ran on.
+  for (const int width : {19200, 7200}) {
+    SCOPED_TRACE(width);
+    open_battlefield("start = 'air'", width);
+    spawn(obj_tran1, {width - 200.0, ground});
+    ASSERT_EQ(frames_while([&] { return x_of(obj_tran1) > 0; }, 100), 62) << "past x + 100, then round";
+    EXPECT_EQ(x_of(obj_tran1), -155);
+    EXPECT_EQ(x_of(obj_tran6), -160 - 5 * coupling);
+    EXPECT_EQ(battle.no_anim, 1) << "still there to be stopped";
+  }
+}
+
 TEST_F(TrainTest, ComesRoundWithItsWholeTrainAndLosesWhatItLetsGo) {
   open_battlefield("start = 'air'", 20000);
-  spawn(obj_tran1, {19200, ground});
+  spawn(obj_tran1, {20050, ground});
   ASSERT_LT(frames_while([&] { return x_of(obj_tran1) > 0; }, 100), 100);
   EXPECT_EQ(x_of(obj_tran1), -155);
   EXPECT_EQ(x_of(obj_tran6), -160 - 5 * coupling);

@@ -174,7 +174,9 @@ TEST_F(ModeSelectTest, TheAirForceShelfDragsToItsLastCardWithoutStartingALevel) 
   const Rect last = world.first(Kind::level10_hader_hava)->box();
   ASSERT_LT(last.right, world.view.right);
   driver.tap(world.room_to_gui(last.centre()));
-  EXPECT_TRUE(led_to(Room::level10_room_h));
+  step(2);
+  EXPECT_EQ(game.state<MenuState>().havaneroz_offered, 10);
+  EXPECT_TRUE(stayed_in(Room::map_room_hava));
 }
 
 // The view keeps the room's centre; the shelf keeps its margins from the screen's left edge.

@@ -39,7 +39,7 @@ TEST_F(Levels, TheTenthGivesThreeStarsForTheCoinsEarnedByThen) {
   }
 }
 
-TEST_F(Levels, CarelessnessWinsTheFirstButNoneFromTheThirdOn) {
+TEST_F(Levels, CarelessnessWinsTheFirstButNoneFromTheThirdOnAtAnyDifficulty) {
   equip_for_the_tenth_level();
   stock(WeaponKey::hdaet) = 1;
   const FlightOrders careless{.careless = true, .most_frames = 3 * 60 * frames_per_second};
@@ -47,6 +47,13 @@ TEST_F(Levels, CarelessnessWinsTheFirstButNoneFromTheThirdOn) {
   for (int level = 3; level <= built_levels(); ++level) {
     EXPECT_FALSE(fly(level, 1, careless).won) << "level " << level;
     EXPECT_FALSE(player_jet(world)) << "level " << level;
+  }
+  // The harder tables are no easier to fly through blind.
+  for (int difficulty = 2; difficulty <= difficulty_count; ++difficulty) {
+    for (int level = 3; level <= built_levels(); ++level) {
+      EXPECT_FALSE(fly(level, difficulty, careless).won)
+          << "level " << level << ", difficulty " << difficulty;
+    }
   }
 }
 

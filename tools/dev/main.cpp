@@ -64,16 +64,24 @@ int fly(const DriverOptions& options, int level, int difficulty, const FlightOrd
   return 0;
 }
 
-// An endless battle or the convoy, flown until it is lost, or an operation.
-int fly_room(const DriverOptions& options, const std::string& room_name, FlightOrders orders) {
+// An endless battle or the convoy, flown until it is lost, an operation, or an air-force level on a
+// difficulty.
+int fly_room(const DriverOptions& options, const std::string& room_name, std::optional<int> difficulty,
+             FlightOrders orders) {
   Driver driver{options};
   const std::optional<Room> room = driver.game().world.registry.room_named(room_name);
   const std::optional<BattleType> type = room ? std::optional{battle_rules(*room).type} : std::nullopt;
-  const bool flown =
-      type == BattleType::endless || type == BattleType::operation || type == BattleType::convoy;
-  if (!flown || !driver.game().world.is_built(*room)) {
-    std::cerr << room_name << " is no endless battle, operation or convoy that is built\n";
+  const bool flown = !difficulty && (type == BattleType::endless || type == BattleType::operation ||
+                                     type == BattleType::convoy);
+  const bool air_force = type == BattleType::air_force && difficulty;
+  if (!room || !(flown || air_force) || !driver.game().world.is_built(*room)) {
+    std::cerr << room_name << " is no endless battle, operation or convoy, nor an air-force level with a "
+              << "difficulty, that is built\n";
     return bad_usage;
+  }
+  if (air_force) {
+    std::cout << fly_room_on(driver, *room, *difficulty, orders).json() << '\n';
+    return 0;
   }
   if (type == BattleType::endless) {
     orders.most_frames = endless_flight_frames;
@@ -146,13 +154,14 @@ int run_command_line(int argc, char** argv) {
       fly_command.add_option("--difficulty", difficulty, "1 easy, 2 hard, 3 very hard")
           ->check(CLI::Range(1, difficulty_count));
   CLI::Option* room_option = fly_command.add_option(
-      "--room", endless_room, "An endless battle or the convoy, flown until it is lost, or an operation");
+      "--room", endless_room,
+      "An endless battle or the convoy, flown until it is lost, an operation, or an air-force level");
   level_option->needs(difficulty_option)->excludes(room_option);
-  difficulty_option->needs(level_option);
   fly_command.add_flag("--careless", orders.careless, "Fly level, fire blindly and never evade");
   fly_command.callback([&] {
     if (!level_option->count() && !room_option->count()) throw CLI::RequiredError("--level or --room");
-    exit_code = room_option->count() ? fly_room(options, endless_room, orders)
+    const std::optional<int> chosen = difficulty_option->count() ? std::optional{difficulty} : std::nullopt;
+    exit_code = room_option->count() ? fly_room(options, endless_room, chosen, orders)
                                      : fly(options, level, difficulty, orders);
   });
 

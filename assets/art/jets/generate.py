@@ -60,6 +60,7 @@ PLAYER_HELICOPTERS = [
 # The enemy's gunship and drone, and how long each is drawn in battle, in units.
 HELICOPTER_LENGTH = 158
 DRONE_LENGTH = 74
+ESCORT_LENGTH = 150
 
 # A pose's roll is the angle, in degrees, from which we look down on the aircraft.
 LEVEL = 19
@@ -183,6 +184,17 @@ with Family() as family:
         family.declare(name, model=family.write(f"{name}.model", craft.model.text()), group="enemy_aircraft",
                        zoom=HELICOPTER_LENGTH / 100, outline=0.8, density=1.5, poses=poses, view=[-88, -56, 176, 112],
                        mask=[[-76, -14], [-20, -22], [70, -14], [80, 6], [-10, 24], [-66, 14]])
+
+    # The transport that an escort mission takes across the field, in our colours.
+    ours = Livery("#a8b8c8", AMBER, ("#4f6a86", "#7b90a8"), radome="#39424f")
+    for wear, name in enumerate(("escort_helicopter", "escort_helicopter_hit", "escort_helicopter_burning")):
+        craft = Airframe(charred(ours) if wear == 2 else ours, seed=43)
+        phases = older_aircraft.utility(craft)
+        scorch(craft.model, wear, 50 + wear)
+        poses = [{"roll": 14, "hide": [f"rotor{other}" for other in range(phases) if other != phase]} for phase in range(phases)]
+        family.declare(name, model=family.write(f"{name}.model", craft.model.text()), group="enemy_aircraft",
+                       zoom=ESCORT_LENGTH / 100, outline=0.8, density=1.5, poses=poses, view=[-84, -54, 168, 108],
+                       origin=[0, 24], mask=[[-70, -16], [-10, -24], [66, -8], [70, 4], [-10, 24], [-60, 12]])
 
     for shape, names, livery, gear in PLAYER_HELICOPTERS:
         for wear, name in enumerate(names):

@@ -99,3 +99,19 @@ def drone(jet):
             jet.model.add(rod((94.5, 0, 0), tip, 0.55), DARK, id=f"prop{phase}", mirrored=False)
     jet.model.add(lathe([(94, 0), (94.2, 11.5), (94.8, 11.5), (95, 0)], points=24), Material("#39424f", gloss=0, opacity=0.18))
     return ROTOR_PHASES
+
+
+def utility(jet):
+    """A roomy transport with a deep cabin, one engine under a hump, a slim tail boom, a two-bladed
+    rotor and skids."""
+    jet.fuselage([(3, -5.4, -0.8, 1.2), (8, -9.4, 2.6, 4.6), (18, -10.4, 5.6, 6), (40, -10.4, 6.4, 6), (50, -7.6, 6, 4.6),
+                  (58, -1.2, 4, 1.9), (96, 1.6, 3.6, 0.9)], radome=5, lower=3)
+    jet.canopy(6, 17, 3.6, half_width=4.2, frames=(0.5,))
+    jet.body([(24, 1, 8.4, 2.8), (30, 1, 10.2, 3.4), (44, 1, 9.8, 3.2), (52, 1, 7, 2.2)])
+    jet.nozzle(52, 56, 1.8, z=7)
+    jet.tailplane([(1, 76, 81), (8, 78, 81)], z=2.2)
+    jet.fin([(0, 88, 97), (12, 95, 100)], z=2.4)
+    jet.model.add(lathe([(12, 0), (13, 0.6), (46, 0.6), (46.3, 0)], 6.6, -14, 8), DARK)
+    for x in (19, 39):
+        jet.model.add(rod((x, 3, -9.6), (x, 6.6, -14), 0.45), DARK)
+    return rotor(jet, 40, 10.6, 14.6, 42, 2)

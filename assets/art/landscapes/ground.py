@@ -45,6 +45,8 @@ SOILS = {
     "city": Soil("#FFF4EC", ("#6C9478", "#507C68", "#3A5E58", "#2A424C"), "#9C98A8", "#68A074", 130, ("#8C80B8", "#48508E", "#1E2858"), road=True, snow=0.2),
     "desert_dusk": Soil("#FFD8A8", ("#D89A62", "#B4744C", "#86503C", "#5A3430"), "#B8745A", "#8C8A4C", 22, ("#7AA8C0", "#3C6E9C", "#1E3C6C")),
     "highlands_snow": Soil("#F6FAFF", ("#D6E2DC", "#A4B8A8", "#72887A", "#4A5C54"), "#8A9098", "#6A8C6A", 120, ("#88B0CA", "#4678A0", "#22446E"), snow=0.9),
+    "coast_dawn": Soil("#FFE6CC", ("#ECCC9C", "#CEA878", "#A08058", "#6E5848"), "#AC9888", "#6E9C50", 44, ("#6CA8C8", "#3A70A8", "#1C3C72")),
+    "city_night": Soil("#E4E8FF", ("#5C8070", "#466C60", "#345252", "#243A46"), "#8C8CA4", "#5C9070", 130, ("#5C64A0", "#343C78", "#161E4C"), road=True),
 }
 
 
@@ -195,6 +197,8 @@ PROPS = {
     "city": (_lamp, _plant(tree, 88, leaf="#68A074"), _plant(poplar, 112, 92, leaf="#508C6C"), _structure(_signpost, 1.2)),
     "desert_dusk": (_plant(palm, 104, 130), _rocks, _structure(_signpost, 1.2), _thicket),
     "highlands_snow": (_plant(conifer, 120, 96, leaf="#3E6A4E"), _plant(conifer, 134, leaf="#3E6A4E"), _rocks, _structure(_signpost, 1.2)),
+    "coast_dawn": (_plant(palm, 122, leaf="#4E8E4E"), _plant(palm, 112, 90, leaf="#4E8E4E"), _rocks, _thicket),
+    "city_night": (_lamp, _lamp, _plant(tree, 88, leaf="#5C9070"), _structure(_signpost, 1.2)),
 }
 
 

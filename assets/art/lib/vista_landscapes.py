@@ -18,9 +18,11 @@ LIGHTS = {
     "city": Light("#D8B4C4", "#565E98", "#8C84BC", "#C89CBC", ("#1A2860", "#40509C", "#9478B8", "#F8B4A0"), ("#F6BCB4", "#B088B8", "#60609E"), 0.42),
     "desert_dusk": Light("#FFC48C", "#7A5486", "#E29A8A", "#F2AE8C", ("#27346E", "#6E5494", "#E0826E", "#FFBC78"), ("#FFD2A0", "#E4948A", "#7C5A8C"), 0.18),
     "highlands_snow": Light("#F6FAFF", "#7E8EBA", "#C4D6EC", "#E6EEF8", ("#36588E", "#7898C6", "#B8CEE6", "#EEF2F8"), ("#FFFFFF", "#E2E8F2", "#A6B2C8")),
+    "coast_dawn": Light("#FFEAD0", "#5E78A8", "#B2C0DA", "#EADCD2", ("#22366C", "#5474AE", "#A6BEDC", "#FFE4B6"), ("#FFF2E0", "#D6DCEC", "#8292BC"), 0.2),
+    "city_night": Light("#98A8DC", "#283058", "#34406E", "#4A5A8E", ("#040818", "#0C1840", "#1C3068", "#405890"), ("#7088C0", "#384C88", "#1C2850"), 0.9),
 }
 # The looks that are another's bands in a light of their own.
-LOOKS = {"desert_dusk": "desert", "highlands_snow": "highlands"}
+LOOKS = {"desert_dusk": "desert", "highlands_snow": "highlands", "coast_dawn": "coast", "city_night": "city"}
 SIZES = ((4080, 350), (3720, 300), (3240, 220), (2920, 170), (2560, 120))
 
 

@@ -200,3 +200,20 @@ def brick_wall():
     joints = "".join(f"M{x + 5 * (row % 2)} {row * 4.5}v4.5" for row in range(8) for x in range(-55, 55, 10))
     return join(block(-60, -12, 60, 37, "brick"), courses(-60, 0, 60, 36, 4.5), line(joints, opacity=0.3), ledge(-61, 61, 36),
                 [block(x - 5, -12, x + 5, 40, "concrete", 3) for x in (-56, 0, 56)])
+
+
+def palace(look):
+    """A ruler's compound: a domed hall between two arcaded wings behind a low wall. The three differ in their paint."""
+    stone, dome, trim = (("cream", "teal", "olive"), ("sand", "yellow", "red"), ("bone", "blue", "moss"))[look]
+    cupola = "M-30 98Q-31 128 0 136Q31 128 30 98Z"
+    wings = [join(block(x0, 2, x1, 62, stone, 10), ledge(x0 - 3, x1 + 3, 61, trim), line(f"M{x0} 32H{x1}"),
+                  [arch(x, 4, 12, 22, "dark") for x in range(x0 + 12, x1 - 6, 17)],
+                  [window(x, 40, 9, 13) for x in range(x0 + 12, x1 - 6, 17)]) for x0, x1 in ((-118, -40), (40, 118))]
+    minarets = [join(drum(x - 5, 2, x + 5, 104, stone), block(x - 8, 84, x + 8, 88, trim), shape(f"M{x - 6} 104L{x} 122L{x + 6} 104Z", dome, "drum"))
+                for x in (-48, 48)]
+    return join(footing(-122, 122), minarets, wings, block(-40, 2, 40, 94, stone, 12), ledge(-43, 43, 93, trim, 5),
+                drum(-32, 96, 32, 102, stone), shape(cupola, dome, "ball"), rod("M0 136v12", "alloy", 1.4), ball(0, 149, 2.4, "yellow"),
+                [arch(x, 48, 11, 30, "glass") for x in (-22, 0, 22)], arch(0, 4, 26, 36, "wood"), line("M0 4V37"),
+                [drum(x - 3, 4, x + 3, 40, "white") for x in (-34, -17, 17, 34)], ledge(-40, 40, 42, trim, 3),
+                emblem(0, 80, 1.3), flag(-70, 62, 96), flag(70, 62, 96),
+                [block(x, 0, x + 30, 14, "concrete") + ledge(x - 1, x + 31, 14, "concrete", 2) for x in (-150, 120)])

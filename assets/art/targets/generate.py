@@ -83,6 +83,8 @@ def add_buildings(sheet):
     # The tower shows frame 3 before frame 2.
     sheet.target("radio_tower", buildings.radio_tower(), (30, 200), toppled, (0, 1, 2, 1), mask=tapering(30, 7, 200))
 
+    sheet.apart("taken_compound").add("taken_compound", [buildings.palace(look) for look in range(3)], (122, 136), margin=40,
+                                      span=(-172, 172), mask=[(-122, 0), (-122, 62), (-40, 94), (40, 94), (122, 62), (122, 0)])
     sheet.add("town_house", [buildings.town_house(look) for look in range(3)], (62, 84))
     sheet.wreck("town_house", gutted(buildings.town_house(0), 62, 84), (62, 84))
 

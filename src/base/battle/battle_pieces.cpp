@@ -230,7 +230,7 @@ BattlePiece::BattlePiece(const Spawn& spawn, const PieceKind& piece_row)
   }
   if (kind == Kind::T_11) on_contact(Kind::t2_obj, [this](Instance&) { set_speed_y(speed_y() - 2); });
   for (const std::optional<PushOff>& off : kind_row.push_offs) {
-    if (!off || off->partner == Kind::M_1) continue;
+    if (!off) continue;
     const bool counts_time = kind == Kind::M_1 && off->partner == Kind::ko10_obj;
     on_contact(off->partner, [this, step = off->step, counts_time](Instance& partner) {
       position.x += partner.position.x > position.x ? -step : step;
@@ -238,10 +238,6 @@ BattlePiece::BattlePiece(const Spawn& spawn, const PieceKind& piece_row)
       mountain_time += mountain_time_step;
       if (mountain_time > mountain_time_limit) destroy();
     });
-  }
-  if (kind == Kind::B_6) {
-    on_contact(Kind::M_1,
-               [this](Instance& building) { position.x += building.position.x > position.x ? -2 : 2; });
   }
 }
 

@@ -24,6 +24,7 @@ class Cockpit final : public Instance {
   bool is_shown(CockpitButton button) const { return is_shown(button, assess()); }
   bool is_usable(CockpitButton button) const { return is_usable(button, assess()); }
   ButtonLook look_of(CockpitButton button) const { return look_of(button, assess()); }
+  void empty(CockpitButton button) { state_of(button).slot.empty(); }
 
  private:
   // How the battle stands, as far as the controls care.

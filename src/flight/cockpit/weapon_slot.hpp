@@ -17,6 +17,8 @@ class WeaponSlot {
   void step();
   // Tells whether a shot was made; nothing is spent otherwise.
   bool fire(const PlayerAircraft& aircraft);
+  // Takes the whole stock away, for a level that allows the weapon no rounds.
+  void empty() { add(-count()); }
 
   int count() const { return row.stock ? loadout.*row.stock : own_count; }
   // Whether this aircraft has the weapon in this battle.

@@ -1,5 +1,7 @@
 #include "flight/helicopter/helicopter_pad.hpp"
 
+#include <cmath>
+
 #include "battle/battle_state.hpp"
 #include "battle/loadout.hpp"
 #include "battle/sortie_file.hpp"
@@ -18,6 +20,10 @@ constexpr Vec2 truck_from_depot{30, 25};
 constexpr Vec2 victory_from_view{400, 240};
 constexpr double outward_speed = -1;  // px a frame: it drives west, to the pad
 constexpr double homeward_speed = 2;
+// Its picture faces east; it has its wheels in four positions, a step of them every few pixels driven.
+constexpr double faces_west = -1;
+constexpr int wheel_frames = 4;
+constexpr double pixels_per_wheel_frame = 9;
 constexpr double delivery_priority = 10;
 
 Helicopter* flown_helicopter(Game& game) {
@@ -40,11 +46,12 @@ class Landmark final : public Instance {
 };
 
 // `homan_mohamat_hil`: drives out loaded to the landed helicopter, re-arms it if it has run short, and drives
-// home empty, where it is gone.
+// home empty, where it is gone. It faces the way it drives.
 class AmmunitionTruck final : public Instance {
  public:
   explicit AmmunitionTruck(const Spawn& spawn) : Instance(spawn) {
     sprite = "man_mhmat_ful_sp"_sprite;
+    scale.x = faces_west;
     set_speed_x(outward_speed);
     on_contact(Kind::hilecopter_obj, [this](Instance&) { meet_helicopter(); });
     on_contact(Kind::hommm, [this](Instance&) { drive_home(); });
@@ -56,6 +63,11 @@ class AmmunitionTruck final : public Instance {
   bool bar = false;  // it has turned for home
 
  private:
+  void on_step() override {
+    odometer += std::abs(speed_x());
+    frame = static_cast<int>(odometer / pixels_per_wheel_frame) % wheel_frames;
+  }
+
   void meet_helicopter() {
     BattleState& battle = battle_state(game);
     if (!battle.frod || bar) return;
@@ -69,10 +81,12 @@ class AmmunitionTruck final : public Instance {
 
   void drive_home() {
     sprite = "man_mhmat_sp"_sprite;
-    scale.x = -1;
+    scale.x = -faces_west;
     set_speed_x(homeward_speed);
     bar = true;
   }
+
+  double odometer = 0;  // px driven
 };
 
 }  // namespace

@@ -154,7 +154,7 @@ class TrainCar final : public Target, public SweepExempt {
   }
 
   void run() {
-    if (row.wraps && position.x > wrap_beyond) position.x = wrap_to;
+    if (row.wraps && position.x > wrap_beyond()) position.x = wrap_to;
     if (Instance* marker = gate.get()) marker->position = position + gate_offset;
     drag_successor();
     if (!inactive(game)) {
@@ -203,7 +203,10 @@ class TrainCar final : public Target, public SweepExempt {
     game.state<Wallet>().coin2 += locomotive_reward.coin2;
   }
 
-  static constexpr double wrap_beyond = 19300;
+  // Just past the east end of the battle, so that a train in a field narrower than the bases' comes round
+  // before the camera's sweep takes it for gone: 19300 in the bases' field, 19200 wide.
+  double wrap_beyond() const { return world.room_size().x + wrap_margin; }
+  static constexpr double wrap_margin = 100;
   static constexpr double wrap_to = -160;
   static constexpr Vec2 smoke_offset{0, -30};
   static constexpr Vec2 fire_offset{0, -40};

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "core/kinds.hpp"
+#include "core/level_locks.hpp"
 #include "core/menu_state.hpp"
 #include "core/progress.hpp"
 #include "core/ui/buttons.hpp"
 #include "core/ui/doors.hpp"
 #include "core/ui/drag_list.hpp"
+#include "core/ui/icons.hpp"
 #include "core/ui/overlays.hpp"
 #include "core/ui/pictures.hpp"
 #include "core/ui/plates.hpp"
@@ -101,11 +103,12 @@ class AirForceCard final : public SpriteButton {
                                          "spr_card_bg_base"_sprite, "spr_card_bg_endless"_sprite,
                                          "spr_card_bg_special"_sprite};
 
+  // Raises the level's panel, which starts it.
   void on_activated() override {
-    if (game.state<DragListState>().tekan) return;
+    MenuState& menu = game.state<MenuState>();
+    if (game.state<DragListState>().tekan || menu.havaneroz_offered) return;
     play_older_click(game);
-    if (!ui_go_to_room_safe(game, havaneroz_room(level))) return;
-    game.state<MenuState>().level_select_room = world.room();
+    menu.havaneroz_offered = level;
   }
 
   void draw_caption(Canvas& canvas) const override {
@@ -121,9 +124,16 @@ class AirForceCard final : public SpriteButton {
     ui_text(canvas, title, foot - Vec2{0, 108}, {.size = 28, .color = white});
 
     ui_plate(canvas, Rect::around(foot - Vec2{0, 50}, {140, 78}), {.cut = 6, .edge_width = 1});
-    const LevelStars& stars = game.state<Progress>().havaneroz(level).stars;
-    for (int difficulty = 1; difficulty <= difficulty_count; ++difficulty) {
-      const Vec2 centre = foot + Vec2{10, 24.0 * difficulty - 98};
+    const Progress& progress = game.state<Progress>();
+    if (havaneroz_lock_reason(progress, level).kind != LockKind::open) {
+      canvas.rect(card.grown(-4), Palette::night.faded(0.55));
+      ui_symbol(canvas, Symbol::lock, foot - Vec2{0, 50}, 36, Palette::text_dim);
+      return;
+    }
+    const LevelStars& stars = progress.havaneroz(level).stars;
+    const int rows = level_diff_count(level);
+    for (int difficulty = 1; difficulty <= rows; ++difficulty) {
+      const Vec2 centre = foot + Vec2{10, 24 * (difficulty - (rows + 1) / 2.0) - 50};
       canvas.disc(centre - Vec2{56, 0}, 4, Palette::difficulty[difficulty - 1]);
       ui_star_row(canvas, centre, 10, 26, stars.on(difficulty));
     }

@@ -29,10 +29,8 @@ constexpr int start_up_frames = 900;
 constexpr int patience = 900;
 constexpr int payout_frames = 150;
 constexpr int attack_card = 0;
-// The seeded rivals that the pilot meets, by their strength, the weakest first. It carries one bomb, which
-// the missile launcher of strength 4 draws away from the gas tank's row, and from strength 7 on the
-// long-range launcher shoots it down.
-constexpr std::int64_t fought_bots[]{1, 2, 3, 5, 6};
+// The seeded rivals that the pilot meets, by their strength, the weakest first.
+constexpr std::int64_t fought_bots[]{1, 2, 3, 4, 5, 6, 7, 8};
 
 bool tap_end_screen(Driver& driver) {
   Game& game = driver.game();

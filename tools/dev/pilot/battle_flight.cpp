@@ -122,10 +122,14 @@ void PilotSeat::vacate() {
 }
 
 BattleReport fly_level(Driver& driver, int level, int difficulty, const FlightOrders& orders) {
+  return fly_room_on(driver, level_room(level), difficulty, orders);
+}
+
+BattleReport fly_room_on(Driver& driver, Room room, int difficulty, const FlightOrders& orders) {
   Game& game = driver.game();
   wait_for_main_menu(driver);
   game.state<Progress>().hard_level = difficulty;
-  driver.open(level_room(level));
+  driver.open(room);
   const BattleReport report = fly_battle(driver, orders);
   if (report.won) driver.step(payout_frames);
   return report;

@@ -57,6 +57,8 @@ class PilotSeat {
 // Starts a campaign level without the menus, open or not, flies it and lets a victory be recorded and paid.
 // The level must be built.
 BattleReport fly_level(Driver& driver, int level, int difficulty, const FlightOrders& orders = {});
+// Any battle room, the air-force levels among them, on a difficulty.
+BattleReport fly_room_on(Driver& driver, Room room, int difficulty, const FlightOrders& orders = {});
 
 // How long an endless battle is flown at most: any pilot who lasts that long has shown what it can do.
 inline constexpr int endless_flight_frames = 20 * 60 * frames_per_second;

@@ -9,7 +9,7 @@ namespace parvaz {
 // has at random moments and never evades. It does land, re-arm and try again.
 class CarelessPilot final : public Pilot {
  public:
-  CarelessPilot(Game& played, std::uint64_t seed) : Pilot(played), whim(seed) {}
+  CarelessPilot(Game& played, std::uint64_t seed) : Pilot(played, &whim), whim(seed) {}
 
  private:
   std::optional<double> fight(const PlayerAircraft& jet) override;

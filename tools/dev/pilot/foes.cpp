@@ -162,6 +162,11 @@ constexpr FoeRow rows[]{
     // fires there.
     {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20,
      .frailty = {.rocket = fatal, .missile = fatal}},
+    // What of the convoy takes a life at the end of the road and falls to the convoy's own weapons. The truck
+    // stops for good once badly hurt; a bullet is the rifleman's end.
+    {.kind = Kind::car_new_obj1, .finished_below = 30,
+     .frailty = {.bullet = 1, .rocket = 100, .missile = fatal, .zone = 100}},
+    {.kind = Kind::soljer_new_obj, .finished_below = 90, .frailty = {.bullet = 100}},
     {.kind = Kind::mig21_obj2, .role = fighter, .finished_below = 5,
      .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}, .zones_left = 1},
     {.kind = Kind::uav_isis_obj, .role = fighter, .finished_below = 20, .frailty = {.bullet = 1, .missile = fatal},
@@ -180,6 +185,12 @@ constexpr FoeRow rows[]{
     gun(Kind::pae_mis_red, 1300),
     {.kind = Kind::red_home1, .frailty = {.rocket = rocket_blast, .bomb = 100, .zone = 1}, .rockets_pass = true},
     {.kind = Kind::soljer_normal1, .role = bystander, .reach = 380, .reach_tuned = true},
+    // It sees a helicopter from 200 to 600 pixels, by the difficulty, and its rocket is often the end of one.
+    {.kind = Kind::irag_soljer1, .role = bystander, .frailty = {.bullet = 30, .rocket = fatal, .zone = 50},
+     .reach = 430, .reach_tuned = true},
+    gun(Kind::terbar1_hilicopter, 800),
+    gun(Kind::ter_bar_tank1_1_obj1, 1005),
+    {.kind = Kind::alrashid_obj, .finished_below = -fatal, .frailty = {.blasts = false}, .boarded = true},
 
     // A player's base: its main buildings and counted defences are the targets.
     base_building(Kind::M_1), base_building(Kind::M_2), base_building(Kind::M_3), base_building(Kind::M_4),

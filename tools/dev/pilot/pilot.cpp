@@ -4,7 +4,10 @@
 #include "battle/battle_state.hpp"
 #include "battle/loadout.hpp"
 #include "core/angles.hpp"
+#include "core/kinds.hpp"
 #include "engine/game.hpp"
+#include "engine/world/world.hpp"
+#include "flight/helicopter/helicopter.hpp"
 
 namespace parvaz {
 namespace {
@@ -31,6 +34,10 @@ constexpr double entry_length = 1000;     // behind the point under the tip, whe
 }  // namespace
 
 void Pilot::think() {
+  if (battle_state(game).hilecopter_truee) {
+    if (const auto* flown = game.world.first<Helicopter>(Kind::hilecopter_obj))
+      return helicopter.think(*flown);
+  }
   const PlayerAircraft* jet = player_aircraft(game);
   const FlightState state = battle_state(game).tekup;
   if (jet && state == FlightState::on_ground) {

@@ -2,6 +2,7 @@
 
 #include "dev/pilot/airmanship.hpp"
 #include "dev/pilot/hands.hpp"
+#include "dev/pilot/helicopter_flight.hpp"
 #include "dev/pilot/survey.hpp"
 
 namespace parvaz {
@@ -10,7 +11,8 @@ namespace parvaz {
 // minds the fuel and lands; what happens in between is a style's own. See README.md beside this file.
 class Pilot {
  public:
-  explicit Pilot(Game& played) : game(played), hands(played), survey(played) {}
+  explicit Pilot(Game& played, Random* whim = nullptr)
+      : game(played), hands(played), survey(played), helicopter(played, hands, survey, whim) {}
   virtual ~Pilot() = default;
 
   // Places the fingers for the next step.
@@ -41,6 +43,7 @@ class Pilot {
   // The way to a tanker's boom while the tank wants filling and one is ready; nothing otherwise.
   std::optional<double> take_fuel(const PlayerAircraft& jet);
 
+  HelicopterFlight helicopter;
   bool homeward = false;
   bool tanking = false;
   bool closing_in = false;   // on the tanker's boom

@@ -1,6 +1,9 @@
 #include "dev/pilot/survey.hpp"
 
+#include <utility>
+
 #include "air_ai/allied/refuelling_boom.hpp"
+#include "battle/carried.hpp"
 #include "battle/health.hpp"
 #include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
@@ -22,7 +25,7 @@ constexpr double reach_margin = 160;  // reaches are measured between boxes, not
 
 constexpr Kind enemy_missiles[]{
     Kind::character_ract_obj, Kind::tank_raket2_ter_obj, Kind::zed_have_obj, Kind::pantrs_miss1,
-    Kind::roct_air,           Kind::roct_air_n,          Kind::havak_miss};
+    Kind::roct_air,           Kind::roct_air_n,          Kind::havak_miss,   Kind::character_ract_obj1};
 
 const FoeRow* row_of(const Instance& instance) {
   for (const FoeRow& row : foe_rows()) {
@@ -37,6 +40,25 @@ double mountain_top_at(const World& world, const Instance& mountain, double x) {
   double y = box.top;
   while (y < box.bottom && !world.at_point({x, y + probe_step}, Kind::ko10_obj)) y += probe_step;
   return y;
+}
+
+// One that still rides on its carrier is no foe of its own yet: the carrier is the one to strike.
+bool riding(const Instance& unit) {
+  const auto* carried = dynamic_cast<const Carried*>(&unit);
+  return carried && !carried->released;
+}
+
+// Its speed, or for one that is moved by hand rather than by a speed of its own, as a train is, how far it
+// has gone since the last look.
+Vec2 seen_moving(const Instance& unit, const std::vector<Foe>& before) {
+  constexpr double farthest_step = 40;  // pixels; beyond that it was put elsewhere
+  if (unit.velocity() != Vec2{}) return unit.velocity();
+  for (const Foe& foe : before) {
+    if (foe.identity.get() != &unit) continue;
+    const Vec2 step = unit.position - foe.position;
+    return length(step) < farthest_step ? step : Vec2{};
+  }
+  return {};
 }
 
 }  // namespace
@@ -118,17 +140,17 @@ void Survey::rank_along_the_way(const Instance& jet) {
 
 void Survey::read_foes() {
   const double reach_factor = veh_cfg[difficulty_column(game)].range;
-  seen.clear();
+  const std::vector<Foe> before = std::exchange(seen, {});
   ceiling_y = highest_y;
   for (const FoeRow& row : foe_rows()) {
     for (Instance& unit : game.world.each(row.kind)) {
       const double health = joon_of(unit).value_or(0) - row.finished_below;
       const bool finished = row.wreck_frame ? unit.frame == *row.wreck_frame : health < 0;
-      if (finished || (unit.kind != row.kind && row_of(unit) != &row)) continue;
+      if (finished || (unit.kind != row.kind && row_of(unit) != &row) || riding(unit)) continue;
       seen.push_back({.identity = unit,
                       .row = &row,
                       .position = unit.position,
-                      .velocity = unit.velocity(),
+                      .velocity = seen_moving(unit, before),
                       .box = unit.box(),
                       .health = std::max(0.0, health),
                       .reach = row.reach * (row.reach_tuned ? reach_factor : 1)});

@@ -1,0 +1,34 @@
+#include "campaign/objectives/helicopter_entry.hpp"
+
+#include "battle/loadout.hpp"
+#include "core/kinds.hpp"
+#include "engine/game.hpp"
+#include "engine/world/world.hpp"
+#include "flight/helicopter/helicopter.hpp"
+
+namespace parvaz {
+
+HelicopterEntry::HelicopterEntry(const Spawn& spawn) : Instance(spawn), battle(battle_state(game)) {
+  visible = false;
+  battle.invent_view = false;
+  entry.start(entry_frames);
+}
+
+// Play stands still while the two come in; the jet's creation turns the controls on a little later.
+void HelicopterEntry::bring_in() {
+  freeze.hold();
+  battle.invent_view = false;
+  battle.speed_p_h = entry_lever;
+  // The jet would load the selected aircraft's stocks only after the helicopter has taken its health from
+  // them, and a helicopter with none falls at once.
+  jet_apply_selected_loadout(game);
+  if (auto* helicopter = world.spawn<Helicopter>(Kind::hilecopter_obj, helicopter_at)) {
+    helicopter->set_speed(battle.speed_p_h_speed);
+    helicopter->up_hil = true;
+    helicopter->joon = game.state<Loadout>().joonn;
+  }
+  world.spawn(Kind::obj_airplane, jet_at);
+  freeze.release();
+}
+
+}  // namespace parvaz
