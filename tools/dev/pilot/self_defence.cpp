@@ -13,6 +13,7 @@ constexpr double manoeuvre_warning = 30;
 constexpr double flare_warning = 26;
 constexpr double break_warning = 28;
 constexpr double beam_warning = 120;
+constexpr double vertical_beam_warning = 200;
 
 // Pixels.
 constexpr double manoeuvre_range = 600;
@@ -21,6 +22,10 @@ constexpr double too_close = 170;  // however slowly it closes
 constexpr double break_range = 300;
 constexpr double beam_range = 600;
 constexpr double tail_range = 800;
+// A rocket launched straight up homes for long, twice as fast as the jet: the jet turns square to it from
+// further off, and stays behind it for longer once it has gone past.
+constexpr double vertical_beam_range = 900;
+constexpr double vertical_tail_range = 1500;
 
 constexpr double beam_angle = 90;  // degrees off the missile's bearing
 
@@ -98,8 +103,14 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
       const Way away = missile->beside > 0 ? Way::west : Way::east;
       return Airmanship{jet, survey}.kept_clear(heading_for_height(jet, away, jet.position.y));
     }
-    if (missile->closing < 0 && missile->range < tail_range) return tail_heading(jet, survey, *missile);
-    const bool at_hand = missile->range < beam_range || missile->frames_away < beam_warning;
+    // Once it has gone past it stays behind it until it is well away; but a rocket that still climbs is not
+    // yet after the jet, and to fly down and away from it would take the jet to the guns on the ground.
+    const bool vertical = missile->vertical;
+    const bool behind = !missile->climbing && missile->closing < 0 &&
+                        missile->range < (vertical ? vertical_tail_range : tail_range);
+    if (behind) return tail_heading(jet, survey, *missile);
+    const bool at_hand = missile->range < (vertical ? vertical_beam_range : beam_range) ||
+                         missile->frames_away < (vertical ? vertical_beam_warning : beam_warning);
     return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)} : std::nullopt;
   }
   if (!(near || arrives_within(break_warning, manoeuvre_range))) return std::nullopt;

@@ -177,6 +177,7 @@ void Survey::watch_for_missiles(const Instance& jet) {
       if (missile && missile->frames_away <= frames_away) continue;
       constexpr double straight_up = 1;  // degrees
       const bool climbing = std::abs(angle_difference(shot.heading(), 90)) < straight_up;
+      const bool vertical = shot.is(Kind::roct_air_n) || shot.is(Kind::roct_air);
       missile = {heading_to(jet.position, shot.position),
                  range,
                  frames_away,
@@ -184,7 +185,8 @@ void Survey::watch_for_missiles(const Instance& jet) {
                  shot.heading(),
                  closing,
                  climbing,
-                 shot.position.x - jet.position.x};
+                 shot.position.x - jet.position.x,
+                 vertical};
     }
   }
 }

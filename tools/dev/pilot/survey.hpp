@@ -32,6 +32,7 @@ struct IncomingMissile {
   double closing = 0;      // pixels a frame; below 0 once it has gone past
   bool climbing = false;   // straight up, as a rocket does before it turns toward the jet
   double beside = 0;       // how far along the room it is from the jet
+  bool vertical = false;   // launched straight up; then twice as fast as the jet, it homes for long
 };
 
 // A tanker's boom that can take the jet now: the tip that the jet's receptacle must meet, and the way that
