@@ -40,8 +40,12 @@ TEST_F(Levels, TheTenthGivesThreeStarsForTheCoinsEarnedByThen) {
 }
 
 TEST_F(Levels, CarelessnessWinsTheFirstButNoneFromTheThirdOnAtAnyDifficulty) {
+  // Armed as a player is by the thirty-fifth level, so that guided weapons do all they can for it.
   equip_for_the_tenth_level();
-  stock(WeaponKey::hdaet) = 1;
+  stock(WeaponKey::raket) = 6;
+  stock(WeaponKey::hdaet) = 2;
+  stock(WeaponKey::bomb) = 3;
+  stock(WeaponKey::tbomb) = 1;
   const FlightOrders careless{.careless = true, .most_frames = 3 * 60 * frames_per_second};
   EXPECT_TRUE(fly(1, 1, careless).won);
   for (int level = 3; level <= built_levels(); ++level) {
