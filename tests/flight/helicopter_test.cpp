@@ -287,6 +287,9 @@ TEST_F(HelicopterTest, TheTruckReloadsFromTheSortieFileOrElseFromTheSelectedAirc
 
 TEST_F(HelicopterTest, AfterAContinueTheParkedJetIsInPlay) {
   lift_off();
+  battle.speed_p_h = 4;
+  step(5);
+  ASSERT_EQ(world.first<Cockpit>(Kind::control_hud)->lev_pp(), 4);
   game.state<Wallet>().coin1 = 5000;
   helicopter().destroy();
   step(40);
@@ -296,6 +299,7 @@ TEST_F(HelicopterTest, AfterAContinueTheParkedJetIsInPlay) {
   ASSERT_TRUE(has_helicopter());
   EXPECT_TRUE(helicopter().up_hil);
   EXPECT_EQ(battle.speed_p_h, 12);
+  EXPECT_EQ(world.first<Cockpit>(Kind::control_hud)->lev_pp(), 12);  // the handle follows
   EXPECT_NE(player_jet(world), nullptr);
   EXPECT_FALSE(battle.inactive());
 }

@@ -1,7 +1,9 @@
 #include "tests/pilot/pilot_test.hpp"
 
 #include "battle/loadout.hpp"
+#include "battle/sortie_file.hpp"
 #include "dev/pilot/careful_pilot.hpp"
+#include "engine/storage/save_store.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
 
 namespace parvaz {
@@ -109,6 +111,18 @@ TEST_F(PilotTest, KeepsClearOfADroneThatRams) {
   spawn(Kind::mig21_obj2, {2800, 500});
   spawn(Kind::uav_isis_obj, {2000, 400});
   EXPECT_TRUE(fly_battle(driver).won);
+}
+
+// The truck re-arms from the sortie's own loadout, not from the one that the last jet battle left.
+TEST_F(PilotTest, AnAirForceSortieLeavesItsLoadoutForTheTruck) {
+  game.saves.write(sortie_file, SaveRecord{}.set("Damage3", 99).set("joon", 99));
+  fly_room_on(driver, Room::level1_room_h, 1, {.most_frames = 1});
+  const std::optional<SaveRecord> sortie = game.saves.read(sortie_file);
+  ASSERT_TRUE(sortie);
+  const Loadout& loadout = game.state<Loadout>();
+  EXPECT_EQ(sortie->number("Damage3"), loadout.number_racket1);
+  EXPECT_EQ(sortie->number("joon"), loadout.joonn);
+  EXPECT_NE(sortie->number("Damage3"), 99);
 }
 
 }  // namespace

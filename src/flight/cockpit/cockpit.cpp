@@ -175,6 +175,7 @@ void Cockpit::press_land_button(const Situation& now) {
 void Cockpit::step_lever(const Situation& now, bool after_pause) {
   if (!now.answering || after_pause) lever.let_go();
   lever.drag();
+  lever.follow_helicopter();
   if (age == caps_fixed_at_age || age % speed_applied_every == 0) lever.apply_speed();
 }
 

@@ -1,5 +1,7 @@
 #include "flight/cockpit/throttle_lever.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "battle/battle_state.hpp"
@@ -30,13 +32,18 @@ ThrottleLever::ThrottleLever(Game& owner, std::size_t jet_column)
     : game(owner), column(jet_column), ever_used(game.saves.exists(used_marker_file)) {
   // A mission that has already set the helicopter's lever keeps it, and the handle shows it.
   BattleState& battle = battle_state(game);
-  double& speed_p_h = battle.speed_p_h;
-  if (battle.hilecopter_truee && speed_p_h > 0) {
-    lev_pp = std::clamp(static_cast<int>(std::lround(speed_p_h)), 0, lever_top_position);
-    lev_y = LeverPlace::y_of(lev_pp);
+  if (battle.hilecopter_truee && battle.speed_p_h > 0) {
+    follow_helicopter();
   } else {
-    speed_p_h = 0;
+    battle.speed_p_h = 0;
   }
+}
+
+void ThrottleLever::follow_helicopter() {
+  const BattleState& battle = battle_state(game);
+  if (finger || !battle.hilecopter_truee || battle.speed_p_h <= 0) return;
+  lev_pp = std::clamp(static_cast<int>(std::lround(battle.speed_p_h)), 0, lever_top_position);
+  lev_y = LeverPlace::y_of(lev_pp);
 }
 
 void ThrottleLever::grab(std::size_t touch) {

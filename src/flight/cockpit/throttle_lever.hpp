@@ -20,6 +20,9 @@ class ThrottleLever {
   // Follows the finger that holds it, if that is still down.
   void drag();
   void let_go() { finger.reset(); }
+  // While no finger holds it, the helicopter's handle shows the lever that the helicopter flies by, as a
+  // continue sets it; a lever at rest leaves the handle where it is.
+  void follow_helicopter();
   // Writes `speed_p`.
   void apply_speed() const;
 

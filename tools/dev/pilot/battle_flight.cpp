@@ -129,6 +129,10 @@ BattleReport fly_room_on(Driver& driver, Room room, int difficulty, const Flight
   Game& game = driver.game();
   wait_for_main_menu(driver);
   game.state<Progress>().hard_level = difficulty;
+  // As the air-force shelf does: the truck re-arms from this sortie's loadout, not the last jet battle's.
+  if (battle_rules(room).type == BattleType::air_force) {
+    save_sortie_loadout(game, jet_apply_selected_loadout(game).id);
+  }
   driver.open(room);
   const BattleReport report = fly_battle(driver, orders);
   if (report.won) driver.step(payout_frames);
