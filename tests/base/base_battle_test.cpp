@@ -404,6 +404,12 @@ TEST(RivalRecord, OnlyAWholeRecordIsARival) {
   }
   EXPECT_FALSE(read_rival_record(JsonView{nlohmann::json::array()}));
   EXPECT_FALSE(read_rival_record(JsonView{nlohmann::json(0)}));
+  // A search by name goes by the name alone, whatever the status says.
+  nlohmann::json named = good;
+  named["status"] = "fail";
+  EXPECT_TRUE(read_rival_record(JsonView{named}, true));
+  named["error"] = "x";
+  EXPECT_FALSE(read_rival_record(JsonView{named}, true));
 }
 
 // Names are drawn shaped, as every Persian text is; one not yet known shows "...".
