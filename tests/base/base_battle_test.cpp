@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
@@ -141,6 +143,28 @@ TEST_F(BaseBattleTest, OtherItemsGoWhenTheirHealthIsGone) {
   bool burning = false;
   for (const Instance& fire : world().each(Kind::destro_car)) burning = burning || fire.visible;
   EXPECT_TRUE(burning);
+}
+
+// A blast zone takes 10 to 20 from a building on each frame that they overlap, a different amount each time.
+TEST_F(BaseBattleTest, ABlastZoneTakesTenToTwentyFromABuilding) {
+  fight_over(Room::desghi_room_attack2,
+             "M_5:600:1300:1:*M_5:1200:1300:1:*M_5:1800:1300:1:*M_5:2400:1300:1:*M_5:3000:1300:1:*"
+             "M_5:3600:1300:1:*");
+  std::vector<Health*> buildings;
+  for (Instance& building : world().each(Kind::M_5)) {
+    buildings.push_back(&dynamic_cast<Health&>(building));
+    world().spawn(Kind::ex5_obj, building.position);
+  }
+  ASSERT_EQ(buildings.size(), 6U);
+  phone.step(1);
+  std::set<double> losses;
+  for (const Health* building : buildings) {
+    const double loss = 100 - building->joon;
+    EXPECT_GE(loss, 10);
+    EXPECT_LE(loss, 20);
+    losses.insert(loss);
+  }
+  EXPECT_GT(losses.size(), 1U);
 }
 
 // The long-range launcher shows in view 4 while it is raised, and it goes round again after a lowering step
@@ -380,6 +404,12 @@ TEST(RivalRecord, OnlyAWholeRecordIsARival) {
   }
   EXPECT_FALSE(read_rival_record(JsonView{nlohmann::json::array()}));
   EXPECT_FALSE(read_rival_record(JsonView{nlohmann::json(0)}));
+  // A search by name goes by the name alone, whatever the status says.
+  nlohmann::json named = good;
+  named["status"] = "fail";
+  EXPECT_TRUE(read_rival_record(JsonView{named}, true));
+  named["error"] = "x";
+  EXPECT_FALSE(read_rival_record(JsonView{named}, true));
 }
 
 // Names are drawn shaped, as every Persian text is; one not yet known shows "...".

@@ -52,6 +52,20 @@ bool is_vehicle(Kind kind) {
          kind == Kind::B_13;
 }
 
+// An emblem goes in four bursts, wider apart than a prop's.
+constexpr DeathEffect emblem_bursts[]{
+    {Kind::part_ex}, {Kind::part_ex, {15, 5}}, {Kind::part_ex, {-15, -5}}, {Kind::part_ex, {5, -10}}};
+
+// The main buildings that show one of their first three frames; the others show the first.
+bool shows_any_of_three(Kind kind) {
+  return kind == Kind::M_1 || kind == Kind::M_2 || kind == Kind::M_4;
+}
+
+// The other items' four buildings move and lean as the flags and trees do.
+bool sways(Kind kind) {
+  return kind == Kind::T_1 || kind == Kind::T_2 || kind == Kind::T_3 || kind == Kind::T_4;
+}
+
 // The other items' buildings, bunkers, fence and container: they go once their health is gone.
 bool is_scenery_item(const PieceKind& row) {
   return row.tab == BarTab::other && !is_vehicle(row.kind);
@@ -74,9 +88,13 @@ void random_crash(const Instance& piece) {
 void building_bullet_flash(Target& target, Instance& bullet) {
   hit_flash(target.game, bullet.position);
 }
+// A blast zone takes 10 to 20 from a building on every frame that they overlap.
+void building_blast(Target& target, Instance&) {
+  target.joon -= target.random.real(0, 10);
+}
 constexpr HitRule building_hits[]{
     {.by = Kind::bomb, .damage = 60},
-    {.by = Kind::ex5_obj, .damage = 15},
+    {.by = Kind::ex5_obj, .damage = 10, .effect = building_blast},
     {.by = Kind::obj_airplane, .damage = 50, .hitter = Hitter::destroyed},
     {.by = Kind::ter_air, .damage = 0.5, .hitter = Hitter::destroyed, .effect = building_bullet_flash},
     {.by = Kind::racket_obj, .damage = 20, .hitter = Hitter::explodes},
@@ -274,10 +292,10 @@ void BattlePiece::crash_sound() const {
 BaseStructure::BaseStructure(const Spawn& spawn, const PieceKind& piece_row) : BattlePiece(spawn, piece_row) {
   if (destructible()) smoke.start(smoke_period);
   if (kind_row.tab == BarTab::flags || kind_row.tab == BarTab::environment || kind_row.tab == BarTab::other ||
-      is_emblem(kind_row)) {
+      is_emblem(kind_row) || shows_any_of_three(kind)) {
     frame = random.whole(0, std::max(0, std::min(2, frame_count() - 1)));
   }
-  if (kind_row.tab == BarTab::flags || kind_row.rest == RestRule::ground_or_mount) {
+  if (kind_row.tab == BarTab::flags || kind_row.rest == RestRule::ground_or_mount || sways(kind)) {
     animation_speed = random.real(0.3, 1.1);
     angle = random.real(0, 2);
   }
@@ -328,10 +346,10 @@ void BaseStructure::smoke_tick() {
   if (is_scenery_item(kind_row)) {
     if (joon <= 1) destroy();
   } else if (joon > 40 && joon < 60) {
-    game.particles.effect(Effect::smoke, at, size, black, EffectLayer::below);
+    game.particles.effect(Effect::smoke_up, at, size, black, EffectLayer::below);
   } else if (joon > 1 && joon < 40) {
-    game.particles.effect(Effect::smoke, at, size, black, EffectLayer::below);
-    game.particles.effect(Effect::smoke, at, size, black);
+    game.particles.effect(Effect::smoke_up, at, size, black, EffectLayer::below);
+    game.particles.effect(Effect::smoke_up, at, size, black);
   } else if (joon <= 1) {
     destroy();
   }
@@ -349,7 +367,7 @@ void BaseStructure::on_destroy() {
     return;
   }
   if (is_emblem(kind_row)) {
-    leave_effects(*this, four_bursts);
+    leave_effects(*this, emblem_bursts);
     return;
   }
   const Vec2 burst_at = kind == Kind::M_1 ? position + Vec2{5, -10} : position;
@@ -358,7 +376,7 @@ void BaseStructure::on_destroy() {
     world.spawn(Kind::part_ex, position + Vec2{30, 18});
     world.spawn(Kind::part_ex, position + Vec2{-30, 18});
   }
-  crash_sound();
+  play_sfx(game, game.cosmetic_random.pick({"s1"_sound, "s2"_sound, "s3"_sound, "s4"_sound, "s5"_sound}), 3);
   world.spawn(Kind::ex5_obj, position);
 }
 

@@ -23,6 +23,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/dialogs.hpp"
 #include "engine/world/world.hpp"
+#include "online/adverts/adverts.hpp"
 #include "online/api_client.hpp"
 #include "online/ranks/ranks.hpp"
 
@@ -233,7 +234,10 @@ void RevengeButton::on_released() {
   if (auto* panel = world.first<RivalPanel>(Kind::Object990)) panel->take_revenge();
 }
 
-NameSearchButton::NameSearchButton(const Spawn& spawn) : OlderButton(spawn, "جستجوی دوست", {300, 90}) {}
+// It has an interstitial advert fetched while the player looks for a rival.
+NameSearchButton::NameSearchButton(const Spawn& spawn) : OlderButton(spawn, "جستجوی دوست", {300, 90}) {
+  game.state<Adverts>().load(first_interstitial);
+}
 
 void NameSearchButton::on_released() {
   game.dialogs.ask_text(

@@ -110,8 +110,8 @@ bool accepted(const JsonView& answer) {
 
 }  // namespace
 
-std::optional<RivalRecord> read_rival_record(const JsonView& answer) {
-  if (!accepted(answer)) return std::nullopt;
+std::optional<RivalRecord> read_rival_record(const JsonView& answer, bool by_name) {
+  if (by_name ? !answer.is_record() || answer["error"].exists() : !accepted(answer)) return std::nullopt;
   StrictReader read;
   RivalRecord record;
   CurrentRival& rival = record.rival;
@@ -216,7 +216,7 @@ void RivalSearch::take_own(const JsonView& answer) {
 void RivalSearch::take_rival(const JsonView& answer, bool by_name) {
   // While the attack is being started, the rival that it carries stays.
   if (attack_loading) return;
-  const std::optional<RivalRecord> record = read_rival_record(answer);
+  const std::optional<RivalRecord> record = read_rival_record(answer, by_name);
   if (!record) {
     if (!answer.is_record()) log_warning("[obj_find_rival_controller] an answer that is no record");
     by_name ? toast("کاربری با این نام پیدا نشد", 100) : toast("جوابِ سرور نامعتبر بود", 90);
@@ -461,6 +461,12 @@ void draw_dots(Canvas& canvas, Vec2 centre, double radius, int count, int frame,
   }
 }
 
+// Two people side by side, the one behind a little smaller: the friends' mark, and a missing avatar's.
+void draw_two_people(Canvas& canvas, Vec2 centre, double size, Color color) {
+  ui_symbol(canvas, Symbol::person, centre + Vec2{0.26, -0.06} * size, 0.8 * size, color.faded(0.6));
+  ui_symbol(canvas, Symbol::person, centre + Vec2{-0.14, 0.04} * size, 0.9 * size, color);
+}
+
 // A card of the search: the jet over its band with the avatar in the corner, the name and the rank title,
 // three rows of medals and level, and the way to the next rank.
 struct SearchCard {
@@ -495,7 +501,7 @@ void draw_search_card(Canvas& canvas, const Game& game, Vec2 top_left, double sc
     ui_picture_cover(canvas, avatar_sprite, avatar.grown(-3),
                      {.frame = std::clamp(side.card.avatar, 0, frames - 1)});
   } else {
-    ui_symbol(canvas, Symbol::person, avatar.centre(), 56, side.from);
+    draw_two_people(canvas, avatar.centre(), 56, side.from);
   }
   canvas.rect_outline(avatar, 3, side.from);
 
@@ -658,8 +664,7 @@ void RivalSearch::draw_controls(Canvas& canvas, const SearchLayout& at, double p
            {.cut = 14 * wk,
             .face = fall(held ? own_to : own_from, held ? mix(own_to, black, 0.4) : own_to),
             .edge = own_from});
-  ui_symbol(canvas, Symbol::person, {at.friends_button.right - 50 * wk, at.friends_button.centre().y},
-            36 * wk, white);
+  draw_two_people(canvas, {at.friends_button.right - 50 * wk, at.friends_button.centre().y}, 36 * wk, white);
   ui_text(canvas, friends_label, at.friends_button.centre(), {.size = font_sample_2 * wk, .color = white});
 
   // The fuel strip, and the line under it.

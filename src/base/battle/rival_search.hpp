@@ -12,11 +12,12 @@
 namespace parvaz {
 
 // A `rival_record` as the server answers it; nothing when it is not one, or a field is missing or mistyped.
+// The answer to a search by name is read without its status: a name in it is the player found.
 struct RivalRecord {
   CurrentRival rival;
   PlayerCard card;
 };
-std::optional<RivalRecord> read_rival_record(const JsonView& answer);
+std::optional<RivalRecord> read_rival_record(const JsonView& answer, bool by_name = false);
 
 // Where the screen's parts stand, in GUI units, on a GUI of that size; the name panel is raised by
 // `name_raise` over an on-screen keyboard.
