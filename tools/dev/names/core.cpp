@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <string>
+#include <type_traits>
+
 #include "core/fleet.hpp"
 #include "core/menu_state.hpp"
 #include "core/milestones.hpp"
@@ -56,11 +59,19 @@ void name_all(NamedState& names, Fleet& fleet) {
         fleet.air_select = static_cast<int>(jet);
         save_selected_jet(game);
       });
+  // So is what a jet owns and carries, so that a script can fit out a jet for the battles that follow.
+  const auto add_saved = [&names](std::string name, auto& value) {
+    names.add_number(
+        std::move(name), [&value] { return static_cast<double>(value); },
+        [&value, &game = names.game](double given) {
+          value = static_cast<std::remove_reference_t<decltype(value)>>(given);
+          save_all_aircraft(game);
+        });
+  };
   for (const JetConfig& jet : jet_get_catalog()) {
-    names.add(level_var(jet), fleet[jet].owned);
-    for (const JetWeapon& weapon : jet.weapons) {
-      names.add(level_var(jet, weapon.key), fleet[jet].levels[weapon.key]);
-    }
+    add_saved(level_var(jet), fleet[jet].owned);
+    for (const JetWeapon& weapon : jet.weapons)
+      add_saved(level_var(jet, weapon.key), fleet[jet].levels[weapon.key]);
   }
 }
 
