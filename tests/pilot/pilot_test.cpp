@@ -10,7 +10,7 @@ namespace parvaz {
 namespace {
 
 TEST_F(PilotTest, KnowsEveryTargetOfEveryLevel) {
-  for (int level = 1; level <= built_levels(); ++level) {
+  for (int level : built_levels()) {
     driver.open(level_room(level));
     step(10);
     const Survey survey{game};
@@ -103,7 +103,8 @@ TEST_F(PilotTest, UsesATimedBombOnAWholeColumn) {
   EXPECT_EQ(fly_battle(driver).stars, 3);
 }
 
-// The compound is taken by flying into it, and only once the store is gone: then the battle is won in the air.
+// The compound is taken by flying into it, and only once the store is gone: then the battle is won in the
+// air.
 TEST_F(PilotTest, FliesIntoATakenTargetOnceItIsTheLast) {
   driver.open(Room::proving_ground);
   spawn(Kind::alrashid_obj, {2600, 1430});
