@@ -103,6 +103,18 @@ TEST_F(PilotTest, UsesATimedBombOnAWholeColumn) {
   EXPECT_EQ(fly_battle(driver).stars, 3);
 }
 
+// The compound is taken by flying into it, and only once the store is gone: then the battle is won in the air.
+TEST_F(PilotTest, FliesIntoATakenTargetOnceItIsTheLast) {
+  driver.open(Room::proving_ground);
+  spawn(Kind::alrashid_obj, {2600, 1430});
+  spawn(Kind::object185, {1800, 1430});
+  const BattleReport report = fly_battle(driver);
+  EXPECT_TRUE(report.won);
+  EXPECT_EQ(report.stars, 3);
+  EXPECT_EQ(battle.number_tikup, 0);
+  EXPECT_EQ(world.count(Kind::object185), 0);
+}
+
 // The drone flies into the jet, which cannot take the blow: the pilot passes above or below it, and lives
 // to bring down the helicopter with a fighter about.
 TEST_F(PilotTest, KeepsClearOfADroneThatRams) {
