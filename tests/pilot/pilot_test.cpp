@@ -103,7 +103,7 @@ TEST_F(PilotTest, UsesATimedBombOnAWholeColumn) {
   EXPECT_EQ(fly_battle(driver).stars, 3);
 }
 
-// The compound is taken by flying into it, and only once the store is gone: then the battle is won in the air.
+// The compound is taken by flying into it once the store is gone, and the battle is won in the air.
 TEST_F(PilotTest, FliesIntoATakenTargetOnceItIsTheLast) {
   driver.open(Room::proving_ground);
   spawn(Kind::alrashid_obj, {2600, 1430});
