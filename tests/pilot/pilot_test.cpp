@@ -103,8 +103,22 @@ TEST_F(PilotTest, UsesATimedBombOnAWholeColumn) {
   EXPECT_EQ(fly_battle(driver).stars, 3);
 }
 
-// The compound is taken by flying into it, and only once the store is gone: then the battle is won in the
-// air.
+// A rocket site that a hit has left just above its last 10 points still counts, and is still to be attacked.
+TEST_F(PilotTest, SeesARocketSiteUntilItIsSpent) {
+  driver.open(Room::proving_ground);
+  for (const Kind kind : {Kind::raket_andaz_small_obj, Kind::raket_andaz_small_obj1}) {
+    Instance& spawned = spawn(kind, {3000, 1430});
+    health_of(spawned)->joon = 10.3;
+    const Handle<> site{spawned};
+    step(30);
+    ASSERT_TRUE(site) << "kind " << static_cast<int>(kind);
+    const Survey survey{game};
+    EXPECT_TRUE(std::ranges::any_of(survey.foes(), [&](const Foe& foe) { return foe.identity == site; }));
+    site->destroy();
+  }
+}
+
+// The compound is taken by flying into it once the store is gone, and the battle is won in the air.
 TEST_F(PilotTest, FliesIntoATakenTargetOnceItIsTheLast) {
   driver.open(Room::proving_ground);
   spawn(Kind::alrashid_obj, {2600, 1430});

@@ -52,9 +52,10 @@ constexpr FoeRow older_vehicle(Kind kind, double reach = 0, double missile = 0) 
           .rockets_pass = true};
 }
 
+// It goes once its health is down to 10, and not a little above.
 constexpr FoeRow rocket_site(Kind kind, double bullet, double zone) {
   return {.kind = kind,
-          .finished_below = 10.5,
+          .finished_below = 10.001,
           .frailty = {.bullet = bullet, .rocket = rocket_blast, .bomb = 50, .zone = zone},
           .reach = 900,
           .solid = true,
