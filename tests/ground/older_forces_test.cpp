@@ -228,8 +228,9 @@ TEST_F(ConvoyTest, ABulletKillsASoldierAndATruckIsStoppedBeforeItBurns) {
   EXPECT_EQ(purse(), 0);
 }
 
-// The launchers have no armour of their own: the gun, the convoy's rocket and a blast zone wear them down.
-TEST_F(ConvoyTest, ALauncherFallsToTheGunTheRocketAndABlastZone) {
+// The launchers and motorbikes have no armour of their own: the gun, the convoy's rocket and a blast zone
+// wear them down.
+TEST_F(ConvoyTest, LaunchersAndMotorbikesFallToTheGunTheRocketAndABlastZone) {
   for (const Kind kind : {Kind::anti_new_obj2, Kind::anti_new_obj1}) {
     Instance& launcher = unit(kind, 3000);
     const Handle<> handle{launcher};
@@ -249,6 +250,11 @@ TEST_F(ConvoyTest, ALauncherFallsToTheGunTheRocketAndABlastZone) {
     step();
     EXPECT_FALSE(handle) << world.registry.name(kind);
   }
+  Instance& motorbike = unit(Kind::motor_new_obj, 3000);
+  const Handle<> motorbike_handle{motorbike};
+  world.create<Instance>(Kind::racket_obj2, motorbike.box().centre()).set_mask({-8, -8, 8, 8});
+  step(2);
+  EXPECT_FALSE(motorbike_handle) << "the rocket is a motorbike's end";
   EXPECT_EQ(battle.anime_number_red, 7);
   EXPECT_EQ(purse(), 0);
 }
