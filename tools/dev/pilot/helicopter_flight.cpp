@@ -31,6 +31,8 @@ constexpr double edge_margin = 350;     // of the room, where it turns at the la
 constexpr double reach_margin = 30;
 constexpr int patience_runs = 3;
 constexpr double boarding_height = 30;  // above a target that is taken, where it flies in
+constexpr double escort_passed = 300;   // west of a rifleman, where a transport is beyond his sight
+constexpr double bullet_speed = 80;     // px a frame
 
 // Degrees.
 constexpr double aligned = 4;
@@ -128,8 +130,30 @@ void HelicopterFlight::set_lever(int position) {
   hands.move_lever(position);
 }
 
-// The counted target nearest along the room, a taken one only once it is the last.
+// A rifleman who would see an escorted transport as it passes over him, at the height where it is now: the
+// one that the transports meet first. Only the gun is spent on him.
+const Foe* HelicopterFlight::escort_threat() const {
+  if (game.state<Loadout>().number_terbar <= gun_reserve) return nullptr;
+  const Foe* first = nullptr;
+  for (const Foe& foe : survey.foes()) {
+    if (is_escort_threat(foe) && (!first || foe.position.x > first->position.x)) first = &foe;
+  }
+  return first;
+}
+
+bool HelicopterFlight::is_escort_threat(const Foe& foe) const {
+  if (foe.row->kind != Kind::irag_soljer1) return false;
+  for (const Instance& escort : game.world.each(Kind::bell214_hell)) {
+    const bool to_come = escort.position.x > std::max(0.0, foe.position.x - escort_passed);
+    if (to_come && foe.box.top - escort.box().bottom < foe.reach + reach_margin) return true;
+  }
+  return false;
+}
+
+// The counted target nearest along the room, a taken one only once it is the last; before them, whoever
+// threatens the transports that it escorts.
 const Foe* HelicopterFlight::next_target(const Helicopter& helicopter) const {
+  if (const Foe* threat = escort_threat()) return threat;
   const Foe* best = nullptr;
   int counted = 0;
   for (const Foe& foe : survey.foes()) counted += foe.row->role == FoeRole::target;
@@ -174,9 +198,16 @@ double HelicopterFlight::attack(const Helicopter& helicopter, const Foe& target)
         way = opposite(toward);
         return pitched(way, most_pitch);
       }
-      const Vec2 lead = aim - Vec2{0, rocket_drop * range};
+      // Bullets fly straight, where rockets sink.
+      const bool gun_only = is_escort_threat(target);
+      const Vec2 lead =
+          gun_only ? aim + target.velocity * (range / bullet_speed) : aim - Vec2{0, rocket_drop * range};
       const double heading = heading_to(at, lead);
-      fire(helicopter, target, heading);
+      if (gun_only) {
+        if (std::abs(angle_difference(heading, helicopter.heading())) <= aligned) hands.hold_gun();
+      } else {
+        fire(helicopter, target, heading);
+      }
       return heading;
     }
     case Leg::pulling_out: {
