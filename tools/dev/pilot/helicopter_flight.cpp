@@ -150,8 +150,8 @@ bool HelicopterFlight::is_escort_threat(const Foe& foe) const {
   return false;
 }
 
-// The counted target nearest along the room, a taken one only once it is the last; before them, whoever
-// threatens the transports that it escorts.
+// The counted target nearest along the room, a taken one only once it is the last; before it, a rifleman who
+// would see the run at it, and before them all, whoever threatens the transports that it escorts.
 const Foe* HelicopterFlight::next_target(const Helicopter& helicopter) const {
   if (const Foe* threat = escort_threat()) return threat;
   const Foe* best = nullptr;
@@ -163,7 +163,22 @@ const Foe* HelicopterFlight::next_target(const Helicopter& helicopter) const {
         std::abs(foe.position.x - helicopter.position.x) < std::abs(best->position.x - helicopter.position.x))
       best = &foe;
   }
+  if (const Foe* guard = guard_of(best)) return guard;
   return best;
+}
+
+// A rifleman near enough to the target to see the helicopter on its run, if the gun can still take him.
+const Foe* HelicopterFlight::guard_of(const Foe* target) const {
+  if (!target || game.state<Loadout>().number_terbar <= gun_reserve) return nullptr;
+  const Foe* nearest = nullptr;
+  for (const Foe& foe : survey.foes()) {
+    if (foe.row->kind != Kind::irag_soljer1) continue;
+    const double apart = std::abs(foe.position.x - target->position.x);
+    if (apart < pull_out_range + foe.reach &&
+        (!nearest || apart < std::abs(nearest->position.x - target->position.x)))
+      nearest = &foe;
+  }
+  return nearest;
 }
 
 double HelicopterFlight::attack(const Helicopter& helicopter, const Foe& target) {
@@ -199,7 +214,7 @@ double HelicopterFlight::attack(const Helicopter& helicopter, const Foe& target)
         return pitched(way, most_pitch);
       }
       // Bullets fly straight, where rockets sink.
-      const bool gun_only = is_escort_threat(target);
+      const bool gun_only = target.row->kind == Kind::irag_soljer1;
       const Vec2 lead =
           gun_only ? aim + target.velocity * (range / bullet_speed) : aim - Vec2{0, rocket_drop * range};
       const double heading = heading_to(at, lead);
