@@ -36,6 +36,7 @@ constexpr double bullet_speed = 80;     // px a frame
 
 // Degrees.
 constexpr double aligned = 4;
+constexpr double fine_aim = 1.5;  // at one man
 constexpr double pitch_per_pixel = 0.12;
 constexpr double most_pitch = 32;
 
@@ -219,7 +220,7 @@ double HelicopterFlight::attack(const Helicopter& helicopter, const Foe& target)
           gun_only ? aim + target.velocity * (range / bullet_speed) : aim - Vec2{0, rocket_drop * range};
       const double heading = heading_to(at, lead);
       if (gun_only) {
-        if (std::abs(angle_difference(heading, helicopter.heading())) <= aligned) hands.hold_gun();
+        if (std::abs(angle_difference(heading, helicopter.heading())) <= fine_aim) hands.hold_gun();
       } else {
         fire(helicopter, target, heading);
       }
