@@ -41,6 +41,8 @@ class HelicopterFlight {
   bool gun_tells(const Foe& target) const;
   bool can_hurt(const Foe& target) const;
   bool in_reach(const Helicopter& helicopter) const;
+  bool land_ahead(const Helicopter& helicopter) const;
+  bool in_the_field(const Foe& foe) const;
   double go_home(const Helicopter& helicopter);
   double wander(const Helicopter& helicopter);
   double cruise_height(double x, Way way) const;
