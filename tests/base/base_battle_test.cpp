@@ -514,6 +514,43 @@ TEST_F(BaseBattleTest, TheOlderPanelTakesRevengeOnTheLastAttacker) {
   EXPECT_EQ(network.sent["anime"].size(), 1U);
 }
 
+// A random search's answer is judged by its text before it is read: what the platform gives for a failed
+// transfer is a lost connection, anything else that is not a rival an invalid answer.
+TEST_F(BaseBattleTest, ARandomSearchTellsALostConnectionFromABadAnswer) {
+  const std::string lost = "اتصال برقرار نشد، دوباره امتحان کن";
+  const std::string invalid = "جوابِ سرور نامعتبر بود";
+  const std::pair<std::string, std::string> cases[]{{"", lost},
+                                                    {"IOException", lost},
+                                                    {"0", lost},
+                                                    {" 0\n", lost},
+                                                    {"<html>", invalid},
+                                                    {"[1,2]", invalid},
+                                                    {R"({"status":"error","message":"x"})", invalid},
+                                                    {R"({"name":"x","UserId":"-3"})", invalid}};
+  for (const auto& [body, shown] : cases) {
+    answer_with("find_rival", body);
+    ASSERT_TRUE(phone.open(Room::room_serch_online));
+    phone.step(10);
+    phone.tap(main_button);
+    auto* search = world().first<RivalSearch>(Kind::obj_find_rival_controller);
+    ASSERT_TRUE(phone.step_until([&] { return search->toast_shown().showing(); }, 120)) << body;
+    EXPECT_EQ(search->toast_shown().message().logical(), shown) << body;
+    EXPECT_FALSE(search->rival_found()) << body;
+  }
+}
+
+// An own record that cannot be read leaves the placeholders and logs what came.
+TEST_F(BaseBattleTest, AnUnreadableOwnRecordIsLogged) {
+  answer_with("player_info", "Fatal error: {oops");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(phone.open(Room::room_serch_online));
+  phone.step(30);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("[obj_find_rival_controller]"), std::string::npos);
+  EXPECT_NE(log.find("Fatal error: {oops"), std::string::npos);
+  EXPECT_FALSE(world().first<RivalSearch>(Kind::obj_find_rival_controller)->own_card().loaded);
+}
+
 // A battle start that fails leaves no snapshot for a later intro.
 TEST_F(BaseBattleTest, AFailedStartForgetsTheSnapshot) {
   answer_with("battle_start", R"({"status":"error","message":"server_error"})");
