@@ -97,6 +97,50 @@ TEST_F(BaseBattleTest, EveryDefenceCanBeDestroyed) {
   EXPECT_FALSE(world().exists(Kind::tank_top1_1_obj1));
 }
 
+// Every defence that fires fires at a jet within its reach: the jet is held beside it, healed as it is hit.
+TEST_F(BaseBattleTest, EveryDefenceFiresAtANearJet) {
+  struct Case {
+    const char* layout;
+    std::vector<Kind> shots;
+    Vec2 jet_offset{250, -350};
+  };
+  const Case cases[]{
+      {"B_3:900:1330:1.2:*", {Kind::zed_have_obj}},
+      {"B_4:900:1330:1:*", {Kind::ter1, Kind::character_ract_obj}, {100, -100}},
+      {"B_7:900:1330:1:*", {Kind::tank_top_ter}},
+      {"B_8:900:1330:1:*", {Kind::ter1}},
+      {"B_9:900:1330:1:*", {Kind::pantrs_miss_ground}, {100, -200}},
+      {"B_10:900:1330:1:*", {Kind::havak_miss}},
+      {"B_11:900:1330:1.3:*", {Kind::ter1}},
+      {"B_12:900:1330:1:*", {Kind::tank_top_ter}},
+      {"B_13:900:1330:1:*", {Kind::ter1}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.layout);
+    fight_over(Room::desghi_room_attack2, row.layout);
+    Handle<> defence;
+    for (Instance& found : world().all()) {
+      if (piece_kind(found.kind)) defence = Handle<>{found};
+    }
+    ASSERT_TRUE(defence);
+    const Handle<> jet{*world().spawn(Kind::obj_airplane, defence.get()->position + row.jet_offset)};
+    const auto fired = [&] {
+      if (Instance* held = jet.get(); held && defence) {
+        held->position = defence.get()->position + row.jet_offset;
+        held->set_velocity({});
+        dynamic_cast<Health&>(*held).joon = 100;
+      }
+      for (const Kind shot : row.shots) {
+        for (const Instance& flying : world().each(shot)) {
+          if (flying.speed() > 0) return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_TRUE(phone.step_until(fired, 20 * second));
+  }
+}
+
 // A gas tank goes as any building does when it stands outside the room, or on a mountain for more than 50
 // frames; the others stand where they are.
 TEST_F(BaseBattleTest, AGasTankGoesOutsideTheRoomOrOnAMountain) {
