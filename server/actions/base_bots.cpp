@@ -33,9 +33,10 @@ constexpr BasePart buildings[] = {{"M_5", 2, 1, 78},   {"M_2", 2, 1.6, 52},  {"M
                                   {"M_7", 4, 1.5, 56}, {"M_4", 5, 1.5, 88},  {"M_3", 5, 1.6, 104},
                                   {"M_2", 2, 1.6, 52}, {"M_5", 2, 1, 78},    {"M_6", 2, 1, 76}};
 
-// What a base of each strength adds to its defence, in order.
-constexpr BasePart defences[] = {{"B_10", 3},      {"B_4", 0},      {"B_7", 0}, {"B_6", 5, 1.5},
-                                 {"B_11", 5, 1.3}, {"B_3", 5, 1.2}, {"B_8", 0}, {"B_13", 0}};
+// What a base of each strength adds to its defence, in order. The long-range launcher is left to the
+// players' own bases: its missile cannot be shaken off, and it fires across the whole room.
+constexpr BasePart defences[] = {{"B_10", 3},      {"B_4", 0},  {"B_7", 0}, {"B_6", 5, 1.5},
+                                 {"B_11", 5, 1.3}, {"B_12", 3}, {"B_8", 0}, {"B_13", 0}};
 
 // The launchers stand among the buildings they guard, between two neighbours of a row, the long-range one
 // first; they push nothing, and nothing pushes them.

@@ -38,6 +38,20 @@ HttpCallback reading_json(Game& game, ApiCallback on_answer) {
   };
 }
 
+std::string api_address(Game& game, std::string_view action) {
+  return fmt::format("{}/game/api/{}.php", game.state<ServerAccess>().base_address, action);
+}
+
+// The envelope and the action's own parameters; one named like a field of the envelope is left out.
+FormFields signed_fields(Game& game, std::string_view action, const FormFields& params) {
+  FormFields fields = signed_envelope(game, action);
+  for (const auto& param : params) {
+    const auto same_name = [&](const auto& field) { return field.first == param.first; };
+    if (std::none_of(fields.begin(), fields.end(), same_name)) fields.push_back(param);
+  }
+  return fields;
+}
+
 }  // namespace
 
 bool is_safe_server_address(std::string_view address) {
@@ -53,18 +67,25 @@ std::string ApiAnswer::error() const {
 
 HttpRequest SendApiRequest(Game& game, std::string_view action, const FormFields& params,
                            ApiCallback on_answer) {
-  FormFields fields = signed_envelope(game, action);
-  for (const auto& param : params) {
-    const auto same_name = [&](const auto& field) { return field.first == param.first; };
-    if (std::none_of(fields.begin(), fields.end(), same_name)) fields.push_back(param);
+  return game.http.post(api_address(game, action), signed_fields(game, action, params),
+                        reading_json(game, std::move(on_answer)));
+}
+
+HttpRequest send_api_text_request(Game& game, std::string_view action, const FormFields& params,
+                                  HttpCallback on_answer) {
+  HttpCallback guarded;
+  if (on_answer) {
+    const Account& account = game.state<Account>();
+    guarded = [&account, asked_after = account.transfers,
+               on_answer = std::move(on_answer)](const HttpAnswer& answer) {
+      on_answer(account.transfers == asked_after ? answer : HttpAnswer{});
+    };
   }
-  return game.http.post(fmt::format("{}/game/api/{}.php", game.state<ServerAccess>().base_address, action),
-                        fields, reading_json(game, std::move(on_answer)));
+  return game.http.post(api_address(game, action), signed_fields(game, action, params), std::move(guarded));
 }
 
 HttpRequest send_signed_text_request(Game& game, std::string_view action, HttpCallback on_answer) {
-  return game.http.post(fmt::format("{}/game/api/{}.php", game.state<ServerAccess>().base_address, action),
-                        signed_envelope(game, action), std::move(on_answer));
+  return game.http.post(api_address(game, action), signed_envelope(game, action), std::move(on_answer));
 }
 
 HttpRequest send_unsigned_request(Game& game, std::string_view endpoint, const FormFields& query,

@@ -47,6 +47,11 @@ using ApiCallback = std::function<void(const ApiAnswer&)>;
 HttpRequest SendApiRequest(Game& game, std::string_view action, const FormFields& params = {},
                            ApiCallback on_answer = {});
 
+// The same, for a caller that judges the answer's text itself: it is handed over as it came, and as lost
+// when the device has moved to another account meanwhile.
+HttpRequest send_api_text_request(Game& game, std::string_view action, const FormFields& params,
+                                  HttpCallback on_answer);
+
 // A signed action of the older kind, whose answer is a plain text: it is handed over as it came.
 HttpRequest send_signed_text_request(Game& game, std::string_view action, HttpCallback on_answer);
 

@@ -97,6 +97,50 @@ TEST_F(BaseBattleTest, EveryDefenceCanBeDestroyed) {
   EXPECT_FALSE(world().exists(Kind::tank_top1_1_obj1));
 }
 
+// Every defence that fires fires at a jet within its reach: the jet is held beside it, healed as it is hit.
+TEST_F(BaseBattleTest, EveryDefenceFiresAtANearJet) {
+  struct Case {
+    const char* layout;
+    std::vector<Kind> shots;
+    Vec2 jet_offset{250, -350};
+  };
+  const Case cases[]{
+      {"B_3:900:1330:1.2:*", {Kind::zed_have_obj}},
+      {"B_4:900:1330:1:*", {Kind::ter1, Kind::character_ract_obj}, {100, -100}},
+      {"B_7:900:1330:1:*", {Kind::tank_top_ter}},
+      {"B_8:900:1330:1:*", {Kind::ter1}},
+      {"B_9:900:1330:1:*", {Kind::pantrs_miss_ground}, {100, -200}},
+      {"B_10:900:1330:1:*", {Kind::havak_miss}},
+      {"B_11:900:1330:1.3:*", {Kind::ter1}},
+      {"B_12:900:1330:1:*", {Kind::tank_top_ter}},
+      {"B_13:900:1330:1:*", {Kind::ter1}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.layout);
+    fight_over(Room::desghi_room_attack2, row.layout);
+    Handle<> defence;
+    for (Instance& found : world().all()) {
+      if (piece_kind(found.kind)) defence = Handle<>{found};
+    }
+    ASSERT_TRUE(defence);
+    const Handle<> jet{*world().spawn(Kind::obj_airplane, defence.get()->position + row.jet_offset)};
+    const auto fired = [&] {
+      if (Instance* held = jet.get(); held && defence) {
+        held->position = defence.get()->position + row.jet_offset;
+        held->set_velocity({});
+        dynamic_cast<Health&>(*held).joon = 100;
+      }
+      for (const Kind shot : row.shots) {
+        for (const Instance& flying : world().each(shot)) {
+          if (flying.speed() > 0) return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_TRUE(phone.step_until(fired, 20 * second));
+  }
+}
+
 // A gas tank goes as any building does when it stands outside the room, or on a mountain for more than 50
 // frames; the others stand where they are.
 TEST_F(BaseBattleTest, AGasTankGoesOutsideTheRoomOrOnAMountain) {
@@ -512,6 +556,43 @@ TEST_F(BaseBattleTest, TheOlderPanelTakesRevengeOnTheLastAttacker) {
   EXPECT_EQ(game().state<CurrentRival>().name, "عقاب زاگرس");
   EXPECT_TRUE(world().first<RivalPanel>(Kind::Object990)->shows_card());
   EXPECT_EQ(network.sent["anime"].size(), 1U);
+}
+
+// A random search's answer is judged by its text before it is read: what the platform gives for a failed
+// transfer is a lost connection, anything else that is not a rival an invalid answer.
+TEST_F(BaseBattleTest, ARandomSearchTellsALostConnectionFromABadAnswer) {
+  const std::string lost = "اتصال برقرار نشد، دوباره امتحان کن";
+  const std::string invalid = "جوابِ سرور نامعتبر بود";
+  const std::pair<std::string, std::string> cases[]{{"", lost},
+                                                    {"IOException", lost},
+                                                    {"0", lost},
+                                                    {" 0\n", lost},
+                                                    {"<html>", invalid},
+                                                    {"[1,2]", invalid},
+                                                    {R"({"status":"error","message":"x"})", invalid},
+                                                    {R"({"name":"x","UserId":"-3"})", invalid}};
+  for (const auto& [body, shown] : cases) {
+    answer_with("find_rival", body);
+    ASSERT_TRUE(phone.open(Room::room_serch_online));
+    phone.step(10);
+    phone.tap(main_button);
+    auto* search = world().first<RivalSearch>(Kind::obj_find_rival_controller);
+    ASSERT_TRUE(phone.step_until([&] { return search->toast_shown().showing(); }, 120)) << body;
+    EXPECT_EQ(search->toast_shown().message().logical(), shown) << body;
+    EXPECT_FALSE(search->rival_found()) << body;
+  }
+}
+
+// An own record that cannot be read leaves the placeholders and logs what came.
+TEST_F(BaseBattleTest, AnUnreadableOwnRecordIsLogged) {
+  answer_with("player_info", "Fatal error: {oops");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(phone.open(Room::room_serch_online));
+  phone.step(30);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("[obj_find_rival_controller]"), std::string::npos);
+  EXPECT_NE(log.find("Fatal error: {oops"), std::string::npos);
+  EXPECT_FALSE(world().first<RivalSearch>(Kind::obj_find_rival_controller)->own_card().loaded);
 }
 
 // A battle start that fails leaves no snapshot for a later intro.

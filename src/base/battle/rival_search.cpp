@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <numbers>
 
 #include "base/battle/player_card.hpp"
@@ -102,6 +103,21 @@ std::string first_characters(const std::string& text, std::size_t count) {
   return text.substr(0, at);
 }
 
+// An answer that came with something to read: not empty, and not the texts that the platform gives for a
+// failed transfer ("IOException", "0").
+bool usable_answer(const HttpAnswer& reply) {
+  if (!reply.arrived) return false;
+  const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+  std::string_view text = reply.body;
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return !text.empty() && text != "IOException" && text != "0";
+}
+
+void log_unreadable(std::string_view raw) {
+  log_warning("[obj_find_rival_controller] an answer that is no JSON: {}", raw);
+}
+
 bool accepted(const JsonView& answer) {
   if (!answer.is_record() || answer["error"].exists()) return false;
   const std::optional<std::string> status = answer["status"].text();
@@ -178,9 +194,12 @@ RivalSearch::RivalSearch(const Spawn& spawn) : Instance(spawn) {
   own.name = profile.profile_name_is_valid() ? profile.profile_name : "";
   own.avatar = profile.profile_avatar;
   own.rank = 1;  // until the server tells it
-  own_request = SendApiRequest(game, "player_info", {}, [this](const ApiAnswer& reply) {
+  own_request = send_api_text_request(game, "player_info", {}, [this](const HttpAnswer& reply) {
     own_request = {};
-    take_own(reply.body);
+    if (!usable_answer(reply)) return;
+    const nlohmann::json body = parse_json(reply.body);
+    if (body.is_discarded()) return log_unreadable(reply.body);
+    take_own(JsonView(body));
   });
   fuel_init(game);
   fuel_refresh(game);
@@ -218,7 +237,6 @@ void RivalSearch::take_rival(const JsonView& answer, bool by_name) {
   if (attack_loading) return;
   const std::optional<RivalRecord> record = read_rival_record(answer, by_name);
   if (!record) {
-    if (!answer.is_record()) log_warning("[obj_find_rival_controller] an answer that is no record");
     by_name ? toast("کاربری با این نام پیدا نشد", 100) : toast("جوابِ سرور نامعتبر بود", 90);
     return;
   }
@@ -240,13 +258,15 @@ void RivalSearch::search() {
   play_sfx(game, "click_sound"_sound);
   searching = true;
   search_timer = search_frames;
-  search_request = SendApiRequest(game, "find_rival", {}, [this](const ApiAnswer& reply) {
+  search_request = send_api_text_request(game, "find_rival", {}, [this](const HttpAnswer& reply) {
     searching = false;
-    if (!reply.arrived) {
+    if (!usable_answer(reply)) {
       toast("اتصال برقرار نشد، دوباره امتحان کن", 90);
       return;
     }
-    take_rival(reply.body, false);
+    const nlohmann::json body = parse_json(reply.body);
+    if (body.is_discarded()) log_unreadable(reply.body);
+    take_rival(JsonView(body), false);
   });
 }
 
@@ -269,15 +289,19 @@ void RivalSearch::confirm_name() {
   game.input.hide_keyboard();
   name_searching = true;
   name_timer = search_frames;
-  name_request = SendApiRequest(game, "friend_find", {{"name", name}}, [this](const ApiAnswer& reply) {
-    name_searching = false;
-    const std::optional<std::string> found_name = reply["name"].text();
-    if (!reply.arrived || !found_name || found_name->empty()) {
-      toast("کاربری با این نام پیدا نشد", 100);
-      return;
-    }
-    take_rival(reply.body, true);
-  });
+  name_request =
+      send_api_text_request(game, "friend_find", {{"name", name}}, [this](const HttpAnswer& reply) {
+        name_searching = false;
+        const bool usable = usable_answer(reply);
+        const nlohmann::json body = usable ? parse_json(reply.body) : nlohmann::json{};
+        if (usable && body.is_discarded()) log_unreadable(reply.body);
+        const std::optional<std::string> found_name = JsonView(body)["name"].text();
+        if (!found_name || found_name->empty()) {
+          toast("کاربری با این نام پیدا نشد", 100);
+          return;
+        }
+        take_rival(JsonView(body), true);
+      });
 }
 
 void RivalSearch::attack() {

@@ -47,6 +47,8 @@ class RivalSearch final : public Instance {
   bool rival_found() const { return found; }
   bool attack_button() const;
   const PlayerCard& rival_card() const { return opp; }
+  const PlayerCard& own_card() const { return own; }
+  const Toast& toast_shown() const { return message; }
 
  private:
   void on_step() override;
