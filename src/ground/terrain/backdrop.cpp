@@ -68,16 +68,17 @@ struct RainLayer {
   double opacity;
 };
 constexpr RainLayer rain_layers[] = {{18, 300, 17, 1, 0.4, 0.5}, {34, 420, 30, 1.7, 1, 0.36}};
-constexpr double rain_slant = 11;  // degrees from the upright; the wind blows east
+constexpr double rain_slant = 11;    // degrees from the upright; the wind blows east
+constexpr double streak_reach = 90;  // pixels from a streak's head to the far end of its tail
 
 struct Strikes {
   int first = 90;  // frames
   int least_pause = 240;
   int most_pause = 600;
   int lasts = 40;
-  double sky_light = 0.4;  // the share of white that the flash adds to the sky
+  double sky_light = 0.4;  // the share of the flash's colour in the sky's
   double land_light = 0.16;
-  double view_light = 0.07;  // over the battle itself
+  double land_fade = 320;    // pixels above the horizon over which the light on the land fades in
   double bolt_height = 720;  // pixels from the bolt's top to the horizon
   // Thunder comes after the flash, the later the farther it struck.
   int least_delay = 20;  // frames
@@ -136,24 +137,22 @@ void Backdrop::draw_begin(Canvas& canvas) const {
   const Rect shown = canvas.visible().grown(2);
   const double horizon = band_origin(0).y;
   draw_sky(canvas, shown, horizon);
-  draw_lightning(canvas, shown, horizon);
+  draw_lightning(canvas, horizon);
   draw_clouds(canvas, shown, horizon);
   draw_bands(canvas, shown);
   if (flash() > 0) {
+    // Fading in from high on the far range, so that it has no edge.
     const auto light = canvas.additive();
-    canvas.rect({shown.left, horizon - 4, shown.right, std::min(lowest_edge, shown.bottom)},
-                flash_color.faded(flash() * strikes.land_light));
+    const Color lit = flash_color.faded(flash() * strikes.land_light);
+    const double fade_from = horizon - strikes.land_fade;
+    canvas.rect({shown.left, fade_from, shown.right, horizon}, Paint::vertical(lit.faded(0), lit));
+    canvas.rect({shown.left, horizon, shown.right, std::min(lowest_edge, shown.bottom)}, lit);
   }
   draw_rain(canvas, shown, 0, world.view.top_left());
 }
 
 void Backdrop::draw_gui(Canvas& canvas) const {
-  const Rect shown = canvas.visible();
-  if (flash() > 0) {
-    const auto light = canvas.additive();
-    canvas.rect(shown, flash_color.faded(flash() * strikes.view_light));
-  }
-  draw_rain(canvas, shown, 1, world.view.top_left());
+  draw_rain(canvas, canvas.visible(), 1, world.view.top_left());
 }
 
 void Backdrop::draw_rain(Canvas& canvas, const Rect& shown, std::size_t layer, Vec2 scroll) const {
@@ -161,27 +160,33 @@ void Backdrop::draw_rain(Canvas& canvas, const Rect& shown, std::size_t layer, V
   const RainLayer& rain = rain_layers[layer];
   // Round the view's centre, turned with the wind, so that the columns slant and the streaks fall along them.
   const auto slanted = canvas.transformed({.at = shown.centre(), .angle = rain_slant});
-  const double reach = std::hypot(shown.width(), shown.height()) / 2 + rain.spacing;
+  const double cosine = cos_deg(rain_slant);
+  const double sine = sin_deg(rain_slant);
+  const Vec2 half = shown.size() / 2 + Vec2{streak_reach, streak_reach} * rain.scale;
+  const double reach = half.x * cosine + half.y * sine;  // of the columns that cross the view
   const Vec2 moved = scroll * rain.parallax;
   const auto seed = field.landscape.rain.hash + layer;
-  for_each_spot(moved.x - reach, moved.x + reach, rain.pitch, seed, [&](double x, Random& dice) {
+  for_each_spot(moved.x - reach, moved.x + reach, rain.pitch, seed, [&](double spot, Random& dice) {
+    // Where this column crosses the view, which is a box turned the other way round its centre.
+    const double x = spot - moved.x;
+    const double top = std::max((-half.x - x * cosine) / sine, (x * sine - half.y) / cosine);
+    const double bottom = std::min((half.x - x * cosine) / sine, (x * sine + half.y) / cosine);
+    if (top >= bottom) return;
     const double speed = rain.fall * dice.real(0.85, 1.15);
-    const double lead = std::fmod(dice.real(0, rain.spacing) + age * speed - moved.y, rain.spacing);
+    const double lead = dice.real(0, rain.spacing) + age * speed - moved.y;
     const SpriteOptions look{.frame = dice.whole(0, 3),
                              .scale = rain.scale * dice.real(0.8, 1.1),
                              .color = white.faded(rain.opacity * dice.real(0.6, 1))};
-    for (double y = lead - reach; y < reach; y += rain.spacing)
-      canvas.sprite(field.landscape.rain, {x - moved.x, y}, look);
+    for (double y = lead + std::ceil((top - lead) / rain.spacing) * rain.spacing; y < bottom;
+         y += rain.spacing) {
+      canvas.sprite(field.landscape.rain, {x, y}, look);
+    }
   });
 }
 
-void Backdrop::draw_lightning(Canvas& canvas, const Rect& shown, double horizon) const {
+void Backdrop::draw_lightning(Canvas& canvas, double horizon) const {
   const double light = flash();
   if (light <= 0) return;
-  {
-    const auto lit = canvas.additive();
-    canvas.rect({shown.left, shown.top, shown.right, horizon}, flash_color.faded(light * strikes.sky_light));
-  }
   if (since_strike >= 12) return;  // the channel itself is gone long before its light
   const Rect box = game.sprites.get(field.landscape.bolt).box();
   const double scale = strikes.bolt_height / box.height();
@@ -208,11 +213,14 @@ void Backdrop::draw_sky(Canvas& canvas, const Rect& shown, double horizon) const
                       bottom_right,
                       {{shown.left, bottom}, lower}});
   };
-  fill(shown.top, horizon - sky_heights[0], sky[0], sky[0]);
-  for (std::size_t i = 1; i < sky.size(); ++i) {
-    fill(horizon - sky_heights[i - 1], horizon - sky_heights[i], sky[i - 1], sky[i]);
+  // A flash lights the sky in its own colours, which costs nothing more to fill.
+  std::array<Color, 5> lit = sky;
+  for (Color& color : lit) color = mix(color, flash_color, flash() * strikes.sky_light);
+  fill(shown.top, horizon - sky_heights[0], lit[0], lit[0]);
+  for (std::size_t i = 1; i < lit.size(); ++i) {
+    fill(horizon - sky_heights[i - 1], horizon - sky_heights[i], lit[i - 1], lit[i]);
   }
-  fill(horizon, horizon + 4, sky.back(), sky.back());
+  fill(horizon, horizon + 4, lit.back(), lit.back());
 
   const Landscape::Sun& sun = field.landscape.sun;
   const Vec2 centre{mix(world.view.left, world.view.right, sun_across_view), horizon - sun.elevation};

@@ -28,7 +28,7 @@ class Backdrop final : public Instance {
   void draw_clouds(Canvas& canvas, const Rect& shown, double horizon) const;
   void draw_bands(Canvas& canvas, const Rect& shown) const;
   void draw_rain(Canvas& canvas, const Rect& shown, std::size_t layer, Vec2 scroll) const;
-  void draw_lightning(Canvas& canvas, const Rect& shown, double horizon) const;
+  void draw_lightning(Canvas& canvas, double horizon) const;
   // How brightly the present stroke of lightning lights things, from 0 to 1.
   double flash() const;
 
