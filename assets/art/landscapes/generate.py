@@ -42,14 +42,8 @@ def landscape(family, name, light):
         sprite("quay", svg(80, 280, painted(f"{name}-quay", light, 0, ground.quay), -36, -20), density=1.5)
     if name in ground.WEATHER:
         # A group of its own, so that the landscape's pages are laid out as those of the look it borrows.
-        def weather(part, frames, **keys):
-            family.sprite(f"{name}_{part}", frames, group=f"{name}_weather", origin=[0, 0], **keys)
-
-        width, height = ground.RAIN
-        streaks = [svg(width, height, painted(f"{name}-rain{index}", light, 0, ground.rain, length), -width / 2, -height)
-                   for index, length in enumerate((44, 58, 70, 78))]
-        weather("rain", streaks, density=1.5)
-        weather("bolt", [svg(*ground.BOLT, painted(f"{name}-bolt{index}", light, 0, ground.bolt)) for index in range(3)], density=0.5)
+        bolts = [svg(*ground.BOLT, painted(f"{name}-bolt{index}", light, 0, ground.bolt)) for index in range(3)]
+        family.sprite(f"{name}_bolt", bolts, group=f"{name}_weather", origin=[0, 0], density=0.5)
     for shape, corners in ground.MOUNTAINS.items():
         sprite(shape, svg(1040, 540, ground.mountain(name, light, shape), -520, -500), mask=corners)
 

@@ -286,13 +286,7 @@ def quay(row):
         row.oval(19, y, 5, 11, row.shaded("#3A3E4C"))
 
 
-RAIN = (8, 80)  # the box of one streak of rain, which falls straight down; the game slants and scatters them
-WEATHER = {"storm"}  # the looks with rain and lightning
-
-
-def rain(row, length):
-    """A streak of rain, its head at y = 0: pale, with a fading tail, so that the battle shows through."""
-    row.path(f"M-0.8 {-length}L0.8 {-length}L1.1 -1L-1.1 -1Z", row.gradient((0, "#DCE6F4", 0), (0.7, "#E4ECF8", 0.55), (1, "#F4F8FF", 0.9)))
+WEATHER = {"storm"}  # the looks with lightning; the game draws their rain
 
 
 BOLT = (300, 640)

@@ -57,19 +57,20 @@ constexpr CloudRow cloud_rows[] = {{230, 0.72, 0.55, 760, 0.04, 0.7},
 constexpr double cloud_half_width = 350;
 
 // Rain falls in two layers: a fainter, slower one behind the battle and a larger one in front of it. Each is
-// columns of streaks, one streak in each column for every `spacing` of height, slanted by the wind. Streaks
-// cost only their own pixels, where a picture of rain the size of the view would cost every pixel of it.
+// columns of streaks, one streak in each column for every `spacing` of height, slanted by the wind. A streak
+// is two triangles that fade toward its tail, all of a layer drawn at once: a picture for each would cost a
+// call for each, and a picture of rain the size of the view would cost every pixel of it.
 struct RainLayer {
   double pitch;     // pixels from one column to the next
   double spacing;   // pixels from one streak to the next down a column
   double fall;      // pixels a frame
-  double scale;     // of the streak
+  Vec2 streak;      // width and length
   double parallax;  // the share of the view's movement that it follows
   double opacity;
 };
-constexpr RainLayer rain_layers[] = {{18, 300, 17, 1, 0.4, 0.5}, {34, 420, 30, 1.7, 1, 0.36}};
-constexpr double rain_slant = 11;    // degrees from the upright; the wind blows east
-constexpr double streak_reach = 90;  // pixels from a streak's head to the far end of its tail
+// Streaks are at least two pixels wide on a small window: a thinner one breaks up into dots.
+constexpr RainLayer rain_layers[] = {{18, 300, 17, {2.6, 62}, 0.4, 0.42}, {34, 420, 30, {3.4, 110}, 1, 0.3}};
+constexpr double rain_slant = 11;  // degrees from the upright; the wind blows east
 
 struct Strikes {
   int first = 90;  // frames
@@ -156,32 +157,39 @@ void Backdrop::draw_gui(Canvas& canvas) const {
 }
 
 void Backdrop::draw_rain(Canvas& canvas, const Rect& shown, std::size_t layer, Vec2 scroll) const {
-  if (!field.landscape.rain) return;
+  if (field.landscape.rain.a <= 0) return;
   const RainLayer& rain = rain_layers[layer];
   // Round the view's centre, turned with the wind, so that the columns slant and the streaks fall along them.
   const auto slanted = canvas.transformed({.at = shown.centre(), .angle = rain_slant});
   const double cosine = cos_deg(rain_slant);
   const double sine = sin_deg(rain_slant);
-  const Vec2 half = shown.size() / 2 + Vec2{streak_reach, streak_reach} * rain.scale;
+  const Vec2 half = shown.size() / 2 + Vec2{rain.streak.y, rain.streak.y};
   const double reach = half.x * cosine + half.y * sine;  // of the columns that cross the view
   const Vec2 moved = scroll * rain.parallax;
-  const auto seed = field.landscape.rain.hash + layer;
+  const auto seed = static_cast<std::uint64_t>(field.size.x) + layer;
+  streaks.clear();
   for_each_spot(moved.x - reach, moved.x + reach, rain.pitch, seed, [&](double spot, Random& dice) {
     // Where this column crosses the view, which is a box turned the other way round its centre.
     const double x = spot - moved.x;
     const double top = std::max((-half.x - x * cosine) / sine, (x * sine - half.y) / cosine);
     const double bottom = std::min((half.x - x * cosine) / sine, (x * sine + half.y) / cosine);
     if (top >= bottom) return;
-    const double speed = rain.fall * dice.real(0.85, 1.15);
-    const double lead = dice.real(0, rain.spacing) + age * speed - moved.y;
-    const SpriteOptions look{.frame = dice.whole(0, 3),
-                             .scale = rain.scale * dice.real(0.8, 1.1),
-                             .color = white.faded(rain.opacity * dice.real(0.6, 1))};
+    const double lead = dice.real(0, rain.spacing) + age * rain.fall * dice.real(0.85, 1.15) - moved.y;
+    const Vec2 size = rain.streak * Vec2{dice.real(0.9, 1.1), dice.real(0.6, 1.1)};
+    const Color head = field.landscape.rain.faded(rain.opacity * dice.real(0.6, 1));
+    const Color tail = head.faded(0);
+    const double left = x - size.x / 2;
+    const double right = x + size.x / 2;
     for (double y = lead + std::ceil((top - lead) / rain.spacing) * rain.spacing; y < bottom;
          y += rain.spacing) {
-      canvas.sprite(field.landscape.rain, {x, y}, look);
+      const ColoredPoint tail_left{{left, y - size.y}, tail};
+      const ColoredPoint head_right{{right, y}, head};
+      streaks.insert(
+          streaks.end(),
+          {tail_left, {{right, y - size.y}, tail}, head_right, tail_left, head_right, {{left, y}, head}});
     }
   });
+  canvas.triangles(streaks);
 }
 
 void Backdrop::draw_lightning(Canvas& canvas, double horizon) const {

@@ -62,10 +62,10 @@ constexpr Wish shopping_list[]{
     {starter_jet, WeaponKey::hdaet, 2},
     {starter_jet, WeaponKey::raket, 6},
     {starter_jet, WeaponKey::bomb, 4},
-    // From level 60 on.
+    // From level 60 on; the rockets first, so that it soon carries as many as the F-7M did.
     {heavy_jet},
-    {heavy_jet, WeaponKey::bomb, 6},
     {heavy_jet, WeaponKey::raket, 6},
+    {heavy_jet, WeaponKey::bomb, 6},
     // From level 69 on.
     {heavy_jet, WeaponKey::raket, 7},
     {heavy_jet, WeaponKey::bomb, 7},
