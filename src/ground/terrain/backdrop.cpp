@@ -174,7 +174,9 @@ void Backdrop::draw_rain(Canvas& canvas, const Rect& shown, std::size_t layer, V
     const double top = std::max((-half.x - x * cosine) / sine, (x * sine - half.y) / cosine);
     const double bottom = std::min((half.x - x * cosine) / sine, (x * sine + half.y) / cosine);
     if (top >= bottom) return;
-    const double lead = dice.real(0, rain.spacing) + age * rain.fall * dice.real(0.85, 1.15) - moved.y;
+    const double phase = dice.real(0, rain.spacing);
+    const double speed = rain.fall * dice.real(0.85, 1.15);
+    const double lead = phase + age * speed - moved.y;
     const Vec2 size = rain.streak * Vec2{dice.real(0.9, 1.1), dice.real(0.6, 1.1)};
     const Color head = field.landscape.rain.faded(rain.opacity * dice.real(0.6, 1));
     const Color tail = head.faded(0);
