@@ -1,6 +1,10 @@
-// Level 10 and the largest level, the deep desert depot, at their hardest, flown by the test pilot at 1280 x
-// 720. Only the fighting is measured: not the take-off, the way home or the pilot's thinking.
+// Level 10 and the campaign's largest level at their hardest, flown by the test pilot at 1280 x 720. Only the
+// fighting is measured: not the take-off, the way home or the pilot's thinking.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "allocations.hpp"
 #include "battle/battle_state.hpp"
@@ -11,7 +15,10 @@
 #include "core/rooms.hpp"
 #include "dev/driver.hpp"
 #include "dev/pilot/careful_pilot.hpp"
+#include "engine/platform/paths.hpp"
 #include "engine/world/frame_renderer.hpp"
+#include "engine/world/registry.hpp"
+#include "engine/world/room_file.hpp"
 #include "engine/world/world.hpp"
 #include "frame_timing.hpp"
 
@@ -56,6 +63,8 @@ class EndlessFight {
     prepare_step();
   }
 
+  void label(benchmark::State& state) { state.SetLabel(std::string{game.world.registry.name(room)}); }
+
   Driver driver{{.size = {1280, 720}, .offline = true}};
 
  private:
@@ -94,8 +103,31 @@ bool rehearse(benchmark::State& state, EndlessFight& fight) {
   return true;
 }
 
-void step_level(benchmark::State& state, Room room) {
-  EndlessFight fight{room};
+Room tenth_level() {
+  return Room::level10_room;
+}
+
+// The level with the largest field, and of two as large the one that places more; read from the rooms, so
+// that it is the largest of the campaign however it grows.
+Room largest_level() {
+  static const Room largest = [] {
+    Driver reader{{.offline = true}};
+    const Game& game = reader.game();
+    std::tuple<double, std::size_t, Room> best{0, 0, Room::level1_room};
+    for (int level = 1; level <= level_count && game.world.is_built(level_room(level)); ++level) {
+      const Room room = level_room(level);
+      const RoomPlan plan = read_room(assets_directory() + "/rooms", game.world.registry.name(room),
+                                      game.world.registry, game.sprites);
+      best = std::max(best, {plan.size.x * plan.size.y, plan.placements.size(), room});
+    }
+    return std::get<Room>(best);
+  }();
+  return largest;
+}
+
+void step_level(benchmark::State& state, Room (*fought)()) {
+  EndlessFight fight{fought()};
+  fight.label(state);
   std::int64_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -129,8 +161,9 @@ void draw_level10(benchmark::State& state) {
 }
 
 // From the step to the last pixel. Read its wall time: the driver fills the pixels on threads of its own.
-void render_level(benchmark::State& state, Room room) {
-  EndlessFight fight{room};
+void render_level(benchmark::State& state, Room (*fought)()) {
+  EndlessFight fight{fought()};
+  fight.label(state);
   if (!rehearse(state, fight)) return;
   ProcessTime process;
   for (auto _ : state) {
@@ -145,17 +178,13 @@ void render_level(benchmark::State& state, Room room) {
   process.report(state);
 }
 
-BENCHMARK_CAPTURE(step_level, level10, Room::level10_room)
-    ->Name("step/level10")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(step_level, level10, tenth_level)->Name("step/level10")->Unit(benchmark::kMicrosecond);
 BENCHMARK(draw_level10)->Name("draw/level10")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(render_level, level10, Room::level10_room)
-    ->Name("render/level10")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(step_level, largest_level, Room::level27_room)
+BENCHMARK_CAPTURE(render_level, level10, tenth_level)->Name("render/level10")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(step_level, largest_level, largest_level)
     ->Name("step/largest_level")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(render_level, largest_level, Room::level27_room)
+BENCHMARK_CAPTURE(render_level, largest_level, largest_level)
     ->Name("render/largest_level")
     ->Unit(benchmark::kMillisecond);
 

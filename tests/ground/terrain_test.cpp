@@ -166,14 +166,14 @@ TEST_F(TerrainTest, EveryLookIsAcceptedAndHasAllItsPictures) {
     std::vector<SpriteName> pictures{look->bands.begin(), look->bands.end()};
     pictures.insert(pictures.end(), {look->flats, look->cloud, look->ground, look->subsoil, look->scatter,
                                      look->prop, look->water, look->surf, look->runway, look->airfield,
-                                     look->peak, look->massif, look->quay, look->rain, look->bolt});
+                                     look->peak, look->massif, look->quay, look->bolt});
     for (const SpriteName picture : pictures) {
       if (picture.hash) {
         EXPECT_NE(game.sprites.find(picture), nullptr) << name << ": " << picture.text;
       }
     }
     // Only the storm has weather, and it has both rain and lightning.
-    EXPECT_EQ(look->rain.hash != 0, name == "storm") << name;
+    EXPECT_EQ(look->rain.a > 0, name == "storm") << name;
     EXPECT_EQ(look->bolt.hash != 0, name == "storm") << name;
   }
 }

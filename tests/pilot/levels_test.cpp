@@ -13,6 +13,34 @@ class Levels : public PilotTest {
     stock(WeaponKey::raket) = 4;
     stock(WeaponKey::multi) = 1;
   }
+
+  // At least what the campaign's shopping has bought by that level in a run for every star.
+  void arm_for_level(int level) {
+    equip_for_the_tenth_level();
+    // Until the fortieth, armed as a player is by the thirty-fifth, so that guided weapons do all they can.
+    stock(WeaponKey::raket) = 6;
+    stock(WeaponKey::hdaet) = 2;
+    stock(WeaponKey::bomb) = level < 41 ? 3 : 4;
+    stock(WeaponKey::tbomb) = 1;
+    Fleet& fleet = game.state<Fleet>();
+    fleet.air_select = starter.id;
+    if (level < 60) return;
+
+    fleet.air_select = heavy.id;
+    fleet[heavy].owned = true;
+    PerWeapon<int>& levels = fleet[heavy].levels;
+    for (const JetWeapon& weapon : heavy.weapons) levels[weapon.key] = weapon.start_level;
+    const bool late = level >= 69;
+    levels[WeaponKey::bomb] = late ? 8 : 6;
+    levels[WeaponKey::raket] = late ? 8 : 6;
+    if (!late) return;
+    levels[WeaponKey::hdaet] = 4;
+    levels[WeaponKey::multi] = 2;
+    levels[WeaponKey::tbomb] = 2;
+  }
+
+  const JetConfig& starter = jet_get_catalog()[0];
+  const JetConfig& heavy = jet_get_catalog()[3];  // the F-4M, from the sixtieth level on
 };
 
 TEST_F(Levels, AnyHitOnTheFirstLevelsFlightLineClearsIt) {
@@ -40,21 +68,18 @@ TEST_F(Levels, TheTenthGivesThreeStarsForTheCoinsEarnedByThen) {
 }
 
 TEST_F(Levels, CarelessnessWinsTheFirstButNoneFromTheThirdOnAtAnyDifficulty) {
-  // Armed as a player is by the thirty-fifth level, so that guided weapons do all they can for it.
-  equip_for_the_tenth_level();
-  stock(WeaponKey::raket) = 6;
-  stock(WeaponKey::hdaet) = 2;
-  stock(WeaponKey::bomb) = 3;
-  stock(WeaponKey::tbomb) = 1;
   const FlightOrders careless{.careless = true, .most_frames = 3 * 60 * frames_per_second};
+  arm_for_level(3);
   EXPECT_TRUE(fly(1, 1, careless).won);
   for (int level : built_levels(3)) {
+    arm_for_level(level);
     EXPECT_FALSE(fly(level, 1, careless).won) << "level " << level;
     EXPECT_FALSE(player_jet(world)) << "level " << level;
   }
   // The harder tables are no easier to fly through blind.
   for (int difficulty = 2; difficulty <= difficulty_count; ++difficulty) {
     for (int level : built_levels(3)) {
+      arm_for_level(level);
       EXPECT_FALSE(fly(level, difficulty, careless).won)
           << "level " << level << ", difficulty " << difficulty;
     }

@@ -41,12 +41,9 @@ def landscape(family, name, light):
     if ground.SOILS[name].road:
         sprite("quay", svg(80, 280, painted(f"{name}-quay", light, 0, ground.quay), -36, -20), density=1.5)
     if name in ground.WEATHER:
-        width, height = ground.RAIN
-        streaks = [svg(width, height, painted(f"{name}-rain{index}", light, 0, ground.rain, length), -width / 2, -height)
-                   for index, length in enumerate((44, 58, 70, 78))]
-        sprite("rain", streaks, density=1.5)
-        frames = [svg(*ground.BOLT, painted(f"{name}-bolt{index}", light, 0, ground.bolt)) for index in range(3)]
-        sprite("bolt", frames, density=0.5)
+        # A group of its own, so that the landscape's pages are laid out as those of the look it borrows.
+        bolts = [svg(*ground.BOLT, painted(f"{name}-bolt{index}", light, 0, ground.bolt)) for index in range(3)]
+        family.sprite(f"{name}_bolt", bolts, group=f"{name}_weather", origin=[0, 0], density=0.5)
     for shape, corners in ground.MOUNTAINS.items():
         sprite(shape, svg(1040, 540, ground.mountain(name, light, shape), -520, -500), mask=corners)
 

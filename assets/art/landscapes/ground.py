@@ -49,7 +49,7 @@ SOILS = {
     "coast_dawn": Soil("#FFE6CC", ("#ECCC9C", "#CEA878", "#A08058", "#6E5848"), "#AC9888", "#6E9C50", 44, ("#6CA8C8", "#3A70A8", "#1C3C72")),
     "city_night": Soil("#E4E8FF", ("#5C8070", "#466C60", "#345252", "#243A46"), "#8C8CA4", "#5C9070", 130, ("#5C64A0", "#343C78", "#161E4C"), road=True),
     "marsh": Soil("#EEE2B0", ("#8C8A5A", "#6E6C48", "#50523A", "#363A2C"), "#8C8270", "#A2A65C", 240, ("#96B2A8", "#4E767A", "#22404A"), still=True),
-    "storm": Soil("#A8BC8C", ("#587048", "#44583C", "#324432", "#24322C"), "#80848C", "#5A7A4C", 200, ("#607C90", "#34526C", "#1A2C44"), snow=0.12),
+    "storm": Soil("#A4B490", ("#52644A", "#40503E", "#303E34", "#22302C"), "#80848C", "#56704C", 200, ("#607C90", "#34526C", "#1A2C44"), snow=0.12),
 }
 
 
@@ -286,13 +286,7 @@ def quay(row):
         row.oval(19, y, 5, 11, row.shaded("#3A3E4C"))
 
 
-RAIN = (8, 80)  # the box of one streak of rain, which falls straight down; the game slants and scatters them
-WEATHER = {"storm"}  # the looks with rain and lightning
-
-
-def rain(row, length):
-    """A streak of rain, its head at y = 0: pale, with a fading tail, so that the battle shows through."""
-    row.path(f"M-0.8 {-length}L0.8 {-length}L1.1 -1L-1.1 -1Z", row.gradient((0, "#DCE6F4", 0), (0.7, "#E4ECF8", 0.55), (1, "#F4F8FF", 0.9)))
+WEATHER = {"storm"}  # the looks with lightning; the game draws their rain
 
 
 BOLT = (300, 640)

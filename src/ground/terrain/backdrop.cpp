@@ -57,17 +57,19 @@ constexpr CloudRow cloud_rows[] = {{230, 0.72, 0.55, 760, 0.04, 0.7},
 constexpr double cloud_half_width = 350;
 
 // Rain falls in two layers: a fainter, slower one behind the battle and a larger one in front of it. Each is
-// columns of streaks, one streak in each column for every `spacing` of height, slanted by the wind. Streaks
-// cost only their own pixels, where a picture of rain the size of the view would cost every pixel of it.
+// columns of streaks, one streak in each column for every `spacing` of height, slanted by the wind. A streak
+// is two triangles that fade toward its tail, all of a layer drawn at once: a picture for each would cost a
+// call for each, and a picture of rain the size of the view would cost every pixel of it.
 struct RainLayer {
   double pitch;     // pixels from one column to the next
   double spacing;   // pixels from one streak to the next down a column
   double fall;      // pixels a frame
-  double scale;     // of the streak
+  Vec2 streak;      // width and length
   double parallax;  // the share of the view's movement that it follows
   double opacity;
 };
-constexpr RainLayer rain_layers[] = {{18, 300, 17, 1, 0.4, 0.5}, {34, 420, 30, 1.7, 1, 0.36}};
+// Streaks are at least two pixels wide on a small window: a thinner one breaks up into dots.
+constexpr RainLayer rain_layers[] = {{18, 300, 17, {2.6, 62}, 0.4, 0.42}, {34, 420, 30, {3.4, 110}, 1, 0.3}};
 constexpr double rain_slant = 11;  // degrees from the upright; the wind blows east
 
 struct Strikes {
@@ -75,9 +77,9 @@ struct Strikes {
   int least_pause = 240;
   int most_pause = 600;
   int lasts = 40;
-  double sky_light = 0.4;  // the share of white that the flash adds to the sky
+  double sky_light = 0.4;  // the share of the flash's colour in the sky's
   double land_light = 0.16;
-  double view_light = 0.07;  // over the battle itself
+  double land_fade = 320;    // pixels above the horizon over which the light on the land fades in
   double bolt_height = 720;  // pixels from the bolt's top to the horizon
   // Thunder comes after the flash, the later the farther it struck.
   int least_delay = 20;  // frames
@@ -136,52 +138,65 @@ void Backdrop::draw_begin(Canvas& canvas) const {
   const Rect shown = canvas.visible().grown(2);
   const double horizon = band_origin(0).y;
   draw_sky(canvas, shown, horizon);
-  draw_lightning(canvas, shown, horizon);
+  draw_lightning(canvas, horizon);
   draw_clouds(canvas, shown, horizon);
   draw_bands(canvas, shown);
   if (flash() > 0) {
+    // Fading in from high on the far range, so that it has no edge.
     const auto light = canvas.additive();
-    canvas.rect({shown.left, horizon - 4, shown.right, std::min(lowest_edge, shown.bottom)},
-                flash_color.faded(flash() * strikes.land_light));
+    const Color lit = flash_color.faded(flash() * strikes.land_light);
+    const double fade_from = horizon - strikes.land_fade;
+    canvas.rect({shown.left, fade_from, shown.right, horizon}, Paint::vertical(lit.faded(0), lit));
+    canvas.rect({shown.left, horizon, shown.right, std::min(lowest_edge, shown.bottom)}, lit);
   }
   draw_rain(canvas, shown, 0, world.view.top_left());
 }
 
 void Backdrop::draw_gui(Canvas& canvas) const {
-  const Rect shown = canvas.visible();
-  if (flash() > 0) {
-    const auto light = canvas.additive();
-    canvas.rect(shown, flash_color.faded(flash() * strikes.view_light));
-  }
-  draw_rain(canvas, shown, 1, world.view.top_left());
+  draw_rain(canvas, canvas.visible(), 1, world.view.top_left());
 }
 
 void Backdrop::draw_rain(Canvas& canvas, const Rect& shown, std::size_t layer, Vec2 scroll) const {
-  if (!field.landscape.rain) return;
+  if (field.landscape.rain.a <= 0) return;
   const RainLayer& rain = rain_layers[layer];
   // Round the view's centre, turned with the wind, so that the columns slant and the streaks fall along them.
   const auto slanted = canvas.transformed({.at = shown.centre(), .angle = rain_slant});
-  const double reach = std::hypot(shown.width(), shown.height()) / 2 + rain.spacing;
+  const double cosine = cos_deg(rain_slant);
+  const double sine = sin_deg(rain_slant);
+  const Vec2 half = shown.size() / 2 + Vec2{rain.streak.y, rain.streak.y};
+  const double reach = half.x * cosine + half.y * sine;  // of the columns that cross the view
   const Vec2 moved = scroll * rain.parallax;
-  const auto seed = field.landscape.rain.hash + layer;
-  for_each_spot(moved.x - reach, moved.x + reach, rain.pitch, seed, [&](double x, Random& dice) {
+  const auto seed = static_cast<std::uint64_t>(field.size.x) + layer;
+  streaks.clear();
+  for_each_spot(moved.x - reach, moved.x + reach, rain.pitch, seed, [&](double spot, Random& dice) {
+    // Where this column crosses the view, which is a box turned the other way round its centre.
+    const double x = spot - moved.x;
+    const double top = std::max((-half.x - x * cosine) / sine, (x * sine - half.y) / cosine);
+    const double bottom = std::min((half.x - x * cosine) / sine, (x * sine + half.y) / cosine);
+    if (top >= bottom) return;
+    const double phase = dice.real(0, rain.spacing);
     const double speed = rain.fall * dice.real(0.85, 1.15);
-    const double lead = std::fmod(dice.real(0, rain.spacing) + age * speed - moved.y, rain.spacing);
-    const SpriteOptions look{.frame = dice.whole(0, 3),
-                             .scale = rain.scale * dice.real(0.8, 1.1),
-                             .color = white.faded(rain.opacity * dice.real(0.6, 1))};
-    for (double y = lead - reach; y < reach; y += rain.spacing)
-      canvas.sprite(field.landscape.rain, {x - moved.x, y}, look);
+    const double lead = phase + age * speed - moved.y;
+    const Vec2 size = rain.streak * Vec2{dice.real(0.9, 1.1), dice.real(0.6, 1.1)};
+    const Color head = field.landscape.rain.faded(rain.opacity * dice.real(0.6, 1));
+    const Color tail = head.faded(0);
+    const double left = x - size.x / 2;
+    const double right = x + size.x / 2;
+    for (double y = lead + std::ceil((top - lead) / rain.spacing) * rain.spacing; y < bottom;
+         y += rain.spacing) {
+      const ColoredPoint tail_left{{left, y - size.y}, tail};
+      const ColoredPoint head_right{{right, y}, head};
+      streaks.insert(
+          streaks.end(),
+          {tail_left, {{right, y - size.y}, tail}, head_right, tail_left, head_right, {{left, y}, head}});
+    }
   });
+  canvas.triangles(streaks);
 }
 
-void Backdrop::draw_lightning(Canvas& canvas, const Rect& shown, double horizon) const {
+void Backdrop::draw_lightning(Canvas& canvas, double horizon) const {
   const double light = flash();
   if (light <= 0) return;
-  {
-    const auto lit = canvas.additive();
-    canvas.rect({shown.left, shown.top, shown.right, horizon}, flash_color.faded(light * strikes.sky_light));
-  }
   if (since_strike >= 12) return;  // the channel itself is gone long before its light
   const Rect box = game.sprites.get(field.landscape.bolt).box();
   const double scale = strikes.bolt_height / box.height();
@@ -208,11 +223,14 @@ void Backdrop::draw_sky(Canvas& canvas, const Rect& shown, double horizon) const
                       bottom_right,
                       {{shown.left, bottom}, lower}});
   };
-  fill(shown.top, horizon - sky_heights[0], sky[0], sky[0]);
-  for (std::size_t i = 1; i < sky.size(); ++i) {
-    fill(horizon - sky_heights[i - 1], horizon - sky_heights[i], sky[i - 1], sky[i]);
+  // A flash lights the sky in its own colours, which costs nothing more to fill.
+  std::array<Color, 5> lit = sky;
+  for (Color& color : lit) color = mix(color, flash_color, flash() * strikes.sky_light);
+  fill(shown.top, horizon - sky_heights[0], lit[0], lit[0]);
+  for (std::size_t i = 1; i < lit.size(); ++i) {
+    fill(horizon - sky_heights[i - 1], horizon - sky_heights[i], lit[i - 1], lit[i]);
   }
-  fill(horizon, horizon + 4, sky.back(), sky.back());
+  fill(horizon, horizon + 4, lit.back(), lit.back());
 
   const Landscape::Sun& sun = field.landscape.sun;
   const Vec2 centre{mix(world.view.left, world.view.right, sun_across_view), horizon - sun.elevation};

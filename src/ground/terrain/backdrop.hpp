@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "engine/gfx/tessellation.hpp"
 #include "engine/world/instance.hpp"
 #include "ground/terrain/battlefield.hpp"
 
@@ -28,7 +30,7 @@ class Backdrop final : public Instance {
   void draw_clouds(Canvas& canvas, const Rect& shown, double horizon) const;
   void draw_bands(Canvas& canvas, const Rect& shown) const;
   void draw_rain(Canvas& canvas, const Rect& shown, std::size_t layer, Vec2 scroll) const;
-  void draw_lightning(Canvas& canvas, const Rect& shown, double horizon) const;
+  void draw_lightning(Canvas& canvas, double horizon) const;
   // How brightly the present stroke of lightning lights things, from 0 to 1.
   double flash() const;
 
@@ -40,7 +42,8 @@ class Backdrop final : public Instance {
   int since_strike = -1;     // frames since the last one; negative before the first
   double strike_across = 0;  // where it struck, as a share of the view's width
   int bolt_frame = 0;
-  int thunder_after = 0;  // frames from the stroke to its thunder
+  int thunder_after = 0;                      // frames from the stroke to its thunder
+  mutable std::vector<ColoredPoint> streaks;  // of rain, kept so that a frame need not allocate them afresh
 };
 
 }  // namespace parvaz

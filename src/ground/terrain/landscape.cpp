@@ -209,7 +209,7 @@ constexpr Landscape landscapes[] = {
      .airfield = "storm_airfield"_sprite,
      .peak = "storm_peak"_sprite,
      .massif = "storm_massif"_sprite,
-     .rain = "storm_rain"_sprite,
+     .rain = rgb(0xDCE6F4),
      .bolt = "storm_bolt"_sprite},
 };
 

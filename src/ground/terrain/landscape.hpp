@@ -38,8 +38,8 @@ struct Landscape {
   SpriteName massif;
   SpriteName quay;  // the wall where land meets water; without one there is a beach
   // Weather, for a look that has it.
-  SpriteName rain;  // streaks that repeat both ways, falling across the whole view
-  SpriteName bolt;  // lightning that now and then strikes in the sky and lights the land
+  Color rain = white.faded(0);  // of the streaks that fall across the whole view; none while clear
+  SpriteName bolt;              // lightning that now and then strikes in the sky and lights the land
 };
 
 // Null for an unknown name.

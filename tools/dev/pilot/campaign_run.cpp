@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include "core/fleet.hpp"
@@ -17,20 +19,62 @@
 namespace parvaz {
 namespace {
 
+// What a goal may take: 100 battles for each ten levels to reach the last, 400 at most; and for every star,
+// 150 for each ten levels to the fortieth and 225 for each ten after it, 1,500 to the seventy-seventh.
 constexpr int battles_for_ten_levels = 100;
+constexpr int most_battles_to_reach = 400;
 constexpr int battles_for_every_star_of_ten_levels = 150;
+constexpr int battles_for_every_star_of_ten_later_levels = 225;
+constexpr int later_levels_from = 41;
 constexpr int tries_in_a_row = 3;  // before it looks for something easier, and comes back richer
 
+int tens_of_levels(int first, int last) {
+  return last < first ? 0 : (last - first) / 10 + 1;
+}
+
+int battle_budget(const CampaignGoal& goal) {
+  const int last = goal.last_level;
+  if (!goal.every_star)
+    return std::min(battles_for_ten_levels * tens_of_levels(1, last), most_battles_to_reach);
+  return battles_for_every_star_of_ten_levels * tens_of_levels(1, std::min(last, later_levels_from - 1)) +
+         battles_for_every_star_of_ten_later_levels * tens_of_levels(later_levels_from, last);
+}
+
+// A jet to fly, or one more level of a weapon on the jet that is flown. In this order, saving up for each:
+// the levels are balanced against this list.
 struct Wish {
-  WeaponKey weapon;
-  int level;
+  int jet;                          // catalog id
+  std::optional<WeaponKey> weapon;  // none: the jet itself, bought if need be, and selected
+  int level = 0;
 };
 
-// In this order, saving up for each. The levels are balanced against this list.
+constexpr int starter_jet = 0;  // the F-7M
+constexpr int heavy_jet = 3;    // the F-4M, for the last chapters
+
 constexpr Wish shopping_list[]{
-    {WeaponKey::raket, 3}, {WeaponKey::hdaet, 1}, {WeaponKey::multi, 1}, {WeaponKey::raket, 4},
-    {WeaponKey::bomb, 2},  {WeaponKey::raket, 5}, {WeaponKey::tbomb, 1}, {WeaponKey::hdaet, 2},
-    {WeaponKey::raket, 6}, {WeaponKey::bomb, 4},
+    {starter_jet, WeaponKey::raket, 3},
+    {starter_jet, WeaponKey::hdaet, 1},
+    {starter_jet, WeaponKey::multi, 1},
+    {starter_jet, WeaponKey::raket, 4},
+    {starter_jet, WeaponKey::bomb, 2},
+    {starter_jet, WeaponKey::raket, 5},
+    {starter_jet, WeaponKey::tbomb, 1},
+    {starter_jet, WeaponKey::hdaet, 2},
+    {starter_jet, WeaponKey::raket, 6},
+    {starter_jet, WeaponKey::bomb, 4},
+    // From level 60 on; the rockets first, so that it soon carries as many as the F-7M did.
+    {heavy_jet},
+    {heavy_jet, WeaponKey::raket, 6},
+    {heavy_jet, WeaponKey::bomb, 6},
+    // From level 69 on.
+    {heavy_jet, WeaponKey::raket, 7},
+    {heavy_jet, WeaponKey::bomb, 7},
+    {heavy_jet, WeaponKey::hdaet, 3},
+    {heavy_jet, WeaponKey::multi, 2},
+    {heavy_jet, WeaponKey::raket, 8},
+    {heavy_jet, WeaponKey::bomb, 8},
+    {heavy_jet, WeaponKey::hdaet, 4},
+    {heavy_jet, WeaponKey::tbomb, 2},
 };
 
 struct Battle {
@@ -46,8 +90,7 @@ class CampaignRun {
       : driver(game_driver), goal(wanted), last_level(wanted.last_level), journal(out) {}
 
   CampaignReport play() {
-    const int per_ten = goal.every_star ? battles_for_every_star_of_ten_levels : battles_for_ten_levels;
-    const int most_battles = per_ten * ((last_level + 9) / 10);
+    const int most_battles = battle_budget(goal);
     bool on_course = menus.go_to(Room::room4);
     while (on_course && !goal_met(goal, progress) && battles < most_battles) {
       on_course = shop() && fight(next_battle());
@@ -57,15 +100,28 @@ class CampaignRun {
   }
 
  private:
+  // False if the menus did not do as expected; true when it is done, or saving up.
   bool shop() {
-    const JetConfig& jet = fleet.jet_get_selected_config();
-    for (const auto& [weapon, wanted] : shopping_list) {
-      const int& level = fleet[jet].levels[weapon];
-      while (level < std::min(wanted, jet.weapons[weapon].max_level)) {
-        const int price = jet_weapon_cost(jet.weapons[weapon], level);
+    for (const Wish& wish : shopping_list) {
+      const JetConfig& jet = jet_config_or_starter(wish.jet);
+      const bool flown = fleet.jet_get_selected_config().id == jet.id;
+      if (!wish.weapon) {
+        if (flown) continue;
+        const bool owned = fleet.jet_is_owned(jet);
+        if (!owned && jet.price > wallet.coin1) return true;
+        if (!menus.fly_jet(jet)) return false;
+        journal << (owned ? fmt::format("flies the {}\n", jet.name_fa)
+                          : fmt::format("bought the {} for {}\n", jet.name_fa, jet.price));
+        continue;
+      }
+      if (!flown) continue;  // a jet left behind
+      const JetWeapon& weapon = jet.weapons[*wish.weapon];
+      const int& level = fleet[jet].levels[weapon.key];
+      while (level < std::min(wish.level, weapon.max_level)) {
+        const int price = jet_weapon_cost(weapon, level);
         if (price > wallet.coin1) return true;
-        if (!menus.buy(weapon)) return false;
-        journal << fmt::format("bought {} {} for {}\n", jet.weapons[weapon].meta().name, level, price);
+        if (!menus.buy(weapon.key)) return false;
+        journal << fmt::format("bought {} {} for {}\n", weapon.meta().name, level, price);
       }
     }
     return true;

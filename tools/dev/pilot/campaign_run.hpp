@@ -24,8 +24,9 @@ struct CampaignGoal {
   bool every_star = false;  // every difficulty of every level up to the last holds three stars
 };
 
-// Goes on until the goal is met, and gives up after 100 battles for each ten levels, or 150 when every star
-// is wanted. It tells `journal` of every battle and purchase. The levels up to the last must be built.
+// Goes on until the goal is met, and gives up after 100 battles for each ten levels, 400 at most; or, when
+// every star is wanted, after 150 for each ten levels to the fortieth and 225 for each ten after it. It tells
+// `journal` of every battle and purchase. The levels up to the last must be built.
 CampaignReport play_campaign(Driver& driver, CampaignGoal goal, std::ostream& journal);
 bool goal_met(const CampaignGoal& goal, const Progress& progress);
 

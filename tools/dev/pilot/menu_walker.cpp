@@ -128,6 +128,29 @@ bool MenuWalker::buy(WeaponKey weapon) {
   return level == wanted;
 }
 
+bool MenuWalker::fly_jet(const JetConfig& jet) {
+  if (!go_to(hangar)) return false;
+  const Fleet& fleet = game.state<Fleet>();
+  const HangarLayout layout{game.screen.gui_size()};
+  for (int taps = 0; taps < most_taps && fleet.jet_get_selected_config().id != jet.id; ++taps) {
+    // A purchase opens the hangar afresh.
+    const auto* screen = game.world.first<HangarScreen>(Kind::obj_hangar_controller);
+    if (!screen || dismiss_popup()) {
+      driver.step(glance);
+      continue;
+    }
+    // The arrows go round the catalog: the shorter way.
+    const int ahead = (jet.id - screen->browsed_jet().id + jet_count) % jet_count;
+    if (ahead == 0) {
+      driver.tap(layout.action_button.centre());
+    } else {
+      driver.tap((ahead <= jet_count / 2 ? layout.right_arrow : layout.left_arrow).centre());
+    }
+    driver.step(glance);
+  }
+  return fleet.jet_get_selected_config().id == jet.id;
+}
+
 // The finger rests before it lifts, so that nothing is flung.
 void MenuWalker::drag(Vec2 from, Vec2 to) {
   game.input.touch_down(0, from);

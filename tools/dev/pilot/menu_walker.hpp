@@ -8,6 +8,7 @@ namespace parvaz {
 
 class Driver;
 class Game;
+struct JetConfig;
 
 // Finds its way through the screens by taps. It sees off whatever pops up on the way, and declines every
 // offer. Each errand answers false if the screens did not do as expected.
@@ -19,6 +20,8 @@ class MenuWalker {
   bool start_level(int level, int difficulty);
   // One more level of it, for the selected jet.
   bool buy(WeaponKey weapon);
+  // Browses the hangar to the jet, buys it if it is not owned, and selects it.
+  bool fly_jet(const JetConfig& jet);
   // To the main menu, the hangar or the level map.
   bool go_to(Room destination);
 
