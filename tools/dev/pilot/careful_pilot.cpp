@@ -49,7 +49,16 @@ std::optional<double> CarefulPilot::fight(const PlayerAircraft& jet) {
   const bool wants_plan =
       !run || far_off || (pressed && survey.find(run->target())->row->role != FoeRole::fighter);
   if (--until_plan <= 0 && wants_plan) plan_run(jet, watching > 0 ? watched : Handle<>{});
-  return run ? std::optional{run->fly(jet)} : std::nullopt;
+  return run ? std::optional{run->fly(jet)} : boarding(jet);
+}
+
+// A target that is taken rather than struck is flown into once it is the last that counts.
+std::optional<double> CarefulPilot::boarding(const PlayerAircraft& jet) const {
+  if (battle_state(game).no_anim > 1) return std::nullopt;
+  for (const Foe& foe : survey.foes()) {
+    if (foe.row->boarded) return Airmanship{jet, survey}.kept_clear(heading_to(jet.position, foe.box.centre()));
+  }
+  return std::nullopt;
 }
 
 void CarefulPilot::end_run(const PlayerAircraft& jet) {
