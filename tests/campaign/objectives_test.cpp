@@ -116,6 +116,33 @@ TEST_F(ObjectivesTest, OnlyItsOwnBlastsAndTheStreakingTracerHurtAnEscort) {
   }
 }
 
+TEST_F(ObjectivesTest, ARiflemanShootsDownAnEscortWithinItsSightAndTheBattleIsLost) {
+  const struct {
+    double above;  // the rifleman, in px; on easy it sees from 200 to 350
+    bool lost;
+  } cases[]{{150, true}, {520, false}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.above);
+    open_battlefield();
+    set_difficulty(1);
+    const Instance& rifleman = spawn(Kind::irag_soljer1, {3000, ground});
+    EscortedHelicopter& flight = escort({3000, ground - given.above});
+    const Handle<> flying{flight};
+    bool streaked = false;
+    for (int frame = 0; frame < 600 && flying; ++frame) {
+      flight.position = rifleman.position - Vec2{0, given.above};  // it hangs over the rifleman
+      step();
+      streaked |= world.exists(Kind::ter1_3);
+    }
+    EXPECT_EQ(streaked, given.lost);
+    EXPECT_EQ(!flying, given.lost);
+    EXPECT_EQ(screens(Kind::game_over_plan), given.lost ? 1 : 0);
+    if (flying) {
+      EXPECT_EQ(flight.joon, 100);
+    }
+  }
+}
+
 TEST_F(ObjectivesTest, TheBombingLevelCutsTheLoadoutOnce) {
   game.state<Fleet>().air_select = 1;  // a jet that carries a heavy bomb
   open_battlefield("start = 'runway'");

@@ -228,5 +228,36 @@ TEST_F(ConvoyTest, ABulletKillsASoldierAndATruckIsStoppedBeforeItBurns) {
   EXPECT_EQ(purse(), 0);
 }
 
+// The launchers and motorbikes have no armour of their own: the gun, the convoy's rocket and a blast zone
+// wear them down.
+TEST_F(ConvoyTest, LaunchersAndMotorbikesFallToTheGunTheRocketAndABlastZone) {
+  for (const Kind kind : {Kind::anti_new_obj2, Kind::anti_new_obj1}) {
+    Instance& launcher = unit(kind, 3000);
+    const Handle<> handle{launcher};
+    step();
+    Instance& bullet = spawn(Kind::ter_air, launcher.box().centre() + Vec2{0, -40});
+    bullet.set_motion(270, 20);
+    step(3);
+    EXPECT_EQ(joon_of(launcher), 79.0) << world.registry.name(kind);
+    world.create<Instance>(Kind::racket_obj2, launcher.box().centre()).set_mask({-8, -8, 8, 8});
+    step();
+    EXPECT_EQ(joon_of(launcher), 39.0);
+    EXPECT_FALSE(world.exists(Kind::racket_obj2)) << "the rocket ends on it";
+    Instance& zone = world.create<Instance>(Kind::ex5_obj, launcher.box().centre());
+    zone.set_mask({-50, -50, 50, 50});
+    step(3);
+    zone.destroy();
+    step();
+    EXPECT_FALSE(handle) << world.registry.name(kind);
+  }
+  Instance& motorbike = unit(Kind::motor_new_obj, 3000);
+  const Handle<> motorbike_handle{motorbike};
+  world.create<Instance>(Kind::racket_obj2, motorbike.box().centre()).set_mask({-8, -8, 8, 8});
+  step(2);
+  EXPECT_FALSE(motorbike_handle) << "the rocket is a motorbike's end";
+  EXPECT_EQ(battle.anime_number_red, 7);
+  EXPECT_EQ(purse(), 0);
+}
+
 }  // namespace
 }  // namespace parvaz

@@ -1,7 +1,12 @@
+#include <fmt/core.h>
+
+#include "engine/audio/audio.hpp"
 #include "engine/gfx/particles.hpp"
+#include "engine/gfx/sprite_catalog.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/world/registry.hpp"
 #include "ground/terrain/battlefield.hpp"
+#include "ground/terrain/landscape.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace parvaz {
@@ -147,6 +152,43 @@ TEST_F(TerrainTest, ABrokenRuleIsReportedWithItsLine) {
                   .problems.empty());
   EXPECT_EQ(read("size = [1e12, 1300]", "template = 'battle'\n").problems.size(), 1);
   EXPECT_EQ(read("size = [8000, 1300]\nlandscape = 'moon'", "template = 'battle'\n").problems.size(), 1);
+}
+
+// A picture that a look names and the art does not paint would silently draw nothing.
+TEST_F(TerrainTest, EveryLookIsAcceptedAndHasAllItsPictures) {
+  for (const std::string_view name : {"desert", "coast", "highlands", "port", "city", "desert_dusk",
+                                      "highlands_snow", "coast_dawn", "city_night", "marsh", "storm"}) {
+    EXPECT_TRUE(read(fmt::format("size = [8000, 1300]\nlandscape = '{}'", name), "template = 'battle'\n")
+                    .problems.empty())
+        << name;
+    const Landscape* look = landscape_named(name);
+    ASSERT_NE(look, nullptr) << name;
+    std::vector<SpriteName> pictures{look->bands.begin(), look->bands.end()};
+    pictures.insert(pictures.end(), {look->flats, look->cloud, look->ground, look->subsoil, look->scatter,
+                                     look->prop, look->water, look->surf, look->runway, look->airfield,
+                                     look->peak, look->massif, look->quay, look->rain, look->bolt});
+    for (const SpriteName picture : pictures) {
+      if (picture.hash) {
+        EXPECT_NE(game.sprites.find(picture), nullptr) << name << ": " << picture.text;
+      }
+    }
+    // Only the storm has weather, and it has both rain and lightning.
+    EXPECT_EQ(look->rain.hash != 0, name == "storm") << name;
+    EXPECT_EQ(look->bolt.hash != 0, name == "storm") << name;
+  }
+}
+
+// The first stroke comes a second and a half in, its thunder at most 100 frames after it.
+TEST_F(TerrainTest, ThunderRollsAfterLightningOnlyUnderAStorm) {
+  for (const std::string_view look : {"storm", "highlands"}) {
+    world.open(Room::level1_room, read("start = 'none'", fmt::format("template = 'battle'\nsize = [8000, "
+                                                                     "1300]\nlandscape = '{}'\n",
+                                                                     look)));
+    const int before = played("thunder_sound"_sound);
+    step(200);
+    EXPECT_EQ(played("thunder_sound"_sound) - before, look == "storm" ? 1 : 0) << look;
+  }
+  EXPECT_TRUE(game.audio.exists("thunder_sound"_sound));
 }
 
 TEST_F(TerrainTest, AMountainDestroysOnlyItsOwnListAndOnlyWithinItsOutline) {

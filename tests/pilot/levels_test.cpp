@@ -48,13 +48,13 @@ TEST_F(Levels, CarelessnessWinsTheFirstButNoneFromTheThirdOnAtAnyDifficulty) {
   stock(WeaponKey::tbomb) = 1;
   const FlightOrders careless{.careless = true, .most_frames = 3 * 60 * frames_per_second};
   EXPECT_TRUE(fly(1, 1, careless).won);
-  for (int level = 3; level <= built_levels(); ++level) {
+  for (int level : built_levels(3)) {
     EXPECT_FALSE(fly(level, 1, careless).won) << "level " << level;
     EXPECT_FALSE(player_jet(world)) << "level " << level;
   }
   // The harder tables are no easier to fly through blind.
   for (int difficulty = 2; difficulty <= difficulty_count; ++difficulty) {
-    for (int level = 3; level <= built_levels(); ++level) {
+    for (int level : built_levels(3)) {
       EXPECT_FALSE(fly(level, difficulty, careless).won)
           << "level " << level << ", difficulty " << difficulty;
     }

@@ -10,7 +10,7 @@ namespace parvaz {
 namespace {
 
 TEST_F(PilotTest, KnowsEveryTargetOfEveryLevel) {
-  for (int level = 1; level <= built_levels(); ++level) {
+  for (int level : built_levels()) {
     driver.open(level_room(level));
     step(10);
     const Survey survey{game};
@@ -101,6 +101,33 @@ TEST_F(PilotTest, UsesATimedBombOnAWholeColumn) {
   driver.open(Room::proving_ground);
   for (const double x : {3000, 3500, 4000}) spawn(Kind::top_hovezeh_obj, {x, 1430});
   EXPECT_EQ(fly_battle(driver).stars, 3);
+}
+
+// A rocket site that a hit has left just above its last 10 points still counts, and is still to be attacked.
+TEST_F(PilotTest, SeesARocketSiteUntilItIsSpent) {
+  driver.open(Room::proving_ground);
+  for (const Kind kind : {Kind::raket_andaz_small_obj, Kind::raket_andaz_small_obj1}) {
+    Instance& spawned = spawn(kind, {3000, 1430});
+    health_of(spawned)->joon = 10.3;
+    const Handle<> site{spawned};
+    step(30);
+    ASSERT_TRUE(site) << "kind " << static_cast<int>(kind);
+    const Survey survey{game};
+    EXPECT_TRUE(std::ranges::any_of(survey.foes(), [&](const Foe& foe) { return foe.identity == site; }));
+    site->destroy();
+  }
+}
+
+// The compound is taken by flying into it once the store is gone, and the battle is won in the air.
+TEST_F(PilotTest, FliesIntoATakenTargetOnceItIsTheLast) {
+  driver.open(Room::proving_ground);
+  spawn(Kind::alrashid_obj, {2600, 1430});
+  spawn(Kind::object185, {1800, 1430});
+  const BattleReport report = fly_battle(driver);
+  EXPECT_TRUE(report.won);
+  EXPECT_EQ(report.stars, 3);
+  EXPECT_EQ(battle.number_tikup, 0);
+  EXPECT_EQ(world.count(Kind::object185), 0);
 }
 
 // The drone flies into the jet, which cannot take the blow: the pilot passes above or below it, and lives

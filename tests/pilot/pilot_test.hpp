@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/battle_state.hpp"
 #include "battle/player_aircraft.hpp"
 #include "core/fleet.hpp"
@@ -18,10 +20,13 @@ class PilotTest : public GameTest {
     return fly_level(driver, level, difficulty, orders);
   }
 
-  int built_levels() const {
-    int count = 0;
-    while (count < level_count && world.is_built(level_room(count + 1))) ++count;
-    return count;
+  // From `first` on, every level whose room is built, though those before it may not all be.
+  std::vector<int> built_levels(int first = 1) const {
+    std::vector<int> levels;
+    for (int level = first; level <= level_count; ++level) {
+      if (world.is_built(level_room(level))) levels.push_back(level);
+    }
+    return levels;
   }
 
   BattleState& battle = battle_state(game);

@@ -1,4 +1,4 @@
-"""The five landscapes, each a texture group of its own. src/ground/terrain/ puts the pieces together."""
+"""The landscapes and their looks, each a texture group of its own. src/ground/terrain/ puts the pieces together."""
 
 import ground
 import vista_airfield as airfield
@@ -40,6 +40,13 @@ def landscape(family, name, light):
     sprite("airfield", svg(airfield.LENGTH + 600, 290, painted(f"{name}-airfield", light, AIRFIELD_DISTANCE, airfield.buildings), -360, -255), density=1.4)
     if ground.SOILS[name].road:
         sprite("quay", svg(80, 280, painted(f"{name}-quay", light, 0, ground.quay), -36, -20), density=1.5)
+    if name in ground.WEATHER:
+        width, height = ground.RAIN
+        streaks = [svg(width, height, painted(f"{name}-rain{index}", light, 0, ground.rain, length), -width / 2, -height)
+                   for index, length in enumerate((44, 58, 70, 78))]
+        sprite("rain", streaks, density=1.5)
+        frames = [svg(*ground.BOLT, painted(f"{name}-bolt{index}", light, 0, ground.bolt)) for index in range(3)]
+        sprite("bolt", frames, density=0.5)
     for shape, corners in ground.MOUNTAINS.items():
         sprite(shape, svg(1040, 540, ground.mountain(name, light, shape), -520, -500), mask=corners)
 

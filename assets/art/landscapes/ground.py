@@ -5,7 +5,7 @@ from dataclasses import dataclass
 import vista_buildings as built
 from vista import Band, Row, blend, painted
 from vista_land import boulder, carve
-from vista_plants import bush, conifer, palm, poplar, tree, tuft
+from vista_plants import bush, conifer, palm, poplar, reeds, tree, tuft
 
 GROUND_WIDTH = 1400
 GROUND_DEPTH = 170
@@ -32,6 +32,7 @@ class Soil:
     water: tuple  # from the surface toward the viewer
     road: bool = False
     snow: float = 0
+    still: bool = False  # water that lies still, with barely a ripple at its edge
 
     def deep(self):
         return blend(self.colors[2], self.colors[3], 0.22)
@@ -47,6 +48,8 @@ SOILS = {
     "highlands_snow": Soil("#F6FAFF", ("#D6E2DC", "#A4B8A8", "#72887A", "#4A5C54"), "#8A9098", "#6A8C6A", 120, ("#88B0CA", "#4678A0", "#22446E"), snow=0.9),
     "coast_dawn": Soil("#FFE6CC", ("#ECCC9C", "#CEA878", "#A08058", "#6E5848"), "#AC9888", "#6E9C50", 44, ("#6CA8C8", "#3A70A8", "#1C3C72")),
     "city_night": Soil("#E4E8FF", ("#5C8070", "#466C60", "#345252", "#243A46"), "#8C8CA4", "#5C9070", 130, ("#5C64A0", "#343C78", "#161E4C"), road=True),
+    "marsh": Soil("#EEE2B0", ("#8C8A5A", "#6E6C48", "#50523A", "#363A2C"), "#8C8270", "#A2A65C", 240, ("#96B2A8", "#4E767A", "#22404A"), still=True),
+    "storm": Soil("#A8BC8C", ("#587048", "#44583C", "#324432", "#24322C"), "#80848C", "#5A7A4C", 200, ("#607C90", "#34526C", "#1A2C44"), snow=0.12),
 }
 
 
@@ -199,6 +202,8 @@ PROPS = {
     "highlands_snow": (_plant(conifer, 120, 96, leaf="#3E6A4E"), _plant(conifer, 134, leaf="#3E6A4E"), _rocks, _structure(_signpost, 1.2)),
     "coast_dawn": (_plant(palm, 122, leaf="#4E8E4E"), _plant(palm, 112, 90, leaf="#4E8E4E"), _rocks, _thicket),
     "city_night": (_lamp, _lamp, _plant(tree, 88, leaf="#5C9070"), _structure(_signpost, 1.2)),
+    "marsh": (_plant(reeds, 70, 92, 64), _plant(palm, 116, 92, leaf="#5E8A44"), _structure(built.reed_hut, 1.6), _plant(reeds, 84, 60)),
+    "storm": (_plant(conifer, 124, 92, leaf="#34604A"), _plant(tree, 90, leaf="#4E7E48"), _plant(poplar, 100, 122, leaf="#5E8A48"), _rocks),
 }
 
 
@@ -259,11 +264,12 @@ def water(name, light):
 def surf(name, light):
     """The crests along the water's surface."""
     row = Row(f"{name}-surf", light)
-    color = SOILS[name].water[0]
-    wave = row.swell(WATER_WIDTH, ((9, 1.6), (17, 1.3), (38, 0.7)))
+    soil = SOILS[name]
+    color, calm = soil.water[0], 0.35 if soil.still else 1
+    wave = row.swell(WATER_WIDTH, ((9, 1.6 * calm), (17, 1.3 * calm), (38, 0.7 * calm)))
     crest = [(x, wave(x) - 2) for x in range(-6, WATER_WIDTH + 7, 3)]
     row.polygon(crest + [(WATER_WIDTH + 6, 12), (-6, 12)], row.gradient((0.4, color, 1), (1, color, 0)))
-    row.polygon(crest + [(x, y + 1.2 + max(0, -y - 1.5) * 1.1) for x, y in crest[::-1]], light.cloud[0], 0.9)
+    row.polygon(crest + [(x, y + 1.2 + max(0, -y - 1.5) * 1.1) for x, y in crest[::-1]], light.cloud[0], 0.9 * calm ** 0.5)
     return row.markup()
 
 
@@ -278,3 +284,40 @@ def quay(row):
     row.path("M-8 -2v-9h-3v-4h16v4h-3v9Z", row.rounded("#566074"))
     for y in (26, 70, 114):
         row.oval(19, y, 5, 11, row.shaded("#3A3E4C"))
+
+
+RAIN = (8, 80)  # the box of one streak of rain, which falls straight down; the game slants and scatters them
+WEATHER = {"storm"}  # the looks with rain and lightning
+
+
+def rain(row, length):
+    """A streak of rain, its head at y = 0: pale, with a fading tail, so that the battle shows through."""
+    row.path(f"M-0.8 {-length}L0.8 {-length}L1.1 -1L-1.1 -1Z", row.gradient((0, "#DCE6F4", 0), (0.7, "#E4ECF8", 0.55), (1, "#F4F8FF", 0.9)))
+
+
+BOLT = (300, 640)
+
+
+def bolt(row):
+    """A stroke of lightning from the cloud base down, forking as it falls; its glow is part of the picture."""
+    width, height = BOLT
+
+    def channel(x, y, bottom, lean, thickness):
+        points = [(x, y)]
+        while y < bottom:
+            y += row.between(14, 38)
+            x += lean * row.between(4, 16) + row.between(-14, 14)
+            if not 30 < x < width - 30:  # turns back rather than run along the picture's edge
+                lean, x = -lean, max(30, min(width - 30, x))
+            points.append((x, min(y, bottom)))
+        return points
+
+    trunk = channel(width / 2 + row.between(-30, 30), 6, height - 4, row.random.choice((-1, 1)) * 0.3, 3)
+    forks = [channel(*trunk[index], min(height - 4, trunk[index][1] + row.between(120, 260)), row.random.choice((-1, 1)), 1.5)
+             for index in sorted(row.random.sample(range(2, len(trunk) - 3), 3))]
+    with row.blurred(9):
+        for points in (trunk, *forks):
+            row.line(points, "#B8C4FF", 12, 0.55)
+    for points, thickness in ((trunk, 3.2), *((fork, 1.6) for fork in forks)):
+        row.line(points, "#E4E8FF", thickness * 2, 0.6)
+        row.line(points, "#FFFFFF", thickness)

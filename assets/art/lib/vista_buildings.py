@@ -112,6 +112,30 @@ def cottage(row, wall="#F2E8D4"):
     windows(row, left, front, -height + 3, -height + 13, (6, 9), (3, 4))
 
 
+def reed_hut(row, thatch="#D6BC84"):
+    """A long hall of bundled reeds, its roof a barrel vault on arches of reed, its ends two thick columns."""
+    length, height = row.between(40, 70), row.between(15, 22)
+    thatch = blend(thatch, row.random.choice(("#F2E0B0", "#A88A5C")), row.between(0, 0.3))
+    half = length / 2
+    vault = f"M{-half:.1f} 2V{-height * 0.35:.1f}Q{-half:.1f} {-height:.1f} {-half * 0.7:.1f} {-height:.1f}H{half * 0.7:.1f}Q{half:.1f} {-height:.1f} {half:.1f} {-height * 0.35:.1f}V2Z"
+    row.path(vault, row.gradient(row.lit(blend(thatch, "#FFF6DC", 0.3)), row.half_lit(thatch), row.shaded(thatch)))
+    with row.inside(vault):
+        ribs = "".join(f"M{x:.1f} 3V{-height - 2:.1f}" for x in [-half + 3 + step * 5.2 for step in range(int(length / 5.2))])
+        row.stroke(ribs, row.shaded(thatch), 1, 0.5)
+        row.box(-half, -height * 0.42, length, 1.4, row.shaded(thatch), 0.6)
+    for side in (-1, 1):
+        x = side * (half + 1)
+        row.path(f"M{x - 3:.1f} 2L{x - 1.6:.1f} {-height - 4:.1f}Q{x:.1f} {-height - 7:.1f} {x + 1.6:.1f} {-height - 4:.1f}L{x + 3:.1f} 2Z", row.rounded(thatch))
+    row.path(f"M-4 2V-7Q0 -11 4 -7V2Z", row.shaded("#4A3A2C"))
+
+
+def canoe(row, wood="#3A3230"):
+    """A slender punt of the marshes, with its pole."""
+    row.oval(0, 1.5, 30, 1.4, row.lit("#FFFFFF"), 0.35)
+    row.path("M-27 -6Q-22 0 0 0Q22 0 27 -6Q18 -2 0 -2.6Q-18 -2 -27 -6Z", row.half_lit(wood))
+    row.line([(-9, -2), (-17, -30)], row.shaded("#6A5438"), 0.9)
+
+
 def lighthouse(row):
     shaft = [(-7, 4), (-4, -58), (4, -58), (7, 4)]
     row.polygon(shaft, row.rounded("#FFFFFF"))

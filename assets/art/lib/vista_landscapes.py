@@ -1,13 +1,13 @@
 """The landscapes: the light of each, and its five bands from the farthest to the nearest. A look of its own is
-one of the five painted at another hour or in another season, its bands laid out afresh.
+one of the others painted at another hour, in another season or under other weather, its bands laid out afresh.
 
 The bands differ in width, so that the same view never comes round twice.
 """
 
 import vista_buildings as built
 from vista import Band, Light
-from vista_land import boulder, dunes, hills, mesa, mountains, peak, ripples, sea
-from vista_plants import bush, conifer, grove, palm, poplar, tree
+from vista_land import FOOT, boulder, dunes, hills, mesa, mountains, peak, ripples, sea
+from vista_plants import bush, conifer, grove, palm, poplar, reeds, tree
 
 # The game paints its own skies; keep `sky` in step with the table in src/ground/terrain/landscape.cpp.
 LIGHTS = {
@@ -20,9 +20,11 @@ LIGHTS = {
     "highlands_snow": Light("#F6FAFF", "#7E8EBA", "#C4D6EC", "#E6EEF8", ("#36588E", "#7898C6", "#B8CEE6", "#EEF2F8"), ("#FFFFFF", "#E2E8F2", "#A6B2C8")),
     "coast_dawn": Light("#FFEAD0", "#5E78A8", "#B2C0DA", "#EADCD2", ("#22366C", "#5474AE", "#A6BEDC", "#FFE4B6"), ("#FFF2E0", "#D6DCEC", "#8292BC"), 0.2),
     "city_night": Light("#98A8DC", "#283058", "#34406E", "#4A5A8E", ("#040818", "#0C1840", "#1C3068", "#405890"), ("#7088C0", "#384C88", "#1C2850"), 0.9),
+    "marsh": Light("#FFF4DE", "#8C94A2", "#C8D4D0", "#E2E8DE", ("#5A86B0", "#8CB0C8", "#C2D4D4", "#ECEAD8"), ("#FFFFF6", "#E6E8E2", "#B0B8C0")),
+    "storm": Light("#C4CCD8", "#4E5668", "#6C7888", "#7E8A98", ("#161C28", "#283040", "#404A5C", "#5E6A7C"), ("#8E98A8", "#5A6272", "#2E3440"), 0.15),
 }
 # The looks that are another's bands in a light of their own.
-LOOKS = {"desert_dusk": "desert", "highlands_snow": "highlands", "coast_dawn": "coast", "city_night": "city"}
+LOOKS = {"desert_dusk": "desert", "highlands_snow": "highlands", "coast_dawn": "coast", "city_night": "city", "storm": "highlands"}
 SIZES = ((4080, 350), (3720, 300), (3240, 220), (2920, 170), (2560, 120))
 
 
@@ -252,7 +254,69 @@ def city(far, towers, downtown, quarter, near):
             place(row, built.street_lamp, x, 0, 1.1)
 
 
-PAINTERS = {"desert": desert, "coast": coast, "highlands": highlands, "port": port, "city": city}
+def channel(row, width, top, colors):
+    """Still water from `top` below the row's foot down, with a muddy rim where the bank goes under."""
+    row.box(0, top, width + 1, FOOT - top + 1, row.gradient(*colors))
+    row.box(0, top - 1, width + 1, 2.4, row.shaded("#5A5438"), 0.5)
+    ripples(row, width, -top - 2, colors[-1], int(width / 24))
+
+
+def marsh(far, lagoon, reedbeds, village, near):
+    """The southern reed marshes: a flat world of still water, reed and palm, under a humid morning haze."""
+    far.floor = "#B4C8C4"
+    with far.row(0.72, mist_from=30) as row:
+        skyline = hills(row, far.width, 14, ((3, 4), (8, 2)), "#8CA07C")
+        for x in row.spread(far.width, 9):
+            grove(row, palm, x, 260, 14, (26, 44), skyline, 4)
+    with far.row(0.62) as row:
+        sea(row, far.width, 8, ("#D4E0DC", "#B8CCC8", far.floor), 160)
+
+    lagoon.floor = "#8EAEAC"
+    with lagoon.row(0.5, mist_from=24) as row:
+        sea(row, lagoon.width, 30, ("#C8D8D4", "#A8C2C0", lagoon.floor), 240)
+        for x, half in ((420, 300), (1500, 180), (2500, 360), (3300, 140)):
+            row.path(f"M{x - half} -18Q{x - half * 0.6} -30 {x} -31T{x + half} -18Z", row.lit("#9C9464"))
+            for offset in row.spread(half * 1.7, int(half / 9)):
+                reeds(row, x - half * 0.85 + offset, -20, row.between(16, 30))
+            if half > 200:
+                grove(row, palm, x + half * 0.3, half * 0.5, 7, (40, 62), lambda _: -26)
+                settlement(row, built.reed_hut, x - half * 0.2, half * 0.5, 3, lambda _: -26, 0.6)
+        ripples(row, lagoon.width, 14, lagoon.floor, 160)
+
+    reedbeds.floor = "#72988E"
+    with reedbeds.row(0.34, mist_from=28, mist=0.8) as row:
+        skyline = hills(row, reedbeds.width, 12, ((3, 5), (9, 3)), "#8E8C5A")
+        for x in row.spread(reedbeds.width, 46, 0.6):
+            reeds(row, x, skyline(x) + 3, row.between(30, 52))
+        for x, count in ((700, 9), (1900, 5), (2850, 12)):
+            grove(row, palm, x, count * 22, count, (62, 96), skyline, 6)
+        for x in row.spread(reedbeds.width, 40):
+            reeds(row, x, skyline(x) + 10, row.between(22, 36), "#B0AE66")
+        channel(row, reedbeds.width, 4, ("#A4BEB6", reedbeds.floor))
+
+    village.floor = "#5E8682"
+    with village.row(0.22, mist_from=20, mist=0.75) as row:
+        skyline = hills(row, village.width, 10, ((2, 4), (6, 3)), "#8A8458")
+        for x, count in ((900, 7), (2300, 4)):
+            settlement(row, built.reed_hut, x, count * 70, count, lambda px: skyline(px) + 6, 1.3)
+            grove(row, palm, x + 30, count * 50, count + 3, (70, 104), skyline, 2)
+            grove(row, bush, x, count * 44, count * 2, (7, 11), lambda px: skyline(px) + 10, 3, leaf="#7E9450")
+        for x in row.spread(village.width, 30):
+            reeds(row, x, skyline(x) + 9, row.between(26, 40))
+        for x in (400, 1350, 1700, 2750):
+            place(row, built.canoe, x, 14, row.between(0.8, 1))
+        channel(row, village.width, 6, ("#90AEA6", village.floor))
+
+    near.floor = "#4A6A64"
+    with near.row(0.1) as row:
+        skyline = hills(row, near.width, 6, ((3, 3), (8, 2)), "#7A7448")
+        for x in row.spread(near.width, 34, 0.7):
+            reeds(row, x, skyline(x) + 4, row.between(44, 72), "#A8A85E")
+        for x in row.spread(near.width, 14):
+            row.path(f"M{x:.1f} {row.between(4, 12):.1f}q40 -3 80 -1t90 0q-50 3 -90 2t-80 -1Z", "#F4F8F0", 0.35)
+
+
+PAINTERS = {"desert": desert, "coast": coast, "highlands": highlands, "port": port, "city": city, "marsh": marsh}
 
 
 def bands(name, light=None):

@@ -74,3 +74,21 @@ def grove(row, plant, x, spread, count, heights, skyline=lambda x: 0, depth=0, *
     places = sorted((row.between(0, depth), x + row.random.gauss(0, spread / 2)) for _ in range(count))
     for down, px in places:
         plant(row, px, skyline(px) + down + 1, row.between(*heights), **style)
+
+
+def reeds(row, x, y, height, leaf="#A2A65C"):
+    """A clump of tall marsh reeds, each stalk bowed by the wind and crowned with a feathery plume."""
+    for stalk in range(11):
+        root = x + (stalk - 5) * height * 0.035 + row.between(-1, 1)
+        tall, lean = height * row.between(0.6, 1), (stalk - 5) * height * 0.03 + height * row.between(0.02, 0.12)
+        tone = blend(row.lit(leaf), row.shaded(leaf), row.between(0, 0.8))
+        row.path(f"M{root - height * 0.012:.1f} {y:.1f}q{lean * 0.2:.1f} {-tall * 0.6:.1f} {lean:.1f} {-tall:.1f}"
+                 f"q{-lean * 0.7:.1f} {tall * 0.45:.1f} {height * 0.024 - lean:.1f} {tall:.1f}Z", tone)
+        if stalk % 2:
+            blade = tall * row.between(0.3, 0.55)
+            row.path(f"M{root:.1f} {y - blade:.1f}q{height * 0.1:.1f} {-height * 0.04:.1f} {height * 0.2:.1f} {height * 0.06:.1f}"
+                     f"q{-height * 0.1:.1f} {-height * 0.07:.1f} {-height * 0.2:.1f} {-height * 0.04:.1f}Z", row.half_lit(leaf))
+        if row.chance(0.7):
+            plume = blend("#C8A878", leaf, 0.2)
+            row.oval(root + lean, y - tall - height * 0.05, height * 0.03, height * 0.08, row.half_lit(plume))
+            row.oval(root + lean - height * 0.01, y - tall - height * 0.07, height * 0.016, height * 0.05, row.lit(blend(plume, "#FFF4DC", 0.4)))

@@ -52,6 +52,16 @@ def sandstorm(rng):
     return storm * gusts * curve(seconds, (0, 0), (1.5, 1), (7, 1), (seconds, 0))
 
 
+@sound("thunder_sound", RAPID + 2)
+def thunder(rng):
+    """Thunder some way off: a crack dulled by distance, then a rumble that rolls and dies away."""
+    seconds = 7
+    rolls = flutter(rng, seconds, 5, 0.6) * curve(seconds, (0, 0), (0.08, 1), (1.2, 0.8), (2.6, 0.55), (seconds, 0))
+    rumble = noise(rng, seconds, 28, 260, tilt=4) * rolls
+    crack = curve(seconds, (0, 0), (0.03, 1), (0.5, 0.15), (1.4, 0), (seconds, 0)) * noise(rng, seconds, 200, 2200, tilt=2)
+    return reverb(rng, band(rumble + 0.35 * crack, 24, 2400), 2.5, 0.7)
+
+
 @sound("noise_def_sound", RAPID, loop=True)
 def jamming_hiss(rng):
     """A jammer over the radio: a hiss that crackles and swells, with a warble under it."""

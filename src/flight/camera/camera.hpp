@@ -4,6 +4,10 @@
 
 namespace parvaz {
 
+// Under `fllowe_mouse1101` a jet lower than a height drawn for each battle, from this y down, is lost to the
+// ground wherever the ground is drawn.
+inline constexpr double banded_camera_crash_from = 1833;
+
 // What both battle cameras do. A camera's position is the centre of the view; it trails a point with a lead
 // in the direction of flight, eases the view's size, stays inside the room, and now and then sweeps away
 // whatever has strayed far outside.

@@ -127,7 +127,7 @@ class BandedCamera final : public Camera {
     if (warning) canvas.sprite("alarm_ground_n"_sprite, {862, 77});
   }
 
-  double crash_y = random.real(1833, 1885);
+  double crash_y = random.real(banded_camera_crash_from, 1885);
   double layers_y = layers_rest_y;  // the jet's y that the layers are shifted for
   bool warning = false;
   Timer ground_check{*this, [this] { check_ground(); }};

@@ -133,7 +133,7 @@ class TankShell final : public GroundShot {
   }
 };
 
-// `ter1_3`: a tracer that grows ever longer.
+// `ter1_3`: a tracer that grows ever longer, the riflemen's at the transports that we escort.
 class TracerStreak final : public GroundShot {
  public:
   explicit TracerStreak(const Spawn& spawn) : GroundShot(spawn, streak) {}
@@ -189,6 +189,14 @@ void send_bullet(Instance& bullet, Vec2 target, double speed, double spread) {
 
 void fire_bullet(World& world, Kind bullet, Vec2 from, Vec2 target, double speed, double spread) {
   if (Instance* shot = world.spawn(bullet, from)) send_bullet(*shot, target, speed, spread);
+}
+
+void fire_at_escort(World& world, Vec2 from, const Instance& escort) {
+  Instance* shot = world.spawn(Kind::ter1_3, from);
+  if (!shot) return;
+  const double speed = fire_rifle(*shot);
+  shot->head_for(wide_of(escort.position, shot->random), speed);
+  shot->angle = shot->heading();
 }
 
 void strike_aircraft(Instance& shot, Instance& aircraft, double damage, double sound_priority) {

@@ -46,6 +46,9 @@ void send_bullet(Instance& bullet, Vec2 target, double speed, double spread = 1)
 // Makes one and sends it. It makes no sound.
 void fire_bullet(World& world, Kind bullet, Vec2 from, Vec2 target, double speed, double spread = 1);
 
+// A rifleman's streak `ter1_3` at an escorted helicopter: as wide of it as a rifle shot at ours, as loud.
+void fire_at_escort(World& world, Vec2 from, const Instance& escort);
+
 // The sound and flash of a shot on an aircraft, the damage, and the shot's end.
 void strike_aircraft(Instance& shot, Instance& aircraft, double damage, double sound_priority = 2);
 

@@ -5,6 +5,7 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "ground/common/difficulty.hpp"
+#include "ground/fire/shots.hpp"
 #include "ground/infantry/foot_soldier.hpp"
 #include "ground/register_ground.hpp"
 #include "ground/terrain/depths.hpp"
@@ -12,8 +13,8 @@
 namespace parvaz {
 namespace {
 
-// `irag_soljer1`: fires on the move at the helicopter and at allied soldiers, and may send a rocket after a
-// helicopter that it has lost from sight.
+// `irag_soljer1`: fires on the move at the helicopter, at the transports that it escorts and at allied
+// soldiers, and may send a rocket after a helicopter that it has lost from sight.
 class RunningRifleman final : public FootSoldier {
  public:
   explicit RunningRifleman(const Spawn& spawn) : FootSoldier(spawn, "soljer_run_kh_sp1"_sprite, 100) {
@@ -49,6 +50,9 @@ class RunningRifleman final : public FootSoldier {
       cry_out();
       rocket.start(rocket_delay);
       world.spawn(Kind::ter12_hile_human, position + shoulder);
+    }
+    if (world.gap_to(*this, Kind::bell214_hell) < sight) {
+      fire_at_escort(world, position + shoulder, *world.nearest(Kind::bell214_hell, position));
     }
     if (world.gap_to(*this, Kind::iranian_soljer) <= ground_sight) {
       world.spawn(Kind::ter12_hile_human_iran, position + shoulder);

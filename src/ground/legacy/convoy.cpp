@@ -51,7 +51,7 @@ struct ConvoyRow {
 // clang-format off
 constexpr ConvoyRow convoy[]{
     {.kind = Kind::motor_new_obj,  .sprite = "motorcycle"_sprite,       .speed = {3, 5},   .joon = 20,  .takes_life = true,
-     .disabled_below = 10},
+     .disabled_below = 10, .shot_at = true},
     {.kind = Kind::soljer_new_obj, .sprite = "convoy_rifleman"_sprite,  .speed = {1.2, 2}, .joon = 100, .takes_life = true,
      .dies_at = 90, .end = ConvoyEnd::soldier, .walk_frames = 8},
     {.kind = Kind::jeep_new_obj,   .sprite = "raider_jeep"_sprite,      .speed = {3, 4},   .joon = 80,  .disabled_below = 20,
@@ -67,9 +67,9 @@ constexpr ConvoyRow convoy[]{
     {.kind = Kind::car_new_obj11,  .sprite = "convoy_truck_olive"_sprite, .speed = {3, 4.5}, .joon = 100,
      .disabled_below = 30, .end = ConvoyEnd::truck_blast, .shot_at = true},
     {.kind = Kind::anti_new_obj2,  .sprite = "convoy_launcher"_sprite,  .speed = {1, 2},   .joon = 80,  .takes_life = true,
-     .disabled_below = 30, .launcher = true, .walk_frames = 10},
+     .disabled_below = 30, .shot_at = true, .launcher = true, .walk_frames = 10},
     {.kind = Kind::anti_new_obj1,  .sprite = "convoy_launcher"_sprite,  .speed = {1, 2},   .joon = 80,
-     .disabled_below = 30, .launcher = true, .walk_frames = 10},
+     .disabled_below = 30, .shot_at = true, .launcher = true, .walk_frames = 10},
 };
 // clang-format on
 

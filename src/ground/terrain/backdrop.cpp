@@ -1,5 +1,9 @@
 #include "ground/terrain/backdrop.hpp"
 
+#include <cmath>
+
+#include "core/sounds.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
@@ -52,6 +56,37 @@ constexpr CloudRow cloud_rows[] = {{230, 0.72, 0.55, 760, 0.04, 0.7},
                                    {960, 0.5, 1.25, 1700, 0.16, 1}};
 constexpr double cloud_half_width = 350;
 
+// Rain falls in two layers: a fainter, slower one behind the battle and a larger one in front of it. Each is
+// columns of streaks, one streak in each column for every `spacing` of height, slanted by the wind. Streaks
+// cost only their own pixels, where a picture of rain the size of the view would cost every pixel of it.
+struct RainLayer {
+  double pitch;     // pixels from one column to the next
+  double spacing;   // pixels from one streak to the next down a column
+  double fall;      // pixels a frame
+  double scale;     // of the streak
+  double parallax;  // the share of the view's movement that it follows
+  double opacity;
+};
+constexpr RainLayer rain_layers[] = {{18, 300, 17, 1, 0.4, 0.5}, {34, 420, 30, 1.7, 1, 0.36}};
+constexpr double rain_slant = 11;  // degrees from the upright; the wind blows east
+
+struct Strikes {
+  int first = 90;  // frames
+  int least_pause = 240;
+  int most_pause = 600;
+  int lasts = 40;
+  double sky_light = 0.4;  // the share of white that the flash adds to the sky
+  double land_light = 0.16;
+  double view_light = 0.07;  // over the battle itself
+  double bolt_height = 720;  // pixels from the bolt's top to the horizon
+  // Thunder comes after the flash, the later the farther it struck.
+  int least_delay = 20;  // frames
+  int most_delay = 100;
+  double sound_priority = 2;
+};
+constexpr Strikes strikes;
+constexpr Color flash_color = rgb(0xE6EAFF);
+
 }  // namespace
 
 Backdrop::Backdrop(const Spawn& spawn) : Instance(spawn), field(world.room_plan()) {
@@ -63,14 +98,96 @@ Backdrop::Backdrop(const Spawn& spawn) : Instance(spawn), field(world.room_plan(
 
   lowest_edge = field.water_level();
   for (const Vec2 point : field.profile) lowest_edge = std::max(lowest_edge, field.plain - point.y);
+  next_strike = strikes.first;
+}
+
+void Backdrop::on_step() {
+  ++age;
+  if (since_strike >= 0 && since_strike < strikes.lasts + strikes.most_delay) ++since_strike;
+  Random& dice = game.cosmetic_random;
+  if (since_strike == thunder_after) {
+    // The farther, the quieter.
+    const double loudness = 1 - 0.5 * (thunder_after - strikes.least_delay) /
+                                    static_cast<double>(strikes.most_delay - strikes.least_delay);
+    play_sfx(game, "thunder_sound"_sound, strikes.sound_priority, loudness);
+  }
+  if (!field.landscape.bolt || --next_strike > 0) return;
+  next_strike = dice.whole(strikes.least_pause, strikes.most_pause);
+  thunder_after = dice.whole(strikes.least_delay, strikes.most_delay);
+  since_strike = 0;
+  strike_across = dice.real(0.15, 0.85);
+  bolt_frame = dice.whole(0, 2);
+}
+
+void Backdrop::on_clean_up() {
+  game.audio.stop("thunder_sound"_sound);
+}
+
+// A stroke flickers: a bright flash, a darker moment, a second flash, and then it dies away.
+double Backdrop::flash() const {
+  if (since_strike < 0 || since_strike >= strikes.lasts) return 0;
+  if (since_strike < 3) return 1;
+  if (since_strike < 7) return 0.25;
+  if (since_strike < 10) return 0.8;
+  return 0.8 * (1 - (since_strike - 10.0) / (strikes.lasts - 10));
 }
 
 void Backdrop::draw_begin(Canvas& canvas) const {
   const Rect shown = canvas.visible().grown(2);
   const double horizon = band_origin(0).y;
   draw_sky(canvas, shown, horizon);
+  draw_lightning(canvas, shown, horizon);
   draw_clouds(canvas, shown, horizon);
   draw_bands(canvas, shown);
+  if (flash() > 0) {
+    const auto light = canvas.additive();
+    canvas.rect({shown.left, horizon - 4, shown.right, std::min(lowest_edge, shown.bottom)},
+                flash_color.faded(flash() * strikes.land_light));
+  }
+  draw_rain(canvas, shown, 0, world.view.top_left());
+}
+
+void Backdrop::draw_gui(Canvas& canvas) const {
+  const Rect shown = canvas.visible();
+  if (flash() > 0) {
+    const auto light = canvas.additive();
+    canvas.rect(shown, flash_color.faded(flash() * strikes.view_light));
+  }
+  draw_rain(canvas, shown, 1, world.view.top_left());
+}
+
+void Backdrop::draw_rain(Canvas& canvas, const Rect& shown, std::size_t layer, Vec2 scroll) const {
+  if (!field.landscape.rain) return;
+  const RainLayer& rain = rain_layers[layer];
+  // Round the view's centre, turned with the wind, so that the columns slant and the streaks fall along them.
+  const auto slanted = canvas.transformed({.at = shown.centre(), .angle = rain_slant});
+  const double reach = std::hypot(shown.width(), shown.height()) / 2 + rain.spacing;
+  const Vec2 moved = scroll * rain.parallax;
+  const auto seed = field.landscape.rain.hash + layer;
+  for_each_spot(moved.x - reach, moved.x + reach, rain.pitch, seed, [&](double x, Random& dice) {
+    const double speed = rain.fall * dice.real(0.85, 1.15);
+    const double lead = std::fmod(dice.real(0, rain.spacing) + age * speed - moved.y, rain.spacing);
+    const SpriteOptions look{.frame = dice.whole(0, 3),
+                             .scale = rain.scale * dice.real(0.8, 1.1),
+                             .color = white.faded(rain.opacity * dice.real(0.6, 1))};
+    for (double y = lead - reach; y < reach; y += rain.spacing)
+      canvas.sprite(field.landscape.rain, {x - moved.x, y}, look);
+  });
+}
+
+void Backdrop::draw_lightning(Canvas& canvas, const Rect& shown, double horizon) const {
+  const double light = flash();
+  if (light <= 0) return;
+  {
+    const auto lit = canvas.additive();
+    canvas.rect({shown.left, shown.top, shown.right, horizon}, flash_color.faded(light * strikes.sky_light));
+  }
+  if (since_strike >= 12) return;  // the channel itself is gone long before its light
+  const Rect box = game.sprites.get(field.landscape.bolt).box();
+  const double scale = strikes.bolt_height / box.height();
+  const Vec2 at{mix(world.view.left, world.view.right, strike_across), horizon - strikes.bolt_height};
+  canvas.sprite(field.landscape.bolt, at - box.top_left() * scale,
+                {.frame = bolt_frame, .scale = scale, .color = white.faded(std::min(1.0, light * 1.2))});
 }
 
 Vec2 Backdrop::band_origin(std::size_t band) const {

@@ -45,8 +45,8 @@ void check_settings(RoomPlan& plan, const Registry& registry) {
   if (!landscape_named(file["landscape"].text())) {
     plan.complain(
         file["landscape"],
-        "`landscape` is one of desert, coast, highlands, port and city, or a look of them: desert_dusk, "
-        "highlands_snow, coast_dawn, city_night");
+        "`landscape` is one of desert, coast, highlands, port, city and marsh, or a look of them: desert_dusk, "
+        "highlands_snow, coast_dawn, city_night, storm");
   }
   const std::string_view start = file["start"].text("runway");
   if (!is_one_of(start, {"runway", "air", "loader", "none", "helicopter"})) {

@@ -37,6 +37,9 @@ struct Landscape {
   SpriteName peak;
   SpriteName massif;
   SpriteName quay;  // the wall where land meets water; without one there is a beach
+  // Weather, for a look that has it.
+  SpriteName rain;  // streaks that repeat both ways, falling across the whole view
+  SpriteName bolt;  // lightning that now and then strikes in the sky and lights the land
 };
 
 // Null for an unknown name.

@@ -8,7 +8,8 @@
 namespace parvaz {
 
 // Plays as a good player would: plans a strike, flies it, keeps out of reach while it sees what came of it,
-// and plans again. It goes home when nothing on board can do any more good.
+// and plans again. It goes home when nothing on board can do any more good, or flies into a target that is
+// taken rather than destroyed once that is the last.
 class CarefulPilot final : public Pilot {
  public:
   using Pilot::Pilot;
@@ -24,6 +25,7 @@ class CarefulPilot final : public Pilot {
   // Leaves out a foe whose last strike is still under way.
   void plan_run(const PlayerAircraft& jet, const Handle<>& awaited);
   bool is_pressing(const Foe& foe, const PlayerAircraft& jet) const;
+  const Foe* last_to_take() const;
   Stocks stocks() const;
   void notice_refills();
   Worths worths() const;

@@ -52,9 +52,10 @@ constexpr FoeRow older_vehicle(Kind kind, double reach = 0, double missile = 0) 
           .rockets_pass = true};
 }
 
+// It goes once its health is down to 10, and not a little above.
 constexpr FoeRow rocket_site(Kind kind, double bullet, double zone) {
   return {.kind = kind,
-          .finished_below = 10.5,
+          .finished_below = 10.001,
           .frailty = {.bullet = bullet, .rocket = rocket_blast, .bomb = 50, .zone = zone},
           .reach = 900,
           .solid = true,
@@ -167,6 +168,13 @@ constexpr FoeRow rows[]{
     {.kind = Kind::car_new_obj1, .finished_below = 30,
      .frailty = {.bullet = 1, .rocket = 100, .missile = fatal, .zone = 100}},
     {.kind = Kind::soljer_new_obj, .finished_below = 90, .frailty = {.bullet = 100}},
+    {.kind = Kind::motor_new_obj, .finished_below = 10, .frailty = {.bullet = 1, .rocket = 100, .zone = 100}},
+    // The launchers' rockets climb, then home until they strike or fly into the ground. Once stopped, a
+    // launcher fires no more.
+    {.kind = Kind::anti_new_obj2, .finished_below = 30, .frailty = {.bullet = 1, .rocket = 100, .zone = 100},
+     .struck_first = true},
+    {.kind = Kind::anti_new_obj1, .finished_below = 30, .frailty = {.bullet = 1, .rocket = 100, .zone = 100},
+     .struck_first = true},
     {.kind = Kind::mig21_obj2, .role = fighter, .finished_below = 5,
      .frailty = {.bullet = 3, .rocket = 115, .missile = fatal}, .zones_left = 1},
     {.kind = Kind::uav_isis_obj, .role = fighter, .finished_below = 20, .frailty = {.bullet = 1, .missile = fatal},

@@ -42,6 +42,7 @@ struct FoeRow {
   bool rockets_pass = false;  // through it, so they must burst on the ground at its foot
   bool rams = false;          // it flies into the jet, a blow that costs more than any of its shots
   bool boarded = false;       // it is not destroyed but taken, by flying into it once it is the last target
+  bool struck_first = false;  // what it fires outlasts any turn: it goes before all but the fighters
 };
 
 std::span<const FoeRow> foe_rows();

@@ -31,9 +31,14 @@ constexpr double edge_margin = 350;     // of the room, where it turns at the la
 constexpr double reach_margin = 30;
 constexpr int patience_runs = 3;
 constexpr double boarding_height = 30;  // above a target that is taken, where it flies in
+constexpr double land_look_ahead = 300;
+constexpr double land_clearance = 150;
+constexpr double escort_passed = 300;  // west of a rifleman, where a transport is beyond his sight
+constexpr double bullet_speed = 80;    // px a frame
 
 // Degrees.
 constexpr double aligned = 4;
+constexpr double fine_aim = 1.5;  // at one man
 constexpr double pitch_per_pixel = 0.12;
 constexpr double most_pitch = 32;
 
@@ -128,18 +133,62 @@ void HelicopterFlight::set_lever(int position) {
   hands.move_lever(position);
 }
 
-// The counted target nearest along the room, a taken one only once it is the last.
+// A rifleman who would see an escorted transport as it passes over him, at the height where it is now: the
+// one that the transports meet first. Only the gun is spent on him.
+const Foe* HelicopterFlight::escort_threat() const {
+  if (game.state<Loadout>().number_terbar <= gun_reserve) return nullptr;
+  const Foe* first = nullptr;
+  for (const Foe& foe : survey.foes()) {
+    if (is_escort_threat(foe) && (!first || foe.position.x > first->position.x)) first = &foe;
+  }
+  return first;
+}
+
+bool HelicopterFlight::is_escort_threat(const Foe& foe) const {
+  if (foe.row->kind != Kind::irag_soljer1) return false;
+  for (const Instance& escort : game.world.each(Kind::bell214_hell)) {
+    const bool to_come = escort.position.x > std::max(0.0, foe.position.x - escort_passed);
+    if (to_come && foe.box.top - escort.box().bottom < foe.reach + reach_margin) return true;
+  }
+  return false;
+}
+
+// The counted target nearest along the room, a taken one only once it is the last; before it, a rifleman who
+// would see the run at it, and before them all, whoever threatens the transports that it escorts.
 const Foe* HelicopterFlight::next_target(const Helicopter& helicopter) const {
+  if (const Foe* threat = escort_threat()) return threat;
   const Foe* best = nullptr;
   int counted = 0;
   for (const Foe& foe : survey.foes()) counted += foe.row->role == FoeRole::target;
   for (const Foe& foe : survey.foes()) {
-    if (foe.row->role != FoeRole::target || (foe.row->boarded && counted > 1) || !can_hurt(foe)) continue;
+    if (foe.row->role != FoeRole::target || (foe.row->boarded && counted > 1) || !can_hurt(foe) ||
+        !in_the_field(foe))
+      continue;
     if (!best ||
         std::abs(foe.position.x - helicopter.position.x) < std::abs(best->position.x - helicopter.position.x))
       best = &foe;
   }
+  if (const Foe* guard = guard_of(best)) return guard;
   return best;
+}
+
+// What has driven or walked off the end of the field is beyond a run, and will soon count as gone.
+bool HelicopterFlight::in_the_field(const Foe& foe) const {
+  return foe.position.x > edge_margin / 2 && foe.position.x < survey.width() - edge_margin / 2;
+}
+
+// A rifleman near enough to the target to see the helicopter on its run, if the gun can still take him.
+const Foe* HelicopterFlight::guard_of(const Foe* target) const {
+  if (!target || game.state<Loadout>().number_terbar <= gun_reserve) return nullptr;
+  const Foe* nearest = nullptr;
+  for (const Foe& foe : survey.foes()) {
+    if (foe.row->kind != Kind::irag_soljer1 || !in_the_field(foe)) continue;
+    const double apart = std::abs(foe.position.x - target->position.x);
+    if (apart < pull_out_range + foe.reach &&
+        (!nearest || apart < std::abs(nearest->position.x - target->position.x)))
+      nearest = &foe;
+  }
+  return nearest;
 }
 
 double HelicopterFlight::attack(const Helicopter& helicopter, const Foe& target) {
@@ -169,14 +218,22 @@ double HelicopterFlight::attack(const Helicopter& helicopter, const Foe& target)
       // A run that the riflemen keep breaking off is pressed home in the end.
       const bool threatened = aborted_runs < patience_runs && in_reach(helicopter);
       if (threatened) ++aborted_runs;
-      if (height < pull_out_height || range < pull_out_range || toward != way || threatened) {
+      if (height < pull_out_height || range < pull_out_range || toward != way || threatened ||
+          land_ahead(helicopter)) {
         leg = Leg::pulling_out;
         way = opposite(toward);
         return pitched(way, most_pitch);
       }
-      const Vec2 lead = aim - Vec2{0, rocket_drop * range};
+      // Bullets fly straight, where rockets sink.
+      const bool gun_only = target.row->kind == Kind::irag_soljer1;
+      const Vec2 lead =
+          gun_only ? aim + target.velocity * (range / bullet_speed) : aim - Vec2{0, rocket_drop * range};
       const double heading = heading_to(at, lead);
-      fire(helicopter, target, heading);
+      if (gun_only) {
+        if (std::abs(angle_difference(heading, helicopter.heading())) <= fine_aim) hands.hold_gun();
+      } else {
+        fire(helicopter, target, heading);
+      }
       return heading;
     }
     case Leg::pulling_out: {
@@ -200,6 +257,16 @@ void HelicopterFlight::fire(const Helicopter& helicopter, const Foe& target, dou
       hands.tap(CockpitButton::rocket)) {
     since_rocket = 0;
   }
+}
+
+// Whether the land or a mountain just ahead rises to near its height, as it does on a dive at a target beyond
+// it.
+bool HelicopterFlight::land_ahead(const Helicopter& helicopter) const {
+  for (double step = 0; step <= land_look_ahead; step += 50) {
+    const double x = std::clamp(helicopter.position.x + step * static_cast<int>(way), 0.0, survey.width());
+    if (survey.skyline_at(x) - helicopter.position.y < land_clearance) return true;
+  }
+  return false;
 }
 
 // Whether anything that fires at it could reach it where it is.

@@ -13,10 +13,12 @@ class Helicopter;
 
 // How the pilot flies the helicopter. Off the pad with the lever up; out at a height where the riflemen lose
 // sight of it; a dive along a straight line at the nearest target, firing once the nose bears on it; up and
-// away to come round again. A target that is taken, not destroyed, it flies into once it is the last. It goes
-// home to the pad to land level and idle: to be healed and re-armed when it is hurt or out of rounds, and for
-// good once nothing that counts is left. A careless hand (`whim`) flies the length of the room at one height,
-// fires at random moments and never dives.
+// away to come round again. Riflemen come first, taken with the gun alone from beyond their sight: those who
+// would see the transports that it escorts go by, then those who would see a run at the next target. A target
+// that is taken, not destroyed, it flies into once it is the last. It goes home to the pad to land level and
+// idle: to be healed and re-armed when it is hurt or out of rounds, and for good once nothing that counts is
+// left. A careless hand (`whim`) flies the length of the room at one height, fires at random moments and
+// never dives.
 class HelicopterFlight {
  public:
   HelicopterFlight(Game& played, Hands& fingers, Survey& eyes, Random* whim = nullptr)
@@ -30,12 +32,17 @@ class HelicopterFlight {
   void on_pad(const Helicopter& helicopter);
   void in_the_air(const Helicopter& helicopter);
   const Foe* next_target(const Helicopter& helicopter) const;
+  const Foe* escort_threat() const;
+  bool is_escort_threat(const Foe& foe) const;
+  const Foe* guard_of(const Foe* target) const;
   double attack(const Helicopter& helicopter, const Foe& target);
   void fire(const Helicopter& helicopter, const Foe& target, double bearing);
   double bomb_run(const Helicopter& helicopter, const Foe& target);
   bool gun_tells(const Foe& target) const;
   bool can_hurt(const Foe& target) const;
   bool in_reach(const Helicopter& helicopter) const;
+  bool land_ahead(const Helicopter& helicopter) const;
+  bool in_the_field(const Foe& foe) const;
   double go_home(const Helicopter& helicopter);
   double wander(const Helicopter& helicopter);
   double cruise_height(double x, Way way) const;

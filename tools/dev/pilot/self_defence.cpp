@@ -22,10 +22,12 @@ constexpr double too_close = 170;  // however slowly it closes
 constexpr double break_range = 300;
 constexpr double beam_range = 600;
 constexpr double tail_range = 800;
-// A rocket launched straight up homes for long, twice as fast as the jet: the jet turns square to it from
-// further off, and stays behind it for longer once it has gone past.
-constexpr double vertical_beam_range = 900;
-constexpr double vertical_tail_range = 1500;
+// A rocket launched straight up homes for long, twice as fast as the jet, but it falls once it flies into
+// the last stretch above the ground. The jet waits for it low down, and climbs away square to it when it
+// comes this near: the rocket, far less agile, follows it down too steeply to pull out.
+constexpr double vertical_break_range = 300;
+constexpr double vertical_watch_range = 1500;
+constexpr double room_to_turn = 600;  // from the end of the room
 
 constexpr double beam_angle = 90;  // degrees off the missile's bearing
 
@@ -51,6 +53,20 @@ double level_off(const PlayerAircraft& jet, const Survey& survey, double heading
     heading = cos_deg(heading) < 0 ? 180 : 0;
   }
   return Airmanship{jet, survey}.kept_clear(heading);
+}
+
+// Low over the land, as far as the guns allow, and round before the end of the room.
+double on_the_deck(const PlayerAircraft& jet, const Survey& survey) {
+  Way way = jet.heads_left() ? Way::west : Way::east;
+  if (jet.position.x < room_to_turn) way = Way::east;
+  if (jet.position.x > survey.width() - room_to_turn) way = Way::west;
+  return Airmanship{jet, survey}.cruise(way, survey.skyline_at(jet.position.x));
+}
+
+// Square to the missile's line of sight, on the side that climbs.
+double climbing_break(const PlayerAircraft& jet, const Survey& survey, double bearing) {
+  const double left = wrap_degrees(bearing + beam_angle), right = wrap_degrees(bearing - beam_angle);
+  return Airmanship{jet, survey}.kept_clear(sin_deg(left) > sin_deg(right) ? left : right);
 }
 
 // Behind a missile that has gone past, where it hardly turns.
@@ -103,14 +119,16 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
       const Way away = missile->beside > 0 ? Way::west : Way::east;
       return Airmanship{jet, survey}.kept_clear(heading_for_height(jet, away, jet.position.y));
     }
+    if (missile->vertical && !missile->climbing) {
+      if (missile->range < vertical_break_range) return climbing_break(jet, survey, missile->bearing);
+      return missile->range < vertical_watch_range ? std::optional{on_the_deck(jet, survey)} : std::nullopt;
+    }
     // Once it has gone past it stays behind it until it is well away; but a rocket that still climbs is not
     // yet after the jet, and to fly down and away from it would take the jet to the guns on the ground.
-    const bool vertical = missile->vertical;
-    const bool behind = !missile->climbing && missile->closing < 0 &&
-                        missile->range < (vertical ? vertical_tail_range : tail_range);
+    const bool behind = !missile->climbing && missile->closing < 0 && missile->range < tail_range;
     if (behind) return tail_heading(jet, survey, *missile);
-    const bool at_hand = missile->range < (vertical ? vertical_beam_range : beam_range) ||
-                         missile->frames_away < (vertical ? vertical_beam_warning : beam_warning);
+    const bool at_hand = missile->range < beam_range ||
+                         missile->frames_away < (missile->vertical ? vertical_beam_warning : beam_warning);
     return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)} : std::nullopt;
   }
   if (!(near || arrives_within(break_warning, manoeuvre_range))) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
+#include "flight/camera/camera.hpp"
 #include "flight/displays/status_display.hpp"
 #include "ground/common/difficulty.hpp"
 #include "ground/terrain/battlefield.hpp"
@@ -85,6 +86,9 @@ void Survey::learn_land() {
     surface.push_back(top);
   }
   skyline = surface;
+  if (game.world.exists(Kind::fllowe_mouse1101)) {
+    for (double& top : skyline) top = std::min(top, banded_camera_crash_from);
+  }
   for (const Foe& foe : seen) {
     if (!foe.row->solid) continue;
     for (std::size_t column = column_of(foe.box.left); column <= column_of(foe.box.right); ++column) {
@@ -114,11 +118,11 @@ void Survey::look_for_tanker() {
   if (tanker && tanker->ready()) boom = TankerBoom{tanker->tip(), tanker->refuel_heading()};
 }
 
-// Fighters first; then the rest by how soon the jet can strike at it: what lies ahead far enough for a run
-// once the jet comes within its reach, what is too near or behind only after a turn. A foe that drives toward
-// the jet comes to meet it, one that drives away is caught only at the difference of their speeds, so a near
-// one that drives behind may come before a far one ahead. What stands still waits for the way back, armed
-// before harmless.
+// Fighters, and what fires rockets that no turn shakes off, first; then the rest by how soon the jet can
+// strike at it: what lies ahead far enough for a run once the jet comes within its reach, what is too near or
+// behind only after a turn. A foe that drives toward the jet comes to meet it, one that drives away is caught
+// only at the difference of their speeds, so a near one that drives behind may come before a far one ahead.
+// What stands still waits for the way back, armed before harmless.
 void Survey::rank_along_the_way(const Instance& jet) {
   constexpr double room_for_a_run = 600;  // pixels
   constexpr double turn_frames = 90;      // to turn round and line up
@@ -132,8 +136,8 @@ void Survey::rank_along_the_way(const Instance& jet) {
   };
   const auto rank = [&](const Foe& foe) {
     const bool stays_behind = !foe.moves() && (foe.position.x - jet.position.x) * way < room_for_a_run;
-    return std::tuple{foe.row->role != FoeRole::fighter, stays_behind, foe.reach == 0 && !foe.moves(),
-                      frames_to_reach(foe)};
+    const bool first = foe.row->role == FoeRole::fighter || foe.row->struck_first;
+    return std::tuple{!first, stays_behind, foe.reach == 0 && !foe.moves(), frames_to_reach(foe)};
   };
   std::stable_sort(seen.begin(), seen.end(), [&](const Foe& a, const Foe& b) { return rank(a) < rank(b); });
 }

@@ -60,7 +60,8 @@ class Survey {
 
   // The y of the ground, a mountain or the water.
   double surface_at(double x) const { return surface[column_of(x)]; }
-  // The same with whatever stands there and would stop a jet.
+  // The same with whatever stands there and would stop a jet, and no lower than where the camera may crash
+  // it.
   double skyline_at(double x) const { return skyline[column_of(x)]; }
   // The y above which nothing on the ground can reach the jet at `x`.
   double out_of_reach_at(double x) const;
