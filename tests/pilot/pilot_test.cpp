@@ -140,17 +140,6 @@ TEST_F(PilotTest, KeepsClearOfADroneThatRams) {
   EXPECT_TRUE(fly_battle(driver).won);
 }
 
-// A compound that is taken, not struck, waits for the last: the jet clears the store, then flies into it.
-TEST_F(PilotTest, FliesIntoATakenTargetOnceItIsTheLast) {
-  driver.open(Room::proving_ground);
-  spawn(Kind::alrashid_obj, {3000, 1430});
-  spawn(Kind::object185, {2000, 1430});
-  const BattleReport report = fly_battle(driver);
-  EXPECT_TRUE(report.won);
-  EXPECT_EQ(report.stars, 3);
-  EXPECT_EQ(report.targets, 2);
-}
-
 // The truck re-arms from the sortie's own loadout, not from the one that the last jet battle left.
 TEST_F(PilotTest, AnAirForceSortieLeavesItsLoadoutForTheTruck) {
   game.saves.write(sortie_file, SaveRecord{}.set("Damage3", 99).set("joon", 99));

@@ -53,28 +53,7 @@ std::optional<double> CarefulPilot::fight(const PlayerAircraft& jet) {
   const bool wants_plan =
       !run || far_off || (pressed && survey.find(run->target())->row->role != FoeRole::fighter);
   if (--until_plan <= 0 && wants_plan) plan_run(jet, watching > 0 ? watched : Handle<>{});
-  return run ? std::optional{run->fly(jet)} : boarding(jet);
-}
-
-// A target that is taken rather than struck is flown into once it is the last that counts: it comes down a
-// glide path that levels off some way before the building, at its middle height and clear of the ground.
-std::optional<double> CarefulPilot::boarding(const PlayerAircraft& jet) const {
-  constexpr double run_in = 500;  // pixels of level flight before it
-  constexpr double height = 80;   // above the ground, where it flies in
-  constexpr double look_ahead = 300;
-  constexpr double glide_slope = 0.35;
-  if (battle_state(game).no_anim > 1) return std::nullopt;
-  const auto taken = std::ranges::find_if(survey.foes(), [](const Foe& foe) { return foe.row->boarded; });
-  if (taken == survey.foes().end()) return std::nullopt;
-  const Vec2 centre = taken->box.centre();
-  const Vec2 inside{centre.x, std::min(centre.y, survey.surface_at(centre.x) - height)};
-  const double to_go = std::abs(inside.x - jet.position.x);
-  const double step = std::min(to_go, look_ahead);
-  const double beyond = std::max(0.0, to_go - step - run_in);
-  const Vec2 next{jet.position.x + (inside.x > jet.position.x ? step : -step),
-                  inside.y - beyond * glide_slope};
-  const double heading = heading_to(jet.position, next);
-  return to_go < run_in ? heading : Airmanship{jet, survey}.kept_clear(heading);
+  return run ? std::optional{run->fly(jet)} : std::nullopt;
 }
 
 void CarefulPilot::end_run(const PlayerAircraft& jet) {

@@ -21,7 +21,6 @@ class CarefulPilot final : public Pilot {
   void stand_by() override;
 
   void end_run(const PlayerAircraft& jet);
-  std::optional<double> boarding(const PlayerAircraft& jet) const;
   // Leaves out a foe whose last strike is still under way.
   void plan_run(const PlayerAircraft& jet, const Handle<>& awaited);
   bool is_pressing(const Foe& foe, const PlayerAircraft& jet) const;
