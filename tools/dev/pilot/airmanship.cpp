@@ -28,18 +28,18 @@ double heading_for_height(const PlayerAircraft& jet, Way way, double y) {
   return wrap_degrees(way == Way::east ? climb : 180 - climb);
 }
 
-double Airmanship::cruise(Way way, double y) const {
-  return kept_clear(turned_round(heading_for_height(jet, way, safe_height(way, y))));
+double Airmanship::cruise(Way way, double y, double highest) const {
+  return kept_clear(turned_round(heading_for_height(jet, way, safe_height(way, y, highest))));
 }
 
-double Airmanship::safe_height(Way way, double y) const {
+double Airmanship::safe_height(Way way, double y, double highest) const {
   double over_land = y;
   for (double ahead = 0; ahead <= look_ahead; ahead += look_step) {
     const double x = jet.position.x + ahead * static_cast<int>(way);
     y = std::min(y, survey.out_of_reach_at(x) + ahead * planned_climb);
     over_land = std::min(over_land, survey.skyline_at(x) - cruise_clearance + ahead * planned_climb / 2);
   }
-  return std::max(std::min(y, over_land), survey.ceiling());
+  return std::max(std::min(std::max(y, highest), over_land), survey.ceiling());
 }
 
 // The jet takes the shorter way round, which may be through the ground or the guns. So it turns over the top,

@@ -14,6 +14,7 @@ constexpr double range_kept = 150;         // a dive that has begun goes on this
 constexpr double overhead = 130;           // nearer than this, and flying away, the pass has failed
 constexpr double edge_margin = 220;        // it turns before the room's end turns it
 constexpr double bomb_tolerance = 14;
+constexpr double dive_margin = 150;  // within the firing range: the most height above a target for a run
 
 constexpr int shortest_burst = 10;  // after so many rounds it breaks off rather than fly into the guns
 
@@ -70,8 +71,14 @@ double AttackRun::line_up(const PlayerAircraft& jet, const Foe& foe) {
   } else if (!drawing_off && !diving && (!lined_up || (flown != toward && apart < overhead))) {
     drawing_off = lined_up ? flown : opposite(toward);
   }
-  return airmanship.cruise(drawing_off.value_or(toward),
-                           foe.position.y - run_height(strike.weapon->delivery));
+  // Near the target it keeps low enough for a dive or a launch to come within range, though the target's own
+  // guns reach that high.
+  const bool near = apart < run_in(foe) + stand_off_range;
+  const double highest = near && strike.weapon->delivery != Delivery::dropped
+                             ? foe.position.y - (firing_range(foe) - dive_margin)
+                             : -std::numeric_limits<double>::infinity();
+  return airmanship.cruise(drawing_off.value_or(toward), foe.position.y - run_height(strike.weapon->delivery),
+                           highest);
 }
 
 bool AttackRun::is_too_close(const PlayerAircraft& jet, const Foe& foe) const {

@@ -24,7 +24,6 @@ class CarefulPilot final : public Pilot {
   // Leaves out a foe whose last strike is still under way.
   void plan_run(const PlayerAircraft& jet, const Handle<>& awaited);
   bool is_pressing(const Foe& foe, const PlayerAircraft& jet) const;
-  const Foe* last_to_take() const;
   Stocks stocks() const;
   void notice_refills();
   Worths worths() const;
