@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/carried.hpp"
 #include "battle/loadout.hpp"
 #include "battle/sortie_file.hpp"
 #include "core/progress.hpp"
@@ -192,6 +193,24 @@ TEST_F(PilotTest, StrikesTanksFromWithinTheirReachInADeepRoom) {
     const BattleReport report = fly_battle(driver, {.most_frames = 6000});
     EXPECT_TRUE(report.won) << carried.missiles << " " << carried.store;
     EXPECT_EQ(report.stars, 3) << carried.store;
+  }
+}
+
+// A drone that leaves its truck just ahead of the jet, or behind it, is on it at once: the jet passes above
+// or below it before its next plan would.
+TEST_F(PilotTest, KeepsClearOfADroneLaunchedNearBy) {
+  for (const double ahead : {250.0, 350.0, 500.0, 700.0, -300.0}) {
+    driver.open(Room::proving_ground);
+    spawn(Kind::object185, {600, 1430});
+    CarefulPilot pilot{game};
+    const auto jet_x = [&] { return player_jet(world) ? player_jet(world)->position.x : 0.0; };
+    for (int frame = 0; frame < 2000 && (battle.tekup != FlightState::airborne || jet_x() > 4500); ++frame)
+      pilot.think(), step();
+    ASSERT_TRUE(player_jet(world));
+    Instance& drone = spawn(Kind::uav_isis_obj, player_jet(world)->position + Vec2{-ahead, 150});
+    dynamic_cast<Carried&>(drone).let_go();
+    for (int frame = 0; frame < 400 && player_jet(world); ++frame, step()) pilot.think();
+    EXPECT_TRUE(player_jet(world)) << ahead;
   }
 }
 

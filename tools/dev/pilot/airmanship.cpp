@@ -13,7 +13,9 @@ constexpr double cruise_clearance = 170;
 constexpr double least_clearance = 75;  // the jet's half length, and a little
 constexpr double look_ahead = 900;
 constexpr double look_step = 60;
-constexpr double ceiling_grace = 55;  // a turn may pass this far through it
+constexpr double ceiling_grace = 55;       // a turn may pass this far through it
+constexpr double ramming_clearance = 450;  // from one that rams, it passes above or below
+constexpr double ramming_pass = 240;       // that far
 
 constexpr double planned_climb = 0.75;  // pixels up for each pixel along
 
@@ -75,6 +77,19 @@ bool Airmanship::is_clear(double heading) const {
     }
   }
   return true;
+}
+
+std::optional<double> Airmanship::clear_of_rammers() const {
+  for (const Foe& foe : survey.foes()) {
+    if (!is_rammed_by(foe)) continue;
+    const double away = foe.position.y < jet.position.y ? ramming_pass : -ramming_pass;
+    return cruise(jet.heads_left() ? Way::west : Way::east, foe.position.y + away);
+  }
+  return std::nullopt;
+}
+
+bool Airmanship::is_rammed_by(const Foe& foe) const {
+  return foe.row->rams && distance(jet.position, foe.position) < ramming_clearance;
 }
 
 }  // namespace parvaz

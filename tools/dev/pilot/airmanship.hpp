@@ -31,6 +31,9 @@ class Airmanship {
   // `heading` if the jet could still pull out after following it for a moment, else the pull-out.
   double kept_clear(double heading) const;
   bool is_clear(double heading) const;
+  // Above or below a foe that rams and has come near, in the way the jet flies; nothing while none has.
+  std::optional<double> clear_of_rammers() const;
+  bool is_rammed_by(const Foe& foe) const;
 
  private:
   double safe_height(Way way, double y, double highest) const;

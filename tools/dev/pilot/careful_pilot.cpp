@@ -30,6 +30,13 @@ double CarefulPilot::travel(const PlayerAircraft& jet, Way way, double y) const 
   return Airmanship{jet, survey}.cruise(way, y);
 }
 
+// A drone that rams is passed at once, whatever the pilot was about: one launched near the jet would arrive
+// before the next plan.
+std::optional<double> CarefulPilot::evade(const PlayerAircraft& jet) {
+  const std::optional<double> heading = defence.step(jet, survey);
+  return heading ? heading : Airmanship{jet, survey}.clear_of_rammers();
+}
+
 std::optional<double> CarefulPilot::fight(const PlayerAircraft& jet) {
   notice_refills();
   if (const Foe* taken = survey.last_to_take()) {

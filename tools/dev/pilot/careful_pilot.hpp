@@ -17,7 +17,7 @@ class CarefulPilot final : public Pilot {
  private:
   std::optional<double> fight(const PlayerAircraft& jet) override;
   double travel(const PlayerAircraft& jet, Way way, double y) const override;
-  std::optional<double> evade(const PlayerAircraft& jet) override { return defence.step(jet, survey); }
+  std::optional<double> evade(const PlayerAircraft& jet) override;
   void stand_by() override;
 
   void end_run(const PlayerAircraft& jet);
