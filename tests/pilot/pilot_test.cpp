@@ -1,13 +1,33 @@
 #include "tests/pilot/pilot_test.hpp"
 
+#include <fmt/core.h>
+
+#include "battle/carried.hpp"
 #include "battle/loadout.hpp"
 #include "battle/sortie_file.hpp"
+#include "core/progress.hpp"
 #include "dev/pilot/careful_pilot.hpp"
+#include "engine/storage/files.hpp"
 #include "engine/storage/save_store.hpp"
+#include "engine/world/registry.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
 
 namespace parvaz {
 namespace {
+
+// A bare field, with its airfield, `height` high.
+void open_field(World& world, Game& game, double height) {
+  const TemporaryDirectory folder;
+  replace_file(folder.file("field.toml"),
+               fmt::format("template = 'battle'\nsize = [8000, {}]\nlandscape = 'desert'\n", height));
+  world.open(Room::proving_ground, read_room(folder.path(), "field", world.registry, game.sprites));
+  world.finish_frame();
+}
+
+// Where a unit stands on the ground at `x`.
+Vec2 on_ground(Game& game, double x) {
+  return {x, Survey{game}.surface_at(x)};
+}
 
 TEST_F(PilotTest, KnowsEveryTargetOfEveryLevel) {
   for (int level : built_levels()) {
@@ -130,6 +150,20 @@ TEST_F(PilotTest, FliesIntoATakenTargetOnceItIsTheLast) {
   EXPECT_EQ(world.count(Kind::object185), 0);
 }
 
+// Taking the compound wins the battle in the air, so once its last guard is down the fuel need only take the
+// jet there, not back: it does not go home first however far it has to fly.
+TEST_F(PilotTest, FliesFarToATakenTargetOnceItsLastGuardIsDown) {
+  for (const double fuel : {60, 50}) {
+    driver.open(Room::proving_ground);
+    spawn(Kind::alrashid_obj, {300, 1430});
+    spawn(Kind::object185, {5000, 1430});
+    fly_battle(driver, {.most_frames = 100});
+    battle.sokht = fuel;
+    EXPECT_TRUE(fly_battle(driver, {.most_frames = 6000}).won) << fuel;
+    EXPECT_EQ(battle.number_tikup, 0) << fuel;
+  }
+}
+
 // The drone flies into the jet, which cannot take the blow: the pilot passes above or below it, and lives
 // to bring down the helicopter with a fighter about.
 TEST_F(PilotTest, KeepsClearOfADroneThatRams) {
@@ -150,6 +184,48 @@ TEST_F(PilotTest, AnAirForceSortieLeavesItsLoadoutForTheTruck) {
   EXPECT_EQ(sortie->number("Damage3"), loadout.number_racket1);
   EXPECT_EQ(sortie->number("joon"), loadout.joonn);
   EXPECT_NE(sortie->number("Damage3"), 99);
+}
+
+// High above the ground on the hardest difficulty the tanks' guns reach further than its missiles are
+// launched from: it comes down into their reach to strike rather than wait above it.
+TEST_F(PilotTest, StrikesTanksFromWithinTheirReachInADeepRoom) {
+  struct Loadout {
+    int rockets, missiles, gun;
+    double store;
+  };
+  for (const Loadout& carried : {Loadout{0, 2, 0, 0}, Loadout{2, 2, 10, 4150}}) {
+    game.state<Progress>().hard_level = 3;
+    stock(WeaponKey::bomb) = 0;
+    stock(WeaponKey::raket) = carried.rockets;
+    stock(WeaponKey::hdaet) = carried.missiles;
+    stock(WeaponKey::terbar) = carried.gun;
+    open_field(world, game, 2000);
+    const double west = carried.store > 0 ? 4000 : 2600;
+    spawn(Kind::tank_top_ter_obj2, on_ground(game, west));
+    spawn(Kind::tank_top1_obj, on_ground(game, west + (carried.store > 0 ? 300 : 800)));
+    if (carried.store > 0) spawn(Kind::object185, on_ground(game, carried.store));
+    const BattleReport report = fly_battle(driver, {.most_frames = 6000});
+    EXPECT_TRUE(report.won) << carried.missiles << " " << carried.store;
+    EXPECT_EQ(report.stars, 3) << carried.store;
+  }
+}
+
+// A drone that leaves its truck just ahead of the jet, or behind it, is on it at once: the jet passes above
+// or below it before its next plan would.
+TEST_F(PilotTest, KeepsClearOfADroneLaunchedNearBy) {
+  for (const double ahead : {250.0, 350.0, 500.0, 700.0, -300.0}) {
+    driver.open(Room::proving_ground);
+    spawn(Kind::object185, {600, 1430});
+    CarefulPilot pilot{game};
+    const auto jet_x = [&] { return player_jet(world) ? player_jet(world)->position.x : 0.0; };
+    for (int frame = 0; frame < 2000 && (battle.tekup != FlightState::airborne || jet_x() > 4500); ++frame)
+      pilot.think(), step();
+    ASSERT_TRUE(player_jet(world));
+    Instance& drone = spawn(Kind::uav_isis_obj, player_jet(world)->position + Vec2{-ahead, 150});
+    dynamic_cast<Carried&>(drone).let_go();
+    for (int frame = 0; frame < 400 && player_jet(world); ++frame, step()) pilot.think();
+    EXPECT_TRUE(player_jet(world)) << ahead;
+  }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ constexpr double cruise_clearance = 170;
 constexpr double least_clearance = 75;  // the jet's half length, and a little
 constexpr double look_ahead = 900;
 constexpr double look_step = 60;
-constexpr double ceiling_grace = 55;  // a turn may pass this far through it
+constexpr double ceiling_grace = 55;       // a turn may pass this far through it
+constexpr double ramming_clearance = 450;  // from one that rams, it passes above or below
+constexpr double ramming_pass = 240;       // that far
 
 constexpr double planned_climb = 0.75;  // pixels up for each pixel along
 
@@ -28,18 +30,18 @@ double heading_for_height(const PlayerAircraft& jet, Way way, double y) {
   return wrap_degrees(way == Way::east ? climb : 180 - climb);
 }
 
-double Airmanship::cruise(Way way, double y) const {
-  return kept_clear(turned_round(heading_for_height(jet, way, safe_height(way, y))));
+double Airmanship::cruise(Way way, double y, double highest) const {
+  return kept_clear(turned_round(heading_for_height(jet, way, safe_height(way, y, highest))));
 }
 
-double Airmanship::safe_height(Way way, double y) const {
+double Airmanship::safe_height(Way way, double y, double highest) const {
   double over_land = y;
   for (double ahead = 0; ahead <= look_ahead; ahead += look_step) {
     const double x = jet.position.x + ahead * static_cast<int>(way);
     y = std::min(y, survey.out_of_reach_at(x) + ahead * planned_climb);
     over_land = std::min(over_land, survey.skyline_at(x) - cruise_clearance + ahead * planned_climb / 2);
   }
-  return std::max(std::min(y, over_land), survey.ceiling());
+  return std::max(std::min(std::max(y, highest), over_land), survey.ceiling());
 }
 
 // The jet takes the shorter way round, which may be through the ground or the guns. So it turns over the top,
@@ -75,6 +77,19 @@ bool Airmanship::is_clear(double heading) const {
     }
   }
   return true;
+}
+
+std::optional<double> Airmanship::clear_of_rammers() const {
+  for (const Foe& foe : survey.foes()) {
+    if (!is_rammed_by(foe)) continue;
+    const double away = foe.position.y < jet.position.y ? ramming_pass : -ramming_pass;
+    return cruise(jet.heads_left() ? Way::west : Way::east, foe.position.y + away);
+  }
+  return std::nullopt;
+}
+
+bool Airmanship::is_rammed_by(const Foe& foe) const {
+  return foe.row->rams && distance(jet.position, foe.position) < ramming_clearance;
 }
 
 }  // namespace parvaz

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "battle/player_aircraft.hpp"
 #include "dev/pilot/survey.hpp"
 
@@ -23,14 +25,18 @@ class Airmanship {
  public:
   Airmanship(const PlayerAircraft& flown, const Survey& surroundings) : jet(flown), survey(surroundings) {}
 
-  // Along the room at the height `y`, or as much higher as the land and the enemy's guns ask.
-  double cruise(Way way, double y) const;
+  // Along the room at the height `y`, or as much higher as the land and the enemy's guns ask; for the guns,
+  // though, no higher than the y `highest`, from where a dive still reaches what the jet is after.
+  double cruise(Way way, double y, double highest = -std::numeric_limits<double>::infinity()) const;
   // `heading` if the jet could still pull out after following it for a moment, else the pull-out.
   double kept_clear(double heading) const;
   bool is_clear(double heading) const;
+  // Above or below a foe that rams and has come near, in the way the jet flies; nothing while none has.
+  std::optional<double> clear_of_rammers() const;
+  bool is_rammed_by(const Foe& foe) const;
 
  private:
-  double safe_height(Way way, double y) const;
+  double safe_height(Way way, double y, double highest) const;
   double turned_round(double heading) const;
 
   const PlayerAircraft& jet;

@@ -8,12 +8,11 @@ constexpr double usual_range = 800;
 constexpr double stand_off_range = 1250;
 constexpr double dogfight_shot_range = 560;  // from further, a fighter turns out of the way
 constexpr double shortest_range = 260;
-constexpr double ramming_clearance = 450;  // from one that rams, it passes above or below
-constexpr double ramming_pass = 240;       // that far
-constexpr double range_kept = 150;         // a dive that has begun goes on this much beyond its range
-constexpr double overhead = 130;           // nearer than this, and flying away, the pass has failed
-constexpr double edge_margin = 220;        // it turns before the room's end turns it
+constexpr double range_kept = 150;   // a dive that has begun goes on this much beyond its range
+constexpr double overhead = 130;     // nearer than this, and flying away, the pass has failed
+constexpr double edge_margin = 220;  // it turns before the room's end turns it
 constexpr double bomb_tolerance = 14;
+constexpr double dive_margin = 150;  // within the firing range: the most height above a target for a run
 
 constexpr int shortest_burst = 10;  // after so many rounds it breaks off rather than fly into the guns
 
@@ -50,10 +49,7 @@ double AttackRun::line_up(const PlayerAircraft& jet, const Foe& foe) {
   const double target_x = foe.position.x + strike.offset;
   const Way toward = way_to(x, target_x);
   if (foe.row->role == FoeRole::fighter) {
-    if (is_too_close(jet, foe)) {
-      const double away = foe.position.y < jet.position.y ? ramming_pass : -ramming_pass;
-      return airmanship.cruise(jet.heads_left() ? Way::west : Way::east, foe.position.y + away);
-    }
+    if (airmanship.is_rammed_by(foe)) return *airmanship.clear_of_rammers();
     // It will come by itself, so there is no need to meet it over the enemy's guns.
     const bool guns_ahead =
         survey.is_defended({x + static_cast<int>(toward) * dogfight_shot_range, foe.position.y});
@@ -70,12 +66,14 @@ double AttackRun::line_up(const PlayerAircraft& jet, const Foe& foe) {
   } else if (!drawing_off && !diving && (!lined_up || (flown != toward && apart < overhead))) {
     drawing_off = lined_up ? flown : opposite(toward);
   }
-  return airmanship.cruise(drawing_off.value_or(toward),
-                           foe.position.y - run_height(strike.weapon->delivery));
-}
-
-bool AttackRun::is_too_close(const PlayerAircraft& jet, const Foe& foe) const {
-  return foe.row->rams && distance(jet.position, foe.position) < ramming_clearance;
+  // Near the target it keeps low enough for a dive or a launch to come within range, though the target's own
+  // guns reach that high.
+  const bool near = apart < run_in(foe) + stand_off_range;
+  const double highest = near && strike.weapon->delivery != Delivery::dropped
+                             ? foe.position.y - (firing_range(foe) - dive_margin)
+                             : -std::numeric_limits<double>::infinity();
+  return airmanship.cruise(drawing_off.value_or(toward), foe.position.y - run_height(strike.weapon->delivery),
+                           highest);
 }
 
 // The least distance along the ground from which a run begins.
@@ -108,7 +106,7 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
   const bool in_range = range < firing_range(foe) + (diving ? range_kept : 0) &&
-                        (in_the_air || range > shortest_range) && !is_too_close(jet, foe);
+                        (in_the_air || range > shortest_range) && !Airmanship{jet, survey}.is_rammed_by(foe);
   diving = in_range && survey.has_line_of_fire(jet.position, aim, foe, strike.weapon->delivery) &&
            Airmanship{jet, survey}.is_clear(heading);
   if (!diving) return std::nullopt;

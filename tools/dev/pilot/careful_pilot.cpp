@@ -30,9 +30,16 @@ double CarefulPilot::travel(const PlayerAircraft& jet, Way way, double y) const 
   return Airmanship{jet, survey}.cruise(way, y);
 }
 
+// A drone that rams is passed at once, whatever the pilot was about: one launched near the jet would arrive
+// before the next plan.
+std::optional<double> CarefulPilot::evade(const PlayerAircraft& jet) {
+  const std::optional<double> heading = defence.step(jet, survey);
+  return heading ? heading : Airmanship{jet, survey}.clear_of_rammers();
+}
+
 std::optional<double> CarefulPilot::fight(const PlayerAircraft& jet) {
   notice_refills();
-  if (const Foe* taken = last_to_take()) {
+  if (const Foe* taken = survey.last_to_take()) {
     run.reset();
     return heading_to(jet.position, taken->box.centre());
   }
@@ -65,17 +72,6 @@ void CarefulPilot::end_run(const PlayerAircraft& jet) {
   watched = run->target();
   until_plan = 0;
   run.reset();
-}
-
-// A target that is taken by flying into it, once nothing else that counts is left.
-const Foe* CarefulPilot::last_to_take() const {
-  const Foe* taken = nullptr;
-  for (const Foe& foe : survey.foes()) {
-    if (foe.row->role != FoeRole::target) continue;
-    if (taken || !foe.row->boarded) return nullptr;
-    taken = &foe;
-  }
-  return taken;
 }
 
 bool CarefulPilot::is_pressing(const Foe& foe, const PlayerAircraft& jet) const {

@@ -17,14 +17,13 @@ class CarefulPilot final : public Pilot {
  private:
   std::optional<double> fight(const PlayerAircraft& jet) override;
   double travel(const PlayerAircraft& jet, Way way, double y) const override;
-  std::optional<double> evade(const PlayerAircraft& jet) override { return defence.step(jet, survey); }
+  std::optional<double> evade(const PlayerAircraft& jet) override;
   void stand_by() override;
 
   void end_run(const PlayerAircraft& jet);
   // Leaves out a foe whose last strike is still under way.
   void plan_run(const PlayerAircraft& jet, const Handle<>& awaited);
   bool is_pressing(const Foe& foe, const PlayerAircraft& jet) const;
-  const Foe* last_to_take() const;
   Stocks stocks() const;
   void notice_refills();
   Worths worths() const;

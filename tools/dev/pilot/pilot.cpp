@@ -50,7 +50,7 @@ void Pilot::think() {
     std::optional<double> heading = evade(*jet);
     if (!heading) heading = take_fuel(*jet);
     // With a tanker about, a low tank sends it there rather than home.
-    homeward |= !tanking && fuel_is_low(*jet);
+    homeward = (homeward && !survey.last_to_take()) || (!tanking && fuel_is_low(*jet));
     // Going for fuel or home it may be seen; on the way to a fight it keeps under the radar.
     survey.mind_radar(!tanking && !homeward);
     if (!heading && !homeward) heading = fight(*jet);
@@ -73,7 +73,10 @@ void Pilot::watch_fuel() {
   fuel_use = std::max(0.0, std::exchange(last_fuel, fuel).value_or(fuel) - fuel);
 }
 
+// Taking the last target ends the battle in the air, so then the fuel need only take it there.
 bool Pilot::fuel_is_low(const PlayerAircraft& jet) {
+  if (const Foe* taken = survey.last_to_take())
+    return !fuel_reaches(jet, taken->box.centre(), reserve_frames);
   return survey.gate() && !fuel_reaches(jet, *survey.gate(), reserve_frames);
 }
 

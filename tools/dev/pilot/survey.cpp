@@ -202,6 +202,16 @@ const Foe* Survey::find(const Handle<>& identity) const {
   return nullptr;
 }
 
+const Foe* Survey::last_to_take() const {
+  const Foe* taken = nullptr;
+  for (const Foe& foe : seen) {
+    if (foe.row->role != FoeRole::target) continue;
+    if (taken || !foe.row->boarded) return nullptr;
+    taken = &foe;
+  }
+  return taken;
+}
+
 bool Survey::shots_under_way() const {
   const World& world = game.world;
   for (const Kind pooled : {Kind::bomb, Kind::racket_obj}) {

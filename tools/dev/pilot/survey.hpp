@@ -53,6 +53,8 @@ class Survey {
   // Fighters first, then in the order in which a jet from the airfield meets them or their fire.
   const std::vector<Foe>& foes() const { return seen; }
   const Foe* find(const Handle<>& identity) const;
+  // A target that is taken by flying into it, once nothing else that counts is left.
+  const Foe* last_to_take() const;
   // The one that will arrive first.
   const std::optional<IncomingMissile>& incoming() const { return missile; }
   // A shot of the jet's own has not yet done its work.
