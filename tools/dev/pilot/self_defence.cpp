@@ -74,6 +74,14 @@ double tail_heading(const PlayerAircraft& jet, const Survey& survey, const Incom
   return level_off(jet, survey, wrap_degrees(missile.course + 180));
 }
 
+// Square to a round's line, away from it: it flies at where the jet was.
+std::optional<double> dodge(const PlayerAircraft& jet, const Survey& survey) {
+  const std::optional<IncomingRound>& round = survey.round();
+  if (!round) return std::nullopt;
+  const double square = wrap_degrees(round->course + (round->side >= 0 ? -90 : 90));
+  return Airmanship{jet, survey}.kept_clear(square);
+}
+
 }  // namespace
 
 std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey& survey) {
@@ -104,7 +112,8 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   }
   // Within `break_range` it breaks away from a missile however slowly that closes, for one may yet swing in.
   const bool near = missile && missile->range < break_range;
-  if (since_lever_moved <= manoeuvre_onset || !missile) return std::nullopt;
+  if (since_lever_moved <= manoeuvre_onset) return std::nullopt;
+  if (!missile) return dodge(jet, survey);
   if (since_flares > flare_burn && arrives_within(flare_warning, flare_range) &&
       hands.tap(CockpitButton::flare)) {
     since_flares = 0;
