@@ -81,13 +81,9 @@ TEST_F(PilotTest, TakesHoldOfTheLeverInABattleThatStartsInTheAir) {
 // the jet is then well away along the room, whichever way it was flying.
 TEST_F(PilotTest, KeepsAwayFromTheSkyAboveAClimbingRocket) {
   for (const double launcher_dx : {-300.0, 300.0}) {
-    driver.open(Room::proving_ground);
-    spawn(Kind::object185, {7800, 1430});
     CarefulPilot pilot{game};
-    for (int frame = 0; frame < 400; ++frame, step()) pilot.think();
-    PlayerAircraft* jet = player_jet(world);
+    PlayerAircraft* jet = airborne_at(pilot, {3000, 700});
     ASSERT_TRUE(jet);
-    jet->position = {3000, 700};
     const Vec2 launcher{jet->position.x + launcher_dx, 1380};
     spawn(Kind::roct_air_n, launcher);
     for (int frame = 0; frame < 90; ++frame, step()) pilot.think();
@@ -144,13 +140,9 @@ TEST_F(PilotTest, KeepsClearOfADroneThatRams) {
 // A round flies at where the jet was: the jet leaves its line, whichever side it comes from, and is unhurt.
 TEST_F(PilotTest, StepsOutOfTheLineOfARound) {
   for (const Vec2 from : {Vec2{500, 150}, Vec2{450, -250}, Vec2{-500, 100}}) {
-    driver.open(Room::proving_ground);
-    spawn(Kind::object185, {7800, 1430});
     CarefulPilot pilot{game};
-    for (int frame = 0; frame < 300; ++frame, step()) pilot.think();
-    PlayerAircraft* jet = player_jet(world);
+    PlayerAircraft* jet = airborne_at(pilot, {3000, 800});
     ASSERT_TRUE(jet);
-    jet->position = {3000, 800};
     pilot.think();
     step();
     const double health = jet->joon;
