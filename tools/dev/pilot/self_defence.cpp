@@ -130,7 +130,8 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
     }
     if (missile->vertical && !missile->climbing) {
       if (missile->range < vertical_break_range) return climbing_break(jet, survey, missile->bearing);
-      return missile->range < vertical_watch_range ? std::optional{on_the_deck(jet, survey)} : std::nullopt;
+      return missile->range < vertical_watch_range ? std::optional{on_the_deck(jet, survey)}
+                                                   : dodge(jet, survey);
     }
     // Once it has gone past it stays behind it until it is well away; but a rocket that still climbs is not
     // yet after the jet, and to fly down and away from it would take the jet to the guns on the ground.
@@ -138,9 +139,10 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
     if (behind) return tail_heading(jet, survey, *missile);
     const bool at_hand = missile->range < beam_range ||
                          missile->frames_away < (missile->vertical ? vertical_beam_warning : beam_warning);
-    return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)} : std::nullopt;
+    return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)}
+                   : dodge(jet, survey);
   }
-  if (!(near || arrives_within(break_warning, manoeuvre_range))) return std::nullopt;
+  if (!(near || arrives_within(break_warning, manoeuvre_range))) return dodge(jet, survey);
   return break_heading(jet, survey, missile->bearing);
 }
 
