@@ -11,6 +11,7 @@
 #include "engine/storage/save_store.hpp"
 #include "engine/world/registry.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
+#include "ground/fire/shots.hpp"
 
 namespace parvaz {
 namespace {
@@ -100,13 +101,9 @@ TEST_F(PilotTest, TakesHoldOfTheLeverInABattleThatStartsInTheAir) {
 // the jet is then well away along the room, whichever way it was flying.
 TEST_F(PilotTest, KeepsAwayFromTheSkyAboveAClimbingRocket) {
   for (const double launcher_dx : {-300.0, 300.0}) {
-    driver.open(Room::proving_ground);
-    spawn(Kind::object185, {7800, 1430});
     CarefulPilot pilot{game};
-    for (int frame = 0; frame < 400; ++frame, step()) pilot.think();
-    PlayerAircraft* jet = player_jet(world);
+    PlayerAircraft* jet = airborne_at(pilot, {3000, 700});
     ASSERT_TRUE(jet);
-    jet->position = {3000, 700};
     const Vec2 launcher{jet->position.x + launcher_dx, 1380};
     spawn(Kind::roct_air_n, launcher);
     for (int frame = 0; frame < 90; ++frame, step()) pilot.think();
@@ -172,6 +169,43 @@ TEST_F(PilotTest, KeepsClearOfADroneThatRams) {
   spawn(Kind::mig21_obj2, {2800, 500});
   spawn(Kind::uav_isis_obj, {2000, 400});
   EXPECT_TRUE(fly_battle(driver).won);
+}
+
+// A round flies at where the jet was: the jet leaves its line, whichever side it comes from, and is unhurt.
+TEST_F(PilotTest, StepsOutOfTheLineOfARound) {
+  for (const Vec2 from : {Vec2{500, 150}, Vec2{450, -250}, Vec2{-500, 100}}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = airborne_at(pilot, {3000, 800});
+    ASSERT_TRUE(jet);
+    pilot.think();
+    step();
+    const double health = jet->joon;
+    fire_bullet(world, Kind::ter1, jet->position + from, jet->position + jet->velocity() * 14, 35, 0);
+    for (int frame = 0; frame < 40; ++frame, step()) pilot.think();
+    ASSERT_TRUE(player_jet(world));
+    EXPECT_EQ(player_jet(world)->joon, health) << from.x << "," << from.y;
+  }
+}
+
+// The convoy's fighter turns its nose onto the jet and fires along it from 600 pixels, and falls only to the
+// convoy's rockets: the pilot meets it head-on with rockets before its gun bears, and spends no guided
+// missile on it.
+TEST_F(PilotTest, ShootsDownAGunFighterHeadOnBeforeItsGunBears) {
+  driver.open(Room::benhaet_room_grap);
+  for (Instance& spawner : world.each(Kind::control_anime_new)) spawner.destroy();
+  step(30);
+  CarefulPilot pilot{game};
+  PlayerAircraft* jet = player_jet(world);
+  ASSERT_TRUE(jet);
+  const Handle<> fighter{spawn(Kind::mig23_obj11106, jet->position + Vec2{-2200, 0})};
+  int frames = 0;
+  for (; frames < 900 && fighter && player_jet(world); ++frames, step()) {
+    pilot.think();
+    EXPECT_FALSE(world.exists(Kind::racket_hdaet_obj));
+  }
+  EXPECT_FALSE(fighter);
+  ASSERT_TRUE(player_jet(world));
+  EXPECT_GT(player_jet(world)->joon, 12);
 }
 
 // The truck re-arms from the sortie's own loadout, not from the one that the last jet battle left.

@@ -7,6 +7,7 @@
 #include "core/fleet.hpp"
 #include "core/level_catalog.hpp"
 #include "dev/pilot/battle_flight.hpp"
+#include "dev/pilot/careful_pilot.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace parvaz {
@@ -27,6 +28,16 @@ class PilotTest : public GameTest {
       if (world.is_built(level_room(level))) levels.push_back(level);
     }
     return levels;
+  }
+
+  // Over the proving ground with `pilot` at the stick, far from its one target, moved to `at`.
+  PlayerAircraft* airborne_at(CarefulPilot& pilot, Vec2 at) {
+    driver.open(Room::proving_ground);
+    spawn(Kind::object185, {7800, 1430});
+    for (int frame = 0; frame < 400; ++frame, step()) pilot.think();
+    PlayerAircraft* jet = player_jet(world);
+    if (jet) jet->position = at;
+    return jet;
   }
 
   BattleState& battle = battle_state(game);

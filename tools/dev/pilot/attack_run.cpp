@@ -7,6 +7,8 @@ namespace {
 constexpr double usual_range = 800;
 constexpr double stand_off_range = 1250;
 constexpr double dogfight_shot_range = 560;  // from further, a fighter turns out of the way
+constexpr double beyond_gun_line = 420;      // a fighter that comes at the jet down its gun line is met there
+constexpr double head_on_angle = 25;         // degrees between its way and the line to the jet
 constexpr double shortest_range = 260;
 constexpr double range_kept = 150;   // a dive that has begun goes on this much beyond its range
 constexpr double overhead = 130;     // nearer than this, and flying away, the pass has failed
@@ -83,8 +85,21 @@ double AttackRun::run_in(const Foe& foe) const {
   return strike.weapon->delivery == Delivery::dropped ? shortest_run : firing_range(foe) - closed_in_diving;
 }
 
+// A fighter that comes straight at the jet is on the line of a shot from before its own gun bears.
+bool AttackRun::comes_head_on(const PlayerAircraft& jet, const Foe& foe) const {
+  if (foe.row->gun_line == 0 || !foe.moves()) return false;
+  const double way = heading_to({}, foe.velocity);
+  return std::abs(angle_difference(way, heading_to(foe.position, jet.position))) < head_on_angle;
+}
+
+double AttackRun::firing_range(const PlayerAircraft& jet, const Foe& foe) const {
+  if (foe.row->role == FoeRole::fighter) {
+    return comes_head_on(jet, foe) ? foe.row->gun_line + beyond_gun_line : dogfight_shot_range;
+  }
+  return firing_range(foe);
+}
+
 double AttackRun::firing_range(const Foe& foe) const {
-  if (foe.row->role == FoeRole::fighter) return dogfight_shot_range;
   return survey.is_defended(foe.position - Vec2{0, usual_range / 2}) ? stand_off_range : usual_range;
 }
 
@@ -105,13 +120,17 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double range = distance(jet.position, aim);
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
-  const bool in_range = range < firing_range(foe) + (diving ? range_kept : 0) &&
+  const bool in_range = range < firing_range(jet, foe) + (diving ? range_kept : 0) &&
                         (in_the_air || range > shortest_range) && !Airmanship{jet, survey}.is_rammed_by(foe);
   diving = in_range && survey.has_line_of_fire(jet.position, aim, foe, strike.weapon->delivery) &&
            Airmanship{jet, survey}.is_clear(heading);
   if (!diving) return std::nullopt;
   // The nose turns before the weapon fires.
-  if (std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate()) pull_trigger();
+  if (std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate()) {
+    pull_trigger();
+    // One that comes down its gun line gets shot after shot until it is down or past.
+    if (strike.rounds == 0 && comes_head_on(jet, foe)) strike.rounds = 1;
+  }
   if (rounds_fired >= shortest_burst && !in_the_air && survey.is_defended(jet.position)) strike.rounds = 0;
   return heading;
 }

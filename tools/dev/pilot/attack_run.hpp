@@ -31,6 +31,8 @@ class AttackRun {
   Vec2 point_of_aim(const PlayerAircraft& jet, const Foe& foe) const;
   double run_in(const Foe& foe) const;
   double firing_range(const Foe& foe) const;
+  double firing_range(const PlayerAircraft& jet, const Foe& foe) const;
+  bool comes_head_on(const PlayerAircraft& jet, const Foe& foe) const;
   void pull_trigger();
 
   Strike strike;

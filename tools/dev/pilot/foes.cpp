@@ -159,10 +159,10 @@ constexpr FoeRow rows[]{
      .frailty = {.rocket = 20 + rocket_blast, .zone = 10}},
     {.kind = Kind::oserak_raktor, .finished_below = 1, .frailty = {.rocket = rocket_blast, .zone = 10},
      .zones_left = 1, .solid = true},
-    // Only the convoy's own rocket and missile bring the challenge fighter down; they are what the cockpit
-    // fires there.
-    {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20,
-     .frailty = {.rocket = fatal, .missile = fatal}},
+    // Only the convoy's own rocket brings the challenge fighter down; it is what the cockpit fires there. The
+    // guided missile that the cockpit launches there passes through it.
+    {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20, .frailty = {.rocket = fatal},
+     .gun_line = 600},
     // What of the convoy takes a life at the end of the road and falls to the convoy's own weapons. The truck
     // stops for good once badly hurt; a bullet is the rifleman's end.
     {.kind = Kind::car_new_obj1, .finished_below = 30,

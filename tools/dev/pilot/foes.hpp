@@ -43,6 +43,9 @@ struct FoeRow {
   bool rams = false;          // it flies into the jet, a blow that costs more than any of its shots
   bool boarded = false;       // it is not destroyed but taken, by flying into it once it is the last target
   bool struck_first = false;  // what it fires outlasts any turn: it goes before all but the fighters
+  // A fighter that turns its nose onto the jet wherever it is and fires along it this far. Coming at the jet
+  // it keeps to the line of a shot fired back at it, so it is met head-on from further.
+  double gun_line = 0;
 };
 
 std::span<const FoeRow> foe_rows();

@@ -74,6 +74,14 @@ double tail_heading(const PlayerAircraft& jet, const Survey& survey, const Incom
   return level_off(jet, survey, wrap_degrees(missile.course + 180));
 }
 
+// Square to a round's line, away from it: it flies at where the jet was.
+std::optional<double> dodge(const PlayerAircraft& jet, const Survey& survey) {
+  const std::optional<IncomingRound>& round = survey.round();
+  if (!round) return std::nullopt;
+  const double square = wrap_degrees(round->course + (round->side >= 0 ? -90 : 90));
+  return Airmanship{jet, survey}.kept_clear(square);
+}
+
 }  // namespace
 
 std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey& survey) {
@@ -104,7 +112,8 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   }
   // Within `break_range` it breaks away from a missile however slowly that closes, for one may yet swing in.
   const bool near = missile && missile->range < break_range;
-  if (since_lever_moved <= manoeuvre_onset || !missile) return std::nullopt;
+  if (since_lever_moved <= manoeuvre_onset) return std::nullopt;
+  if (!missile) return dodge(jet, survey);
   if (since_flares > flare_burn && arrives_within(flare_warning, flare_range) &&
       hands.tap(CockpitButton::flare)) {
     since_flares = 0;
@@ -121,7 +130,8 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
     }
     if (missile->vertical && !missile->climbing) {
       if (missile->range < vertical_break_range) return climbing_break(jet, survey, missile->bearing);
-      return missile->range < vertical_watch_range ? std::optional{on_the_deck(jet, survey)} : std::nullopt;
+      return missile->range < vertical_watch_range ? std::optional{on_the_deck(jet, survey)}
+                                                   : dodge(jet, survey);
     }
     // Once it has gone past it stays behind it until it is well away; but a rocket that still climbs is not
     // yet after the jet, and to fly down and away from it would take the jet to the guns on the ground.
@@ -129,9 +139,10 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
     if (behind) return tail_heading(jet, survey, *missile);
     const bool at_hand = missile->range < beam_range ||
                          missile->frames_away < (missile->vertical ? vertical_beam_warning : beam_warning);
-    return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)} : std::nullopt;
+    return at_hand ? std::optional{break_heading(jet, survey, missile->bearing, beam_angle)}
+                   : dodge(jet, survey);
   }
-  if (!(near || arrives_within(break_warning, manoeuvre_range))) return std::nullopt;
+  if (!(near || arrives_within(break_warning, manoeuvre_range))) return dodge(jet, survey);
   return break_heading(jet, survey, missile->bearing);
 }
 

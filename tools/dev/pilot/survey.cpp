@@ -101,6 +101,7 @@ void Survey::look(const Instance& jet) {
   read_foes();
   rank_along_the_way(jet);
   watch_for_missiles(jet);
+  watch_for_rounds(jet);
   watch_altimeter(jet);
   look_for_tanker();
 }
@@ -192,6 +193,25 @@ void Survey::watch_for_missiles(const Instance& jet) {
                  shot.position.x - jet.position.x,
                  vertical};
     }
+  }
+}
+
+// Rounds fly straight at where the jet was. Those that pass close to its middle, as both fly on, are coming.
+void Survey::watch_for_rounds(const Instance& jet) {
+  constexpr double hit_distance = 50;  // pixels from the jet's middle
+  constexpr double look_ahead = 30;    // frames
+  next_round.reset();
+  for (const Instance& round : game.world.each(Kind::ter1)) {
+    const Vec2 apart = round.position - jet.position;
+    const Vec2 closing = round.velocity() - jet.velocity();
+    const double speed_squared = dot(closing, closing);
+    if (speed_squared < 1) continue;
+    const double frames = -dot(apart, closing) / speed_squared;
+    if (frames < 0 || frames > look_ahead || length(apart + closing * frames) > hit_distance) continue;
+    if (next_round && next_round->frames_away <= frames) continue;
+    const Vec2 way = round.velocity();
+    next_round = IncomingRound{
+        .course = round.heading(), .frames_away = frames, .side = way.x * -apart.y - way.y * -apart.x};
   }
 }
 

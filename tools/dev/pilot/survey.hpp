@@ -35,6 +35,13 @@ struct IncomingMissile {
   bool vertical = false;   // launched straight up; then twice as fast as the jet, it homes for long
 };
 
+// An enemy round that will hit the jet if both fly on as they do.
+struct IncomingRound {
+  double course = 0;  // the way it flies
+  double frames_away = 0;
+  double side = 0;  // of its line on which the jet's middle lies: above 0 to its left
+};
+
 // A tanker's boom that can take the jet now: the tip that the jet's receptacle must meet, and the way that
 // the jet faces while it is refuelled.
 struct TankerBoom {
@@ -57,6 +64,8 @@ class Survey {
   const Foe* last_to_take() const;
   // The one that will arrive first.
   const std::optional<IncomingMissile>& incoming() const { return missile; }
+  // The first that will arrive.
+  const std::optional<IncomingRound>& round() const { return next_round; }
   // A shot of the jet's own has not yet done its work.
   bool shots_under_way() const;
 
@@ -87,6 +96,7 @@ class Survey {
   void read_foes();
   void rank_along_the_way(const Instance& jet);
   void watch_for_missiles(const Instance& jet);
+  void watch_for_rounds(const Instance& jet);
   void watch_altimeter(const Instance& jet);
   void look_for_tanker();
 
@@ -101,6 +111,7 @@ class Survey {
   double radar_floor = 0;
   bool minding_radar = false;
   std::optional<IncomingMissile> missile;
+  std::optional<IncomingRound> next_round;
   std::optional<TankerBoom> boom;
 };
 
