@@ -29,6 +29,7 @@ LaunchOptions unless_taken(LaunchOptions options) {
 
 GameSetup setup_for(const LaunchOptions& options, const ServerConnection& connection) {
   return {.assets_directory = assets_directory(),
+          .rooms_directory = options.rooms_directory,
           .data_directory = options.data_directory,
           .save_key = std::string{build_settings().save_key},
           .seed = options.seed,

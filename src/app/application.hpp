@@ -20,7 +20,8 @@ struct LaunchOptions {
   bool headless = true;
   bool offline = false;  // no server at all
   std::optional<TestServer> test_server;
-  bool record_sound = false;  // mix into `Audio::render`, for a headless run that listens
+  bool record_sound = false;    // mix into `Audio::render`, for a headless run that listens
+  std::string rooms_directory;  // in place of the assets' rooms, for a test that needs some missing
 };
 
 // The whole of Parvaz, wired together and standing in its first room. The window and the developers' tool

@@ -36,7 +36,8 @@ struct Game::Parts {
         http(std::move(setup.http)),
         device(saves, setup.device),
         on_save_news(std::move(setup.on_save_news)),
-        world(game, registry, setup.assets_directory + "/rooms") {}
+        world(game, registry,
+              setup.rooms_directory.empty() ? setup.assets_directory + "/rooms" : setup.rooms_directory) {}
 
   Screen screen;
   Input input;

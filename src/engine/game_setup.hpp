@@ -17,6 +17,7 @@ class Game;
 // Everything that a `Game` takes from outside. The same setup and the same input give the same game.
 struct GameSetup {
   std::string assets_directory;
+  std::string rooms_directory;  // the assets' own rooms when empty
   std::string data_directory;
   std::string save_key;
   std::uint64_t seed = 1;

@@ -1,9 +1,16 @@
 #include "campaign/map/level_map.hpp"
 
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string_view>
+
 #include "core/menu_state.hpp"
 #include "core/ui/doors.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/paths.hpp"
 #include "tests/campaign/campaign_test.hpp"
 #include "tests/support/game_test.hpp"
 
@@ -12,6 +19,8 @@ namespace {
 
 class LevelMapTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+  LevelMapTest() = default;
   LevelMap& map() { return *world.first<LevelMap>(Kind::obj_level_select_map); }
   void enter() { driver.open(Room::room_chapter_1_levels); }
   void settle() {
@@ -180,8 +189,32 @@ TEST_F(LevelMapTest, ALevelKeepsItsChosenDifficultyAndStartsOnIt) {
   EXPECT_EQ(progress.hard_level, 3);
 }
 
-TEST_F(LevelMapTest, ALevelWithoutARoomSaysSoAndLeavesTheMapUsable) {
-  if (world.is_built(Room::level77_room)) GTEST_SKIP() << "every level is built";
+// A game whose rooms lack the last level, as an install that lost a file would.
+class LevelMapWithoutTheLastRoomTest : public LevelMapTest {
+ protected:
+  LevelMapWithoutTheLastRoomTest() : LevelMapTest(options_without("level77_room")) {}
+  ~LevelMapWithoutTheLastRoomTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(rooms_folder(), ignored);
+  }
+
+  static std::filesystem::path rooms_folder() {
+    return std::filesystem::temp_directory_path() / fmt::format("parvaz-rooms-{}", ::getpid());
+  }
+  static DriverOptions options_without(std::string_view missing) {
+    namespace fs = std::filesystem;
+    const fs::path rooms = rooms_folder();
+    fs::create_directories(rooms);
+    for (const fs::directory_entry& entry : fs::directory_iterator{assets_directory() + "/rooms"}) {
+      if (entry.path().stem() == missing) continue;
+      fs::copy(entry.path(), rooms / entry.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    return {.offline = true, .rooms = rooms.string()};
+  }
+};
+
+TEST_F(LevelMapWithoutTheLastRoomTest, ALevelWithoutARoomSaysSoAndLeavesTheMapUsable) {
+  ASSERT_FALSE(world.is_built(Room::level77_room));
   enter_having_won(76);
   tap_start();
   const auto* toast = world.first<MissingRoomToast>(Kind::obj_toast);
@@ -190,6 +223,5 @@ TEST_F(LevelMapTest, ALevelWithoutARoomSaysSoAndLeavesTheMapUsable) {
   driver.press(Key::back);
   EXPECT_EQ(world.room(), Room::chapter_choose_room);
 }
-
 }  // namespace
 }  // namespace parvaz

@@ -36,7 +36,8 @@ void Driver::launch(std::int64_t utc) {
                                                             .utc = utc,
                                                             .offline = options.offline,
                                                             .test_server = options.test_server,
-                                                            .record_sound = options.record_sound});
+                                                            .record_sound = options.record_sound,
+                                                            .rooms_directory = options.rooms});
   resize(options.size);
 }
 

@@ -27,6 +27,7 @@ struct DriverOptions {
   bool offline = false;
   std::optional<TestServer> test_server;  // in place of a server of its own
   bool record_sound = false;              // the mix can be rendered with `game().audio.render`
+  std::string rooms;                      // in place of the assets' rooms if not empty
 };
 
 // Runs the real game without a window and works it as a player would. Scripts, tests and benchmarks share it.
