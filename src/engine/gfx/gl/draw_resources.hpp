@@ -31,6 +31,7 @@ struct DrawResources {
   // Working space.
   std::vector<GlVertex> shape_vertices;
   Tessellation picture_shape;
+  std::vector<TexelOpacity::Piece> pieces;
 };
 
 }  // namespace parvaz
