@@ -102,31 +102,43 @@ void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect&
       texels.width() * texels.height() < max_direct_shrinking * max_direct_shrinking * pixel_area;
   const bool untinted = !silhouette && packed == vertex_color(white, 1, false);
 
-  const auto add = [&](const Rect& part_texels, const Rect& part, bool opaque) {
+  const Material material{&texture, finest_level && untinted};
+  const auto corners_of = [&](const Rect& part_texels, const Rect& part, std::vector<GlVertex>& vertices) {
     const auto places = box_corners(part);
     const auto sources = box_corners(part_texels);
-    std::array<GlVertex, 4> vertices;
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
       const Vec2 at = to_pixels.point(places[i]);
-      vertices[i] = {.x = static_cast<float>(at.x),
-                     .y = static_cast<float>(at.y),
-                     .u = static_cast<float>(sources[i].x / texture.size().width),
-                     .v = static_cast<float>(sources[i].y / texture.size().height),
-                     .color = packed,
-                     .silhouette = silhouette};
+      vertices.push_back({.x = static_cast<float>(at.x),
+                          .y = static_cast<float>(at.y),
+                          .u = static_cast<float>(sources[i].x / texture.size().width),
+                          .v = static_cast<float>(sources[i].y / texture.size().height),
+                          .color = packed,
+                          .silhouette = silhouette});
     }
-    resources.batcher.add({&texture, finest_level && untinted, opaque}, clip, vertices, two_triangles);
   };
-  if (pixel_area < least_split_area || texture.opacity().empty()) return add(texels, box, false);
+  std::vector<GlVertex>& vertices = resources.shape_vertices;
+  vertices.clear();
+  if (pixel_area < least_split_area || texture.opacity().empty()) {
+    corners_of(texels, box, vertices);
+    return resources.batcher.add(material, clip, vertices, two_triangles);
+  }
 
-  // A large picture leaves out what shows nothing, and what hides all behind it fills without blending.
+  // A large picture leaves out what shows nothing, and what hides all behind it fills without blending. The
+  // pieces of each kind go together, so that they batch as the whole picture would.
   std::vector<TexelOpacity::Piece>& pieces = resources.pieces;
   texture.opacity().split(texels, pieces);
   const Affine to_box = Affine::fitting(texels, box);
-  for (const TexelOpacity::Piece& piece : pieces) {
-    const bool whole = piece.texels == texels;
-    add(piece.texels, whole ? box : to_box.bounds(piece.texels),
-        untinted && piece.kind == TexelOpacity::Kind::solid);
+  for (const bool solid : {false, true}) {
+    vertices.clear();
+    std::vector<std::uint32_t>& indices = resources.piece_indices;
+    indices.clear();
+    for (const TexelOpacity::Piece& piece : pieces) {
+      if ((piece.kind == TexelOpacity::Kind::solid && untinted) != solid) continue;
+      const auto first = static_cast<std::uint32_t>(vertices.size());
+      corners_of(piece.texels, piece.texels == texels ? box : to_box.bounds(piece.texels), vertices);
+      for (const std::uint32_t corner : two_triangles) indices.push_back(first + corner);
+    }
+    resources.batcher.add({material.texture, material.direct, solid}, clip, vertices, indices);
   }
 }
 

@@ -11,7 +11,8 @@ namespace parvaz {
 namespace {
 
 using Kind = TexelOpacity::Kind;
-constexpr int reach = TexelOpacity::block / 2;  // what filtering on the coarsest mip level reads round a texel
+constexpr int reach =
+    TexelOpacity::block / 2;  // what filtering on the coarsest mip level reads round a texel
 
 // A skyline on a 160 x 96 page: clear sky, two towers with soft edges and a window, ground from row 64 down.
 Image skyline() {
@@ -68,10 +69,11 @@ TEST(TexelOpacity, PiecesCoverWhatShowsAndOnlyOpaqueIsSolid) {
     for (int y = static_cast<int>(part.top); y < part.bottom; ++y) {
       for (int x = static_cast<int>(part.left); x < part.right; ++x) {
         const Vec2 centre{x + 0.5, y + 0.5};
-        if (centre.x < part.left || centre.y < part.top || centre.x >= part.right || centre.y >= part.bottom) continue;
+        if (centre.x < part.left || centre.y < part.top || centre.x >= part.right || centre.y >= part.bottom)
+          continue;
         const auto holds = [&](const TexelOpacity::Piece& each) {
-          return centre.x >= each.texels.left && centre.x < each.texels.right && centre.y >= each.texels.top &&
-                 centre.y < each.texels.bottom;
+          return centre.x >= each.texels.left && centre.x < each.texels.right &&
+                 centre.y >= each.texels.top && centre.y < each.texels.bottom;
         };
         ASSERT_LE(std::ranges::count_if(pieces, holds), 1) << x << ", " << y;
         const auto piece = std::ranges::find_if(pieces, holds);

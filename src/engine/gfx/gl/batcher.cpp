@@ -26,7 +26,8 @@ void Batcher::add(Material material, const Rect& clip, std::span<const GlVertex>
 
   // A shape of one opaque colour throughout hides what is behind it.
   if (!material.texture) {
-    material.opaque = std::ranges::all_of(corners, [](const GlVertex& corner) { return corner.color[3] == 255; });
+    material.opaque =
+        std::ranges::all_of(corners, [](const GlVertex& corner) { return corner.color[3] == 255; });
   }
   const std::uint32_t batch = place(material, clip, bounds);
   const auto count = static_cast<std::uint32_t>(triangles.size());
@@ -95,7 +96,8 @@ std::uint32_t Batcher::join_batch(std::uint32_t earliest, Material material, con
   const bool small = shown.width() * shown.height() < large_area;
   for (std::uint32_t i = earliest; i < batches.size(); ++i) {
     const Material& offered = batches[i].material;
-    const bool will_do = !offered.direct && !offered.opaque && (!material.texture || offered.texture == material.texture);
+    const bool will_do =
+        !offered.direct && !offered.opaque && (!material.texture || offered.texture == material.texture);
     const bool clips_alike = common_part(bounds, batches[i].clip) == shown;
     if (clips_alike && (offered == material || (small && will_do))) return i;
   }

@@ -43,8 +43,8 @@ TexelOpacity::Kind TexelOpacity::kind(int column, int row) const {
 
 void TexelOpacity::split(const Rect& texels, std::vector<Piece>& pieces) const {
   pieces.clear();
-  const bool inside = texels.left >= 0 && texels.top >= 0 && texels.right <= columns * block &&
-                      texels.bottom <= rows * block;
+  const bool inside =
+      texels.left >= 0 && texels.top >= 0 && texels.right <= columns * block && texels.bottom <= rows * block;
   if (empty() || !has_area(texels) || !inside) {
     pieces.push_back({texels, Kind::mixed});
     return;
