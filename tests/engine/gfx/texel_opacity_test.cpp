@@ -14,9 +14,10 @@ using Kind = TexelOpacity::Kind;
 constexpr int reach =
     TexelOpacity::block / 2;  // what filtering on the coarsest mip level reads round a texel
 
-// A skyline on a 160 x 96 page: clear sky, two towers with soft edges and a window, ground from row 64 down.
+// A skyline on a 320 x 96 page: two towers with soft edges and a window, open sky east of them, ground from
+// row 64 down.
 Image skyline() {
-  Image page({160, 96});
+  Image page({320, 96});
   for (int y = 0; y < page.height; ++y) {
     for (int x = 0; x < page.width; ++x) {
       const bool tower = (x >= 20 && x < 44 && y >= 30) || (x >= 100 && x < 110 && y >= 10);
@@ -56,7 +57,7 @@ TEST(TexelOpacity, PiecesCoverWhatShowsAndOnlyOpaqueIsSolid) {
   const Image page = skyline();
   const TexelOpacity opacity = learnt(page, 23);  // strips that do not follow the blocks
   std::vector<TexelOpacity::Piece> pieces;
-  for (const Rect& part : {Rect{0, 0, 160, 96}, Rect{3.5, 5.25, 131.75, 90.5}, Rect{120, 0, 160, 40}}) {
+  for (const Rect& part : {Rect{0, 0, 320, 96}, Rect{3.5, 5.25, 291.75, 90.5}, Rect{150, 0, 320, 40}}) {
     SCOPED_TRACE(part.left);
     opacity.split(part, pieces);
     double area = 0;

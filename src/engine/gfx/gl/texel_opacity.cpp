@@ -6,6 +6,11 @@
 #include "engine/gfx/transform.hpp"
 
 namespace parvaz {
+namespace {
+
+constexpr std::size_t least_run = 4;  // blocks
+
+}  // namespace
 
 TexelOpacity::TexelOpacity(PixelSize page)
     : columns((page.width + block - 1) / block),
@@ -54,12 +59,20 @@ void TexelOpacity::split(const Rect& texels, std::vector<Piece>& pieces) const {
   const int first_row = static_cast<int>(std::floor(texels.top / block));
   const int end_row = static_cast<int>(std::ceil(texels.bottom / block));
   std::size_t last_row_start = 0;
+  std::vector<Kind> kinds;
   for (int row = first_row; row < end_row; ++row) {
     const double top = std::max(texels.top, 1.0 * row * block);
     const double bottom = std::min(texels.bottom, (row + 1.0) * block);
     const std::size_t row_start = pieces.size();
+    kinds.clear();
+    for (int column = first_column; column < end_column; ++column) kinds.push_back(kind(column, row));
+    // A short clear or solid run costs the rasterizer more in triangles than it saves in pixels.
+    for (std::size_t start = 0, end = 0; start < kinds.size(); start = end) {
+      while (end < kinds.size() && kinds[end] == kinds[start]) ++end;
+      if (end - start < least_run) std::fill(kinds.begin() + start, kinds.begin() + end, Kind::mixed);
+    }
     for (int column = first_column; column < end_column; ++column) {
-      const Kind here = kind(column, row);
+      const Kind here = kinds[column - first_column];
       const double right = std::min(texels.right, (column + 1.0) * block);
       if (pieces.size() > row_start && pieces.back().kind == here) {
         pieces.back().texels.right = right;
