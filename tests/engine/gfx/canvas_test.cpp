@@ -404,12 +404,8 @@ TEST_F(CanvasTest, ALargePictureWithClearAndSolidPartsDrawsAsAWhole) {
       canvas.rect(screen, pure_blue);
       canvas.sprite_stretched(SpriteName{"skyline"}, {0, 0, 400, 240}, {.color = tint});
     });
-    expect({{20, 20, pure_blue},
-            {300, 40, pure_blue},
-            {130, 50, ground},
-            {20, 200, ground},
-            {390, 230, ground},
-            {20, 280, pure_blue}});
+    expect({{20, 20, pure_blue}, {300, 40, pure_blue}, {20, 280, pure_blue}});  // sky, and below the picture
+    expect({{130, 50, ground}, {20, 200, ground}, {390, 230, ground}});         // tower and ground
   }
   renderer.reset();
 }
