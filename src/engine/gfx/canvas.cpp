@@ -9,6 +9,8 @@ namespace {
 constexpr int max_cached_side = 4096;  // pixels
 // Up to this many texels to a pixel, a picture needs no mip level.
 constexpr double max_direct_shrinking = 1.9;
+// A picture that fills at least this many pixels is drawn in pieces by how opaque they are.
+constexpr double least_split_area = 16'384;
 
 std::array<std::uint8_t, 4> vertex_color(Color color, double opacity, bool additive) {
   const auto share = [](double value) { return value > 0 ? std::min(value, 1.0) : 0.0; };
@@ -95,23 +97,49 @@ void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect&
   static constexpr std::array<std::uint32_t, 6> two_triangles{0, 1, 2, 0, 2, 3};
   const auto packed = vertex_color(color, pen.opacity, pen.additive);
   if (packed == decltype(packed){}) return;
-  const auto places = box_corners(box);
-  const auto sources = box_corners(texels);
-  std::array<GlVertex, 4> vertices;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const Vec2 at = to_pixels.point(places[i]);
-    vertices[i] = {.x = static_cast<float>(at.x),
-                   .y = static_cast<float>(at.y),
-                   .u = static_cast<float>(sources[i].x / texture.size().width),
-                   .v = static_cast<float>(sources[i].y / texture.size().height),
-                   .color = packed,
-                   .silhouette = silhouette};
-  }
   const double pixel_area = std::abs(to_pixels.determinant() * box.width() * box.height());
   const bool finest_level =
       texels.width() * texels.height() < max_direct_shrinking * max_direct_shrinking * pixel_area;
   const bool untinted = !silhouette && packed == vertex_color(white, 1, false);
-  resources.batcher.add({&texture, finest_level && untinted}, clip, vertices, two_triangles);
+
+  const Material material{&texture, finest_level && untinted};
+  const auto corners_of = [&](const Rect& part_texels, const Rect& part, std::vector<GlVertex>& vertices) {
+    const auto places = box_corners(part);
+    const auto sources = box_corners(part_texels);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const Vec2 at = to_pixels.point(places[i]);
+      vertices.push_back({.x = static_cast<float>(at.x),
+                          .y = static_cast<float>(at.y),
+                          .u = static_cast<float>(sources[i].x / texture.size().width),
+                          .v = static_cast<float>(sources[i].y / texture.size().height),
+                          .color = packed,
+                          .silhouette = silhouette});
+    }
+  };
+  std::vector<GlVertex>& vertices = resources.shape_vertices;
+  vertices.clear();
+  if (pixel_area < least_split_area || texture.opacity().empty()) {
+    corners_of(texels, box, vertices);
+    return resources.batcher.add(material, clip, vertices, two_triangles);
+  }
+
+  // A large picture leaves out what shows nothing, and what hides all behind it fills without blending. The
+  // pieces of each kind go together, so that they batch as the whole picture would.
+  std::vector<TexelOpacity::Piece>& pieces = resources.pieces;
+  texture.opacity().split(texels, pieces);
+  const Affine to_box = Affine::fitting(texels, box);
+  for (const bool solid : {false, true}) {
+    vertices.clear();
+    std::vector<std::uint32_t>& indices = resources.piece_indices;
+    indices.clear();
+    for (const TexelOpacity::Piece& piece : pieces) {
+      if ((piece.kind == TexelOpacity::Kind::solid && untinted) != solid) continue;
+      const auto first = static_cast<std::uint32_t>(vertices.size());
+      corners_of(piece.texels, piece.texels == texels ? box : to_box.bounds(piece.texels), vertices);
+      for (const std::uint32_t corner : two_triangles) indices.push_back(first + corner);
+    }
+    resources.batcher.add({material.texture, material.direct, solid}, clip, vertices, indices);
+  }
 }
 
 void Canvas::draw_cached(std::uint64_t key, Rect box, bool whole_pixels, const void* painter,

@@ -381,6 +381,35 @@ TEST_F(CanvasTest, APageOfManyStripsIsWholeAtEveryMipLevelAndACutOneIsLeftOut) {
   renderer.reset();
 }
 
+// A large picture is drawn in pieces by how opaque they are: its clear sky must let the background through,
+// and its solid ground must hide it, or show it through its faded colour, just as the whole picture would.
+TEST_F(CanvasTest, ALargePictureWithClearAndSolidPartsDrawsAsAWhole) {
+  Image page({200, 120});
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      const bool ink = y >= 40 || (x >= 60 && x < 70 && y >= 10);  // ground and a tower
+      page.pixel(x, y)[0] = page.pixel(x, y)[3] = ink ? 255 : 0;
+    }
+  }
+  const TemporaryDirectory folder;
+  replace_file(folder.file("sprites/skyline.json"), R"({"pages": [{"file": "0.png"}], "sprites": [
+      {"name": "skyline", "size": [200, 120], "origin": [0, 0], "frames": [[0, 0, 0, 200, 120, 0, 0]]}]})");
+  page.save_png(folder.file("sprites/0.png"));
+  SpriteCatalog skyline{folder.path()};
+  renderer.emplace(skyline, fonts);
+
+  const Color half_red{0.5, 0, 0.5, 1};
+  for (const auto& [tint, ground] : {std::pair{white, pure_red}, std::pair{white.faded(0.5), half_red}}) {
+    draw([&](Canvas& canvas) {
+      canvas.rect(screen, pure_blue);
+      canvas.sprite_stretched(SpriteName{"skyline"}, {0, 0, 400, 240}, {.color = tint});
+    });
+    expect({{20, 20, pure_blue}, {300, 40, pure_blue}, {20, 280, pure_blue}});  // sky, and below the picture
+    expect({{130, 50, ground}, {20, 200, ground}, {390, 230, ground}});         // tower and ground
+  }
+  renderer.reset();
+}
+
 TEST_F(CanvasTest, PagesWantedForOneRoomAreNotKeptInTheNext) {
   sprites.prefetch(blue, WantedFor::this_room);
   draw([](Canvas& canvas) { canvas.sprite(blue, {50, 50}); });

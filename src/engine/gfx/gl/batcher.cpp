@@ -1,5 +1,6 @@
 #include "engine/gfx/gl/batcher.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/gfx/transform.hpp"
@@ -23,6 +24,11 @@ void Batcher::add(Material material, const Rect& clip, std::span<const GlVertex>
   const Rect bounds = box_round(corners, [](const GlVertex& corner) { return Vec2{corner.x, corner.y}; });
   if (!has_area(common_part(bounds, clip))) return;
 
+  // A shape of one opaque colour throughout hides what is behind it.
+  if (!material.texture) {
+    material.opaque =
+        std::ranges::all_of(corners, [](const GlVertex& corner) { return corner.color[3] == 255; });
+  }
   const std::uint32_t batch = place(material, clip, bounds);
   const auto count = static_cast<std::uint32_t>(triangles.size());
   if (runs.empty() || runs.back().batch != batch) runs.push_back({batch});
@@ -90,11 +96,12 @@ std::uint32_t Batcher::join_batch(std::uint32_t earliest, Material material, con
   const bool small = shown.width() * shown.height() < large_area;
   for (std::uint32_t i = earliest; i < batches.size(); ++i) {
     const Material& offered = batches[i].material;
-    const bool will_do = !offered.direct && (!material.texture || offered.texture == material.texture);
+    const bool will_do =
+        !offered.direct && !offered.opaque && (!material.texture || offered.texture == material.texture);
     const bool clips_alike = common_part(bounds, batches[i].clip) == shown;
     if (clips_alike && (offered == material || (small && will_do))) return i;
   }
-  if (small) material.direct = false;  // so that others can join
+  if (small) material.direct = material.opaque = false;  // so that others can join
   batches.push_back({material, clip});
   return static_cast<std::uint32_t>(batches.size() - 1);
 }

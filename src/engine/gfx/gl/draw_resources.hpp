@@ -31,6 +31,8 @@ struct DrawResources {
   // Working space.
   std::vector<GlVertex> shape_vertices;
   Tessellation picture_shape;
+  std::vector<TexelOpacity::Piece> pieces;
+  std::vector<std::uint32_t> piece_indices;
 };
 
 }  // namespace parvaz

@@ -18,6 +18,7 @@ PageLoad::PageLoad(const TexturePage& page) : reader(page) {
   while (mip_levels < most_mip_levels && std::min(size.width, size.height) >> mip_levels > 0) ++mip_levels;
   decode_next_strip();
   texture = std::make_unique<GlTexture>(size, GlTexture::Format::color, mip_levels);
+  texture->opacity() = TexelOpacity(size);
 }
 
 bool PageLoad::advance() {
@@ -48,6 +49,7 @@ void PageLoad::take_strip() {
   if (levels.empty()) return texture.reset();
   const int top = std::exchange(rows_done, rows_done + levels[0].height);
   if (rows_done < reader.size().height) decode_next_strip();
+  texture->opacity().take(top, levels[0]);
   for (int level = 0; Image & image : levels) {
     texture->write(0, top >> level, {image.width, image.height}, image.bytes, level);
     ++level;

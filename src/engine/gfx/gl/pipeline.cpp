@@ -123,8 +123,14 @@ void GlPipeline::draw(const RenderTarget& target, std::span<const GlVertex> vert
 
   const auto [width, height] = target.texture().size();
   glEnable(GL_SCISSOR_TEST);
+  bool blending = true;
   for (const DrawBatch& batch : batches) {
     const Material& material = batch.material;
+    // Blending reads every pixel before writing it, which in software costs about as much as the shading.
+    if (blending == material.opaque) {
+      blending = !material.opaque;
+      blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
     const Program& program = program_for(material);
     glUseProgram(program.name);
     glUniform2f(program.target_size, static_cast<float>(width), static_cast<float>(height));
@@ -136,6 +142,7 @@ void GlPipeline::draw(const RenderTarget& target, std::span<const GlVertex> vert
                    buffer_offset(batch.first_index * sizeof(std::uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
 }
 
 // Each is linked at its first use, which keeps the compiler out of the way of the first picture.

@@ -23,6 +23,8 @@ struct Material {
   const GlTexture* texture = nullptr;
   // The texture's finest level as it is, untinted: much the cheapest way to fill a large area in software.
   bool direct = false;
+  // Every pixel it fills is opaque, so it needs no blending.
+  bool opaque = false;
 
   friend bool operator==(const Material&, const Material&) = default;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/color.hpp"
 #include "engine/geometry.hpp"
+#include "engine/gfx/gl/texel_opacity.hpp"
 #include "engine/gfx/image.hpp"
 
 namespace parvaz {
@@ -25,9 +26,13 @@ class GlTexture {
   unsigned id() const { return name; }
   PixelSize size() const { return extent; }
   Rect box() const { return {0, 0, 1.0 * extent.width, 1.0 * extent.height}; }
+  // Empty unless whoever wrote the pixels learnt it.
+  const TexelOpacity& opacity() const { return seen; }
+  TexelOpacity& opacity() { return seen; }
 
  private:
   unsigned name = 0;
+  TexelOpacity seen;
   PixelSize extent;
   unsigned layout;  // GL's name for the order of channels
 };
