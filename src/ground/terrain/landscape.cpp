@@ -1,222 +1,124 @@
 #include "ground/terrain/landscape.hpp"
 
+#include <fmt/core.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "engine/world/room_file.hpp"
 
 namespace parvaz {
 namespace {
 
-constexpr Landscape landscapes[] = {
+// What sets each look apart; its pictures are all named after it, "<look>_band0" to "<look>_massif".
+struct Look {
+  std::string_view name;
+  std::array<Color, 4> sky;
+  Landscape::Sun sun;
+  Color daylight = white;
+  bool quay = false;
+  Color rain = white.faded(0);
+  bool bolt = false;
+};
+
+constexpr Look looks[] = {
     {.name = "desert",
      .sky = {rgb(0x2F6CB4), rgb(0x62A2D4), rgb(0xB4D0DC), rgb(0xFBE2BC)},
      .sun = {.elevation = 400, .radius = 30, .color = rgb(0xFFF6DC)},
-     .daylight = rgb(0xFFF3E0),
-     .bands = {"desert_band0"_sprite, "desert_band1"_sprite, "desert_band2"_sprite, "desert_band3"_sprite,
-               "desert_band4"_sprite},
-     .flats = "desert_flats"_sprite,
-     .cloud = "desert_cloud"_sprite,
-     .ground = "desert_ground"_sprite,
-     .subsoil = "desert_subsoil"_sprite,
-     .scatter = "desert_scatter"_sprite,
-     .prop = "desert_prop"_sprite,
-     .water = "desert_water"_sprite,
-     .surf = "desert_surf"_sprite,
-     .runway = "desert_runway"_sprite,
-     .airfield = "desert_airfield"_sprite,
-     .peak = "desert_peak"_sprite,
-     .massif = "desert_massif"_sprite},
+     .daylight = rgb(0xFFF3E0)},
     {.name = "coast",
      .sky = {rgb(0x1C68C4), rgb(0x429EE4), rgb(0x94D2F2), rgb(0xE4F6F6)},
-     .sun = {.elevation = 520, .radius = 26, .color = rgb(0xFFFFF4)},
-     .bands = {"coast_band0"_sprite, "coast_band1"_sprite, "coast_band2"_sprite, "coast_band3"_sprite,
-               "coast_band4"_sprite},
-     .flats = "coast_flats"_sprite,
-     .cloud = "coast_cloud"_sprite,
-     .ground = "coast_ground"_sprite,
-     .subsoil = "coast_subsoil"_sprite,
-     .scatter = "coast_scatter"_sprite,
-     .prop = "coast_prop"_sprite,
-     .water = "coast_water"_sprite,
-     .surf = "coast_surf"_sprite,
-     .runway = "coast_runway"_sprite,
-     .airfield = "coast_airfield"_sprite,
-     .peak = "coast_peak"_sprite,
-     .massif = "coast_massif"_sprite},
+     .sun = {.elevation = 520, .radius = 26, .color = rgb(0xFFFFF4)}},
     {.name = "highlands",
      .sky = {rgb(0x2C5AA4), rgb(0x5E94D0), rgb(0xA8CCE8), rgb(0xF6EEDC)},
-     .sun = {.elevation = 430, .radius = 28, .color = rgb(0xFFF8E4)},
-     .bands = {"highlands_band0"_sprite, "highlands_band1"_sprite, "highlands_band2"_sprite,
-               "highlands_band3"_sprite, "highlands_band4"_sprite},
-     .flats = "highlands_flats"_sprite,
-     .cloud = "highlands_cloud"_sprite,
-     .ground = "highlands_ground"_sprite,
-     .subsoil = "highlands_subsoil"_sprite,
-     .scatter = "highlands_scatter"_sprite,
-     .prop = "highlands_prop"_sprite,
-     .water = "highlands_water"_sprite,
-     .surf = "highlands_surf"_sprite,
-     .runway = "highlands_runway"_sprite,
-     .airfield = "highlands_airfield"_sprite,
-     .peak = "highlands_peak"_sprite,
-     .massif = "highlands_massif"_sprite},
+     .sun = {.elevation = 430, .radius = 28, .color = rgb(0xFFF8E4)}},
     {.name = "port",
      .sky = {rgb(0x3A4688), rgb(0x8870A8), rgb(0xE6968C), rgb(0xFFD494)},
      .sun = {.elevation = 215, .radius = 46, .color = rgb(0xFFE8B4)},
      .daylight = rgb(0xECC0A8),
-     .bands = {"port_band0"_sprite, "port_band1"_sprite, "port_band2"_sprite, "port_band3"_sprite,
-               "port_band4"_sprite},
-     .flats = "port_flats"_sprite,
-     .cloud = "port_cloud"_sprite,
-     .ground = "port_ground"_sprite,
-     .subsoil = "port_subsoil"_sprite,
-     .scatter = "port_scatter"_sprite,
-     .prop = "port_prop"_sprite,
-     .water = "port_water"_sprite,
-     .surf = "port_surf"_sprite,
-     .runway = "port_runway"_sprite,
-     .airfield = "port_airfield"_sprite,
-     .peak = "port_peak"_sprite,
-     .massif = "port_massif"_sprite,
-     .quay = "port_quay"_sprite},
+     .quay = true},
     {.name = "city",
      .sky = {rgb(0x1A2860), rgb(0x40509C), rgb(0x9478B8), rgb(0xF8B4A0)},
      .sun = {.elevation = 440, .radius = 20, .color = rgb(0xE8E4FF)},
      .daylight = rgb(0xB0A0C4),
-     .bands = {"city_band0"_sprite, "city_band1"_sprite, "city_band2"_sprite, "city_band3"_sprite,
-               "city_band4"_sprite},
-     .flats = "city_flats"_sprite,
-     .cloud = "city_cloud"_sprite,
-     .ground = "city_ground"_sprite,
-     .subsoil = "city_subsoil"_sprite,
-     .scatter = "city_scatter"_sprite,
-     .prop = "city_prop"_sprite,
-     .water = "city_water"_sprite,
-     .surf = "city_surf"_sprite,
-     .runway = "city_runway"_sprite,
-     .airfield = "city_airfield"_sprite,
-     .peak = "city_peak"_sprite,
-     .massif = "city_massif"_sprite,
-     .quay = "city_quay"_sprite},
+     .quay = true},
     {.name = "desert_dusk",
      .sky = {rgb(0x27346E), rgb(0x6E5494), rgb(0xE0826E), rgb(0xFFBC78)},
      .sun = {.elevation = 170, .radius = 52, .color = rgb(0xFFD8A0)},
-     .daylight = rgb(0xF4C4A0),
-     .bands = {"desert_dusk_band0"_sprite, "desert_dusk_band1"_sprite, "desert_dusk_band2"_sprite,
-               "desert_dusk_band3"_sprite, "desert_dusk_band4"_sprite},
-     .flats = "desert_dusk_flats"_sprite,
-     .cloud = "desert_dusk_cloud"_sprite,
-     .ground = "desert_dusk_ground"_sprite,
-     .subsoil = "desert_dusk_subsoil"_sprite,
-     .scatter = "desert_dusk_scatter"_sprite,
-     .prop = "desert_dusk_prop"_sprite,
-     .water = "desert_dusk_water"_sprite,
-     .surf = "desert_dusk_surf"_sprite,
-     .runway = "desert_dusk_runway"_sprite,
-     .airfield = "desert_dusk_airfield"_sprite,
-     .peak = "desert_dusk_peak"_sprite,
-     .massif = "desert_dusk_massif"_sprite},
+     .daylight = rgb(0xF4C4A0)},
     {.name = "highlands_snow",
      .sky = {rgb(0x36588E), rgb(0x7898C6), rgb(0xB8CEE6), rgb(0xEEF2F8)},
      .sun = {.elevation = 470, .radius = 24, .color = rgb(0xFFFFFA)},
-     .daylight = rgb(0xEEF2FA),
-     .bands = {"highlands_snow_band0"_sprite, "highlands_snow_band1"_sprite, "highlands_snow_band2"_sprite,
-               "highlands_snow_band3"_sprite, "highlands_snow_band4"_sprite},
-     .flats = "highlands_snow_flats"_sprite,
-     .cloud = "highlands_snow_cloud"_sprite,
-     .ground = "highlands_snow_ground"_sprite,
-     .subsoil = "highlands_snow_subsoil"_sprite,
-     .scatter = "highlands_snow_scatter"_sprite,
-     .prop = "highlands_snow_prop"_sprite,
-     .water = "highlands_snow_water"_sprite,
-     .surf = "highlands_snow_surf"_sprite,
-     .runway = "highlands_snow_runway"_sprite,
-     .airfield = "highlands_snow_airfield"_sprite,
-     .peak = "highlands_snow_peak"_sprite,
-     .massif = "highlands_snow_massif"_sprite},
+     .daylight = rgb(0xEEF2FA)},
     // Sunrise over the sea: the night's blue overhead, gold on the horizon.
     {.name = "coast_dawn",
      .sky = {rgb(0x22366C), rgb(0x5474AE), rgb(0xA6BEDC), rgb(0xFFE4B6)},
      .sun = {.elevation = 120, .radius = 40, .color = rgb(0xFFF0C8)},
-     .daylight = rgb(0xF2E2D6),
-     .bands = {"coast_dawn_band0"_sprite, "coast_dawn_band1"_sprite, "coast_dawn_band2"_sprite,
-               "coast_dawn_band3"_sprite, "coast_dawn_band4"_sprite},
-     .flats = "coast_dawn_flats"_sprite,
-     .cloud = "coast_dawn_cloud"_sprite,
-     .ground = "coast_dawn_ground"_sprite,
-     .subsoil = "coast_dawn_subsoil"_sprite,
-     .scatter = "coast_dawn_scatter"_sprite,
-     .prop = "coast_dawn_prop"_sprite,
-     .water = "coast_dawn_water"_sprite,
-     .surf = "coast_dawn_surf"_sprite,
-     .runway = "coast_dawn_runway"_sprite,
-     .airfield = "coast_dawn_airfield"_sprite,
-     .peak = "coast_dawn_peak"_sprite,
-     .massif = "coast_dawn_massif"_sprite},
+     .daylight = rgb(0xF2E2D6)},
     // The city by night: a moon, and the windows lit.
     {.name = "city_night",
      .sky = {rgb(0x040818), rgb(0x0C1840), rgb(0x1C3068), rgb(0x405890)},
      .sun = {.elevation = 520, .radius = 18, .color = rgb(0xE4ECFF)},
      .daylight = rgb(0x8C98C8),
-     .bands = {"city_night_band0"_sprite, "city_night_band1"_sprite, "city_night_band2"_sprite,
-               "city_night_band3"_sprite, "city_night_band4"_sprite},
-     .flats = "city_night_flats"_sprite,
-     .cloud = "city_night_cloud"_sprite,
-     .ground = "city_night_ground"_sprite,
-     .subsoil = "city_night_subsoil"_sprite,
-     .scatter = "city_night_scatter"_sprite,
-     .prop = "city_night_prop"_sprite,
-     .water = "city_night_water"_sprite,
-     .surf = "city_night_surf"_sprite,
-     .runway = "city_night_runway"_sprite,
-     .airfield = "city_night_airfield"_sprite,
-     .peak = "city_night_peak"_sprite,
-     .massif = "city_night_massif"_sprite,
-     .quay = "city_night_quay"_sprite},
+     .quay = true},
     // The reed marshes of the south on a humid morning: still water, reed beds and palms in a low haze.
     {.name = "marsh",
      .sky = {rgb(0x5A86B0), rgb(0x8CB0C8), rgb(0xC2D4D4), rgb(0xECEAD8)},
      .sun = {.elevation = 250, .radius = 30, .color = rgb(0xFFF2D8)},
-     .daylight = rgb(0xF4F0E4),
-     .bands = {"marsh_band0"_sprite, "marsh_band1"_sprite, "marsh_band2"_sprite, "marsh_band3"_sprite,
-               "marsh_band4"_sprite},
-     .flats = "marsh_flats"_sprite,
-     .cloud = "marsh_cloud"_sprite,
-     .ground = "marsh_ground"_sprite,
-     .subsoil = "marsh_subsoil"_sprite,
-     .scatter = "marsh_scatter"_sprite,
-     .prop = "marsh_prop"_sprite,
-     .water = "marsh_water"_sprite,
-     .surf = "marsh_surf"_sprite,
-     .runway = "marsh_runway"_sprite,
-     .airfield = "marsh_airfield"_sprite,
-     .peak = "marsh_peak"_sprite,
-     .massif = "marsh_massif"_sprite},
+     .daylight = rgb(0xF4F0E4)},
     // The hills under a thunderstorm: no sun, rain across the view and lightning now and then.
     {.name = "storm",
      .sky = {rgb(0x161C28), rgb(0x283040), rgb(0x404A5C), rgb(0x5E6A7C)},
      .sun = {.elevation = 0, .radius = 0, .color = rgb(0x000000)},
      .daylight = rgb(0xA4ACB8),
-     .bands = {"storm_band0"_sprite, "storm_band1"_sprite, "storm_band2"_sprite, "storm_band3"_sprite,
-               "storm_band4"_sprite},
-     .flats = "storm_flats"_sprite,
-     .cloud = "storm_cloud"_sprite,
-     .ground = "storm_ground"_sprite,
-     .subsoil = "storm_subsoil"_sprite,
-     .scatter = "storm_scatter"_sprite,
-     .prop = "storm_prop"_sprite,
-     .water = "storm_water"_sprite,
-     .surf = "storm_surf"_sprite,
-     .runway = "storm_runway"_sprite,
-     .airfield = "storm_airfield"_sprite,
-     .peak = "storm_peak"_sprite,
-     .massif = "storm_massif"_sprite,
      .rain = rgb(0xDCE6F4),
-     .bolt = "storm_bolt"_sprite},
+     .bolt = true},
 };
+
+// The names live as long as the program, since a sprite name only points at its text.
+SpriteName picture(std::string_view look, std::string_view part) {
+  static std::deque<std::string> names;
+  return SpriteName{names.emplace_back(fmt::format("{}_{}", look, part))};
+}
+
+Landscape landscape_from(const Look& look) {
+  const auto named = [&look](std::string_view part) { return picture(look.name, part); };
+  Landscape landscape{.name = look.name, .sky = look.sky, .sun = look.sun, .daylight = look.daylight};
+  for (std::size_t band = 0; band < landscape.bands.size(); ++band) {
+    landscape.bands[band] = named(fmt::format("band{}", band));
+  }
+  landscape.flats = named("flats");
+  landscape.cloud = named("cloud");
+  landscape.ground = named("ground");
+  landscape.subsoil = named("subsoil");
+  landscape.scatter = named("scatter");
+  landscape.prop = named("prop");
+  landscape.water = named("water");
+  landscape.surf = named("surf");
+  landscape.runway = named("runway");
+  landscape.airfield = named("airfield");
+  landscape.peak = named("peak");
+  landscape.massif = named("massif");
+  if (look.quay) landscape.quay = named("quay");
+  landscape.rain = look.rain;
+  if (look.bolt) landscape.bolt = named("bolt");
+  return landscape;
+}
+
+const std::vector<Landscape>& landscapes() {
+  static const std::vector<Landscape> built = [] {
+    std::vector<Landscape> all;
+    for (const Look& look : looks) all.push_back(landscape_from(look));
+    return all;
+  }();
+  return built;
+}
 
 }  // namespace
 
 const Landscape* landscape_named(std::string_view name) {
-  for (const Landscape& landscape : landscapes) {
+  for (const Landscape& landscape : landscapes()) {
     if (landscape.name == name) return &landscape;
   }
   return nullptr;
@@ -224,7 +126,7 @@ const Landscape* landscape_named(std::string_view name) {
 
 const Landscape& landscape_of(const RoomPlan& plan) {
   const Landscape* named = landscape_named(plan.file["landscape"].text());
-  return named ? *named : landscapes[0];
+  return named ? *named : landscapes().front();
 }
 
 }  // namespace parvaz
