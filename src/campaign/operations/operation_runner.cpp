@@ -49,6 +49,7 @@ constexpr double lead_waiting_speed = 3;
 constexpr double lead_split_x = 18113;  // the escorts part here
 constexpr double lead_dive_drop = 1577;
 constexpr double lead_dive_ahead = 2000;
+constexpr double lead_dive_frame = 29;  // of a jet's poses: rolled deep into the dive
 constexpr double lead_arrival = 200;
 constexpr double lead_bombing_x = 8498;
 constexpr double lead_bombing_speed = 12;
@@ -209,6 +210,7 @@ void OperationRunner::fly_reactor_escorts(const Instance& jet) {
           if (other.tag == 2) other.fly_to({other.position.x + 400, 200}, other.cruise_speed);
         }
         each.fly_to({x - lead_dive_ahead, lead_dive_drop}, player_speed());
+        each.frame = lead_dive_frame;
         lead_stage = LeadStage::diving;
         break;
       }
