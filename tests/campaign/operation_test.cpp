@@ -205,6 +205,28 @@ TEST_F(OperationTest, OverTheReactorTheLeadEscortDivesAtTheSplitAndTheOthersPart
   EXPECT_GT(by_tag[2]->aim.x, by_tag[2]->position.x);
 }
 
+TEST_F(OperationTest, AnEscortFliesOnPastItsPointAndCirclesNoPointThatItCannotTurnFor) {
+  const struct {
+    Vec2 point;
+    const char* what;
+  } cases[]{
+      {{4000, 600}, "ahead"},
+      {{5990, 750}, "beside it, within its turn"},
+  };
+  for (const auto& [point, what] : cases) {
+    SCOPED_TRACE(what);
+    auto& escort = spawn<EscortJet>(Kind::obj_airplane1, {6000, 600});
+    escort.fly_to(point, 9);
+    step(500);
+    const double heading = escort.heading();
+    step(100);
+    EXPECT_TRUE(escort.there());
+    EXPECT_NEAR(escort.heading(), heading, 1e-9);
+    EXPECT_GT(distance(escort.position, point), 1000);
+    escort.discard();
+  }
+}
+
 TEST_F(OperationTest, EscortsFlyTheirOwnWayAndLeaveThePlayersJetAlone) {
   enter(Room::benhaet_room_baqdad);
   const Loadout carried = game.state<Loadout>();

@@ -216,7 +216,7 @@ void OperationRunner::fly_reactor_escorts(const Instance& jet) {
       }
       case LeadStage::diving:
         // Down on the deck it runs on west at that height.
-        if (distance(each.position, each.aim) < lead_arrival)
+        if (each.there() || distance(each.position, each.aim) < lead_arrival)
           each.fly_to({0, lead_dive_drop}, each.cruise_speed);
         if (x < lead_bombing_x) lead_stage = LeadStage::bombing;
         break;
@@ -246,7 +246,7 @@ void OperationRunner::fly_reactor_escorts(const Instance& jet) {
         }
         break;
       case LeadStage::leaving:
-        if (distance(each.position, each.aim) < lead_arrival)
+        if (each.there() || distance(each.position, each.aim) < lead_arrival)
           each.fly_to({room_width, away_height}, lead_bombing_speed);
         break;
     }
