@@ -14,6 +14,7 @@
 #include "flight/jet/jet.hpp"
 #include "tests/support/game_test.hpp"
 #include "weapons/enemy_missiles/missile_site.hpp"
+#include "weapons/munitions/pooled.hpp"
 
 namespace parvaz {
 namespace {
@@ -203,6 +204,20 @@ TEST_F(OperationTest, OverTheReactorTheLeadEscortDivesAtTheSplitAndTheOthersPart
   EXPECT_EQ(by_tag[1]->aim, (Vec2{world.room_size().x, 10}));
   EXPECT_EQ(by_tag[2]->aim.y, 200);
   EXPECT_GT(by_tag[2]->aim.x, by_tag[2]->position.x);
+
+  // Short of the reactor it runs in fast, bombing, and the radar zone is over for the player.
+  const Loadout carried = game.state<Loadout>();
+  int falling = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    lead.position = {8400, 1500};
+    hold_at({9000, 1500});
+    for (const Bomb& bomb : world.each<Bomb>(Kind::bomb))
+      falling += bomb.active && bomb.visible && bomb.gravity > 0;
+  }
+  EXPECT_EQ(lead.cruise_speed, 12);
+  EXPECT_TRUE(runner().upp);
+  EXPECT_GT(falling, 0);
+  EXPECT_EQ(game.state<Loadout>().number_bomb1, carried.number_bomb1);
 }
 
 TEST_F(OperationTest, AnEscortFliesOnPastItsPointAndCirclesNoPointThatItCannotTurnFor) {

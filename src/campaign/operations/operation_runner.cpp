@@ -16,6 +16,7 @@
 #include "flight/displays/status_display.hpp"
 #include "ground/common/spread.hpp"
 #include "weapons/enemy_missiles/missile_site.hpp"
+#include "weapons/munitions/pooled.hpp"
 
 namespace parvaz {
 namespace {
@@ -224,7 +225,7 @@ void OperationRunner::fly_reactor_escorts(const Instance& jet) {
         each.cruise_speed = lead_bombing_speed;
         upp = true;
         if (random.chance(lead_bomb_chance)) {
-          if (Instance* bomb = world.spawn(Kind::bomb, each.position)) bomb->set_velocity(each.velocity());
+          if (Bomb* bomb = get_bomb(world)) bomb->drop(each.position, each.velocity());
         }
         if (x < lead_turn_back_x) {
           turn_back_x = x;
