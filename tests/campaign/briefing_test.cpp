@@ -6,7 +6,9 @@
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "engine/input/input.hpp"
+#include "engine/storage/save_store.hpp"
 #include "tests/support/game_test.hpp"
+#include "tests/support/missing_room.hpp"
 
 namespace parvaz {
 namespace {
@@ -109,6 +111,33 @@ TEST_F(BriefingTest, APressedPhotoFollowsTheFingerGreyedAndInFrontAndIsLetGoOnRe
   EXPECT_TRUE(photo->tint == white);
   step(5);
   EXPECT_EQ(photo->position, (from + Vec2{60, -40}));
+}
+
+// A game whose rooms lack the reactor's battle.
+class BriefingWithoutItsBattleTest : public GameTest {
+ protected:
+  BriefingWithoutItsBattleTest() : GameTest(options_without_room("benhaet_room_h3")) {}
+  ~BriefingWithoutItsBattleTest() override { remove_rooms_without("benhaet_room_h3"); }
+};
+
+TEST_F(BriefingWithoutItsBattleTest, AStartThatCannotOpenTheBattleStaysUnderTheLoadingOverlayAndTriesAgain) {
+  ASSERT_FALSE(world.is_built(Room::benhaet_room_h3));
+  ASSERT_TRUE(world.go_to(Room::story_room_oserak));
+  step(240);
+  const Instance* start = world.first(Kind::playe_missile_obj);
+  ASSERT_NE(start, nullptr);
+  ASSERT_GE(start->frame, 1);
+  for (int release = 1; release <= 2; ++release) {
+    SCOPED_TRACE(release);
+    game.saves.remove("457_q1.dat");
+    driver.tap(world.room_to_gui(start->position));
+    step(3);
+    EXPECT_EQ(world.room(), Room::story_room_oserak);
+    EXPECT_EQ(world.count(Kind::load_plase), 1);
+    EXPECT_TRUE(game.saves.exists("457_q1.dat"));
+    step(120);
+    EXPECT_EQ(world.count(Kind::load_plase), 1);
+  }
 }
 
 }  // namespace

@@ -1,18 +1,14 @@
 #include "campaign/map/level_map.hpp"
 
-#include <fmt/core.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string_view>
 
 #include "core/menu_state.hpp"
 #include "core/ui/doors.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
-#include "engine/platform/paths.hpp"
 #include "tests/campaign/campaign_test.hpp"
 #include "tests/support/game_test.hpp"
+#include "tests/support/missing_room.hpp"
 
 namespace parvaz {
 namespace {
@@ -192,25 +188,8 @@ TEST_F(LevelMapTest, ALevelKeepsItsChosenDifficultyAndStartsOnIt) {
 // A game whose rooms lack the last level, as an install that lost a file would.
 class LevelMapWithoutTheLastRoomTest : public LevelMapTest {
  protected:
-  LevelMapWithoutTheLastRoomTest() : LevelMapTest(options_without("level77_room")) {}
-  ~LevelMapWithoutTheLastRoomTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(rooms_folder(), ignored);
-  }
-
-  static std::filesystem::path rooms_folder() {
-    return std::filesystem::temp_directory_path() / fmt::format("parvaz-rooms-{}", ::getpid());
-  }
-  static DriverOptions options_without(std::string_view missing) {
-    namespace fs = std::filesystem;
-    const fs::path rooms = rooms_folder();
-    fs::create_directories(rooms);
-    for (const fs::directory_entry& entry : fs::directory_iterator{assets_directory() + "/rooms"}) {
-      if (entry.path().stem() == missing) continue;
-      fs::copy(entry.path(), rooms / entry.path().filename(), fs::copy_options::overwrite_existing);
-    }
-    return {.offline = true, .rooms = rooms.string()};
-  }
+  LevelMapWithoutTheLastRoomTest() : LevelMapTest(options_without_room("level77_room")) {}
+  ~LevelMapWithoutTheLastRoomTest() override { remove_rooms_without("level77_room"); }
 };
 
 TEST_F(LevelMapWithoutTheLastRoomTest, ALevelWithoutARoomSaysSoAndLeavesTheMapUsable) {

@@ -9,10 +9,12 @@
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "engine/world/world.hpp"
+#include "flight/camera/zoom.hpp"
 #include "flight/displays/status_display.hpp"
 #include "flight/jet/jet.hpp"
 #include "tests/support/game_test.hpp"
 #include "weapons/enemy_missiles/missile_site.hpp"
+#include "weapons/munitions/pooled.hpp"
 
 namespace parvaz {
 namespace {
@@ -155,6 +157,10 @@ TEST_F(OperationTest, TheReceptacleOnTheBoomsTipRefuelsTheJetToNinetyNineAndLets
 
   EXPECT_LT(frames_while([&] { return battle().tekup == FlightState::refuelling; }), 200);
   EXPECT_GE(battle().sokht, RefuellingBoom::full_at);
+  // The camera closes in on the boom, where its height alone would have it see far wider.
+  const Vec2 usual_view = world.default_view_size();
+  EXPECT_GT(altitude_zoom(jet.position.y, false, world.room_size(), usual_view), 1.3);
+  EXPECT_LT(world.view.size().y, 1.1 * usual_view.y);
   EXPECT_EQ(game.state<Loadout>().number_bomb1, carried.number_bomb1);
   step();
   EXPECT_FALSE(world.first(Kind::targ_ful1)->visible);
@@ -178,6 +184,62 @@ TEST_F(OperationTest, TheTankerTurnsForHomeOnceTheReactorHasGone) {
   EXPECT_LT(tanker->speed_x(), 0);
   EXPECT_GT(world.first(Kind::lol_ful)->angle, 180);
   EXPECT_LT(world.first(Kind::lol_ful)->angle, 270);
+}
+
+TEST_F(OperationTest, OverTheReactorTheLeadEscortDivesAtTheSplitAndTheOthersPart) {
+  enter(Room::benhaet_room_h3);
+  hold_at({28000, 900}, 30);
+  ASSERT_EQ(world.count(Kind::obj_airplane1), 3);
+  EscortJet* by_tag[4]{};
+  for (EscortJet& escort : world.each<EscortJet>(Kind::obj_airplane1)) by_tag[escort.tag] = &escort;
+  ASSERT_TRUE(by_tag[1] && by_tag[2] && by_tag[3]);
+  EscortJet& lead = *by_tag[3];
+  EXPECT_NE(lead.frame, 29);
+  lead.position = {18125, 900};
+  hold_at({18300, 900}, 10);
+  ASSERT_LT(lead.position.x, 18113);
+  EXPECT_EQ(lead.frame, 29);
+  EXPECT_NEAR(lead.aim.y, 1577, 1e-9);
+  EXPECT_LT(lead.aim.x, lead.position.x - 1900);
+  EXPECT_EQ(by_tag[1]->aim, (Vec2{world.room_size().x, 10}));
+  EXPECT_EQ(by_tag[2]->aim.y, 200);
+  EXPECT_GT(by_tag[2]->aim.x, by_tag[2]->position.x);
+
+  // Short of the reactor it runs in fast, bombing, and the radar zone is over for the player.
+  const Loadout carried = game.state<Loadout>();
+  int falling = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    lead.position = {8400, 1500};
+    hold_at({9000, 1500});
+    for (const Bomb& bomb : world.each<Bomb>(Kind::bomb))
+      falling += bomb.active && bomb.visible && bomb.gravity > 0;
+  }
+  EXPECT_EQ(lead.cruise_speed, 12);
+  EXPECT_TRUE(runner().upp);
+  EXPECT_GT(falling, 0);
+  EXPECT_EQ(game.state<Loadout>().number_bomb1, carried.number_bomb1);
+}
+
+TEST_F(OperationTest, AnEscortFliesOnPastItsPointAndCirclesNoPointThatItCannotTurnFor) {
+  const struct {
+    Vec2 point;
+    const char* what;
+  } cases[]{
+      {{4000, 600}, "ahead"},
+      {{5990, 750}, "beside it, within its turn"},
+  };
+  for (const auto& [point, what] : cases) {
+    SCOPED_TRACE(what);
+    auto& escort = spawn<EscortJet>(Kind::obj_airplane1, {6000, 600});
+    escort.fly_to(point, 9);
+    step(500);
+    const double heading = escort.heading();
+    step(100);
+    EXPECT_TRUE(escort.there());
+    EXPECT_NEAR(escort.heading(), heading, 1e-9);
+    EXPECT_GT(distance(escort.position, point), 1000);
+    escort.discard();
+  }
 }
 
 TEST_F(OperationTest, EscortsFlyTheirOwnWayAndLeaveThePlayersJetAlone) {

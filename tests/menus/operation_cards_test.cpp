@@ -75,14 +75,31 @@ TEST_F(OperationCardsTest, AnOpenMarkerLeadsToItsBriefingAndALockedOneDoesNothin
   EXPECT_TRUE(led_to(Room::story_room_alvand));
 }
 
-TEST_F(OperationCardsTest, ADragOfTheStripThatEndsOnAMarkerOpensNoCard) {
-  Progress& progress = game.state<Progress>();
-  progress.level(50).sub_score0 = level_unlock_code(50);
-  game.state<Fleet>().air_select = 1;
-  enter_shelf();
-  game.state<DragListState>().tekan = true;
-  release_on(marker_of(Kind::ui_amaleat_baqdad_2));
-  EXPECT_TRUE(stayed_in(Room::room_missile));
+TEST_F(OperationCardsTest, ADragOfTheStripThatEndsOnAMarkerOpensOnlyTheBaghdadCard) {
+  const struct {
+    Kind card;
+    Room briefing;
+    bool opens;
+  } cases[]{
+      {Kind::ui_amaleat_arvand_1, Room::story_room_alvand, false},
+      {Kind::ui_amaleat_baqdad_2, Room::story_room_baqdad, true},
+      {Kind::ui_amaleat_oserak_3, Room::story_room_oserak, false},
+  };
+  for (const auto& [kind, briefing, opens] : cases) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Progress& progress = game.state<Progress>();
+    for (const int level : {25, 50, 66}) progress.level(level).sub_score0 = level_unlock_code(level);
+    game.state<Fleet>().air_select = 1;
+    enter_shelf();
+    game.state<DragListState>().tekan = true;
+    release_on(marker_of(kind));
+    step(3);
+    if (opens) {
+      EXPECT_TRUE(led_to(briefing));
+    } else {
+      EXPECT_TRUE(stayed_in(Room::room_missile));
+    }
+  }
 }
 
 }  // namespace

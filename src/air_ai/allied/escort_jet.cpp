@@ -1,5 +1,7 @@
 #include "air_ai/allied/escort_jet.hpp"
 
+#include <numbers>
+
 #include "battle/actor_look.hpp"
 #include "battle/battle_state.hpp"
 #include "core/angles.hpp"
@@ -33,6 +35,14 @@ EscortJet::EscortJet(const Spawn& spawn) : Instance(spawn), TeamMember{Team::blu
 void EscortJet::fly_to(Vec2 point, double at_speed) {
   aim = point;
   cruise_speed = at_speed;
+  arrived = false;
+}
+
+// A point inside either circle that it turns on cannot be reached: turning for it, it would circle it.
+bool EscortJet::within_turn(Vec2 point) const {
+  const double radius = cruise_speed / (turn_rate * std::numbers::pi / 180);
+  return distance(point, position + polar(radius, heading() + 90)) < radius ||
+         distance(point, position + polar(radius, heading() - 90)) < radius;
 }
 
 void EscortJet::on_step() {
@@ -43,7 +53,7 @@ void EscortJet::on_step() {
   }
   if (battle_state(game).inactive()) return set_speed(0);
   // Once there it flies on as it goes, until it is given another point or leaves the room.
-  const bool arrived = distance(position, aim) < cruise_speed * arrival_frames;
+  if (!arrived) arrived = distance(position, aim) < cruise_speed * arrival_frames || within_turn(aim);
   set_motion(arrived ? heading() : angle_rotate(heading(), heading_to(position, aim), turn_rate),
              cruise_speed);
   angle = heading();

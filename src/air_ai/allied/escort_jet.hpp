@@ -15,6 +15,8 @@ class EscortJet final : public Instance, public Health, public TeamMember {
 
   void fly_to(Vec2 point, double at_speed);
   void wear(SpriteName look) { sprite = look; }
+  // It has reached its point, or passed it as close as it can turn, and flies on as it goes.
+  bool there() const { return arrived; }
 
   Vec2 aim;
   double cruise_speed = 12;  // px a frame
@@ -27,6 +29,9 @@ class EscortJet final : public Instance, public Health, public TeamMember {
   void on_step() override;
   void on_destroy() override;
   void draw(Canvas& canvas) const override;
+  bool within_turn(Vec2 point) const;
+
+  bool arrived = false;
 };
 
 }  // namespace parvaz

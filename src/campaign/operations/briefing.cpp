@@ -393,7 +393,9 @@ class StartControl final : public Instance {
     for (const std::string_view group : {"effects", "munitions", "targets", "enemy_missiles"}) {
       game.sprites.request_group(group, WantedFor::next_room_too);
     }
-    if (!ui_go_to_room_safe(game, briefing_of(world).battle)) world.destroy_all(Kind::load_plase);
+    // A battle that cannot be opened keeps the player here under the loading overlay, and a further release
+    // tries again.
+    ui_go_to_room_safe(game, briefing_of(world).battle);
   }
 
   void draw(Canvas& canvas) const override {

@@ -16,6 +16,7 @@
 #include "flight/displays/status_display.hpp"
 #include "ground/common/spread.hpp"
 #include "weapons/enemy_missiles/missile_site.hpp"
+#include "weapons/munitions/pooled.hpp"
 
 namespace parvaz {
 namespace {
@@ -49,6 +50,7 @@ constexpr double lead_waiting_speed = 3;
 constexpr double lead_split_x = 18113;  // the escorts part here
 constexpr double lead_dive_drop = 1577;
 constexpr double lead_dive_ahead = 2000;
+constexpr double lead_dive_frame = 29;  // of a jet's poses: rolled deep into the dive
 constexpr double lead_arrival = 200;
 constexpr double lead_bombing_x = 8498;
 constexpr double lead_bombing_speed = 12;
@@ -209,12 +211,13 @@ void OperationRunner::fly_reactor_escorts(const Instance& jet) {
           if (other.tag == 2) other.fly_to({other.position.x + 400, 200}, other.cruise_speed);
         }
         each.fly_to({x - lead_dive_ahead, lead_dive_drop}, player_speed());
+        each.frame = lead_dive_frame;
         lead_stage = LeadStage::diving;
         break;
       }
       case LeadStage::diving:
         // Down on the deck it runs on west at that height.
-        if (distance(each.position, each.aim) < lead_arrival)
+        if (each.there() || distance(each.position, each.aim) < lead_arrival)
           each.fly_to({0, lead_dive_drop}, each.cruise_speed);
         if (x < lead_bombing_x) lead_stage = LeadStage::bombing;
         break;
@@ -222,7 +225,7 @@ void OperationRunner::fly_reactor_escorts(const Instance& jet) {
         each.cruise_speed = lead_bombing_speed;
         upp = true;
         if (random.chance(lead_bomb_chance)) {
-          if (Instance* bomb = world.spawn(Kind::bomb, each.position)) bomb->set_velocity(each.velocity());
+          if (Bomb* bomb = get_bomb(world)) bomb->drop(each.position, each.velocity());
         }
         if (x < lead_turn_back_x) {
           turn_back_x = x;
@@ -244,7 +247,7 @@ void OperationRunner::fly_reactor_escorts(const Instance& jet) {
         }
         break;
       case LeadStage::leaving:
-        if (distance(each.position, each.aim) < lead_arrival)
+        if (each.there() || distance(each.position, each.aim) < lead_arrival)
           each.fly_to({room_width, away_height}, lead_bombing_speed);
         break;
     }

@@ -37,15 +37,16 @@ struct OperationCardRow {
   Room briefing;
   SpriteName picture;
   std::string_view title;
+  bool ignores_strip_drag;  // a drag of the strip that ends over its marker is no choice of it
 };
 
 constexpr OperationCardRow operation_card_rows[]{
     {Kind::ui_amaleat_arvand_1, SpecialOperation::arvand, 25, Room::story_room_alvand, "arvand_sp"_sprite,
-     "عملیات اروند"},
+     "عملیات اروند", true},
     {Kind::ui_amaleat_baqdad_2, SpecialOperation::bagdad, 50, Room::story_room_baqdad, "bagdad_sp"_sprite,
-     "عملیات بغداد"},
+     "عملیات بغداد", false},
     {Kind::ui_amaleat_oserak_3, SpecialOperation::oserak, 66, Room::story_room_oserak, "oserak_sp"_sprite,
-     "عملیات اوسیراک"},
+     "عملیات اوسیراک", true},
 };
 
 std::string persian_digits(int value) {
@@ -125,8 +126,7 @@ class OperationCard final : public Instance {
     if (!open()) return;
     shown->position = position + operation_marker_offset;
     shown->depth = marker_depth;
-    // A drag of the strip that ends over a marker is no choice of an operation.
-    if (released_on(*shown) && !game.state<DragListState>().tekan) {
+    if (released_on(*shown) && !(row.ignores_strip_drag && game.state<DragListState>().tekan)) {
       play_older_click(game);
       ui_go_to_room_safe(game, row.briefing);
     }

@@ -88,9 +88,13 @@ Bomb::Bomb(const Spawn& spawn) : PooledMunition(spawn) {
 
 void Bomb::bomb_activate(const PlayerAircraft& plane) {
   const double forward = game.state<Loadout>().speed_p - bomb_speed_loss;
-  set_velocity({plane.heads_left() ? -forward : forward, plane.speed_y()});
+  drop(plane.position, {plane.heads_left() ? -forward : forward, plane.speed_y()});
+}
+
+void Bomb::drop(Vec2 from, Vec2 velocity) {
+  set_velocity(velocity);
   gravity = bomb_gravity;
-  activate("bomb_250"_sprite, plane.position + bomb_rack);
+  activate("bomb_250"_sprite, from + bomb_rack);
   whistle.start();
 }
 

@@ -28,6 +28,8 @@ class Bomb final : public PooledMunition {
   explicit Bomb(const Spawn& spawn);
 
   void bomb_activate(const PlayerAircraft& plane);
+  // From another aircraft of ours, at its position and with its velocity.
+  void drop(Vec2 from, Vec2 velocity);
   // `target`: what it has hit directly.
   void explode(const Instance* target = nullptr);
 
