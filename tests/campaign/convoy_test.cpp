@@ -3,6 +3,8 @@
 #include "battle/battle_mode.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/health.hpp"
+#include "battle/loadout.hpp"
+#include "battle/player_aircraft.hpp"
 #include "battle/sortie_file.hpp"
 #include "campaign/convoy/convoy_challenge.hpp"
 #include "core/fleet.hpp"
@@ -15,6 +17,7 @@
 #include "flight/displays/status_display.hpp"
 #include "online/coin_ledger.hpp"
 #include "tests/support/game_test.hpp"
+#include "weapons/munitions/launch.hpp"
 
 namespace parvaz {
 namespace {
@@ -120,6 +123,23 @@ TEST_F(ConvoyTest, WhileFrozenTheCountdownStandsAndSpawnsAreSkipped) {
   EXPECT_LE(convoy_size(), units + 1) << "nothing was kept back";
   fly(120);
   EXPECT_GE(convoy_size(), units + 1) << "the spawner kept its pace";
+}
+
+// The cockpit's guided missile here is the convoy's own, which finds a truck on the road by itself.
+TEST_F(ConvoyTest, TheGuidedMissileIsTheConvoysOwnAndRunsDownATruck) {
+  enter();
+  battle().anime_number_red = 1000;
+  Instance& truck = spawn(Kind::car_new_obj1, {3900, 1880});
+  const Handle<> handle{truck};
+  fly();
+  Loadout& loadout = game.state<Loadout>();
+  loadout.number_hdraket = 2;
+  fire_guided_missile(game, *player_jet(world));
+  EXPECT_EQ(world.count(Kind::racket_hdaet_obj_grap), 1);
+  EXPECT_EQ(world.count(Kind::racket_hdaet_obj), 0);
+  EXPECT_EQ(loadout.number_hdraket, 1);
+  for (int frame = 0; frame < 300 && handle; ++frame) fly();
+  EXPECT_FALSE(handle);
 }
 
 TEST_F(ConvoyTest, TheUnitsPaceRisesWithTheEndlessClockThere) {
