@@ -5,6 +5,7 @@
 #include "ground/legacy/older_vehicle.hpp"
 #include "ground/targets/target.hpp"
 #include "tests/ground/battlefield_test.hpp"
+#include "weapons/effects/fx.hpp"
 #include "weapons/effects/wreck_fire.hpp"
 
 namespace parvaz {
@@ -295,6 +296,17 @@ int burning_wrecks(World& world) {
   int burning = 0;
   for (Instance& fire : world.each(Kind::destro_car)) burning += static_cast<WreckFire&>(fire).active ? 1 : 0;
   return burning;
+}
+
+// A truck goes up in a burst of thirty pieces in the shared effects.
+TEST_F(ConvoyTest, ATruckBurstsIntoThirtyPieces) {
+  for (int fire = 0; fire < 30; ++fire) get_destro(game)->ignite({-5000, 1880}, 100000);  // out of sight
+  Instance& truck = unit(Kind::car_new_obj1, 3000);
+  step();
+  const int before = fx_particle_count(game);
+  hurt(truck, 99);
+  step();
+  EXPECT_EQ(fx_particle_count(game), before + 30);
 }
 
 // The launchers go up in one of three blasts, none of which leaves a blast zone to hurt the convoy round
