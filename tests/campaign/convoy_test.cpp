@@ -3,13 +3,21 @@
 #include "battle/battle_mode.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/health.hpp"
+#include "battle/loadout.hpp"
+#include "battle/player_aircraft.hpp"
+#include "battle/sortie_file.hpp"
 #include "campaign/convoy/convoy_challenge.hpp"
+#include "core/fleet.hpp"
 #include "core/kinds.hpp"
+#include "core/progress.hpp"
 #include "core/rooms.hpp"
+#include "core/wallet.hpp"
+#include "engine/storage/save_store.hpp"
 #include "engine/world/world.hpp"
 #include "flight/displays/status_display.hpp"
 #include "online/coin_ledger.hpp"
 #include "tests/support/game_test.hpp"
+#include "weapons/munitions/launch.hpp"
 
 namespace parvaz {
 namespace {
@@ -73,6 +81,67 @@ TEST_F(ConvoyTest, TheLastLifePaysTheRewardOnceAndClosesTheBattle) {
   EXPECT_EQ(world.count(Kind::game_over_plan), 1);
 }
 
+// After the jet is lost and the offer given up, the defeat screen stands and the convoy drives on; lives
+// that run out then pay nothing.
+TEST_F(ConvoyTest, GivingUpEndsTheBattleWithoutTheReward) {
+  enter();
+  battle().anime_number_red = 1000;
+  fly(convoy_cycle_steps);
+  ASSERT_EQ(shown().padash, convoy_cycle_reward);
+  world.spawn(Kind::game_over_plan, world.view.top_left() + Vec2{400, 240});  // as the give-up opens it
+  step();
+  const int coins = game.state<Wallet>().coin1;
+  battle().anime_number_red = 0;
+  step(120);
+  EXPECT_EQ(played("coin_many"_sound), 0);
+  EXPECT_EQ(world.count(Kind::game_over_plan), 1);
+  EXPECT_EQ(game.state<Wallet>().coin1, coins);
+}
+
+// While play is frozen the countdown stands and no unit is sent, and none is owed afterwards.
+TEST_F(ConvoyTest, WhileFrozenTheCountdownStandsAndSpawnsAreSkipped) {
+  enter();
+  battle().anime_number_red = 1000;
+  const auto convoy_size = [this] {
+    int units = 0;
+    for (const Kind kind :
+         {Kind::jeep_new_obj, Kind::tank_new_obj1, Kind::soljer_new_obj, Kind::nafar_new_obj1,
+          Kind::mig23_obj11106, Kind::motor_new_obj, Kind::jeep_new_obj1, Kind::car_new_obj11,
+          Kind::car_new_obj1, Kind::anti_new_obj1, Kind::anti_new_obj2})
+      units += world.count(kind);
+    return units;
+  };
+  fly(5);
+  battle().freezes = 1;
+  const int shown_seconds = shown().s;
+  const int units = convoy_size();
+  fly(600);  // longer than the spawner's longest wait
+  EXPECT_EQ(shown().s, shown_seconds);
+  EXPECT_EQ(convoy_size(), units);
+  battle().freezes = 0;
+  fly(140);
+  EXPECT_LE(convoy_size(), units + 1) << "nothing was kept back";
+  fly(120);
+  EXPECT_GE(convoy_size(), units + 1) << "the spawner kept its pace";
+}
+
+// The cockpit's guided missile here is the convoy's own, which finds a truck on the road by itself.
+TEST_F(ConvoyTest, TheGuidedMissileIsTheConvoysOwnAndRunsDownATruck) {
+  enter();
+  battle().anime_number_red = 1000;
+  Instance& truck = spawn(Kind::car_new_obj1, {3900, 1880});
+  const Handle<> handle{truck};
+  fly();
+  Loadout& loadout = game.state<Loadout>();
+  loadout.number_hdraket = 2;
+  fire_guided_missile(game, *player_jet(world));
+  EXPECT_EQ(world.count(Kind::racket_hdaet_obj_grap), 1);
+  EXPECT_EQ(world.count(Kind::racket_hdaet_obj), 0);
+  EXPECT_EQ(loadout.number_hdraket, 1);
+  for (int frame = 0; frame < 300 && handle; ++frame) fly();
+  EXPECT_FALSE(handle);
+}
+
 TEST_F(ConvoyTest, TheUnitsPaceRisesWithTheEndlessClockThere) {
   enter();
   battle().anime_number_red = 1000;
@@ -85,6 +154,54 @@ TEST_F(ConvoyTest, TheLoaderOpensTheBattleByItself) {
   ASSERT_TRUE(world.go_to(Room::background_loding_grap));
   step(15);
   EXPECT_EQ(world.room(), Room::benhaet_room_grap);
+}
+
+// Both ways in take the jet from the file of the selected jet, when there is one, and write the sortie and
+// the easy difficulty before they leave.
+TEST_F(ConvoyTest, TheStartButtonAndTheLoaderTakeTheSavedJetAndWriteTheSortie) {
+  Fleet& fleet = game.state<Fleet>();
+  Progress& progress = game.state<Progress>();
+  for (const bool by_button : {true, false}) {
+    SCOPED_TRACE(by_button ? "the button" : "the loader");
+    open_empty_room();
+    game.saves.write("457_q2rt.dat", SaveRecord{}.set("Damage_su_f5", 3));
+    fleet.air_select = 0;
+    progress.hard_level = 3;
+    game.saves.remove(sortie_file);
+    int steps_to_battle = 0;  // from the press, or the loader's creation, until the sortie is written
+    if (by_button) {
+      const Vec2 middle{960, 540};
+      Instance& button = spawn(Kind::play_obj_ui_chalsh, world.gui_to_room(middle));
+      step(9);
+      EXPECT_EQ(button.alpha, 0) << "it shows only after a moment";
+      step(30);
+      EXPECT_GT(button.alpha, 0.2);
+      driver.tap(middle);
+      EXPECT_TRUE(world.exists(Kind::load_plase));
+      steps_to_battle = 1;  // the release
+    } else {
+      ASSERT_TRUE(world.go_to(Room::background_loding_grap));
+      frames_while([&] { return !world.exists(Kind::load_new_grap); }, 5);
+    }
+    EXPECT_EQ(fleet.air_select, 3);
+    steps_to_battle += frames_while([&] { return !game.saves.read(sortie_file); }, 20);
+    EXPECT_EQ(steps_to_battle, by_button ? 3 : 10);
+    step();
+    ASSERT_EQ(world.room(), Room::benhaet_room_grap);
+    EXPECT_EQ(game.saves.read(sortie_file)->whole("Damage0", -1), 3);
+    EXPECT_EQ(progress.hard_level, 1);
+    EXPECT_EQ(game.saves.read("hardd.dat")->whole("hard"), 1);
+  }
+}
+
+// Without the file the jet stays as chosen.
+TEST_F(ConvoyTest, WithoutASavedJetTheLoaderKeepsTheSelectedOne) {
+  game.saves.remove("457_q2rt.dat");
+  game.state<Fleet>().air_select = 4;
+  ASSERT_TRUE(world.go_to(Room::background_loding_grap));
+  step(15);
+  EXPECT_EQ(world.room(), Room::benhaet_room_grap);
+  EXPECT_EQ(game.state<Fleet>().air_select, 4);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "core/wallet.hpp"
+#include "engine/gfx/particles.hpp"
 #include "engine/world/registry.hpp"
 #include "ground/common/enemy_services.hpp"
 #include "ground/legacy/older_vehicle.hpp"
 #include "ground/targets/target.hpp"
 #include "tests/ground/battlefield_test.hpp"
+#include "weapons/effects/fx.hpp"
+#include "weapons/effects/wreck_fire.hpp"
 
 namespace parvaz {
 namespace {
@@ -188,21 +191,22 @@ TEST_F(ConvoyTest, OnlyTheKindsThatCountTakeALifeAndEachOnlyOnce) {
     EXPECT_FALSE(world.exists(kind)) << world.registry.name(kind) << " reaches the road's end";
 }
 
-TEST_F(ConvoyTest, WhileFrozenItStandsStillAndTakesNoLife) {
+// The convoy does not wait for a frozen battle: behind the continue offer or the defeat screen it drives on,
+// what passes the line still takes its life, and the lives may fall below nothing.
+TEST_F(ConvoyTest, WhileFrozenItDrivesOnAndStillTakesItsLives) {
+  battle.anime_number_red = 1;
   Instance& truck = unit(Kind::car_new_obj1, 5300);
   Instance& soldier = unit(Kind::soljer_new_obj, 5340);
-  step(5);
-  Instance& freezer = freeze_play();
-  truck.position.x = 5365;  // carried over the line by something else
+  const Handle<> truck_handle{truck};
+  step(2);
+  freeze_play();
   const Vec2 soldier_at = soldier.position;
-  step(300);
-  EXPECT_EQ(soldier.position, soldier_at);
-  EXPECT_EQ(battle.anime_number_red, 7);
-  freezer.destroy();
-  step(3);
-  EXPECT_EQ(battle.anime_number_red, 6) << "the truck's life";
-  step(20);
-  EXPECT_EQ(battle.anime_number_red, 5);
+  step(60);
+  EXPECT_GT(soldier.position.x, soldier_at.x);
+  EXPECT_EQ(battle.anime_number_red, -1);
+  EXPECT_LT(frames_until_gone(Kind::car_new_obj1, 400), 400) << "it reaches the road's end frozen";
+  EXPECT_FALSE(truck_handle);
+  EXPECT_EQ(battle.anime_number_red, -1) << "once each";
 }
 
 TEST_F(ConvoyTest, ABulletKillsASoldierAndATruckIsStoppedBeforeItBurns) {
@@ -257,6 +261,95 @@ TEST_F(ConvoyTest, LaunchersAndMotorbikesFallToTheGunTheRocketAndABlastZone) {
   EXPECT_FALSE(motorbike_handle) << "the rocket is a motorbike's end";
   EXPECT_EQ(battle.anime_number_red, 7);
   EXPECT_EQ(purse(), 0);
+}
+
+// The launchers leave a light smoke behind them in a system of their own, which lasts as long as the room.
+// A launcher stopped by its wounds smokes where it stands instead.
+TEST_F(ConvoyTest, ALauncherTrailsSmokeWhileItGoesWholeAndItsTrailEndsWithTheRoom) {
+  Instance& launcher = unit(Kind::anti_new_obj2, 3000);
+  const Handle<> handle{launcher};
+  const auto trail_of = [this](const Instance& walker) {
+    for (const Particles::Listed& listed : game.particles.systems()) {
+      if (listed.depth == 1 - walker.position.y) return listed.system;
+    }
+    return ParticleSystem{};
+  };
+  const ParticleSystem trail = trail_of(launcher);
+  ASSERT_TRUE(game.particles.exists(trail));
+  step(30);
+  EXPECT_GE(game.particles.count(trail), 20);
+
+  hurt(launcher, 60);
+  step(80);
+  EXPECT_EQ(launcher.speed_x(), 0);
+  EXPECT_EQ(game.particles.count(trail), 0) << "a stopped launcher only smokes";
+
+  hurt(launcher, 19);
+  step(2);
+  EXPECT_FALSE(handle);
+  EXPECT_TRUE(game.particles.exists(trail)) << "it outlives its launcher";
+  open_battlefield("", 7000, 2000);
+  EXPECT_FALSE(game.particles.exists(trail));
+}
+
+int burning_wrecks(World& world) {
+  int burning = 0;
+  for (Instance& fire : world.each(Kind::destro_car)) burning += static_cast<WreckFire&>(fire).active ? 1 : 0;
+  return burning;
+}
+
+// A truck goes up in a burst of thirty pieces in the shared effects.
+TEST_F(ConvoyTest, ATruckBurstsIntoThirtyPieces) {
+  for (int fire = 0; fire < 30; ++fire) get_destro(game)->ignite({-5000, 1880}, 100000);  // out of sight
+  Instance& truck = unit(Kind::car_new_obj1, 3000);
+  step();
+  const int before = fx_particle_count(game);
+  hurt(truck, 99);
+  step();
+  EXPECT_EQ(fx_particle_count(game), before + 30);
+}
+
+// The launchers go up in one of three blasts, none of which leaves a blast zone to hurt the convoy round
+// them.
+TEST_F(ConvoyTest, ALauncherGoesInOneOfItsOwnBlastsAndLeavesAWreck) {
+  for (int round = 0; round < 12; ++round) {
+    Instance& launcher = unit(round % 2 ? Kind::anti_new_obj1 : Kind::anti_new_obj2, 3000);
+    const int burning = burning_wrecks(world);
+    step();
+    hurt(launcher, 79);
+    step();
+    EXPECT_EQ(
+        world.count(Kind::moj_obj) + world.count(Kind::ex_flash_bj) + world.count(Kind::explozion_partic), 1);
+    EXPECT_EQ(world.count(Kind::ex_sky_raket2) + world.count(Kind::ex5_obj), 0);
+    EXPECT_EQ(burning_wrecks(world), burning + 1);
+    step(120);
+  }
+}
+
+// The convoy's guided missile takes a truck away at once and whole; now and then ground control cheers.
+TEST_F(ConvoyTest, AGuidedMissileTakesATruckAwayWholeAndSometimesWinsACheer) {
+  int cheers = 0;
+  constexpr int hits = 24;
+  for (int hit = 0; hit < hits; ++hit) {
+    Instance& truck = unit(Kind::car_new_obj1, 3000);
+    const Handle<> handle{truck};
+    step();
+    const int impacts = played("racket_sound1"_sound) + played("racket_sound2"_sound);
+    const int burning = burning_wrecks(world);
+    spawn(Kind::racket_hdaet_obj_grap, truck.box().centre());
+    step();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(world.exists(Kind::racket_hdaet_obj_grap));
+    EXPECT_EQ(played("racket_sound1"_sound) + played("racket_sound2"_sound), impacts + 1);
+    EXPECT_EQ(burning_wrecks(world), burning) << "no wreck";
+    step(300);
+  }
+  for (const SoundName voice : {"nice_shot"_sound, "nice_shot1"_sound, "nice_shot11"_sound,
+                                "nice_shot111"_sound, "nice_shot1111"_sound})
+    cheers += played(voice);
+  EXPECT_GT(cheers, 0);
+  EXPECT_LT(cheers, hits / 2);
+  EXPECT_EQ(battle.anime_number_red, 7);
 }
 
 }  // namespace

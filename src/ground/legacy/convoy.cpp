@@ -1,5 +1,7 @@
 // The convoy: a stream of vehicles and soldiers on a road across the field, from west to east. Some of them
-// cost the player a life when they get past the line; none is a target or pays for its end.
+// cost the player a life when they get past the line; none is a target or pays for its end. The convoy does
+// not wait while play is frozen: it drives on behind the continue offer and the defeat screen, and what
+// passes the line then still takes its life. Only the pause overlay holds it.
 #include "battle/actor_look.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/health.hpp"
@@ -16,7 +18,10 @@
 #include "ground/legacy/register_legacy.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/effects/fx.hpp"
+#include "weapons/effects/fx_parts.hpp"
+#include "weapons/effects/fx_tracking.hpp"
 #include "weapons/effects/wreck_fire.hpp"
+#include "weapons/munitions/praise.hpp"
 
 namespace parvaz {
 namespace {
@@ -28,9 +33,10 @@ constexpr double road_end = 6520;
 
 // How a convoy unit goes.
 enum class ConvoyEnd {
-  blast,        // one of four blasts, and a wreck fire
-  truck_blast,  // a burst of debris, and a wreck fire
-  soldier,      // a spark
+  blast,           // one of four blasts, and a wreck fire
+  launcher_blast,  // one of three blasts that leave no blast zone, and a wreck fire
+  truck_blast,     // a burst of fire and debris, and a wreck fire
+  soldier,         // a spark
 };
 
 struct ConvoyRow {
@@ -42,10 +48,11 @@ struct ConvoyRow {
   double disabled_below = 0;  // health at which it stops and smokes; 0 for never
   double dies_at = 1;         // health
   ConvoyEnd end = ConvoyEnd::blast;
-  bool shot_at = false;   // it takes the convoy rocket, gun rounds and blast zones by hand
-  bool rockets = false;   // homing ones, at the jet
-  bool launcher = false;  // anti-aircraft rockets, in an attack cycle
-  int walk_frames = 0;    // its picture's walking cycle; wheels otherwise
+  bool shot_at = false;          // it takes the convoy rocket, gun rounds and blast zones by hand
+  bool missile_ends_it = false;  // the convoy's guided missile takes it away whole, leaving no wreck
+  bool rockets = false;          // homing ones, at the jet
+  bool launcher = false;         // anti-aircraft rockets, in an attack cycle
+  int walk_frames = 0;           // its picture's walking cycle; wheels otherwise
 };
 
 // clang-format off
@@ -63,13 +70,13 @@ constexpr ConvoyRow convoy[]{
     {.kind = Kind::tank_new_obj1,  .sprite = "heavy_tank"_sprite,       .speed = {1, 2},   .joon = 200, .disabled_below = 30,
      .shot_at = true},
     {.kind = Kind::car_new_obj1,   .sprite = "convoy_truck"_sprite,     .speed = {3, 4.5}, .joon = 100, .takes_life = true,
-     .disabled_below = 30, .end = ConvoyEnd::truck_blast, .shot_at = true},
+     .disabled_below = 30, .end = ConvoyEnd::truck_blast, .shot_at = true, .missile_ends_it = true},
     {.kind = Kind::car_new_obj11,  .sprite = "convoy_truck_olive"_sprite, .speed = {3, 4.5}, .joon = 100,
      .disabled_below = 30, .end = ConvoyEnd::truck_blast, .shot_at = true},
     {.kind = Kind::anti_new_obj2,  .sprite = "convoy_launcher"_sprite,  .speed = {1, 2},   .joon = 80,  .takes_life = true,
-     .disabled_below = 30, .shot_at = true, .launcher = true, .walk_frames = 10},
+     .disabled_below = 30, .end = ConvoyEnd::launcher_blast, .shot_at = true, .launcher = true, .walk_frames = 10},
     {.kind = Kind::anti_new_obj1,  .sprite = "convoy_launcher"_sprite,  .speed = {1, 2},   .joon = 80,
-     .disabled_below = 30, .shot_at = true, .launcher = true, .walk_frames = 10},
+     .disabled_below = 30, .end = ConvoyEnd::launcher_blast, .shot_at = true, .launcher = true, .walk_frames = 10},
 };
 // clang-format on
 
@@ -91,14 +98,31 @@ constexpr double launches_above_joon = 31;
 constexpr Vec2 launcher_exit{0, -30};
 constexpr int aiming_frame = 11;
 
-constexpr int truck_debris = 30;  // particles
+constexpr double missile_cheer_chance = 0.25;
+
+// The truck's end: thirty particles in all, into the shared system.
+constexpr std::array truck_burst{fx_parts::debris(9, 20, 11, fx_parts::upward),
+                                 fx_parts::fireballs(4, 60, 130, 34, {80, 100}),
+                                 fx_parts::sparks(16, 16, fx_parts::upward), fx_parts::starburst(130)};
+
+// The launcher's trail: a light smoke that it leaves just behind itself, 10 to 20 pixels above its feet.
+constexpr Emitter launcher_trail{.type = {.sprite = "smoke_wisp"_sprite,
+                                          .random_frame = true,
+                                          .size = fx_parts::swelling(5, 16, 40),
+                                          .speed = {0.2, 0.6},
+                                          .direction = {95, 150},
+                                          .orientation = {0, 360, 0.8},
+                                          .colors = fx_parts::colors(0xD8D2C8, 0xC4BDB2, 0xB4B0AA),
+                                          .alphas = {0.55, 0.3, 0},
+                                          .life = fx_parts::about(40)},
+                                 .region = {-10, -20, 0, -10},
+                                 .burst = 1};
 constexpr Vec2 smoke_reach{10, 5};
 constexpr double wheel_pixels = 9;
 constexpr double step_pixels = 5;  // walked in a frame of the picture
 constexpr int wheel_frames = 4;
 
-// One unit of the convoy. It keeps to its lane and its pace; while play is frozen it stands still, and it
-// takes its life only while play goes on.
+// One unit of the convoy. It keeps to its lane and its pace.
 class ConvoyUnit final : public Instance, public Health {
  public:
   ConvoyUnit(const Spawn& spawn, const ConvoyRow& convoy_row)
@@ -107,7 +131,10 @@ class ConvoyUnit final : public Instance, public Health {
     position.y = lanes.draw(random);
     pace = row.speed.draw(random);
     if (row.rockets) rocket_reload_timer.start(2);
-    if (row.launcher) attack.start(first_attack);
+    if (row.launcher) {
+      attack.start(first_attack);
+      trail = fx_track_room(game, game.particles.create({.depth = -position.y + 1}));
+    }
     if (row.end == ConvoyEnd::soldier) {
       on_contact(Kind::ter_air, [this](Instance&) { joon -= bullet_kills_soldier; });
     }
@@ -119,6 +146,14 @@ class ConvoyUnit final : public Instance, public Health {
       on_contact(Kind::ter_air, [this](Instance& bullet) { take_bullet(bullet); });
       on_contact(Kind::ex5_obj, [this](Instance&) { joon -= zone_hit; });
     }
+    if (row.missile_ends_it) {
+      on_contact(Kind::racket_hdaet_obj_grap, [this](Instance& missile) {
+        play_impact_sound(game);
+        missile.destroy();
+        destroy();
+        praise_shot(game, {.chance = missile_cheer_chance});
+      });
+    }
   }
 
   bool life_taken = false;  // `xx`
@@ -128,8 +163,7 @@ class ConvoyUnit final : public Instance, public Health {
 
   void on_step() override {
     depth = -position.y;
-    const bool frozen = battle_state(game).inactive();
-    if (!frozen && !life_taken && row.takes_life && position.x > life_line) {
+    if (!life_taken && row.takes_life && position.x > life_line) {
       life_taken = true;
       --battle_state(game).anime_number_red;
     }
@@ -142,9 +176,12 @@ class ConvoyUnit final : public Instance, public Health {
       game.particles.effect(Effect::smoke_up, at, effect_size::medium, black, EffectLayer::below);
       return;
     }
-    set_speed_x(frozen || launching ? 0 : pace);
-    if (row.launcher && !frozen && !launching) pace = row.speed.draw(random);
-    if (!frozen) distance += std::abs(speed_x());
+    set_speed_x(launching ? 0 : pace);
+    if (row.launcher) {
+      if (!launching) pace = row.speed.draw(random);
+      game.particles.burst(trail, launcher_trail, position);
+    }
+    distance += std::abs(speed_x());
   }
 
   void take_bullet(Instance& bullet) {
@@ -159,9 +196,9 @@ class ConvoyUnit final : public Instance, public Health {
       case ConvoyEnd::soldier:
         game.particles.effect(Effect::spark, position, 0.1, rgb(0xFF0000), EffectLayer::below);
         return destroy();
-      case ConvoyEnd::truck_blast:
-        for (int i = 0; i < truck_debris; i += 10)
-          fx_burst(game, Fx::tank_hit_sparks, position + Vec2{0, -12});
+      case ConvoyEnd::truck_blast: fx_burst(game, truck_burst, position + Vec2{0, -12}); break;
+      case ConvoyEnd::launcher_blast:
+        world.spawn(random.pick({Kind::moj_obj, Kind::ex_flash_bj, Kind::explozion_partic}), position);
         break;
       case ConvoyEnd::blast:
         world.spawn(
@@ -193,7 +230,7 @@ class ConvoyUnit final : public Instance, public Health {
   }
 
   void launch() {
-    if (joon <= launches_above_joon || battle_state(game).inactive()) return;
+    if (joon <= launches_above_joon) return;
     launching = true;
     set_speed_x(0);
     world.spawn(Kind::roct_air, position + launcher_exit);
@@ -213,6 +250,7 @@ class ConvoyUnit final : public Instance, public Health {
   double pace = 0;
   double distance = 0;  // pixels driven or walked
   bool launching = false;
+  ParticleSystem trail;  // the launchers' smoke, which ends with the room
   Timer rocket_reload_timer{*this, [this] { fire_rocket(); }};
   Timer attack{*this, [this] { begin_attack(); }};
   Timer attack_end{*this, [this] { launching = false; }};

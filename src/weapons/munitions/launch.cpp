@@ -76,6 +76,8 @@ void fire_guided_missile(Game& game, const PlayerAircraft& aircraft) {
     launch_from_helicopter(game, aircraft, Kind::racket_hdaet_obj1);
   } else if (is_duel(game)) {
     fire_team_missile(game.world, aircraft.position, {.owner_team = aircraft.team});
+  } else if (battle_rules(game).type == BattleType::convoy) {
+    game.world.spawn(Kind::racket_hdaet_obj_grap, aircraft.position);
   } else {
     game.world.spawn(Kind::racket_hdaet_obj, aircraft.position);
   }

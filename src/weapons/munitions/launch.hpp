@@ -20,7 +20,8 @@ bool drop_bomb(Game& game, const PlayerAircraft& aircraft);
 // Likewise, and with its sound. Against the convoy it fires an aimed rocket, which needs no pool.
 bool fire_rocket(Game& game, const PlayerAircraft& aircraft);
 
-// In the duel these fire team missiles, which cost nothing.
+// In the duel these fire team missiles, which cost nothing. Against the convoy the single guided missile is
+// `racket_hdaet_obj_grap`, which needs no lock.
 void fire_guided_missile(Game& game, const PlayerAircraft& aircraft);
 // Four guided missiles, with the targets in range dealt out among them.
 void fire_salvo(Game& game, const PlayerAircraft& aircraft);
