@@ -48,6 +48,38 @@ TEST_F(DisplaysTest, TheBannerCallsThePlayerHomeOnlyWhenAllEightKindsAreSpentOrT
   EXPECT_EQ(message(), StatusMessage::none);
 }
 
+TEST_F(DisplaysTest, TheHelicopterIsCalledToItsPadAndNotToTheRunway) {
+  const auto banner = [&] { return display->readings().banner.msg_txt.logical(); };
+  place(Kind::frod_obj, aircraft->position + polar(3000, 0));
+  battle.no_anim = 0;
+  EXPECT_EQ(message(), StatusMessage::land_now);
+  EXPECT_EQ(banner(), "عملیات انجام شد. در فرودگاه فرود بیایید");
+  world.destroy_all(Kind::target_frod);
+
+  auto& helicopter = world.create<StandInAircraft>(Kind::hilecopter_obj, aircraft->position);
+  battle.hilecopter_truee = true;
+  const Vec2 pad = place(Kind::frod_hil, helicopter.position + polar(3000, 180)).position;
+  EXPECT_EQ(message(), StatusMessage::land_now);
+  EXPECT_EQ(banner(), "عملیات انجام شد. روی سکو فرود بیایید");
+  step();
+  const auto* guide = world.first<AirfieldGuide>(Kind::target_frod);
+  ASSERT_TRUE(guide);
+  EXPECT_NEAR(*guide->bearing(), heading_to(helicopter.position, pad), 0.1);
+
+  battle.no_anim = 2;
+  EXPECT_EQ(message(), StatusMessage::out_of_ammunition);
+  EXPECT_EQ(banner(), "مهمات تمام شد. برای لود دوباره مهمات به سکو برگرد");
+
+  // Set down, wherever that is, it is no longer called home; in the air again, it is.
+  helicopter.phase = FlightPhase::free;
+  EXPECT_EQ(message(), StatusMessage::none);
+  step();
+  EXPECT_FALSE(world.exists(Kind::target_frod));
+  helicopter.phase = FlightPhase::airborne;
+  EXPECT_EQ(message(), StatusMessage::out_of_ammunition);
+  EXPECT_TRUE(world.exists(Kind::target_frod));
+}
+
 TEST_F(DisplaysTest, EndlessBattleWarnsOfTooManyEnemiesAndOfNothingElse) {
   place(Kind::creat_anime);
   EXPECT_EQ(message(), StatusMessage::none);

@@ -11,7 +11,7 @@ namespace parvaz {
 struct StandInAircraft final : PlayerAircraft {
   using PlayerAircraft::PlayerAircraft;
 
-  FlightPhase up_t() const override { return FlightPhase::airborne; }
+  FlightPhase up_t() const override { return phase; }
   double turn_rate() const override { return 0; }
   void steer_to(double) override {}
   void resume_in_flight() override {}
@@ -20,6 +20,7 @@ struct StandInAircraft final : PlayerAircraft {
   void press_land_button() override { ++land_presses; }
 
   Freeze freeze{*this};
+  FlightPhase phase = FlightPhase::airborne;
   double turbo_target = 1;
   LandButton offers = LandButton::hidden;
   int land_presses = 0;

@@ -86,5 +86,27 @@ TEST_F(Levels, CarelessnessWinsTheFirstButNoneFromTheThirdOnAtAnyDifficulty) {
   }
 }
 
+// With the helicopter's stocks that the first twenty campaign levels leave the starter jet, a careful pilot
+// clears these fields in one sortie; one that skims the ground meets the guns or the riflemen and is lost.
+TEST_F(Levels, TheAirForceGivesThreeStarsToCarefulFlyingAndLosesCarelessFlying) {
+  const FlightOrders careless{.careless = true};
+  for (const int level : {3, 4, 7}) {
+    const Room room = havaneroz_room(level);
+    for (int difficulty = 1; difficulty <= difficulty_count; ++difficulty) {
+      stock(WeaponKey::joon) = 25;
+      stock(WeaponKey::raket) = 5;
+      stock(WeaponKey::terbar) = 40;
+      stock(WeaponKey::hdaet) = 1;
+      stock(WeaponKey::bomb) = 2;
+      EXPECT_EQ(fly_room_on(driver, room, difficulty).stars, 3)
+          << "level " << level << ", difficulty " << difficulty;
+      const BattleReport blind = fly_room_on(driver, room, difficulty, careless);
+      EXPECT_FALSE(blind.won) << "level " << level << ", difficulty " << difficulty;
+      // Lost, not merely not won in the time.
+      EXPECT_LT(blind.frames, careless.most_frames) << "level " << level << ", difficulty " << difficulty;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parvaz

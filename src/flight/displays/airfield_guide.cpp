@@ -1,8 +1,10 @@
 #include "flight/displays/airfield_guide.hpp"
 
+#include "battle/battle_state.hpp"
 #include "battle/player_aircraft.hpp"
 #include "core/kinds.hpp"
 #include "core/ui/easing.hpp"
+#include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/world/world.hpp"
 #include "flight/displays/pointer_shapes.hpp"
@@ -31,8 +33,13 @@ constexpr double down = 270;
 
 }  // namespace
 
-Instance* guided_airfield(World& world) {
-  return world.first(Kind::frod_obj);
+Instance* guided_airfield(Game& game) {
+  return game.world.first(battle_state(game).hilecopter_truee ? Kind::frod_hil : Kind::frod_obj);
+}
+
+bool helicopter_set_down(Game& game) {
+  const PlayerAircraft* aircraft = player_aircraft(game);
+  return battle_state(game).hilecopter_truee && aircraft && aircraft->up_t() != FlightPhase::airborne;
 }
 
 AirfieldGuide::AirfieldGuide(const Spawn& spawn) : Instance(spawn) {
@@ -41,8 +48,8 @@ AirfieldGuide::AirfieldGuide(const Spawn& spawn) : Instance(spawn) {
 
 void AirfieldGuide::on_step() {
   const PlayerAircraft* aircraft = player_aircraft(game);
-  const Instance* zone = guided_airfield(world);
-  if (!aircraft || !zone) return destroy();
+  const Instance* zone = guided_airfield(game);
+  if (!aircraft || !zone || helicopter_set_down(game)) return destroy();
 
   seconds += seconds_per_frame;
   airfield = zone->box();

@@ -6,11 +6,14 @@
 
 namespace parvaz {
 
-// The landing zone that the guide and the radar lead to; null if there is none.
-Instance* guided_airfield(World& world);
+// The landing zone that the guide and the radar lead to: the helicopter's pad while the helicopter is flown,
+// else the runway's gate; null if there is none.
+Instance* guided_airfield(Game& game);
+// The helicopter is flown and stands on the ground: nothing calls it home while it waits there.
+bool helicopter_set_down(Game& game);
 
 // `target_frod`: shows the way home, with a path of marching chevrons, an arrow that circles the aircraft and
-// rings over the airfield. It ends when either of the two is gone.
+// rings over the airfield. It ends when either of the two is gone, and when the helicopter has set down.
 class AirfieldGuide final : public Instance {
  public:
   explicit AirfieldGuide(const Spawn& spawn);

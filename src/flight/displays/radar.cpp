@@ -87,7 +87,7 @@ void Radar::draw_gui(Canvas& canvas) const {
   for (const Blip& blip : held) {
     if (const Instance* instance = blip.instance.get()) scope.draw_mark(blip.mark, in_ranges(*instance));
   }
-  const Instance* airfield = guided_airfield(world);
+  const Instance* airfield = guided_airfield(game);
   if (airfield && world.exists(Kind::target_frod)) scope.draw_airfield(in_ranges(*airfield));
   scope.draw_aircraft(aircraft->heading());
 }

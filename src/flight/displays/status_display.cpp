@@ -11,6 +11,7 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/world/world.hpp"
+#include "flight/displays/airfield_guide.hpp"
 #include "flight/displays/level_prefetch.hpp"
 #include "flight/displays/status_layout.hpp"
 #include "flight/key_controls.hpp"
@@ -22,6 +23,9 @@ namespace {
 
 const Label land_text{"عملیات انجام شد. در فرودگاه فرود بیایید"};
 const Label ammo_text{"مهمات تمام شد. برای لود دوباره مهمات به فرودگاه برگرد"};
+// The helicopter's home is its pad.
+const Label pad_land_text{"عملیات انجام شد. روی سکو فرود بیایید"};
+const Label pad_ammo_text{"مهمات تمام شد. برای لود دوباره مهمات به سکو برگرد"};
 constexpr std::string_view talarm = "اخطار محدود افزایش تعداد دشمن";
 
 constexpr double display_depth = -1000;
@@ -103,7 +107,8 @@ void StatusDisplay::take_readings() {
 
 StatusMessage StatusDisplay::choose_message() const {
   const BattleState& battle = battle_state(game);
-  if (battle.tekup != FlightState::airborne || battle.inactive()) return StatusMessage::none;
+  if (battle.tekup != FlightState::airborne || battle.inactive() || helicopter_set_down(game))
+    return StatusMessage::none;
   if (world.exists(Kind::creat_anime)) {
     const bool warned = battle.anim_draw2 && !battle_rules(game).is_timed();
     return warned ? StatusMessage::too_many_enemies : StatusMessage::none;
@@ -126,8 +131,13 @@ void StatusDisplay::show_message(StatusMessage message) {
     if (text != banner.msg_txt.logical()) banner.msg_txt = text;
     return;
   }
-  banner.msg_txt = message == StatusMessage::land_now ? land_text : ammo_text;
-  if (world.exists(Kind::frod_obj)) world.ensure(Kind::target_frod, position);
+  const bool to_the_pad = battle_state(game).hilecopter_truee;
+  if (message == StatusMessage::land_now) {
+    banner.msg_txt = to_the_pad ? pad_land_text : land_text;
+  } else {
+    banner.msg_txt = to_the_pad ? pad_ammo_text : ammo_text;
+  }
+  if (guided_airfield(game)) world.ensure(Kind::target_frod, position);
 }
 
 // It answers before take-off too, when it is not yet drawn.
