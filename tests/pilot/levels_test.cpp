@@ -1,4 +1,12 @@
-// The balance of the campaign's levels. The `campaign` test shows that the first nine give all their stars.
+// The balance of the campaign's levels and of the air force's. The `campaign` test shows that the first nine
+// give all their stars.
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/random.hpp"
+#include "engine/world/registry.hpp"
 #include "tests/pilot/pilot_test.hpp"
 #include "weapons/munitions/pooled.hpp"
 
@@ -104,6 +112,28 @@ TEST_F(Levels, TheAirForceGivesThreeStarsToCarefulFlyingAndLosesCarelessFlying) 
       EXPECT_FALSE(blind.won) << "level " << level << ", difficulty " << difficulty;
       // Lost, not merely not won in the time.
       EXPECT_LT(blind.frames, careless.most_frames) << "level " << level << ", difficulty " << difficulty;
+    }
+  }
+}
+
+// A mountain on the low way of these air-force levels ends a helicopter that keeps one height above the land
+// below it, at every difficulty and whatever the numbers that the battle draws.
+TEST_F(Levels, TheirMountainsEndTheHelicopterThatSkimsTheGround) {
+  const FlightOrders careless{.careless = true};
+  // The helicopter's stocks, as the first twenty levels leave the starter jet.
+  stock(WeaponKey::raket) = 5;
+  stock(WeaponKey::hdaet) = 1;
+  stock(WeaponKey::bomb) = 2;
+  stock(WeaponKey::flare) = 4;
+  for (const Room room : {Room::level5_room_h, Room::level6_room_h, Room::level8_room_h, Room::level9_room_h,
+                          Room::level10_room_h}) {
+    for (int difficulty = 1; difficulty <= difficulty_count; ++difficulty) {
+      const std::string field = fmt::format("{}, difficulty {}", world.registry.name(room), difficulty);
+      for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        game.random = Random{seed};
+        EXPECT_FALSE(fly_room_on(driver, room, difficulty, careless).won) << field << ", seed " << seed;
+        EXPECT_FALSE(world.exists(Kind::hilecopter_obj)) << field << ", seed " << seed;
+      }
     }
   }
 }
