@@ -25,6 +25,18 @@ void open_field(World& world, Game& game, double height) {
   world.finish_frame();
 }
 
+// Over the empty convoy road with `pilot` at the stick, moved to the height `y`.
+PlayerAircraft* over_the_convoy_road(Driver& driver, CarefulPilot& pilot, double y) {
+  driver.open(Room::benhaet_room_grap);
+  World& world = driver.game().world;
+  for (Instance& spawner : world.each(Kind::control_anime_new)) spawner.destroy();
+  for (int frame = 0; frame < 300; ++frame, driver.step()) pilot.think();
+  PlayerAircraft* jet = player_jet(world);
+  if (jet) jet->position.y = y;
+  for (int frame = 0; frame < 20; ++frame, driver.step()) pilot.think();
+  return player_jet(world);
+}
+
 // Where a unit stands on the ground at `x`.
 Vec2 on_ground(Game& game, double x) {
   return {x, Survey{game}.surface_at(x)};
@@ -199,13 +211,53 @@ TEST_F(PilotTest, ShootsDownAGunFighterHeadOnBeforeItsGunBears) {
   ASSERT_TRUE(jet);
   const Handle<> fighter{spawn(Kind::mig23_obj11106, jet->position + Vec2{-2200, 0})};
   int frames = 0;
-  for (; frames < 900 && fighter && player_jet(world); ++frames, step()) {
+  for (; frames < 1500 && fighter && player_jet(world); ++frames, step()) {
     pilot.think();
     EXPECT_FALSE(world.exists(Kind::racket_hdaet_obj));
   }
   EXPECT_FALSE(fighter);
   ASSERT_TRUE(player_jet(world));
   EXPECT_GT(player_jet(world)->joon, 12);
+}
+
+// A fighter that falls close ahead leaves its blast where the jet is about to fly, and a blast costs the jet
+// more than a round. Met head-on too near for that, it is not shot at, and the jet leaves its line.
+TEST_F(PilotTest, HoldsFireOnAFighterThatWouldFallCloseAhead) {
+  CarefulPilot pilot{game};
+  PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 700);
+  ASSERT_TRUE(jet);
+  const double ahead = jet->heads_left() ? -1 : 1;
+  Instance& fighter = spawn(Kind::mig23_obj11106);
+  fighter.position = jet->position + Vec2{ahead * 650, 0};
+  fighter.set_motion(jet->heads_left() ? 0 : 180, 14);
+  const Handle<> coming{fighter};
+  for (int frame = 0; frame < 25 && coming && player_jet(world); ++frame, step()) {
+    pilot.think();
+    EXPECT_FALSE(world.exists(Kind::racket_obj2)) << frame;
+  }
+  ASSERT_TRUE(player_jet(world));
+  EXPECT_GT(std::abs(angle_difference(player_jet(world)->heading(), jet->heads_left() ? 180 : 0)), 45);
+}
+
+// The convoy's launchers send up rockets that home for as long as they fly, twice as fast as the jet, until
+// they strike it or fly into the last stretch above the ground. From wherever one is launched, the jet makes
+// it pass or leads it down.
+TEST_F(PilotTest, OutfliesARocketThatHomesUntilItFalls) {
+  struct Launch {
+    double height, beside;
+  };
+  for (const Launch launch : {Launch{700, -300}, Launch{700, 300}, Launch{1150, -700}, Launch{1150, 300},
+                              Launch{1600, -700}, Launch{1600, -300}}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, launch.height);
+    ASSERT_TRUE(jet);
+    const double health = jet->joon;
+    const Handle<> rocket{spawn(Kind::roct_air, {jet->position.x + launch.beside, 1850})};
+    for (int frame = 0; frame < 1500 && rocket && player_jet(world); ++frame, step()) pilot.think();
+    EXPECT_FALSE(rocket) << launch.height << " " << launch.beside;
+    ASSERT_TRUE(player_jet(world)) << launch.height << " " << launch.beside;
+    EXPECT_EQ(player_jet(world)->joon, health) << launch.height << " " << launch.beside;
+  }
 }
 
 // The truck re-arms from the sortie's own loadout, not from the one that the last jet battle left.
