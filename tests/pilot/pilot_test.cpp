@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <numbers>
+
 #include "battle/carried.hpp"
 #include "battle/loadout.hpp"
 #include "battle/sortie_file.hpp"
@@ -237,6 +239,32 @@ TEST_F(PilotTest, HoldsFireOnAFighterThatWouldFallCloseAhead) {
   }
   ASSERT_TRUE(player_jet(world));
   EXPECT_GT(std::abs(angle_difference(player_jet(world)->heading(), jet->heads_left() ? 180 : 0)), 45);
+}
+
+// The convoy's fighter fires whenever the jet lies along its nose within its gun line, and near the jet it
+// turns little before it is past. Chased from behind or a little beside, where flying on would keep the jet
+// on that line throughout, the jet turns off it at once and is on it for fewer than 18 of the first 40
+// frames.
+TEST_F(PilotTest, LeavesTheLineOfAFightersGun) {
+  for (const double off_tail : {0.0, 25.0, -25.0}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
+    ASSERT_TRUE(jet);
+    const double behind = jet->heading() + 180 + off_tail;
+    Instance& fighter = spawn(Kind::mig23_obj11106);
+    fighter.position = jet->position + polar(450, behind);
+    fighter.set_motion(heading_to(fighter.position, jet->position), 14);
+    const Handle<> chasing{fighter};
+    int on_the_line = 0;
+    for (int frame = 0; frame < 40 && chasing && player_jet(world); ++frame, step()) {
+      pilot.think();
+      const Vec2 to_jet = player_jet(world)->position - chasing->position;
+      const double off_nose = std::abs(angle_difference(heading_to({}, to_jet), chasing->heading()));
+      if (length(to_jet) < 600 && off_nose < 5 + 180 / std::numbers::pi * std::atan(60 / length(to_jet)))
+        ++on_the_line;
+    }
+    EXPECT_LT(on_the_line, 18) << off_tail;
+  }
 }
 
 // The convoy's launchers send up rockets that home for as long as they fly, twice as fast as the jet, until

@@ -229,8 +229,9 @@ bool flies_into(const PlayerAircraft& jet, const Rect& blast) {
 }
 
 // A rocket that homes at a bounded rate and does not tire is only shaken off by making it pass or fly into
-// the ground, and a blast only by leaving the place where it will be: of the ways out, the one that comes off
-// best, rounds in the air counted too. Nothing while no rocket or blast is near.
+// the ground, a blast only by leaving the place where it will be, and a fighter's gun only by leaving its
+// line: of the ways out, the one that comes off best, rounds in the air counted too. Nothing while no rocket,
+// blast or fighter's line is near.
 std::optional<double> way_out(const PlayerAircraft& jet, const Survey& survey) {
   Danger danger{.rounds = survey.rounds()};
   bool near = false;
