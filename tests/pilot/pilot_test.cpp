@@ -14,6 +14,7 @@
 #include "engine/world/registry.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
 #include "ground/fire/shots.hpp"
+#include "weapons/effects/blast.hpp"
 
 namespace parvaz {
 namespace {
@@ -239,6 +240,21 @@ TEST_F(PilotTest, HoldsFireOnAFighterThatWouldFallCloseAhead) {
   }
   ASSERT_TRUE(player_jet(world));
   EXPECT_GT(std::abs(angle_difference(player_jet(world)->heading(), jet->heads_left() ? 180 : 0)), 45);
+}
+
+// An explosion leaves a zone that hurts the jet too for the few frames that it lasts: the jet turns out of
+// the way of one just ahead rather than fly on through it.
+TEST_F(PilotTest, TurnsAsideFromABlastJustAhead) {
+  for (const double ahead : {160.0, 200.0}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
+    ASSERT_TRUE(jet);
+    const double health = jet->joon;
+    blast_zone(game, jet->position + polar(ahead, jet->heading()));
+    for (int frame = 0; frame < 20 && player_jet(world); ++frame, step()) pilot.think();
+    ASSERT_TRUE(player_jet(world));
+    EXPECT_EQ(player_jet(world)->joon, health) << ahead;
+  }
 }
 
 // The convoy's fighter fires whenever the jet lies along its nose within its gun line, and near the jet it
