@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <numbers>
+
 #include "battle/carried.hpp"
 #include "battle/loadout.hpp"
 #include "battle/sortie_file.hpp"
@@ -12,6 +14,7 @@
 #include "engine/world/registry.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
 #include "ground/fire/shots.hpp"
+#include "weapons/effects/blast.hpp"
 
 namespace parvaz {
 namespace {
@@ -23,6 +26,18 @@ void open_field(World& world, Game& game, double height) {
                fmt::format("template = 'battle'\nsize = [8000, {}]\nlandscape = 'desert'\n", height));
   world.open(Room::proving_ground, read_room(folder.path(), "field", world.registry, game.sprites));
   world.finish_frame();
+}
+
+// Over the empty convoy road with `pilot` at the stick, moved to the height `y`.
+PlayerAircraft* over_the_convoy_road(Driver& driver, CarefulPilot& pilot, double y) {
+  driver.open(Room::benhaet_room_grap);
+  World& world = driver.game().world;
+  for (Instance& spawner : world.each(Kind::control_anime_new)) spawner.destroy();
+  for (int frame = 0; frame < 300; ++frame, driver.step()) pilot.think();
+  PlayerAircraft* jet = player_jet(world);
+  if (jet) jet->position.y = y;
+  for (int frame = 0; frame < 20; ++frame, driver.step()) pilot.think();
+  return player_jet(world);
 }
 
 // Where a unit stands on the ground at `x`.
@@ -199,13 +214,94 @@ TEST_F(PilotTest, ShootsDownAGunFighterHeadOnBeforeItsGunBears) {
   ASSERT_TRUE(jet);
   const Handle<> fighter{spawn(Kind::mig23_obj11106, jet->position + Vec2{-2200, 0})};
   int frames = 0;
-  for (; frames < 900 && fighter && player_jet(world); ++frames, step()) {
+  for (; frames < 1500 && fighter && player_jet(world); ++frames, step()) {
     pilot.think();
     EXPECT_FALSE(world.exists(Kind::racket_hdaet_obj));
   }
   EXPECT_FALSE(fighter);
   ASSERT_TRUE(player_jet(world));
   EXPECT_GT(player_jet(world)->joon, 12);
+}
+
+// A fighter that falls close ahead leaves its blast where the jet is about to fly, and a blast costs the jet
+// more than a round. Met head-on too near for that, it is not shot at, and the jet leaves its line.
+TEST_F(PilotTest, HoldsFireOnAFighterThatWouldFallCloseAhead) {
+  CarefulPilot pilot{game};
+  PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 700);
+  ASSERT_TRUE(jet);
+  const double ahead = jet->heads_left() ? -1 : 1;
+  Instance& fighter = spawn(Kind::mig23_obj11106);
+  fighter.position = jet->position + Vec2{ahead * 650, 0};
+  fighter.set_motion(jet->heads_left() ? 0 : 180, 14);
+  const Handle<> coming{fighter};
+  for (int frame = 0; frame < 25 && coming && player_jet(world); ++frame, step()) {
+    pilot.think();
+    EXPECT_FALSE(world.exists(Kind::racket_obj2)) << frame;
+  }
+  ASSERT_TRUE(player_jet(world));
+  EXPECT_GT(std::abs(angle_difference(player_jet(world)->heading(), jet->heads_left() ? 180 : 0)), 45);
+}
+
+// An explosion leaves a zone that hurts the jet too for the few frames that it lasts: the jet turns out of
+// the way of one just ahead rather than fly on through it.
+TEST_F(PilotTest, TurnsAsideFromABlastJustAhead) {
+  for (const double ahead : {160.0, 200.0}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
+    ASSERT_TRUE(jet);
+    const double health = jet->joon;
+    blast_zone(game, jet->position + polar(ahead, jet->heading()));
+    for (int frame = 0; frame < 20 && player_jet(world); ++frame, step()) pilot.think();
+    ASSERT_TRUE(player_jet(world));
+    EXPECT_EQ(player_jet(world)->joon, health) << ahead;
+  }
+}
+
+// The convoy's fighter fires whenever the jet lies along its nose within its gun line, and near the jet it
+// turns little before it is past. Chased from behind or a little beside, where flying on would keep the jet
+// on that line throughout, the jet turns off it at once and is on it for fewer than 18 of the first 40
+// frames.
+TEST_F(PilotTest, LeavesTheLineOfAFightersGun) {
+  for (const double off_tail : {0.0, 25.0, -25.0}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
+    ASSERT_TRUE(jet);
+    const double behind = jet->heading() + 180 + off_tail;
+    Instance& fighter = spawn(Kind::mig23_obj11106);
+    fighter.position = jet->position + polar(450, behind);
+    fighter.set_motion(heading_to(fighter.position, jet->position), 14);
+    const Handle<> chasing{fighter};
+    int on_the_line = 0;
+    for (int frame = 0; frame < 40 && chasing && player_jet(world); ++frame, step()) {
+      pilot.think();
+      const Vec2 to_jet = player_jet(world)->position - chasing->position;
+      const double off_nose = std::abs(angle_difference(heading_to({}, to_jet), chasing->heading()));
+      if (length(to_jet) < 600 && off_nose < 5 + 180 / std::numbers::pi * std::atan(60 / length(to_jet)))
+        ++on_the_line;
+    }
+    EXPECT_LT(on_the_line, 18) << off_tail;
+  }
+}
+
+// The convoy's launchers send up rockets that home for as long as they fly, twice as fast as the jet, until
+// they strike it or fly into the last stretch above the ground. From wherever one is launched, the jet makes
+// it pass or leads it down.
+TEST_F(PilotTest, OutfliesARocketThatHomesUntilItFalls) {
+  struct Launch {
+    double height, beside;
+  };
+  for (const Launch launch : {Launch{700, -300}, Launch{700, 300}, Launch{1150, -700}, Launch{1150, 300},
+                              Launch{1600, -700}, Launch{1600, -300}}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, launch.height);
+    ASSERT_TRUE(jet);
+    const double health = jet->joon;
+    const Handle<> rocket{spawn(Kind::roct_air, {jet->position.x + launch.beside, 1850})};
+    for (int frame = 0; frame < 1500 && rocket && player_jet(world); ++frame, step()) pilot.think();
+    EXPECT_FALSE(rocket) << launch.height << " " << launch.beside;
+    ASSERT_TRUE(player_jet(world)) << launch.height << " " << launch.beside;
+    EXPECT_EQ(player_jet(world)->joon, health) << launch.height << " " << launch.beside;
+  }
 }
 
 // The truck re-arms from the sortie's own loadout, not from the one that the last jet battle left.

@@ -50,6 +50,14 @@ inline constexpr std::array arsenal{
     WeaponRow{.button = CockpitButton::multi, .delivery = Delivery::homing, .worth = 60, .missiles = 4},
 };
 
+// Against the convoy the rocket button fires the convoy's own rocket: from the jet's cruising speed it
+// gathers speed by a pixel a frame every other frame up to a top speed, and it sinks as it goes.
+struct ConvoyRocketFlight {
+  static constexpr double acceleration = 0.5;  // pixels a frame, each frame
+  static constexpr double top_speed = 25;
+  static constexpr double sinking = 0.037;  // pixels a frame, each frame, on average
+};
+
 // Rounds that can be fired, in the order of the arsenal.
 using Stocks = std::array<int, arsenal.size()>;
 

@@ -1,5 +1,7 @@
 #include "dev/pilot/attack_run.hpp"
 
+#include <limits>
+
 namespace parvaz {
 namespace {
 
@@ -10,9 +12,10 @@ constexpr double dogfight_shot_range = 560;  // from further, a fighter turns ou
 constexpr double beyond_gun_line = 420;      // a fighter that comes at the jet down its gun line is met there
 constexpr double head_on_angle = 25;         // degrees between its way and the line to the jet
 constexpr double shortest_range = 260;
-constexpr double range_kept = 150;   // a dive that has begun goes on this much beyond its range
-constexpr double overhead = 130;     // nearer than this, and flying away, the pass has failed
-constexpr double edge_margin = 220;  // it turns before the room's end turns it
+constexpr double blast_clearance = 240;  // from where a shot would bring a fighter down, to the jet by then
+constexpr double range_kept = 150;       // a dive that has begun goes on this much beyond its range
+constexpr double overhead = 130;         // nearer than this, and flying away, the pass has failed
+constexpr double edge_margin = 220;      // it turns before the room's end turns it
 constexpr double bomb_tolerance = 14;
 constexpr double dive_margin = 150;  // within the firing range: the most height above a target for a run
 
@@ -23,10 +26,34 @@ constexpr double run_height(Delivery delivery) {
   return delivery == Delivery::burst ? 280 : delivery == Delivery::dropped ? 300 : 560;
 }
 
-double frames_of_flight(const WeaponRow& weapon, double jet_speed, double range) {
-  if (weapon.acceleration == 0) return range / weapon.muzzle_speed;
-  return (std::sqrt(jet_speed * jet_speed + 2 * weapon.acceleration * range) - jet_speed) /
-         weapon.acceleration;
+// How a shot along the nose flies: it starts at a speed of its own or the jet's, gathers speed, perhaps up to
+// a top speed, and perhaps sinks.
+struct ShotFlight {
+  double start_speed = 0;
+  double acceleration = 0;
+  double top_speed = std::numeric_limits<double>::infinity();
+  double sinking = 0;
+
+  double frames_to(double range) const {
+    if (acceleration == 0) return range / start_speed;
+    const double frames_to_top = (top_speed - start_speed) / acceleration;
+    const double range_to_top = (start_speed + acceleration * frames_to_top / 2) * frames_to_top;
+    if (range > range_to_top) return frames_to_top + (range - range_to_top) / top_speed;
+    return (std::sqrt(start_speed * start_speed + 2 * acceleration * range) - start_speed) / acceleration;
+  }
+  double sunk_after(double frames) const { return sinking * frames * frames / 2; }
+};
+
+ShotFlight flight_of(const WeaponRow& weapon, const Survey& survey, double jet_speed) {
+  using Convoy = ConvoyRocketFlight;
+  if (weapon.button == CockpitButton::rocket && survey.against_convoy()) {
+    return {.start_speed = jet_speed,
+            .acceleration = Convoy::acceleration,
+            .top_speed = Convoy::top_speed,
+            .sinking = Convoy::sinking};
+  }
+  return {.start_speed = weapon.acceleration == 0 ? weapon.muzzle_speed : jet_speed,
+          .acceleration = weapon.acceleration};
 }
 
 }  // namespace
@@ -106,10 +133,11 @@ double AttackRun::firing_range(const Foe& foe) const {
 Vec2 AttackRun::point_of_aim(const PlayerAircraft& jet, const Foe& foe) const {
   const bool at_foot = foe.row->rockets_pass && strike.weapon->delivery == Delivery::aimed;
   const Vec2 spot = at_foot ? Vec2{0, foe.box.bottom - foe.position.y} : foe.box.centre() - foe.position;
+  const ShotFlight flight = flight_of(*strike.weapon, survey, jet.speed());
   Vec2 aim = foe.position + spot;
   for (int refinement = 0; refinement < 3; ++refinement) {
-    aim = survey.foresee(foe, frames_of_flight(*strike.weapon, jet.speed(), distance(jet.position, aim))) +
-          spot;
+    const double frames = flight.frames_to(distance(jet.position, aim));
+    aim = survey.foresee(foe, frames) + spot - Vec2{0, flight.sunk_after(frames)};
   }
   return aim;
 }
@@ -120,6 +148,15 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double range = distance(jet.position, aim);
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
+  // A fighter that falls close ahead leaves its blast where the jet is about to fly: the jet holds its fire
+  // and leaves the fighter's line, to meet it again from further off.
+  if (in_the_air && strike.weapon->delivery == Delivery::aimed) {
+    const double frames = flight_of(*strike.weapon, survey, jet.speed()).frames_to(range);
+    if (distance(aim, jet.position + jet.velocity() * frames) < blast_clearance) {
+      diving = false;
+      return off_the_line(jet, foe);
+    }
+  }
   const bool in_range = range < firing_range(jet, foe) + (diving ? range_kept : 0) &&
                         (in_the_air || range > shortest_range) && !Airmanship{jet, survey}.is_rammed_by(foe);
   diving = in_range && survey.has_line_of_fire(jet.position, aim, foe, strike.weapon->delivery) &&
@@ -133,6 +170,16 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   }
   if (rounds_fired >= shortest_burst && !in_the_air && survey.is_defended(jet.position)) strike.rounds = 0;
   return heading;
+}
+
+// Square to the line from the jet to `foe`, on the side that the jet turns to the sooner.
+double AttackRun::off_the_line(const PlayerAircraft& jet, const Foe& foe) const {
+  const double bearing = heading_to(jet.position, foe.position);
+  const double left = wrap_degrees(bearing + 90), right = wrap_degrees(bearing - 90);
+  const auto turn = [&](double heading) { return std::abs(angle_difference(heading, jet.heading())); };
+  const Airmanship airmanship{jet, survey};
+  const double sooner = turn(left) < turn(right) ? left : right;
+  return airmanship.is_clear(sooner) ? sooner : airmanship.kept_clear(sooner == left ? right : left);
 }
 
 void AttackRun::release_bomb(const PlayerAircraft& jet, const Foe& foe) {

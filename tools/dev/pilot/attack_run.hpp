@@ -33,6 +33,7 @@ class AttackRun {
   double firing_range(const Foe& foe) const;
   double firing_range(const PlayerAircraft& jet, const Foe& foe) const;
   bool comes_head_on(const PlayerAircraft& jet, const Foe& foe) const;
+  double off_the_line(const PlayerAircraft& jet, const Foe& foe) const;
   void pull_trigger();
 
   Strike strike;

@@ -2,6 +2,8 @@
 
 #include "dev/pilot/airmanship.hpp"
 
+#include <limits>
+
 namespace parvaz {
 namespace {
 
@@ -23,9 +25,9 @@ constexpr double break_range = 300;
 constexpr double beam_range = 600;
 constexpr double tail_range = 800;
 // A rocket launched straight up homes for long, twice as fast as the jet, but it falls once it flies into
-// the last stretch above the ground. The jet waits for it low down, and climbs away square to it when it
-// comes this near: the rocket, far less agile, follows it down too steeply to pull out.
-constexpr double vertical_break_range = 300;
+// the last stretch above the ground. The jet waits for it low down, and when it comes near, flies the way
+// that it can least follow (`outturn`): the rocket, far less agile, passes, or follows it down too steeply
+// to pull out.
 constexpr double vertical_watch_range = 1500;
 constexpr double room_to_turn = 600;  // from the end of the room
 
@@ -63,12 +65,6 @@ double on_the_deck(const PlayerAircraft& jet, const Survey& survey) {
   return Airmanship{jet, survey}.cruise(way, survey.skyline_at(jet.position.x));
 }
 
-// Square to the missile's line of sight, on the side that climbs.
-double climbing_break(const PlayerAircraft& jet, const Survey& survey, double bearing) {
-  const double left = wrap_degrees(bearing + beam_angle), right = wrap_degrees(bearing - beam_angle);
-  return Airmanship{jet, survey}.kept_clear(sin_deg(left) > sin_deg(right) ? left : right);
-}
-
 // Behind a missile that has gone past, where it hardly turns.
 double tail_heading(const PlayerAircraft& jet, const Survey& survey, const IncomingMissile& missile) {
   return level_off(jet, survey, wrap_degrees(missile.course + 180));
@@ -82,16 +78,223 @@ std::optional<double> dodge(const PlayerAircraft& jet, const Survey& survey) {
   return Airmanship{jet, survey}.kept_clear(square);
 }
 
+// ---- The way out from what is about to strike ----
+
+// Pixels: the jet as a shot meets it, a body along its course, and a rocket.
+constexpr double jet_half_length = 62;
+constexpr double jet_half_width = 10;
+constexpr double rocket_half_length = 29;
+constexpr double touching = 28;        // between the middle lines of a rocket and the jet, with a margin
+constexpr double round_touching = 24;  // between a round's path and the jet's middle line
+constexpr double safe_passing = 160;   // what more is not worth a turn
+constexpr double fall_worth = 60;      // a rocket that flies into the ground is as good as this much room
+constexpr double cornered_cost = 150;
+constexpr double outturn_range = 750;
+constexpr double climbing_watch = 400;
+constexpr double rocket_at_hand_range = 350;
+constexpr double blast_watch = 320;
+constexpr double gunner_watch = 150;       // beyond its line of fire
+constexpr double gunner_watch_angle = 20;  // degrees off its nose
+constexpr double edge_margin = 100;        // from the room's ends
+constexpr double land_clearance = 75;      // the jet's half length, and a little
+constexpr int outlook_frames = 60;
+constexpr int blast_frames = 10;  // that a blast's zone may still last
+
+// Health, and what a point of it is worth in pixels of room from a rocket.
+constexpr double round_harm = 7.5;
+constexpr double blast_harm = 1.25;  // each frame in a zone
+constexpr double health_worth = 20;
+constexpr double gun_harm = 0.5;     // each frame on a fighter's line of fire, on average
+constexpr double gun_spread = 0.09;  // across its line for each pixel along: the turn of its aim
+
+double point_to_segment(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 along = to - from;
+  const double share = std::clamp(dot(point - from, along) / std::max(1e-9, dot(along, along)), 0.0, 1.0);
+  return distance(point, from + along * share);
+}
+
+// Between two straight bodies, each given by its middle and half its length along its course.
+double bodies_apart(Vec2 a, Vec2 a_half, Vec2 b, Vec2 b_half) {
+  double apart = std::numeric_limits<double>::infinity();
+  for (const double share : {-1.0, 0.0, 1.0}) {
+    apart = std::min(apart, point_to_segment(b + b_half * share, a - a_half, a + a_half));
+    apart = std::min(apart, point_to_segment(a + a_half * share, b - b_half, b + b_half));
+  }
+  return apart;
+}
+
+struct ChasingRocket {
+  Vec2 position;
+  double course = 0;
+  double speed = 0;
+  bool climbing = false;  // straight up, for as long as the jet can tell
+  bool fallen = false;
+};
+
+// A fighter that fires along its nose; near the jet it turns little before it is past.
+struct Gunner {
+  Vec2 position;
+  Vec2 velocity;
+  double gun_line = 0;
+};
+
+// What is about to strike the jet.
+struct Danger {
+  std::vector<ChasingRocket> rockets;
+  std::vector<Gunner> gunners;
+  std::vector<FlyingRound> rounds;
+  std::vector<Rect> blasts;
+};
+
+// A way out: the present heading held for some frames, then `heading`.
+struct Evasion {
+  int hold = 0;
+  double heading = 0;
+};
+
+// How well the jet fares if it flies `evasion`: the nearest that the rockets come, the better for each that
+// it leads into the ground, and the worse for the health that rounds and blasts would cost and for being
+// cornered; or, if a rocket strikes it or it flies into the land first, a large negative number that is the
+// less so the later that comes.
+double fare(const PlayerAircraft& jet, const Survey& survey, Danger danger, Evasion evasion) {
+  using Flight = VerticalRocketFlight;
+  constexpr double doom = -1000;
+  const double falls_below = survey.height() - Flight::ground_band;
+  Vec2 at = jet.position;
+  double course = jet.heading();
+  double nearest = safe_passing;
+  double harm = 0;
+  bool cornered = false;
+  std::vector<bool> spent(danger.rounds.size());
+  for (int frame = 0; frame < outlook_frames; ++frame) {
+    for (ChasingRocket& rocket : danger.rockets) {
+      if (rocket.fallen) continue;
+      if (!rocket.climbing) {
+        rocket.speed = std::min(rocket.speed + Flight::acceleration, Flight::top_speed);
+        rocket.course += Flight::sharpest_turn * sin_deg(heading_to(rocket.position, at) - rocket.course);
+      }
+      rocket.position += polar(rocket.speed, rocket.course);
+      rocket.fallen = rocket.position.y > falls_below;
+    }
+    course = angle_rotate(course, frame < evasion.hold ? jet.heading() : evasion.heading, jet.turn_rate());
+    at += polar(jet.speed(), course);
+    if (at.y > survey.skyline_at(at.x) - land_clearance) return doom + frame;
+    // Above the ceiling or at the end of the room it is not lost, but cornered or seen.
+    cornered =
+        cornered || at.x < edge_margin || at.x > survey.width() - edge_margin || at.y < survey.ceiling();
+    const Vec2 body = polar(jet_half_length, course);
+    for (const ChasingRocket& rocket : danger.rockets) {
+      if (rocket.fallen) continue;
+      const double apart = bodies_apart(at, body, rocket.position, polar(rocket_half_length, rocket.course));
+      if (apart < touching) return doom + frame;
+      nearest = std::min(nearest, apart);
+    }
+    for (std::size_t index = 0; index < danger.rounds.size(); ++index) {
+      FlyingRound& round = danger.rounds[index];
+      const Vec2 half_step = round.velocity / 2;
+      round.position += round.velocity;
+      if (spent[index] || bodies_apart(at, body, round.position - half_step, half_step) >= round_touching)
+        continue;
+      spent[index] = true;
+      harm += round_harm;
+    }
+    for (Gunner& gunner : danger.gunners) {
+      gunner.position += gunner.velocity;
+      const Vec2 to_jet = at - gunner.position;
+      const Vec2 nose = gunner.velocity / std::max(1.0, length(gunner.velocity));
+      const double along = dot(to_jet, nose);
+      const double across = std::abs(to_jet.x * nose.y - to_jet.y * nose.x);
+      if (along > 0 && along < gunner.gun_line && across < jet_half_length / 2 + along * gun_spread)
+        harm += gun_harm;
+    }
+    for (const Rect& blast : danger.blasts) {
+      const Rect reach = blast.grown(jet_half_width);
+      const bool inside = reach.contains(at) || reach.contains(at + body) || reach.contains(at - body);
+      if (frame < blast_frames && inside) harm += blast_harm;
+    }
+  }
+  const auto fallen = static_cast<double>(std::ranges::count_if(danger.rockets, &ChasingRocket::fallen));
+  return nearest + fall_worth * fallen - health_worth * harm - (cornered ? cornered_cost : 0);
+}
+
+// Whether the jet, flying on as it does, comes into the blast while it lasts.
+bool flies_into(const PlayerAircraft& jet, const Rect& blast) {
+  const Rect reach = blast.grown(jet_half_width);
+  const Vec2 body = polar(jet_half_length, jet.heading());
+  for (int frame = 0; frame <= blast_frames; ++frame) {
+    const Vec2 at = jet.position + jet.velocity() * frame;
+    if (reach.contains(at) || reach.contains(at + body) || reach.contains(at - body)) return true;
+  }
+  return false;
+}
+
+// A rocket that homes at a bounded rate and does not tire is only shaken off by making it pass or fly into
+// the ground, a blast only by leaving the place where it will be, and a fighter's gun only by leaving its
+// line: of the ways out, the one that comes off best, rounds in the air counted too. Nothing while no rocket,
+// blast or fighter's line is near.
+std::optional<double> way_out(const PlayerAircraft& jet, const Survey& survey) {
+  Danger danger{.rounds = survey.rounds()};
+  bool near = false;
+  for (const IncomingMissile& missile : survey.missiles()) {
+    if (!missile.vertical) continue;
+    danger.rockets.push_back({missile.position, missile.course, length(missile.velocity), missile.climbing});
+    near = near || missile.range < (missile.climbing ? climbing_watch : outturn_range);
+  }
+  for (const Foe& foe : survey.foes()) {
+    if (foe.row->gun_line == 0 || !foe.moves()) continue;
+    danger.gunners.push_back({foe.position, foe.velocity, foe.row->gun_line});
+    const double off_nose =
+        angle_difference(heading_to({}, foe.velocity), heading_to(foe.position, jet.position));
+    near = near || (distance(foe.position, jet.position) < foe.row->gun_line + gunner_watch &&
+                    std::abs(off_nose) < gunner_watch_angle);
+  }
+  for (const Rect& blast : survey.blasts()) {
+    if (distance(blast.centre(), jet.position) > blast_watch) continue;
+    danger.blasts.push_back(blast);
+    near = near || flies_into(jet, blast);
+  }
+  if (!near) return std::nullopt;
+  constexpr int holds[]{0, 4, 8, 12, 16, 20};
+  constexpr double heading_step = 15;
+  std::optional<Evasion> best;
+  double best_fare = 0;
+  for (const int hold : holds) {
+    for (double heading = 0; heading < 360; heading += heading_step) {
+      const Evasion evasion{hold, heading};
+      // What is left for later may be too late: a way that waits must do better by a margin.
+      constexpr double waiting_cost = 1;  // for each frame
+      const double fared = fare(jet, survey, danger, evasion) - waiting_cost * hold;
+      if (!best || fared > best_fare) {
+        best = evasion;
+        best_fare = fared;
+      }
+    }
+  }
+  return best->hold > 0 ? jet.heading() : best->heading;
+}
+
+// The first to arrive of those that a manoeuvre fools, which need not be the first of all.
+const IncomingMissile* first_evadable(const Survey& survey) {
+  const IncomingMissile* first = nullptr;
+  for (const IncomingMissile& missile : survey.missiles()) {
+    if (missile.evadable && (!first || missile.frames_away < first->frames_away)) first = &missile;
+  }
+  return first;
+}
+
 }  // namespace
 
 std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey& survey) {
   const std::optional<IncomingMissile>& missile = survey.incoming();
+  const IncomingMissile* evadable = first_evadable(survey);
   ++since_lever_moved;
   ++since_flares;
   since_manoeuvre = jet.evade_on() ? 0 : since_manoeuvre + 1;
+  const auto comes_within = [&](const IncomingMissile* shot, double frames, double range) {
+    return shot && (shot->range < too_close || (shot->frames_away < frames && shot->range < range));
+  };
   const auto arrives_within = [&](double frames, double range) {
-    return missile &&
-           (missile->range < too_close || (missile->frames_away < frames && missile->range < range));
+    return comes_within(missile ? &*missile : nullptr, frames, range);
   };
 
   // Slamming the lever down starts a cobra, or a kulbit if the stick is up; but the jet does not rear from a
@@ -99,25 +302,35 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   constexpr double steepest_rearing = 0.75;  // the sine of the attitude
   const bool rested = since_manoeuvre > manoeuvre_rest && since_lever_moved > 4 * manoeuvre_onset;
   const bool may_rear = std::abs(sin_deg(jet.angle)) <= steepest_rearing;
-  const bool slams =
-      rested && may_rear && arrives_within(manoeuvre_warning, manoeuvre_range) && missile->evadable;
+  const bool slams = rested && may_rear && comes_within(evadable, manoeuvre_warning, manoeuvre_range);
   if (slams) since_lever_moved = 0;
   hands.move_lever(slams ? 0 : lever_top_position);
 
-  // Out of a steep climb or dive first, so that the jet can rear before the missile arrives.
-  constexpr double rearing_range = 900;
-  const bool closes = missile && missile->evadable && missile->closing > 0;
-  if (rested && !may_rear && closes && missile->range < rearing_range) {
-    return level_off(jet, survey, jet.heads_left() ? 180 : 0);
-  }
   // Within `break_range` it breaks away from a missile however slowly that closes, for one may yet swing in.
   const bool near = missile && missile->range < break_range;
   if (since_lever_moved <= manoeuvre_onset) return std::nullopt;
-  if (!missile) return dodge(jet, survey);
-  if (since_flares > flare_burn && arrives_within(flare_warning, flare_range) &&
-      hands.tap(CockpitButton::flare)) {
+  const bool flares_wanted =
+      arrives_within(flare_warning, flare_range) || comes_within(evadable, flare_warning, flare_range);
+  if (since_flares > flare_burn && flares_wanted && hands.tap(CockpitButton::flare)) {
     since_flares = 0;
   }
+  // A missile that a manoeuvre fools and that is at hand is broken away from, unless a rocket is nearer.
+  const bool homing_at_hand =
+      evadable && (evadable->range < break_range || comes_within(evadable, break_warning, manoeuvre_range));
+  const bool rocket_at_hand = std::ranges::any_of(survey.missiles(), [](const IncomingMissile& shot) {
+    return shot.vertical && !shot.climbing && shot.range < rocket_at_hand_range;
+  });
+  if (!homing_at_hand || rocket_at_hand) {
+    if (const std::optional<double> heading = way_out(jet, survey)) return heading;
+  }
+  // Else out of a steep climb or dive first, so that the jet can rear before the missile arrives.
+  constexpr double rearing_range = 900;
+  const bool closes = evadable && evadable->closing > 0;
+  if (rested && !may_rear && closes && evadable->range < rearing_range) {
+    return level_off(jet, survey, jet.heads_left() ? 180 : 0);
+  }
+  if (homing_at_hand) return break_heading(jet, survey, evadable->bearing);
+  if (!missile) return dodge(jet, survey);
   // One that no manoeuvre fools is faster than the jet but turns the slower the straighter it points at it.
   // So the jet flies square to its line of sight, which it cannot follow closely, and once it has gone past,
   // stays behind it, where it hardly turns at all.
@@ -129,7 +342,6 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
       return Airmanship{jet, survey}.kept_clear(heading_for_height(jet, away, jet.position.y));
     }
     if (missile->vertical && !missile->climbing) {
-      if (missile->range < vertical_break_range) return climbing_break(jet, survey, missile->bearing);
       return missile->range < vertical_watch_range ? std::optional{on_the_deck(jet, survey)}
                                                    : dodge(jet, survey);
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "air_ai/allied/refuelling_boom.hpp"
+#include "battle/battle_mode.hpp"
 #include "battle/carried.hpp"
 #include "battle/health.hpp"
 #include "battle/player_aircraft.hpp"
@@ -64,7 +65,11 @@ Vec2 seen_moving(const Instance& unit, const std::vector<Foe>& before) {
 
 }  // namespace
 
-Survey::Survey(Game& played) : game(played), room_width(game.world.room_size().x) {
+Survey::Survey(Game& played)
+    : game(played),
+      room_width(game.world.room_size().x),
+      room_height(game.world.room_size().y),
+      convoy(battle_rules(game).type == BattleType::convoy) {
   read_foes();
   learn_land();
   if (const Instance* marker = game.world.first(Kind::frod_obj)) airfield_gate = marker->box().centre();
@@ -171,6 +176,7 @@ void Survey::read_foes() {
 void Survey::watch_for_missiles(const Instance& jet) {
   constexpr double least_closing_speed = 0.5;
   missile.reset();
+  all_missiles.clear();
   for (const Kind kind : enemy_missiles) {
     for (const Instance& shot : game.world.each(kind)) {
       const auto* evadable = dynamic_cast<const Evadable*>(&shot);
@@ -178,30 +184,34 @@ void Survey::watch_for_missiles(const Instance& jet) {
       const Vec2 to_jet = jet.position - shot.position;
       const double range = std::max(1.0, length(to_jet));
       const double closing = dot(shot.velocity() - jet.velocity(), to_jet) / range;
-      const double frames_away = range / std::max(closing, least_closing_speed);
-      if (missile && missile->frames_away <= frames_away) continue;
       constexpr double straight_up = 1;  // degrees
-      const bool climbing = std::abs(angle_difference(shot.heading(), 90)) < straight_up;
-      const bool vertical = shot.is(Kind::roct_air_n) || shot.is(Kind::roct_air);
-      missile = {heading_to(jet.position, shot.position),
-                 range,
-                 frames_away,
-                 evadable != nullptr,
-                 shot.heading(),
-                 closing,
-                 climbing,
-                 shot.position.x - jet.position.x,
-                 vertical};
+      all_missiles.push_back({.bearing = heading_to(jet.position, shot.position),
+                              .range = range,
+                              .frames_away = range / std::max(closing, least_closing_speed),
+                              .evadable = evadable != nullptr,
+                              .course = shot.heading(),
+                              .closing = closing,
+                              .climbing = std::abs(angle_difference(shot.heading(), 90)) < straight_up,
+                              .beside = shot.position.x - jet.position.x,
+                              .vertical = shot.is(Kind::roct_air_n) || shot.is(Kind::roct_air),
+                              .position = shot.position,
+                              .velocity = shot.velocity()});
+      if (!missile || missile->frames_away > all_missiles.back().frames_away) missile = all_missiles.back();
     }
   }
 }
 
 // Rounds fly straight at where the jet was. Those that pass close to its middle, as both fly on, are coming.
+// Explosions are seen with them.
 void Survey::watch_for_rounds(const Instance& jet) {
   constexpr double hit_distance = 50;  // pixels from the jet's middle
   constexpr double look_ahead = 30;    // frames
   next_round.reset();
+  rounds_seen.clear();
+  blasts_seen.clear();
+  for (const Instance& zone : game.world.each(Kind::ex5_obj)) blasts_seen.push_back(zone.box());
   for (const Instance& round : game.world.each(Kind::ter1)) {
+    rounds_seen.push_back({round.position, round.velocity()});
     const Vec2 apart = round.position - jet.position;
     const Vec2 closing = round.velocity() - jet.velocity();
     const double speed_squared = dot(closing, closing);

@@ -33,6 +33,17 @@ struct IncomingMissile {
   bool climbing = false;   // straight up, as a rocket does before it turns toward the jet
   double beside = 0;       // how far along the room it is from the jet
   bool vertical = false;   // launched straight up; then twice as fast as the jet, it homes for long
+  Vec2 position;
+  Vec2 velocity;
+};
+
+// How a rocket launched straight up homes once it has climbed: it turns toward the jet the harder the more
+// the jet lies off its nose, gathers speed, and falls once it flies into the last stretch above the ground.
+struct VerticalRocketFlight {
+  static constexpr double sharpest_turn = 3;   // degrees a frame, with the jet square to its nose
+  static constexpr double acceleration = 0.5;  // pixels a frame, each frame
+  static constexpr double top_speed = 20;
+  static constexpr double ground_band = 135;  // pixels above the room's bottom
 };
 
 // An enemy round that will hit the jet if both fly on as they do.
@@ -40,6 +51,12 @@ struct IncomingRound {
   double course = 0;  // the way it flies
   double frames_away = 0;
   double side = 0;  // of its line on which the jet's middle lies: above 0 to its left
+};
+
+// An enemy round in flight: it flies straight.
+struct FlyingRound {
+  Vec2 position;
+  Vec2 velocity;
 };
 
 // A tanker's boom that can take the jet now: the tip that the jet's receptacle must meet, and the way that
@@ -64,8 +81,14 @@ class Survey {
   const Foe* last_to_take() const;
   // The one that will arrive first.
   const std::optional<IncomingMissile>& incoming() const { return missile; }
+  // All that are after the jet.
+  const std::vector<IncomingMissile>& missiles() const { return all_missiles; }
   // The first that will arrive.
   const std::optional<IncomingRound>& round() const { return next_round; }
+  // Every one in the air.
+  const std::vector<FlyingRound>& rounds() const { return rounds_seen; }
+  // The short-lived zones of explosions, which hurt the jet too.
+  const std::vector<Rect>& blasts() const { return blasts_seen; }
   // A shot of the jet's own has not yet done its work.
   bool shots_under_way() const;
 
@@ -86,7 +109,10 @@ class Survey {
   // Where it will be; a vehicle turns back at the ends of its beat.
   Vec2 foresee(const Foe& foe, double frames) const;
 
+  // Against the convoy some weapons fire shots of the convoy's own.
+  bool against_convoy() const { return convoy; }
   double width() const { return room_width; }
+  double height() const { return room_height; }
   // Where a landing begins.
   const std::optional<Vec2>& gate() const { return airfield_gate; }
 
@@ -102,6 +128,8 @@ class Survey {
 
   Game& game;
   double room_width;
+  double room_height;
+  bool convoy;
   std::vector<double> surface;
   std::vector<double> skyline;
   std::optional<Vec2> airfield_gate;
@@ -111,7 +139,10 @@ class Survey {
   double radar_floor = 0;
   bool minding_radar = false;
   std::optional<IncomingMissile> missile;
+  std::vector<IncomingMissile> all_missiles;
   std::optional<IncomingRound> next_round;
+  std::vector<FlyingRound> rounds_seen;
+  std::vector<Rect> blasts_seen;
   std::optional<TankerBoom> boom;
 };
 
