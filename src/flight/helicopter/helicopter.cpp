@@ -222,7 +222,9 @@ void Helicopter::add_contact_rules() {
   on_contact(Kind::t2_obj, [this](Instance& tile) { touch_ground(tile); });
   on_contact(Kind::ter12_hile_human, [this](Instance& round) { take_round(round, bb); });
   on_contact(Kind::ter_tr_hile_human1, [this](Instance& round) { take_round(round, hh); });
-  on_contact(Kind::abrams_obj1, [this](Instance&) { destroy(); });
+  on_contact(Kind::abrams_obj1, [this](Instance&) {
+    if (battle.hilecopter_truee) destroy();
+  });
 }
 
 // A level, idle touchdown in one piece stands on the surface; anything else is a crash.
@@ -231,7 +233,7 @@ void Helicopter::touch_ground(Instance& tile) {
   up_hil = false;
   set_velocity({});
   gravity = 0;
-  if (!stands_at(angle) || p2 > 0 || joon <= 0) return crash();
+  if (!stands_at(angle) || p2 > 0 || (joon <= 0 && battle.hilecopter_truee)) return crash();
   const double sunk = box().bottom - tile.box().top;
   if (sunk > 0) position.y -= sunk;
   resting = true;
@@ -246,6 +248,7 @@ void Helicopter::crash() {
 }
 
 void Helicopter::take_round(Instance& round, double damage) {
+  if (!battle.hilecopter_truee) return;
   round.destroy();
   joon -= damage;
   play_sfx(game, any_strike_sound(game), strike_priority);
@@ -261,7 +264,12 @@ void Helicopter::fly_frame() {
     set_velocity({});
     return;
   }
-  if (!battle.hilecopter_truee) return;
+  // One that waits for the jet to hand over is out of the battle until then: what hits it does no harm, or
+  // the pilot would land to find nothing to fly.
+  if (!battle.hilecopter_truee) {
+    joon = loadout.joonn;
+    return;
+  }
   battle.last_aircraft_position.x = position.x;
   if (!game.audio.is_playing(rotor)) {
     rotor = loop_sfx(game, rotor_sound, rotor_priority, 0);

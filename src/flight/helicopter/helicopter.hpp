@@ -21,6 +21,7 @@ namespace parvaz {
 //   flare buttons fire from it, out of the stocks of `Loadout`; its full health is `Loadout::joonn`.
 // - On its pad `frod_hil`, landed after it has used any ammunition, it is healed, and the truck
 //   `homan_mohamat_hil` re-arms it once a stock is spent.
+// - Where the jet flies first, it waits for the jet's first landing, and until then nothing hurts it.
 // - Created, it settles onto the ground at idle. A continue, or a mission that puts it in the air, calls
 //   `resume_in_flight`: the lever at 12, airborne, westward at `speed_p_h_speed`.
 // - It is the heavy gunship when the older hangar's choice is that one, else the narrow one.
