@@ -205,7 +205,8 @@ TEST_F(ObjectivesTest, TheEntryBringsInTheHelicopterFlyingAndThenTheParkedJet) {
   ASSERT_TRUE(flying);
   EXPECT_LE(flying->position.y, entered_at) << "it comes in level, not diving";
   step(110);
-  EXPECT_TRUE(flying);
+  ASSERT_TRUE(flying);
+  EXPECT_NEAR(flying->position.y, entered_at, 10) << "with the stick untouched it flies on level";
   EXPECT_FALSE(inactive(game));
   EXPECT_EQ(battle.speed_p_h, HelicopterEntry::entry_lever);
   EXPECT_GT(flying->speed(), 0);

@@ -214,6 +214,7 @@ void Helicopter::resume_in_flight() {
   angle = 180;
   scale.y = -1;
   lift_controls.start(1);
+  knob_to_level = true;
 }
 
 // ---- Contacts ----
@@ -271,6 +272,13 @@ void Helicopter::fly_frame() {
     return;
   }
   battle.last_aircraft_position.x = position.x;
+  // Put in the air, it flies on level until the stick is touched: at the stick's usual climb-out it would
+  // rise to the top of the room, where its weapons are put away. The knob is set once the controls are in the
+  // air.
+  if (knob_to_level && battle.tekup == FlightState::airborne) {
+    knob_to_level = false;
+    if (Stick* stick = find_stick(world)) stick->point_knob(faces_left() ? 180 : 0);
+  }
   if (!game.audio.is_playing(rotor)) {
     rotor = loop_sfx(game, rotor_sound, rotor_priority, 0);
     front_line = loop_sfx(game, front_line_sound, random.whole(20, 61), 0);
