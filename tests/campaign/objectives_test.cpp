@@ -193,13 +193,20 @@ TEST_F(ObjectivesTest, TheEntryBringsInTheHelicopterFlyingAndThenTheParkedJet) {
   EXPECT_GT(helicopter->joon, 0);
   EXPECT_EQ(helicopter->joon, game.state<Loadout>().joonn);
   EXPECT_EQ(battle.speed_p_h, HelicopterEntry::entry_lever);
+  EXPECT_EQ(helicopter->heading(), 180);
+  EXPECT_TRUE(helicopter->faces_left());
+  const double entered_at = helicopter->position.y;
   const Instance* jet = world.first(Kind::obj_airplane);
   ASSERT_NE(jet, nullptr);
   EXPECT_EQ(jet->position, HelicopterEntry::jet_at);
 
   const Handle<> flying{world.first(Kind::hilecopter_obj)};
-  step(120);
-  EXPECT_TRUE(flying);
+  step(10);
+  ASSERT_TRUE(flying);
+  EXPECT_LE(flying->position.y, entered_at) << "it comes in level, not diving";
+  step(110);
+  ASSERT_TRUE(flying);
+  EXPECT_NEAR(flying->position.y, entered_at, 10) << "with the stick untouched it flies on level";
   EXPECT_FALSE(inactive(game));
   EXPECT_EQ(battle.speed_p_h, HelicopterEntry::entry_lever);
   EXPECT_GT(flying->speed(), 0);

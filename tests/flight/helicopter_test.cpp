@@ -319,6 +319,31 @@ TEST_F(HelicopterTest, WhereTheJetHandsOverTheHelicopterWaitsForItsLanding) {
   }
 }
 
+// The column that drives past the pad while the jet flies must not leave the pilot nothing to land for.
+TEST_F(HelicopterTest, AHelicopterThatWaitsForTheJetComesToNoHarm) {
+  driver.open(Room::level2_room_h_mersad);
+  step(60);
+  ASSERT_FALSE(battle.hilecopter_truee);
+  const Handle<> waiting{world.first(Kind::hilecopter_obj)};
+  ASSERT_TRUE(waiting);
+  hurt(*waiting.get(), 1000);
+  spawn(Kind::ter_tr_hile_human1, waiting->position);
+  step(2);
+  hurt(*waiting.get(), 1000);
+  spawn(Kind::abrams_obj1, waiting->position);
+  step(30);
+  ASSERT_TRUE(waiting);
+  EXPECT_EQ(helicopter().joon, loadout.joonn);
+  EXPECT_FALSE(world.exists(Kind::viseo_obj));
+
+  world.destroy_all(Kind::abrams_obj1);
+  step();
+  battle.hilecopter_truee = true;
+  spawn(Kind::abrams_obj1, waiting->position);
+  step(2);
+  EXPECT_FALSE(waiting);
+}
+
 // A jet battle after the helicopter's flies the jet.
 TEST_F(HelicopterTest, TheNextJetBattleFliesTheJet) {
   ASSERT_TRUE(battle.hilecopter_truee);

@@ -22,9 +22,9 @@ void HelicopterEntry::bring_in() {
   // The jet would load the selected aircraft's stocks only after the helicopter has taken its health from
   // them, and a helicopter with none falls at once.
   jet_apply_selected_loadout(game);
+  // It comes in flying west, as after a continue, not with the heading of one standing on the ground.
   if (auto* helicopter = world.spawn<Helicopter>(Kind::hilecopter_obj, helicopter_at)) {
-    helicopter->set_speed(battle.speed_p_h_speed);
-    helicopter->up_hil = true;
+    helicopter->resume_in_flight();
     helicopter->joon = game.state<Loadout>().joonn;
   }
   world.spawn(Kind::obj_airplane, jet_at);

@@ -214,6 +214,7 @@ void Helicopter::resume_in_flight() {
   angle = 180;
   scale.y = -1;
   lift_controls.start(1);
+  knob_to_level = true;
 }
 
 // ---- Contacts ----
@@ -222,7 +223,9 @@ void Helicopter::add_contact_rules() {
   on_contact(Kind::t2_obj, [this](Instance& tile) { touch_ground(tile); });
   on_contact(Kind::ter12_hile_human, [this](Instance& round) { take_round(round, bb); });
   on_contact(Kind::ter_tr_hile_human1, [this](Instance& round) { take_round(round, hh); });
-  on_contact(Kind::abrams_obj1, [this](Instance&) { destroy(); });
+  on_contact(Kind::abrams_obj1, [this](Instance&) {
+    if (battle.hilecopter_truee) destroy();
+  });
 }
 
 // A level, idle touchdown in one piece stands on the surface; anything else is a crash.
@@ -231,7 +234,7 @@ void Helicopter::touch_ground(Instance& tile) {
   up_hil = false;
   set_velocity({});
   gravity = 0;
-  if (!stands_at(angle) || p2 > 0 || joon <= 0) return crash();
+  if (!stands_at(angle) || p2 > 0 || (joon <= 0 && battle.hilecopter_truee)) return crash();
   const double sunk = box().bottom - tile.box().top;
   if (sunk > 0) position.y -= sunk;
   resting = true;
@@ -246,6 +249,7 @@ void Helicopter::crash() {
 }
 
 void Helicopter::take_round(Instance& round, double damage) {
+  if (!battle.hilecopter_truee) return;
   round.destroy();
   joon -= damage;
   play_sfx(game, any_strike_sound(game), strike_priority);
@@ -261,8 +265,20 @@ void Helicopter::fly_frame() {
     set_velocity({});
     return;
   }
-  if (!battle.hilecopter_truee) return;
+  // One that waits for the jet to hand over is out of the battle until then: what hits it does no harm, or
+  // the pilot would land to find nothing to fly.
+  if (!battle.hilecopter_truee) {
+    joon = loadout.joonn;
+    return;
+  }
   battle.last_aircraft_position.x = position.x;
+  // Put in the air, it flies on level until the stick is touched: at the stick's usual climb-out it would
+  // rise to the top of the room, where its weapons are put away. The knob is set once the controls are in the
+  // air.
+  if (knob_to_level && battle.tekup == FlightState::airborne) {
+    knob_to_level = false;
+    if (Stick* stick = find_stick(world)) stick->point_knob(faces_left() ? 180 : 0);
+  }
   if (!game.audio.is_playing(rotor)) {
     rotor = loop_sfx(game, rotor_sound, rotor_priority, 0);
     front_line = loop_sfx(game, front_line_sound, random.whole(20, 61), 0);

@@ -21,6 +21,7 @@ namespace parvaz {
 //   flare buttons fire from it, out of the stocks of `Loadout`; its full health is `Loadout::joonn`.
 // - On its pad `frod_hil`, landed after it has used any ammunition, it is healed, and the truck
 //   `homan_mohamat_hil` re-arms it once a stock is spent.
+// - Where the jet flies first, it waits for the jet's first landing, and until then nothing hurts it.
 // - Created, it settles onto the ground at idle. A continue, or a mission that puts it in the air, calls
 //   `resume_in_flight`: the lever at 12, airborne, westward at `speed_p_h_speed`.
 // - It is the heavy gunship when the older hangar's choice is that one, else the narrow one.
@@ -82,10 +83,11 @@ class Helicopter final : public PlayerAircraft {
 
   BattleState& battle;
   Loadout& loadout;
-  bool resting = false;  // it stands on the ground, out of it
-  double rr;             // what is left of the jet's sound and the battle music
-  double sound = 0;      // the rotor's gain
-  double sound2 = 0;     // the gain of the front line's noise
+  bool resting = false;        // it stands on the ground, out of it
+  bool knob_to_level = false;  // put in the air, it waits to level the stick's knob
+  double rr;                   // what is left of the jet's sound and the battle music
+  double sound = 0;            // the rotor's gain
+  double sound2 = 0;           // the gain of the front line's noise
   double rotor_pitch = 1;
   Voice rotor;
   Voice front_line;
