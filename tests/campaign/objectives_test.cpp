@@ -93,6 +93,22 @@ TEST_F(ObjectivesTest, AnEscortWaitsThenClimbsToCruiseAndGathersSpeedWest) {
   EXPECT_LT(flight.position.x, 6000 - 1000);
 }
 
+// Two that touch part, one up and one down by about as much, also from one and the same height.
+TEST_F(ObjectivesTest, EscortsThatTouchArePushedApartEvenAtOneHeight) {
+  for (const double below : {0.0, 3.0}) {
+    SCOPED_TRACE(below);
+    open_battlefield();
+    EscortedHelicopter& first = escort({4000, 800});
+    EscortedHelicopter& second = escort({4010, 800 + below});
+    step(40);  // before either sets out
+    ASSERT_EQ(first.position.x, 4000);
+    EXPECT_FALSE(first.overlaps(second));
+    EXPECT_LT(first.position.y, 800);
+    EXPECT_GT(second.position.y, 800 + below);
+    EXPECT_NEAR(first.position.y + second.position.y, 1600 + below, 2);  // the last push may be one's alone
+  }
+}
+
 TEST_F(ObjectivesTest, OnlyItsOwnBlastsAndTheStreakingTracerHurtAnEscort) {
   const struct {
     Kind hitter;

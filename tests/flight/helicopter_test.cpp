@@ -4,6 +4,7 @@
 
 #include "battle/sortie_file.hpp"
 #include "core/wallet.hpp"
+#include "engine/gfx/particles.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/storage/save_store.hpp"
 #include "flight/cockpit/cockpit.hpp"
@@ -141,6 +142,40 @@ TEST_F(HelicopterTest, OnlyALevelIdleTouchdownInOnePieceStands) {
       EXPECT_TRUE(world.exists(Kind::viseo_obj));
     }
   }
+}
+
+// Its end clears the one-call effects that are running, smoke and glows alike; a crash clears them before it
+// lights its own glow, which stays.
+TEST_F(HelicopterTest, ItsEndClearsTheRunningEffectsButNotTheGlowOfItsCrash) {
+  Particles& particles = game.particles;
+  const auto light_far_off = [&] {
+    particles.effect(Effect::cloud, {5000, 300}, effect_size::large, white, EffectLayer::above);
+    particles.effect(Effect::smoke, {5000, 300}, effect_size::large, black, EffectLayer::below);
+  };
+  lift_off();
+  light_far_off();
+  ASSERT_GT(particles.effect_count(EffectLayer::above), 0);
+  helicopter().destroy();
+  EXPECT_EQ(particles.effect_count(EffectLayer::above), 0);
+  EXPECT_EQ(particles.effect_count(EffectLayer::below), 0);
+
+  // Half of all crashes light the glow, beside a flash.
+  bool glowed = false;
+  for (int attempt = 0; attempt < 12 && !glowed; ++attempt) {
+    driver.open(Room::level1_room_h);
+    step(60);
+    hover_low(160, 0);
+    while (has_helicopter()) {
+      light_far_off();
+      step();
+    }
+    EXPECT_EQ(particles.effect_count(EffectLayer::above), 0);
+    glowed = world.exists(Kind::ex_flash_bj);
+    EXPECT_EQ(particles.effect_count(EffectLayer::below) > 0, glowed);
+  }
+  ASSERT_TRUE(glowed);
+  step(5);
+  EXPECT_GT(particles.effect_count(EffectLayer::below), 0);
 }
 
 // Health below 40 or 30 is counted against a full health of 100: a fresh helicopter of 30 flies.

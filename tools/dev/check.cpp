@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "battle/battle_state.hpp"
+#include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "dev/driver.hpp"
 #include "engine/audio/audio.hpp"
@@ -14,6 +15,7 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/room_file.hpp"
 #include "engine/world/world.hpp"
+#include "flight/helicopter/helicopter_pad.hpp"
 
 namespace parvaz {
 namespace {
@@ -60,6 +62,42 @@ bool lacks_a_target(Driver& driver) {
   return !driver.step_until([&game] { return battle_state(game).no_anim > 0; }, frames_to_count);
 }
 
+// The top of the ground under `x`, if there is ground there.
+std::optional<double> ground_top(const World& world, double x) {
+  for (const Instance& tile : world.each(Kind::t2_obj)) {
+    if (tile.box().left <= x && x < tile.box().right) return tile.box().top;
+  }
+  return std::nullopt;
+}
+
+// The helicopter's ammunition depot and the truck that it sends out stand on the ground, neither sunk into it
+// nor lifted off it.
+Problems check_depots(World& world, std::string_view file, int line) {
+  constexpr double within = 1.5;  // px
+  Problems problems;
+  const auto report = [&](std::string_view what, const Instance& standing) {
+    const std::optional<double> ground = ground_top(world, standing.position.x);
+    const double foot = standing.box().bottom;
+    if (ground && std::abs(foot - *ground) <= within) return;
+    problems.push_back(ground
+                           ? fmt::format("{}:{}: {} stands with its foot at y {:.0f}, the ground at {:.0f}",
+                                         file, line, what, foot, *ground)
+                           : fmt::format("{}:{}: {} has no ground under it", file, line, what));
+  };
+  std::vector<Vec2> truck_starts;
+  for (const Instance& depot : world.each(Kind::ammunitions)) {
+    report("the ammunition depot", depot);
+    truck_starts.push_back(depot.position + truck_from_depot);
+  }
+  for (const Vec2 start : truck_starts) {
+    if (Instance* truck = world.spawn(Kind::homan_mohamat_hil, start)) {
+      report("the depot's truck", *truck);
+      truck->discard();
+    }
+  }
+  return problems;
+}
+
 // Catches what only shows at run time: an asset whose name is worked out, not written.
 Problems try_rooms(Driver& driver, const std::string& rooms_folder) {
   constexpr int frames_in_each = 15;
@@ -72,10 +110,10 @@ Problems try_rooms(Driver& driver, const std::string& rooms_folder) {
     if (!room || !driver.open(*room)) continue;
     driver.step(frames_in_each);
     if (!driver.draw()) problems.push_back(fmt::format("{}:1: cannot be drawn", file.string()));
-    if (lacks_a_target(driver)) {
-      const int line = game.world.room_plan().file["instances"].line;
+    const int line = std::max(1, game.world.room_plan().file["instances"].line);
+    if (lacks_a_target(driver))
       problems.push_back(fmt::format("{}:{}: a level needs a counted target", file.string(), line));
-    }
+    append(problems, check_depots(game.world, file.string(), line));
     const auto report = [&](std::string_view what, const std::vector<std::string>& missed,
                             std::size_t& reported) {
       for (; reported < missed.size(); ++reported) {

@@ -87,11 +87,13 @@ def add_helicopter_base(family):
             ammunition_truck(sketch, loaded)
             documents.append(sketch.document(-66, -66, 132, 72))
         family.sprite(name, documents, mask=[-40, -36, 40, 0], group="helicopter_base")
-    for name, draw, view, mask in (("helipad", helipad, (-124, -50, 290, 60), [-110, -14, 110, 0]),
-                                   ("ammunition_depot", ammunition_depot, (-76, -72, 150, 80), [-64, -50, 60, 0])):
+    # The depot's origin is where its truck sets out from: 25 above the ground, as the truck starts 25 below it.
+    for name, draw, view, mask, origin in (
+            ("helipad", helipad, (-124, -50, 290, 60), [-110, -14, 110, 0], [0, 0]),
+            ("ammunition_depot", ammunition_depot, (-76, -72, 150, 80), [-64, -50, 60, 0], [0, -25])):
         sketch = Sketch(name, "grey")
         draw(sketch)
-        family.sprite(name, sketch.document(*view), mask=mask, group="helicopter_base")
+        family.sprite(name, sketch.document(*view), mask=mask, origin=origin, group="helicopter_base")
 
 
 with Family(density=1.65, origin=[0, 0]) as family:

@@ -64,9 +64,10 @@ EscortedHelicopter::EscortedHelicopter(const Spawn& spawn)
     play_sfx(game, any_strike_sound(game), strike_priority);
     hit_flash(game, position);
   });
+  // The higher of two that touch rises and the lower sinks. Of two at one height the first to be handled
+  // rises, and the other, then below it, sinks.
   on_contact(Kind::bell214_hell, [this](Instance& other) {
-    if (position.y != other.position.y)
-      position.y += position.y < other.position.y ? -push_apart : push_apart;
+    position.y += position.y <= other.position.y ? -push_apart : push_apart;
   });
   // A falling helicopter that reaches the ground is lost as surely as one shot down.
   on_contact(Kind::t2_obj, [this](Instance&) {

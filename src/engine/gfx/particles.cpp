@@ -199,6 +199,10 @@ int Particles::count(ParticleSystem system) const {
   return found ? static_cast<int>(found->particles.size()) : 0;
 }
 
+int Particles::effect_count(EffectLayer layer) const {
+  return count(layer == EffectLayer::above ? effects_above : effects_below);
+}
+
 int Particles::total_count() const {
   int total = 0;
   for (const Listed& listed : by_depth) total += count(listed.system);

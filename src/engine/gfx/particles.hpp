@@ -101,6 +101,8 @@ class Particles {
   void set_weather_area(const Rect& area) { weather_area = area; }
 
   int count(ParticleSystem system) const;
+  // Those of the one-call effects in one layer.
+  int effect_count(EffectLayer layer) const;
   int total_count() const;
   // Not counting the two of the one-call effects.
   int system_count() const;

@@ -242,7 +242,11 @@ void Helicopter::touch_ground(Instance& tile) {
   set_heading(270);
 }
 
+// Its end clears every running one-call effect. A crash clears them before it makes its own, or its glow
+// would go in the frame in which it is lit.
 void Helicopter::crash() {
+  game.particles.clear_effects();
+  effects_cleared = true;
   maybe_flash_and_ring(game, position);
   world.spawn(Kind::ex_sky_raket2, position + Vec2{0, 10});
   destroy();
@@ -452,6 +456,7 @@ void Helicopter::ebb_ambience() {
 void Helicopter::on_destroy() {
   game.audio.stop(rotor);
   game.audio.stop(front_line);
+  if (!effects_cleared) game.particles.clear_effects();
   if (WreckFire* fire = get_destro(game)) fire->ignite(position + fire_below, WreckFire::usual_life);
   if (world.gap_to(*this, Kind::t2_obj) < wreck_reach) {
     world.create<HelicopterWreck>(Kind::burnt_hulk, position,

@@ -83,11 +83,12 @@ class Helicopter final : public PlayerAircraft {
 
   BattleState& battle;
   Loadout& loadout;
-  bool resting = false;        // it stands on the ground, out of it
-  bool knob_to_level = false;  // put in the air, it waits to level the stick's knob
-  double rr;                   // what is left of the jet's sound and the battle music
-  double sound = 0;            // the rotor's gain
-  double sound2 = 0;           // the gain of the front line's noise
+  bool resting = false;          // it stands on the ground, out of it
+  bool knob_to_level = false;    // put in the air, it waits to level the stick's knob
+  bool effects_cleared = false;  // its crash has cleared the running one-call effects already
+  double rr;                     // what is left of the jet's sound and the battle music
+  double sound = 0;              // the rotor's gain
+  double sound2 = 0;             // the gain of the front line's noise
   double rotor_pitch = 1;
   Voice rotor;
   Voice front_line;

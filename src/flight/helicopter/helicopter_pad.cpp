@@ -16,7 +16,6 @@
 namespace parvaz {
 namespace {
 
-constexpr Vec2 truck_from_depot{30, 25};
 constexpr Vec2 victory_from_view{400, 240};
 constexpr double outward_speed = -1;  // px a frame: it drives west, to the pad
 constexpr double homeward_speed = 2;

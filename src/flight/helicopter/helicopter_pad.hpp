@@ -24,6 +24,9 @@ class HelicopterPad final : public Instance {
   void meet(Instance& aircraft);
 };
 
+// Where the truck sets out, from the depot's origin.
+inline constexpr Vec2 truck_from_depot{30, 25};
+
 // Makes every pad handle the next landing.
 void rearm_pads(World& world);
 

@@ -33,7 +33,7 @@ constexpr double air_start_y = 400;
 // parked out of sight above the room, for what needs one.
 constexpr double marker_from_pad = -260;
 constexpr double depot_from_pad = 330;
-constexpr double depot_above_ground = 25;  // where the truck starts, level with the ground
+constexpr double depot_above_ground = 25;  // its origin, from which the truck sets out on the ground
 constexpr double helicopter_above_pad = 60;
 constexpr Vec2 hidden_jet_at{200, -1200};
 
