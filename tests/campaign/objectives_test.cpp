@@ -7,6 +7,7 @@
 #include "core/fleet.hpp"
 #include "flight/cockpit/cockpit.hpp"
 #include "flight/helicopter/helicopter.hpp"
+#include "flight/helicopter/helicopter_pad.hpp"
 #include "tests/ground/battlefield_test.hpp"
 
 namespace parvaz {
@@ -226,6 +227,23 @@ TEST_F(ObjectivesTest, TheEntryBringsInTheHelicopterFlyingAndThenTheParkedJet) {
   EXPECT_FALSE(inactive(game));
   EXPECT_EQ(battle.speed_p_h, HelicopterEntry::entry_lever);
   EXPECT_GT(flying->speed(), 0);
+}
+
+// The pad of the entry's room stands from the start, before the entry sets the stocks: it must measure use
+// against those stocks, or a landing after firing would neither heal nor re-arm.
+TEST_F(ObjectivesTest, ThePadOfTheEntrysRoomSeesWhatIsFiredAfterTheEntry) {
+  // As a battle room begins: no aircraft has loaded its stocks yet.
+  Loadout& before = game.state<Loadout>();
+  before.number_racket1 = before.number_terbar = before.number_hdraket = 0;
+  ASSERT_TRUE(driver.open(Room::level10_room_h));
+  step(HelicopterEntry::entry_frames);
+  const Loadout& loadout = game.state<Loadout>();
+  ASSERT_GT(loadout.number_racket1, 0);
+  const auto* pad = world.first<HelicopterPad>(Kind::frod_hil);
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(pad->rak, loadout.number_racket1);
+  EXPECT_EQ(pad->ter, loadout.number_terbar);
+  EXPECT_EQ(pad->hid, loadout.number_hdraket);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
 #include "flight/helicopter/helicopter.hpp"
+#include "flight/helicopter/helicopter_pad.hpp"
 
 namespace parvaz {
 
@@ -22,6 +23,8 @@ void HelicopterEntry::bring_in() {
   // The jet would load the selected aircraft's stocks only after the helicopter has taken its health from
   // them, and a helicopter with none falls at once.
   jet_apply_selected_loadout(game);
+  // The pad stood before these stocks were set, and would see nothing used against none.
+  take_pad_stocks(game);
   // It comes in flying west, as after a continue, not with the heading of one standing on the ground.
   if (auto* helicopter = world.spawn<Helicopter>(Kind::hilecopter_obj, helicopter_at)) {
     helicopter->resume_in_flight();

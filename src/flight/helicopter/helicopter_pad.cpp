@@ -92,12 +92,16 @@ class AmmunitionTruck final : public Instance {
 
 HelicopterPad::HelicopterPad(const Spawn& spawn) : Instance(spawn) {
   sprite = "helipad"_sprite;
+  take_stocks();
+  battle_state(game).frod = false;
+  on_contact(Kind::hilecopter_obj, [this](Instance& aircraft) { meet(aircraft); });
+}
+
+void HelicopterPad::take_stocks() {
   const Loadout& loadout = game.state<Loadout>();
   ter = loadout.number_terbar;
   rak = loadout.number_racket1;
   hid = loadout.number_hdraket;
-  battle_state(game).frod = false;
-  on_contact(Kind::hilecopter_obj, [this](Instance& aircraft) { meet(aircraft); });
 }
 
 void HelicopterPad::meet(Instance&) {
@@ -123,6 +127,10 @@ void HelicopterPad::meet(Instance&) {
 
 void rearm_pads(World& world) {
   for (HelicopterPad& pad : world.each<HelicopterPad>(Kind::frod_hil)) pad.p = false;
+}
+
+void take_pad_stocks(Game& game) {
+  for (HelicopterPad& pad : game.world.each<HelicopterPad>(Kind::frod_hil)) pad.take_stocks();
 }
 
 void reload_from_sortie(Game& game) {

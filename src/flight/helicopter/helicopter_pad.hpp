@@ -20,6 +20,8 @@ class HelicopterPad final : public Instance {
   int rak;
   int hid;
 
+  void take_stocks();
+
  private:
   void meet(Instance& aircraft);
 };
@@ -29,6 +31,10 @@ inline constexpr Vec2 truck_from_depot{30, 25};
 
 // Makes every pad handle the next landing.
 void rearm_pads(World& world);
+
+// Makes every pad take the present stocks as those it sees use against: for a room that brings the helicopter in
+// after its pad has been created, and sets the loadout only then.
+void take_pad_stocks(Game& game);
 
 // The truck's reload: from the loadout that the sortie began with, or, without that file, from the selected
 // aircraft.
