@@ -108,9 +108,9 @@ void HelicopterFlight::in_the_air(const Helicopter& helicopter) {
   if (!careless && survey.incoming() && survey.incoming()->frames_away < flare_warning)
     hands.tap(CockpitButton::flare);
   // Whatever it wants of the pad, the guns that drive by are over it: it waits until they have gone, and a
-  // while longer, for a column keeps coming.
+  // while longer, for a column keeps coming; but not once nothing that counts is left.
   since_passing_gun = passing_gun() ? 0 : since_passing_gun + 1;
-  const bool waiting = since_passing_gun < wait_after_guns;
+  const bool waiting = since_passing_gun < wait_after_guns && battle_state(game).no_anim > 0;
   homeward = !waiting && (homeward || wants_the_pad(helicopter));
   if (homeward) {
     if (const Foe* guard = pad_guard()) return hands.point_stick(attack(helicopter, *guard));
