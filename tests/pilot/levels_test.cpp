@@ -7,6 +7,7 @@
 
 #include "engine/random.hpp"
 #include "engine/world/registry.hpp"
+#include "flight/helicopter/helicopter.hpp"
 #include "tests/pilot/pilot_test.hpp"
 #include "weapons/munitions/pooled.hpp"
 
@@ -112,6 +113,25 @@ TEST_F(Levels, TheAirForceGivesThreeStarsToCarefulFlyingAndLosesCarelessFlying) 
       EXPECT_FALSE(blind.won) << "level " << level << ", difficulty " << difficulty;
       // Lost, not merely not won in the time.
       EXPECT_LT(blind.frames, careless.most_frames) << "level " << level << ", difficulty " << difficulty;
+    }
+  }
+}
+
+// In the raid the jet lands while the column is still far from the helicopter that waits for it, and the
+// helicopter climbs out above the reach of the guns that ride with the column: at every difficulty it is in
+// the air and whole enough to fight on when the column's guns have long been over its pad.
+TEST_F(Levels, TheRaidsHelicopterIsUpAndOutOfReachBeforeTheColumnComes) {
+  const FlightOrders first_minute{.most_frames = 3600};
+  for (int difficulty = 1; difficulty <= difficulty_count; ++difficulty) {
+    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+      game.random = Random{seed};
+      const std::string field = fmt::format("difficulty {}, seed {}", difficulty, seed);
+      fly_room_on(driver, Room::level2_room_h_mersad, difficulty, first_minute);
+      ASSERT_TRUE(battle.hilecopter_truee) << field;
+      const auto* helicopter = world.first<Helicopter>(Kind::hilecopter_obj);
+      ASSERT_TRUE(helicopter) << field;
+      EXPECT_TRUE(helicopter->up_hil) << field;
+      EXPECT_GT(helicopter->health_share(), 0.8) << field;
     }
   }
 }

@@ -52,6 +52,14 @@ constexpr FoeRow older_vehicle(Kind kind, double reach = 0, double missile = 0) 
           .rockets_pass = true};
 }
 
+// A raider with a gun on its roof that fires at a helicopter, not at a jet.
+constexpr double roof_gun_reach = 1005;
+constexpr FoeRow armed_raider(Kind kind) {
+  FoeRow row = older_vehicle(kind);
+  row.helicopter_reach = roof_gun_reach;
+  return row;
+}
+
 // It goes once its health is down to 10, and not a little above.
 constexpr FoeRow rocket_site(Kind kind, double bullet, double zone) {
   return {.kind = kind,
@@ -133,8 +141,8 @@ constexpr FoeRow rows[]{
     vehicle(Kind::abrams_obj1),
 
     older_vehicle(Kind::car1_mr_obj), older_vehicle(Kind::car1_mr_obj1), older_vehicle(Kind::car1_mr_obj11),
-    older_vehicle(Kind::car1_mr_obj111), older_vehicle(Kind::tank_mr_obj2), older_vehicle(Kind::tank_mr_obj21),
-    older_vehicle(Kind::tank_t_mr_obj), older_vehicle(Kind::tank_t_mr_obj1), older_vehicle(Kind::toyou_ob_obj),
+    armed_raider(Kind::car1_mr_obj111), armed_raider(Kind::tank_mr_obj2), older_vehicle(Kind::tank_mr_obj21),
+    armed_raider(Kind::tank_t_mr_obj), armed_raider(Kind::tank_t_mr_obj1), armed_raider(Kind::toyou_ob_obj),
     older_vehicle(Kind::toyou_ob_obj1), older_vehicle(Kind::toyou_ob_obj11), older_vehicle(Kind::car_isis_obj1),
     older_vehicle(Kind::car_isis_obj11), older_vehicle(Kind::car_isis_obj12), older_vehicle(Kind::car_isis_obj121),
     older_vehicle(Kind::car_isis_obj122), older_vehicle(Kind::car_isis_obj123),
@@ -197,7 +205,7 @@ constexpr FoeRow rows[]{
     {.kind = Kind::irag_soljer1, .role = bystander, .frailty = {.bullet = 30, .rocket = fatal, .zone = 50},
      .reach = 430, .reach_tuned = true},
     gun(Kind::terbar1_hilicopter, 800),
-    gun(Kind::ter_bar_tank1_1_obj1, 1005),
+    gun(Kind::ter_bar_tank1_1_obj1, roof_gun_reach),
     {.kind = Kind::alrashid_obj, .finished_below = -fatal, .frailty = {.blasts = false}, .boarded = true},
 
     // A player's base: its main buildings and counted defences are the targets.

@@ -35,14 +35,15 @@ struct FoeRow {
   std::optional<int> wreck_frame;  // if it has one, only that picture tells that it is finished
   int zones_left = 0;              // blast zones that its end leaves
 
-  double reach = 0;           // of its weapons, in pixels
-  bool reach_tuned = false;   // it grows with the difficulty
-  double alert_line = 0;      // it fires at a jet above this y, from anywhere
-  bool solid = false;         // it stops bullets, and a jet
-  bool rockets_pass = false;  // through it, so they must burst on the ground at its foot
-  bool rams = false;          // it flies into the jet, a blow that costs more than any of its shots
-  bool boarded = false;       // it is not destroyed but taken, by flying into it once it is the last target
-  bool struck_first = false;  // what it fires outlasts any turn: it goes before all but the fighters
+  double reach = 0;             // of its weapons, in pixels
+  double helicopter_reach = 0;  // of a gun that rides on it and fires at a helicopter alone
+  bool reach_tuned = false;     // it grows with the difficulty
+  double alert_line = 0;        // it fires at a jet above this y, from anywhere
+  bool solid = false;           // it stops bullets, and a jet
+  bool rockets_pass = false;    // through it, so they must burst on the ground at its foot
+  bool rams = false;            // it flies into the jet, a blow that costs more than any of its shots
+  bool boarded = false;         // it is not destroyed but taken, by flying into it once it is the last target
+  bool struck_first = false;    // what it fires outlasts any turn: it goes before all but the fighters
   // A fighter that turns its nose onto the jet wherever it is and fires along it this far. Coming at the jet
   // it keeps to the line of a shot fired back at it, so it is met head-on from further.
   double gun_line = 0;

@@ -35,6 +35,8 @@ constexpr double land_look_ahead = 300;
 constexpr double land_clearance = 150;
 constexpr double escort_passed = 300;  // west of a rifleman, where a transport is beyond his sight
 constexpr double bullet_speed = 80;    // px a frame
+constexpr double highest_wait = 70;    // y, just below where the stick turns it over the top
+constexpr double wait_beat = 1500;     // either side of the pad
 
 // Degrees.
 constexpr double aligned = 4;
@@ -42,10 +44,11 @@ constexpr double fine_aim = 1.5;  // at one man
 constexpr double pitch_per_pixel = 0.12;
 constexpr double most_pitch = 32;
 
-constexpr int rocket_gap = 24;      // frames between rockets
-constexpr int settle_frames = 40;   // on the pad, before it lifts off again
-constexpr int lever_patience = 8;   // frames
-constexpr double heal_below = 0.6;  // of full health: below 0.4 it cannot hold its height
+constexpr int rocket_gap = 24;        // frames between rockets
+constexpr int wait_after_guns = 600;  // frames
+constexpr int settle_frames = 40;     // on the pad, before it lifts off again
+constexpr int lever_patience = 8;     // frames
+constexpr double heal_below = 0.6;    // of full health: below 0.4 it cannot hold its height
 constexpr int gun_reserve = 2;
 constexpr double bomb_pull = 0.3;   // px a frame, each frame
 constexpr double bomb_window = 30;  // px either side of the target's middle
@@ -104,9 +107,17 @@ void HelicopterFlight::in_the_air(const Helicopter& helicopter) {
   set_lever(lift_lever);
   if (!careless && survey.incoming() && survey.incoming()->frames_away < flare_warning)
     hands.tap(CockpitButton::flare);
-  homeward |= wants_the_pad(helicopter);
-  if (homeward) return hands.point_stick(go_home(helicopter));
+  // Whatever it wants of the pad, the guns that drive by are over it: it waits until they have gone, and a
+  // while longer, for a column keeps coming; but not once nothing that counts is left.
+  since_passing_gun = passing_gun() ? 0 : since_passing_gun + 1;
+  const bool waiting = since_passing_gun < wait_after_guns && battle_state(game).no_anim > 0;
+  homeward = !waiting && (homeward || wants_the_pad(helicopter));
+  if (homeward) {
+    if (const Foe* guard = pad_guard()) return hands.point_stick(attack(helicopter, *guard));
+    return hands.point_stick(go_home(helicopter));
+  }
   if (careless) return hands.point_stick(wander(helicopter));
+  if (waiting) return hands.point_stick(wait_above_guns(helicopter));
   const Foe* target = next_target(helicopter);
   if (!target) {
     homeward = true;
@@ -115,9 +126,27 @@ void HelicopterFlight::in_the_air(const Helicopter& helicopter) {
   hands.point_stick(attack(helicopter, *target));
 }
 
+// A gun that rides on a vehicle driving by, and fires at a helicopter from further than its rockets fly.
+const Foe* HelicopterFlight::passing_gun() const {
+  for (const Foe& foe : survey.foes()) {
+    if (foe.row->helicopter_reach > rocket_range && foe.moves()) return &foe;
+  }
+  return nullptr;
+}
+
+// As high as it flies, above the reach of the guns that drive by, to and fro over the pad until they have
+// gone. A turn costs it height, so it turns seldom.
+double HelicopterFlight::wait_above_guns(const Helicopter& helicopter) {
+  const Instance* pad = game.world.first(Kind::frod_hil);
+  const double home = pad ? pad->position.x : survey.width() / 2;
+  if (helicopter.position.x > home + wait_beat) way = Way::west;
+  if (helicopter.position.x < home - wait_beat) way = Way::east;
+  return towards_height(helicopter, way, highest_wait);
+}
+
 bool HelicopterFlight::wants_the_pad(const Helicopter& helicopter) const {
   if (!game.world.exists(Kind::frod_hil)) return false;
-  return battle_state(game).no_anim <= 0 || !next_target(helicopter) ||
+  return battle_state(game).no_anim <= 0 || (!next_target(helicopter) && !passing_gun()) ||
          helicopter.health_share() < heal_below;
 }
 
@@ -155,8 +184,11 @@ bool HelicopterFlight::is_escort_threat(const Foe& foe) const {
 
 // The counted target nearest along the room, a taken one only once it is the last; before it, a rifleman who
 // would see the run at it, and before them all, whoever threatens the transports that it escorts.
+// While a gun that drives by is in the field, it strikes at nothing: on a run it would come within that gun's
+// reach, and the gun will soon be gone.
 const Foe* HelicopterFlight::next_target(const Helicopter& helicopter) const {
   if (const Foe* threat = escort_threat()) return threat;
+  if (passing_gun()) return nullptr;
   const Foe* best = nullptr;
   int counted = 0;
   for (const Foe& foe : survey.foes()) counted += foe.row->role == FoeRole::target;
@@ -179,13 +211,24 @@ bool HelicopterFlight::in_the_field(const Foe& foe) const {
 
 // A rifleman near enough to the target to see the helicopter on its run, if the gun can still take him.
 const Foe* HelicopterFlight::guard_of(const Foe* target) const {
-  if (!target || game.state<Loadout>().number_terbar <= gun_reserve) return nullptr;
+  return target ? rifleman_near(target->position.x) : nullptr;
+}
+
+// A rifleman near enough to the pad to see the helicopter come down on it.
+const Foe* HelicopterFlight::pad_guard() const {
+  const Instance* pad = game.world.first(Kind::frod_hil);
+  return pad ? rifleman_near(pad->position.x) : nullptr;
+}
+
+// The rifleman nearest to `x` who would see a helicopter dive or come down there, if the gun can still take
+// him.
+const Foe* HelicopterFlight::rifleman_near(double x) const {
+  if (game.state<Loadout>().number_terbar <= gun_reserve) return nullptr;
   const Foe* nearest = nullptr;
   for (const Foe& foe : survey.foes()) {
     if (foe.row->kind != Kind::irag_soljer1 || !in_the_field(foe)) continue;
-    const double apart = std::abs(foe.position.x - target->position.x);
-    if (apart < pull_out_range + foe.reach &&
-        (!nearest || apart < std::abs(nearest->position.x - target->position.x)))
+    const double apart = std::abs(foe.position.x - x);
+    if (apart < pull_out_range + foe.reach && (!nearest || apart < std::abs(nearest->position.x - x)))
       nearest = &foe;
   }
   return nearest;
@@ -272,7 +315,8 @@ bool HelicopterFlight::land_ahead(const Helicopter& helicopter) const {
 // Whether anything that fires at it could reach it where it is.
 bool HelicopterFlight::in_reach(const Helicopter& helicopter) const {
   for (const Foe& foe : survey.foes()) {
-    if (foe.reach > 0 && distance(foe.box.centre(), helicopter.position) < foe.reach + reach_margin)
+    if (foe.helicopter_reach > 0 &&
+        distance(foe.box.centre(), helicopter.position) < foe.helicopter_reach + reach_margin)
       return true;
   }
   return false;

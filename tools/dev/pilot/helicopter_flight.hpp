@@ -35,6 +35,8 @@ class HelicopterFlight {
   const Foe* escort_threat() const;
   bool is_escort_threat(const Foe& foe) const;
   const Foe* guard_of(const Foe* target) const;
+  const Foe* pad_guard() const;
+  const Foe* rifleman_near(double x) const;
   double attack(const Helicopter& helicopter, const Foe& target);
   void fire(const Helicopter& helicopter, const Foe& target, double bearing);
   double bomb_run(const Helicopter& helicopter, const Foe& target);
@@ -43,6 +45,8 @@ class HelicopterFlight {
   bool in_reach(const Helicopter& helicopter) const;
   bool land_ahead(const Helicopter& helicopter) const;
   bool in_the_field(const Foe& foe) const;
+  const Foe* passing_gun() const;
+  double wait_above_guns(const Helicopter& helicopter);
   double go_home(const Helicopter& helicopter);
   double wander(const Helicopter& helicopter);
   double cruise_height(double x, Way way) const;
@@ -64,6 +68,7 @@ class HelicopterFlight {
   int on_pad_frames = 0;
   int lever_tries = 0;
   int since_rocket = 1000;  // frames
+  int since_passing_gun = 1000;
 };
 
 }  // namespace parvaz

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double reserve_frames = 260;  // of fuel: for turning, climbing and the approach
 constexpr double detour = 1.08;
+constexpr double landing_frames = 300;           // from the gate to a stop on the runway
+constexpr double helicopter_climb_frames = 300;  // off the pad and up beyond the guns' reach
 
 // Pixels west of the gate.
 constexpr double approach_length = 700;
@@ -50,7 +52,7 @@ void Pilot::think() {
     std::optional<double> heading = evade(*jet);
     if (!heading) heading = take_fuel(*jet);
     // With a tanker about, a low tank sends it there rather than home.
-    homeward = (homeward && !survey.last_to_take()) || (!tanking && fuel_is_low(*jet));
+    homeward = (homeward && !survey.last_to_take()) || (!tanking && fuel_is_low(*jet)) || hand_over_due(*jet);
     // Going for fuel or home it may be seen; on the way to a fight it keeps under the radar.
     survey.mind_radar(!tanking && !homeward);
     if (!heading && !homeward) heading = fight(*jet);
@@ -112,6 +114,25 @@ std::optional<double> Pilot::take_fuel(const PlayerAircraft& jet) {
   const Airmanship airmanship{jet, survey};
   if (closing_in) return airmanship.kept_clear(heading_to(jet.position, under_tip));
   return airmanship.kept_clear(heading_to(jet.position, under_tip - way * entry_length));
+}
+
+// A helicopter that waits by the field for the jet to land and hand over must be off the ground and above the
+// fire aimed at it before that fire comes near: the jet goes home while there is still time for the way
+// back, the landing and the helicopter's climb.
+bool Pilot::hand_over_due(const PlayerAircraft& jet) const {
+  const auto* waiting = game.world.first<Helicopter>(Kind::hilecopter_obj);
+  const std::optional<Vec2> gate = survey.gate();
+  if (!waiting || battle_state(game).hilecopter_truee || !gate) return false;
+  const double cruise_speed = std::max(1.0, game.state<Loadout>().speed_p);
+  const double frames_needed =
+      distance(jet.position, *gate) * detour / cruise_speed + landing_frames + helicopter_climb_frames;
+  for (const Foe& foe : survey.foes()) {
+    if (foe.helicopter_reach <= 0) continue;
+    const double apart = std::abs(waiting->position.x - foe.position.x) - foe.helicopter_reach;
+    const double closing = foe.velocity.x * (waiting->position.x > foe.position.x ? 1 : -1);
+    if (apart <= 0 || (closing > 0 && apart / closing < frames_needed)) return true;
+  }
+  return false;
 }
 
 // Without an airfield it can only stay in the air.

@@ -40,6 +40,8 @@ class Pilot {
   // Whether the fuel left takes it that far, with a reserve, at the rate at which it burns.
   bool fuel_reaches(const PlayerAircraft& jet, Vec2 point, double reserve_frames);
   double go_home(const PlayerAircraft& jet);
+  // Whether the jet must land now for a helicopter that waits to take over to get clear of the fire at it.
+  bool hand_over_due(const PlayerAircraft& jet) const;
   // The way to a tanker's boom while the tank wants filling and one is ready; nothing otherwise.
   std::optional<double> take_fuel(const PlayerAircraft& jet);
 

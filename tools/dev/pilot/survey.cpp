@@ -1,5 +1,6 @@
 #include "dev/pilot/survey.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "air_ai/allied/refuelling_boom.hpp"
@@ -164,6 +165,7 @@ void Survey::read_foes() {
                       .box = unit.box(),
                       .health = std::max(0.0, health),
                       .reach = row.reach * (row.reach_tuned ? reach_factor : 1)});
+      seen.back().helicopter_reach = std::max(seen.back().reach, row.helicopter_reach);
       ceiling_y = std::max(ceiling_y, row.alert_line + below_alert_line);
     }
   }

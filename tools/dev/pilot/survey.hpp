@@ -16,8 +16,9 @@ struct Foe {
   Vec2 position;
   Vec2 velocity;
   Rect box;
-  double health = 0;  // that it must lose to be finished
-  double reach = 0;   // of its weapons, on this difficulty
+  double health = 0;            // that it must lose to be finished
+  double reach = 0;             // of its weapons, on this difficulty
+  double helicopter_reach = 0;  // of those that fire at a helicopter, the gun that it carries included
 
   bool moves() const { return length(velocity) > 1; }
 };
