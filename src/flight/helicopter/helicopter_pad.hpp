@@ -32,8 +32,8 @@ inline constexpr Vec2 truck_from_depot{30, 25};
 // Makes every pad handle the next landing.
 void rearm_pads(World& world);
 
-// Makes every pad take the present stocks as those it sees use against: for a room that brings the helicopter in
-// after its pad has been created, and sets the loadout only then.
+// Makes every pad take the present stocks as those it sees use against: for a room that brings the
+// helicopter in after its pad has been created, and sets the loadout only then.
 void take_pad_stocks(Game& game);
 
 // The truck's reload: from the loadout that the sortie began with, or, without that file, from the selected
