@@ -1,12 +1,11 @@
 #include "air_ai/allied/escort_jet.hpp"
 
-#include <numbers>
-
 #include "battle/actor_look.hpp"
 #include "battle/battle_state.hpp"
 #include "core/angles.hpp"
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
+#include "engine/geometry.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/world/world.hpp"
 #include "weapons/effects/blast.hpp"
@@ -40,7 +39,7 @@ void EscortJet::fly_to(Vec2 point, double at_speed) {
 
 // A point inside either circle that it turns on cannot be reached: turning for it, it would circle it.
 bool EscortJet::within_turn(Vec2 point) const {
-  const double radius = cruise_speed / (turn_rate * std::numbers::pi / 180);
+  const double radius = cruise_speed / radians(turn_rate);
   return distance(point, position + polar(radius, heading() + 90)) < radius ||
          distance(point, position + polar(radius, heading() - 90)) < radius;
 }

@@ -54,8 +54,8 @@ inline constexpr std::array arsenal{
 // gathers speed by a pixel a frame every other frame up to a top speed, and it sinks as it goes.
 struct ConvoyRocketFlight {
   static constexpr double acceleration = 0.5;  // pixels a frame, each frame
-  static constexpr double top_speed = 25;
-  static constexpr double sinking = 0.037;  // pixels a frame, each frame, on average
+  static constexpr double top_speed = 25;      // pixels a frame
+  static constexpr double sinking = 0.037;     // pixels a frame, each frame, on average
 };
 
 // Rounds that can be fired, in the order of the arsenal.

@@ -123,6 +123,12 @@ double bodies_apart(Vec2 a, Vec2 a_half, Vec2 b, Vec2 b_half) {
   return apart;
 }
 
+// Whether the jet, with its middle `at` and half its body `body` along its course, is in the blast's zone.
+bool in_blast(const Rect& blast, Vec2 at, Vec2 body) {
+  const Rect reach = blast.grown(jet_half_width);
+  return reach.contains(at) || reach.contains(at + body) || reach.contains(at - body);
+}
+
 struct ChasingRocket {
   Vec2 position;
   double course = 0;
@@ -208,9 +214,7 @@ double fare(const PlayerAircraft& jet, const Survey& survey, Danger danger, Evas
         harm += gun_harm;
     }
     for (const Rect& blast : danger.blasts) {
-      const Rect reach = blast.grown(jet_half_width);
-      const bool inside = reach.contains(at) || reach.contains(at + body) || reach.contains(at - body);
-      if (frame < blast_frames && inside) harm += blast_harm;
+      if (frame < blast_frames && in_blast(blast, at, body)) harm += blast_harm;
     }
   }
   const auto fallen = static_cast<double>(std::ranges::count_if(danger.rockets, &ChasingRocket::fallen));
@@ -219,11 +223,9 @@ double fare(const PlayerAircraft& jet, const Survey& survey, Danger danger, Evas
 
 // Whether the jet, flying on as it does, comes into the blast while it lasts.
 bool flies_into(const PlayerAircraft& jet, const Rect& blast) {
-  const Rect reach = blast.grown(jet_half_width);
   const Vec2 body = polar(jet_half_length, jet.heading());
   for (int frame = 0; frame <= blast_frames; ++frame) {
-    const Vec2 at = jet.position + jet.velocity() * frame;
-    if (reach.contains(at) || reach.contains(at + body) || reach.contains(at - body)) return true;
+    if (in_blast(blast, jet.position + jet.velocity() * frame, body)) return true;
   }
   return false;
 }
@@ -255,7 +257,7 @@ std::optional<double> way_out(const PlayerAircraft& jet, const Survey& survey) {
   }
   if (!near) return std::nullopt;
   constexpr int holds[]{0, 4, 8, 12, 16, 20};
-  constexpr double heading_step = 15;
+  constexpr double heading_step = 15;  // degrees
   std::optional<Evasion> best;
   double best_fare = 0;
   for (const int hold : holds) {

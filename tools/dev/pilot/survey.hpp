@@ -43,8 +43,8 @@ struct IncomingMissile {
 struct VerticalRocketFlight {
   static constexpr double sharpest_turn = 3;   // degrees a frame, with the jet square to its nose
   static constexpr double acceleration = 0.5;  // pixels a frame, each frame
-  static constexpr double top_speed = 20;
-  static constexpr double ground_band = 135;  // pixels above the room's bottom
+  static constexpr double top_speed = 20;      // pixels a frame
+  static constexpr double ground_band = 135;   // pixels above the room's bottom
 };
 
 // An enemy round that will hit the jet if both fly on as they do.
