@@ -150,8 +150,9 @@ struct Mixer::Output {
       log_warning("[audio] no sound device; the game stays silent");
   }
 
+  // The audio subsystem is started by `MixerThread`, on the thread that starts the others.
   void open_speakers() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
     SDL_AudioSpec wanted{};
     wanted.freq = Audio::loopback_rate;
     wanted.format = AUDIO_F32SYS;
@@ -163,8 +164,7 @@ struct Mixer::Output {
     };
     wanted.userdata = this;
     speakers = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (speakers == 0) return SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_PauseAudioDevice(speakers, 0);
+    if (speakers != 0) SDL_PauseAudioDevice(speakers, 0);
   }
 
   // Interleaved stereo, limited.
@@ -174,10 +174,7 @@ struct Mixer::Output {
   }
 
   ~Output() {
-    if (speakers != 0) {
-      SDL_CloseAudioDevice(speakers);  // no callback runs after this
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (speakers != 0) SDL_CloseAudioDevice(speakers);  // no callback runs after this
     if (make_current()) {
       channels.clear();
       for (const auto& decoded : buffers) alDeleteBuffers(1, &decoded.second);
@@ -241,7 +238,7 @@ void Mixer::render(std::span<float> samples) {
   if (output->context) output->render(samples);
 }
 
-MixerThread::MixerThread() : thread([this] { run(); }) {}
+MixerThread::MixerThread() : sdl_audio(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0), thread([this] { run(); }) {}
 
 MixerThread::~MixerThread() {
   {
@@ -250,6 +247,7 @@ MixerThread::~MixerThread() {
   }
   changed.notify_one();
   thread.join();
+  if (sdl_audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerThread::publish(std::span<const MixedVoice> voices) {

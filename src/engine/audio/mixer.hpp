@@ -61,6 +61,7 @@ class MixerThread {
  private:
   void run();
 
+  bool sdl_audio;    // its subsystem was started here
   std::mutex mutex;  // guards all below
   std::condition_variable changed;
   std::vector<MixedVoice> latest;
