@@ -138,6 +138,7 @@ class World {
  private:
   friend class ContactPass;
   friend class Instance;
+  friend class Timer;
 
   struct Family {
     std::vector<Instance*> members;  // with descendants, the suspended and this frame's removed
@@ -189,6 +190,8 @@ class World {
   std::vector<Family> families;
   std::uint64_t last_serial = 0;
   bool lists_stale = false;
+  std::uint64_t countdowns = 0;         // the frames' timer phases so far
+  std::uint64_t countdown_running = 0;  // the number of the one under way; 0 outside them
 
   std::vector<std::pair<Handle<>, Handle<>>> reorderings;
   std::vector<Handle<>> holders;
