@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,7 +122,8 @@ class World {
   Vec2 room_to_gui(Vec2 point) const;
 
   Rect view;        // the part of the room that fills the screen
-  Vec2 view_shake;  // added to the main view's drawing only
+  Vec2 view_shake;  // added to the main view's drawing, of what lies at `shake_front` or behind it
+  double shake_front = -std::numeric_limits<double>::infinity();  // a depth
   std::array<InsetView, 8> insets;
   std::vector<Layer> layers;
   const Registry& registry;
