@@ -29,10 +29,10 @@ const BasePieceRule& base_piece_rule(Kind kind);
 // loaded piece is raised until it settles.
 inline constexpr Rect base_editor_area{0, 620, 19'200, 1'800};
 
-// An attack's jet appears at a height down to 350 anywhere along the room, and a balloon bursts on it from
-// 250 px away, edge to edge. No piece that fires stands higher than this: it lies that reach, and the
-// heights of the jet and of a balloon, below the lowest point at which the jet can appear.
-inline constexpr double base_entry_lane_bottom = 760;
+// An attack's jet appears at a height down to 350 anywhere along the room, its body reaching 18 px lower, and
+// a balloon, whose body reaches 170 px above its place, bursts on it from 250 px away, edge to edge. No piece
+// that fires stands higher than this, which leaves some 60 px besides.
+inline constexpr double base_entry_lane_bottom = 850;
 
 inline constexpr int base_least_main_items = 5;  // the editor saves a base of more than four
 

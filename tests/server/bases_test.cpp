@@ -31,7 +31,7 @@ TEST_F(ServerBases, ABaseIsStoredOnlyAsTheEditorCouldMakeItAtItsOwnLevel) {
   const std::pair<std::string, json> cases[] = {
       {least, 13},
       {least + "B_5:3000:900:1:*", 13},                      // a balloon below the entry lane
-      {least + "B_8:3000:905:1:*", 13},                      // a machine gun on a mountain's highest ledge
+      {least + "B_8:3000:905:1:*", 13},                      // a machine gun standing high
       {least + "N_1:3000:1330:1:*", 18},                     // an emblem weighs 5
       {"M_1:6400:1330:1.5:*", "bad_layout"},                 // a main building, but too few main items
       {"B_3:10:1330:1:*", "bad_layout"},                     // the crafted save that paid as level 10,000
