@@ -94,6 +94,13 @@ std::optional<std::int64_t> rival_named(ServerCall& call, const std::string& nam
   return std::nullopt;
 }
 
+// The older panel's attack sends no battle start, so its search opens the battle that the attack may report.
+json older_attack(ServerCall& call, std::int64_t rival) {
+  json record = rival_record(call, rival);
+  if (call.account != 0) open_battle(call, rival);
+  return record;
+}
+
 json no_one() {
   return {{"status", "success"}, {"name", ""}};
 }
@@ -128,15 +135,16 @@ json serve_friend_find(ServerCall& call) {
 // The older search, unsigned: a random base for the device's account, or the named player's.
 json serve_anime(ServerCall& call) {
   call.form.number("type", 0, 1);
-  return rival_record(call, pick_rival(call, account_of_device(call)));
+  call.account = account_of_device(call);
+  return older_attack(call, pick_rival(call, call.account));
 }
 
 // The revenge of the older panel: the base of the player named, as a rival; never the requester's own.
 json serve_revenge(ServerCall& call) {
-  if (call.form.number("type", 0, 1) == 0) return rival_record(call, pick_rival(call, call.account));
+  if (call.form.number("type", 0, 1) == 0) return older_attack(call, pick_rival(call, call.account));
   const std::int64_t target = call.form.number("target", -largest_field_number);
   if (target == call.account || target == 0) throw Refusal{"bad_request"};
-  return rival_record(call, target);
+  return older_attack(call, target);
 }
 
 json serve_frind(ServerCall& call) {

@@ -87,6 +87,9 @@ TEST_F(Rivals, TheOlderSearchAnswersUnsigned) {
   const json random =
       json::parse(server.get("/game/anime.php?type=0&LevelCity=3&Device_ID=anna%27s%20phone"));
   EXPECT_LT(random["UserId"].get<std::int64_t>(), 0);
+  // The older attack sends no battle start: its search opens the battle that it reports.
+  const std::string found = std::to_string(random["UserId"].get<std::int64_t>());
+  EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", found}, {"won", "1"}})["score_delta"], 10);
   const json named = json::parse(server.get("/game/frind.php?name=%D8%B3%DB%8C%D9%85%D8%B1%D8%BA"));
   EXPECT_EQ(named["UserId"], -8);
   EXPECT_EQ(json::parse(server.get("/game/frind.php?name="))["name"], "");
