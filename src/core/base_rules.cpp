@@ -23,25 +23,27 @@ constexpr BasePieceRule emblem(Kind kind) {
 // In the order of the kinds.
 // clang-format off
 constexpr BasePieceRule rules[] = {
-    other(Kind::T_1, 5, 60, 1), other(Kind::T_2, 5, 60, 1), other(Kind::T_3, 5, 60), other(Kind::T_4, 5, 60, 1),
-    other(Kind::T_5, 2, 70), other(Kind::T_6, 2, 80), other(Kind::T_7, 2, 90, 1), other(Kind::T_8, 10, 50),
-    other(Kind::T_9, 10, 50), other(Kind::T_10, 10, 30), other(Kind::T_11, 5, 50, 1), other(Kind::K_1, 2, 3000),
-    other(Kind::K_2, 2, 3000), other(Kind::K_3, 1, 5000), other(Kind::K_4, 2, 1500), other(Kind::K_5, 2, 1500),
-    other(Kind::K_6, 10, 200), other(Kind::K_7, 10, 200), other(Kind::K_8, 10, 200), other(Kind::K_9, 10, 200),
-    other(Kind::K_10, 10, 200), other(Kind::F_1, 4, 200), other(Kind::F_2, 4, 150), other(Kind::F_3, 4, 150),
-    other(Kind::F_4, 4, 150), other(Kind::F_5, 4, 150), other(Kind::F_6, 2, 500),
-    main_building(Kind::M_1, 3, 500, 5), main_building(Kind::M_2, 3, 200, 2), main_building(Kind::M_3, 2, 2000, 5),
-    main_building(Kind::M_4, 1, 2000, 5), main_building(Kind::M_5, 5, 300, 2), main_building(Kind::M_6, 5, 300, 2),
-    main_building(Kind::M_7, 3, 1500, 4), main_building(Kind::M_8, 5, 300, 3), main_building(Kind::M_9, 2, 1000, 6),
-    main_building(Kind::M_10, 3, 800, 3), main_building(Kind::M_11, 1, 2000, 5),
+    other(Kind::T_1, 5, 60, 1), other(Kind::T_2, 5, 60, 1), other(Kind::T_3, 5, 60),
+    other(Kind::T_4, 5, 60, 1), other(Kind::T_5, 2, 70), other(Kind::T_6, 2, 80), other(Kind::T_7, 2, 90, 1),
+    other(Kind::T_8, 10, 50), other(Kind::T_9, 10, 50), other(Kind::T_10, 10, 30),
+    other(Kind::T_11, 5, 50, 1), other(Kind::K_1, 2, 3000), other(Kind::K_2, 2, 3000),
+    other(Kind::K_3, 1, 5000), other(Kind::K_4, 2, 1500), other(Kind::K_5, 2, 1500),
+    other(Kind::K_6, 10, 200), other(Kind::K_7, 10, 200), other(Kind::K_8, 10, 200),
+    other(Kind::K_9, 10, 200), other(Kind::K_10, 10, 200), other(Kind::F_1, 4, 200), other(Kind::F_2, 4, 150),
+    other(Kind::F_3, 4, 150), other(Kind::F_4, 4, 150), other(Kind::F_5, 4, 150), other(Kind::F_6, 2, 500),
+    main_building(Kind::M_1, 3, 500, 5), main_building(Kind::M_2, 3, 200, 2),
+    main_building(Kind::M_3, 2, 2000, 5), main_building(Kind::M_4, 1, 2000, 5),
+    main_building(Kind::M_5, 5, 300, 2), main_building(Kind::M_6, 5, 300, 2),
+    main_building(Kind::M_7, 3, 1500, 4), main_building(Kind::M_8, 5, 300, 3),
+    main_building(Kind::M_9, 2, 1000, 6), main_building(Kind::M_10, 3, 800, 3),
+    main_building(Kind::M_11, 1, 2000, 5),
     // The jammer only clouds the screen.
     defence(Kind::B_3, 1, 5200, 5), defence(Kind::B_4, 10, 100), defence(Kind::B_5, 6, 50),
     defence(Kind::B_6, 2, 5000, 5, false), defence(Kind::B_7, 3, 1500), defence(Kind::B_8, 4, 1500),
     defence(Kind::B_9, 2, 3000), defence(Kind::B_10, 2, 1500, 3), defence(Kind::B_11, 1, 5000, 5),
     defence(Kind::B_12, 3, 2000), defence(Kind::B_13, 3, 1500),
-    emblem(Kind::N_1), emblem(Kind::N_2), emblem(Kind::N_3), emblem(Kind::N_4),
-    emblem(Kind::N_5), emblem(Kind::N_6), emblem(Kind::N_7), emblem(Kind::N_8),
-    emblem(Kind::N_9), emblem(Kind::N_10),
+    emblem(Kind::N_1), emblem(Kind::N_2), emblem(Kind::N_3), emblem(Kind::N_4), emblem(Kind::N_5),
+    emblem(Kind::N_6), emblem(Kind::N_7), emblem(Kind::N_8), emblem(Kind::N_9), emblem(Kind::N_10),
 };
 // clang-format on
 static_assert(std::size(rules) == 59);
