@@ -51,6 +51,7 @@ constexpr Route routes[] = {
     {"grants_pull", Gate::good_standing, serve_grants_pull},
     {"grants_ack", Gate::good_standing, serve_grants_ack},
     {"banner_get", Gate::good_standing, serve_banner_get},
+    {"weekly_start", Gate::good_standing, serve_weekly_start},
     {"weekly_submit", Gate::good_standing, serve_weekly_submit},
     {"weekly_claim", Gate::good_standing, serve_weekly_claim},
     {"weekly_claim_reward", Gate::unsigned_get, serve_weekly_claim_reward},
@@ -120,6 +121,7 @@ GameServer::GameServer(ServerSettings server_settings)
   if (!settings.utc) settings.utc = [] { return std::time(nullptr); };
   upgrade_schema(db);
   keep_base_bots(db);
+  keep_bases_to_rules(db);
 }
 
 std::string GameServer::get(std::string_view target) {

@@ -169,6 +169,30 @@ CREATE TABLE advert_views (account INTEGER, advert INTEGER, PRIMARY KEY (account
 CREATE TABLE daily_gifts (account INTEGER PRIMARY KEY REFERENCES accounts, day INTEGER NOT NULL);
 
 PRAGMA user_version = 3;
+)sql"},
+                           Sql{R"sql(
+-- The battles that accounts have started: a report counts against one, once, and a won attack pays once,
+-- up to `reward`, what the rival's base was worth at the start (0 for a rival without a base).
+-- `outcome`: 0 none yet, 1 an attack won, 2 an attack lost, 3 a duel reported.
+CREATE TABLE battles (
+  id      INTEGER PRIMARY KEY AUTOINCREMENT,
+  account INTEGER NOT NULL REFERENCES accounts,
+  rival   INTEGER NOT NULL,
+  started INTEGER NOT NULL,
+  reward  INTEGER NOT NULL,
+  outcome INTEGER NOT NULL DEFAULT 0,
+  paid    INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX battles_by_account ON battles (account, started);
+
+-- When each account last began an endless battle; its weekly score is bounded by the time since.
+CREATE TABLE endless_starts (account INTEGER PRIMARY KEY REFERENCES accounts, started INTEGER NOT NULL);
+
+-- The bases stored before the server held them to the editor's rules, which its start goes through once.
+CREATE TABLE bases_to_rule (account INTEGER PRIMARY KEY);
+INSERT INTO bases_to_rule SELECT account FROM bases WHERE city_info != '';
+
+PRAGMA user_version = 4;
 )sql"}};
 
 }  // namespace

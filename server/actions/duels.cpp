@@ -10,8 +10,6 @@ using nlohmann::json;
 
 namespace {
 
-// The server's own players stand apart from the accounts: their ids start here.
-constexpr std::int64_t first_bot_id = 1'000'000'000;
 constexpr std::int64_t score_for_win = 10;
 constexpr std::int64_t score_for_loss = 5;
 
@@ -53,7 +51,7 @@ json serve_battle_find(ServerCall& call) {
       call.db.query("SELECT id, name, strength, jets, ABS(RANDOM()) FROM bots ORDER BY RANDOM() LIMIT 1");
   if (!bot.next()) throw Refusal{"not_found"};
   return success({{"opponent",
-                   {{"id", first_bot_id + bot.number(0)},
+                   {{"id", first_duel_bot_id + bot.number(0)},
                     {"name", bot.text(1)},
                     {"avatar_id", bot.number(0) % 12},
                     {"jet_id", bot_jet(bot.text(3), bot.number(4))},
@@ -70,11 +68,6 @@ std::int64_t count_battle(ServerCall& call, bool won) {
       won ? 1 : 0, won ? 0 : 1, won ? score_for_win : -score_for_loss, call.account);
   const std::int64_t after = base_and_battle_records(call, call.account).at("battle").at("air_score");
   return after - before;
-}
-
-json serve_duel_report(ServerCall& call) {
-  count_battle(call, call.form.number("won", 0, 1) == 1);
-  return success({{"battle", base_and_battle_records(call, call.account).at("battle")}});
 }
 
 }  // namespace parvaz

@@ -1,5 +1,5 @@
 // Rivals for base attacks: the players' own bases and the bot players' beside them, found at random or by
-// name, and the attacks that are reported won or lost.
+// name.
 #include <algorithm>
 
 #include <optional>
@@ -14,17 +14,11 @@ using nlohmann::json;
 
 constexpr std::int64_t stars_of_top_rank = 693;
 constexpr std::int64_t top_rank = 28;
-constexpr std::int64_t reward_per_level = 6 * 4;  // a multiple of 6, so that a third and a half are whole
-constexpr std::int64_t least_reward = 6 * 20;
 constexpr std::int64_t level_reach =
     12;  // of a rival's base level from the requester's, while there are such
 
 std::int64_t rank_of_stars(std::int64_t stars) {
   return std::clamp<std::int64_t>(stars, 0, stars_of_top_rank) * top_rank / stars_of_top_rank;
-}
-
-std::int64_t reward_for(std::int64_t level_city) {
-  return std::max(least_reward, reward_per_level * level_city);
 }
 
 std::int64_t stars_of(ServerCall& call, std::int64_t account) {
@@ -51,7 +45,7 @@ json rival_record(ServerCall& call, std::int64_t user_id) {
             {"Level", rank},
             {"Minutes", 1 + rank * 18 / top_rank},
             {"JetID", bot.number(7)},
-            {"Reward", reward_for(bot.number(3))}};
+            {"Reward", base_reward(bot.number(3))}};
   }
   SqlRows row = call.db.query(
       "SELECT a.name, a.avatar_id, b.city_info, b.level_city, b.defense_medal, b.courage_medal, a.jet_id,"
@@ -69,7 +63,7 @@ json rival_record(ServerCall& call, std::int64_t user_id) {
           {"Level", rank_of_stars(stars_of(call, user_id))},
           {"Minutes", row.number(7)},
           {"JetID", row.number(6)},
-          {"Reward", reward_for(row.number(3))}};
+          {"Reward", base_reward(row.number(3))}};
 }
 
 // Bases that can be attacked: a player's stored one near the requester's own base level, never the
@@ -98,6 +92,13 @@ std::optional<std::int64_t> rival_named(ServerCall& call, const std::string& nam
   SqlRows bot = call.db.query("SELECT -id FROM base_bots WHERE name = ? LIMIT 1", name);
   if (bot.next()) return bot.number(0);
   return std::nullopt;
+}
+
+// The older panel's attack sends no battle start, so its search opens the battle that the attack may report.
+json older_attack(ServerCall& call, std::int64_t rival) {
+  json record = rival_record(call, rival);
+  if (call.account != 0) open_battle(call, rival);
+  return record;
 }
 
 json no_one() {
@@ -131,36 +132,19 @@ json serve_friend_find(ServerCall& call) {
   return found ? rival_record(call, *found) : no_one();
 }
 
-// An attack's end. The older attack sends no battle start, and a retried report counts again, so each one
-// stands by itself. It counts in the attacker's record as a duel does; a win also raises the attacker's
-// courage and adds a loss to the attacked player's base, and a lost attack raises the defender's medal.
-json serve_battle_report(ServerCall& call) {
-  const std::int64_t rival = call.form.number("opponent_id", -largest_field_number);
-  const bool won = call.form.number("won", 0, 1) == 1;
-  if (rival == call.account) throw Refusal{"bad_request"};
-  const std::int64_t delta = count_battle(call, won);
-  if (won) {
-    call.db.run("UPDATE bases SET courage_medal = courage_medal + 1 WHERE account = ?", call.account);
-    if (rival > 0) call.db.run("UPDATE bases SET losses = losses + 1 WHERE account = ?", rival);
-  } else if (rival > 0) {
-    call.db.run("UPDATE bases SET defense_medal = defense_medal + 1 WHERE account = ?", rival);
-  }
-  return success(
-      {{"score_delta", delta}, {"battle", base_and_battle_records(call, call.account).at("battle")}});
-}
-
 // The older search, unsigned: a random base for the device's account, or the named player's.
 json serve_anime(ServerCall& call) {
   call.form.number("type", 0, 1);
-  return rival_record(call, pick_rival(call, account_of_device(call)));
+  call.account = account_of_device(call);
+  return older_attack(call, pick_rival(call, call.account));
 }
 
 // The revenge of the older panel: the base of the player named, as a rival; never the requester's own.
 json serve_revenge(ServerCall& call) {
-  if (call.form.number("type", 0, 1) == 0) return rival_record(call, pick_rival(call, call.account));
+  if (call.form.number("type", 0, 1) == 0) return older_attack(call, pick_rival(call, call.account));
   const std::int64_t target = call.form.number("target", -largest_field_number);
   if (target == call.account || target == 0) throw Refusal{"bad_request"};
-  return rival_record(call, target);
+  return older_attack(call, target);
 }
 
 json serve_frind(ServerCall& call) {

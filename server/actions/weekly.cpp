@@ -1,6 +1,8 @@
 // The weekly challenge: each account's best endless score of a week, and the prizes of finished weeks.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "server/access.hpp"
 #include "server/actions/actions.hpp"
 
@@ -39,6 +41,20 @@ std::int64_t pay_prizes(ServerCall& call) {
   return total;
 }
 
+// The fastest that an endless battle can score: its ground units come one at a time, no sooner than the
+// shortest delay of any time band, its fighters no sooner than their shortest wait, and every kill, with
+// what the unit carries, is reckoned at twice the best that any of them scores.
+constexpr std::int64_t frames_per_second = 60;
+constexpr std::int64_t soonest_ground_unit = 45;  // frames
+constexpr std::int64_t soonest_fighter = 140;     // frames: 900 - 580 at full intensity, x 0.55 high, x 0.8
+constexpr std::int64_t most_per_kill = 2 * 10;
+
+std::int64_t most_endless_score(std::int64_t seconds) {
+  const std::int64_t frames = std::min(seconds, largest_field_number / frames_per_second) * frames_per_second;
+  const std::int64_t kills = 2 + frames / soonest_ground_unit + frames / soonest_fighter;
+  return std::min(largest_field_number, kills * most_per_kill);
+}
+
 }  // namespace
 
 std::int64_t week_of(std::int64_t utc) {
@@ -49,12 +65,24 @@ std::int64_t week_start(std::int64_t week) {
   return first_week_start + week * seconds_per_week;
 }
 
+json serve_weekly_start(ServerCall& call) {
+  call.db.run("INSERT OR REPLACE INTO endless_starts VALUES (?, ?)", call.account, call.now);
+  return success();
+}
+
+// A score counts for the battle that the account last began, once, and up to what the time since allows.
 json serve_weekly_submit(ServerCall& call) {
+  const std::int64_t score = call.form.number("score", 1);
+  SqlRows start = call.db.query("SELECT started FROM endless_starts WHERE account = ?", call.account);
+  if (!start.next()) throw Refusal{"no_battle"};
+  const std::int64_t counted =
+      std::min(score, most_endless_score(std::max<std::int64_t>(0, call.now - start.number(0))));
+  call.db.run("DELETE FROM endless_starts WHERE account = ?", call.account);
   call.db.run(
       "INSERT INTO weekly_scores (week, account, score, ts) VALUES (?, ?, ?, ?)"
       " ON CONFLICT DO UPDATE SET score = excluded.score, ts = excluded.ts WHERE excluded.score > score",
-      week_of(call.now), call.account, call.form.number("score", 1), call.now);
-  return success();
+      week_of(call.now), call.account, counted, call.now);
+  return success({{"score", counted}});
 }
 
 json serve_weekly_claim(ServerCall& call) {

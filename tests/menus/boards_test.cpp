@@ -157,9 +157,14 @@ TEST_F(BoardsTest, AFlungListCoastsOnAndSlowsBy0Point94EachFrame) {
 TEST_F(BoardsTest, TheWeeklyTabCountsDownByTheServersClockAndListsTheWeek) {
   rename(phone, "Anna", 0);
   network.db().run("DELETE FROM bots");  // the two devices alone
+  rename(tablet, "Bob", 0);
+  weekly_battle_started(phone.game());  // the scores count for battles begun ten minutes before
+  weekly_battle_started(tablet.game());
+  phone.settle();
+  tablet.settle();
+  network.server_utc += 600;
   weekly_submit_score(phone.game(), 640);
   phone.settle();
-  rename(tablet, "Bob", 0);
   weekly_submit_score(tablet.game(), 800);
   tablet.settle();
 

@@ -73,6 +73,9 @@ TEST_F(ServerBoards, RankingListsTheAccountsAndTheBotsAndEndsWithTheOwnRow) {
 
 TEST_F(ServerBoards, TheWeeklyChallengeRunsAndRanksTheWeeksScores) {
   const TestPlayer bob = named("bob's phone", "Bob", 0);
+  ask(bob, "weekly_start");
+  ask(anna, "weekly_start");
+  now += 600;
   ask(bob, "weekly_submit", {{"score", "300"}});
   ask(anna, "weekly_submit", {{"score", "800"}});
 
