@@ -169,6 +169,32 @@ CREATE TABLE advert_views (account INTEGER, advert INTEGER, PRIMARY KEY (account
 CREATE TABLE daily_gifts (account INTEGER PRIMARY KEY REFERENCES accounts, day INTEGER NOT NULL);
 
 PRAGMA user_version = 3;
+)sql"},
+                           Sql{R"sql(
+-- What the boards and the searches read in order, so that they cost the same at any number of accounts.
+CREATE INDEX accounts_by_score ON accounts (score, id);
+CREATE INDEX bases_by_defense ON bases (defense_medal, account);
+CREATE INDEX bases_by_courage ON bases (courage_medal, account);
+CREATE INDEX bases_by_wins ON bases (wins, account);
+CREATE INDEX bases_to_attack ON bases (level_city, account) WHERE city_info != '';
+CREATE INDEX weekly_scores_by_place ON weekly_scores (week, score DESC, ts, account);
+
+-- The name as it is compared: letters that look alike folded to one (names.cpp). Filled at the start.
+ALTER TABLE accounts ADD COLUMN name_key TEXT NOT NULL DEFAULT '';
+CREATE INDEX accounts_by_name_key ON accounts (name_key);
+
+-- The guessing client's address (`address_group`), which is closed after too many wrong guesses.
+ALTER TABLE wrong_guesses ADD COLUMN address TEXT NOT NULL DEFAULT '';
+CREATE INDEX wrong_guesses_by_address ON wrong_guesses (address, account);
+CREATE INDEX wrong_guesses_by_account ON wrong_guesses (account);
+CREATE INDEX wrong_guesses_by_device ON wrong_guesses (device);
+CREATE INDEX wrong_guesses_by_age ON wrong_guesses (ts);
+
+-- The redeeming client's address, for the codes that only so many accounts may use.
+ALTER TABLE gift_redemptions ADD COLUMN address TEXT NOT NULL DEFAULT '';
+CREATE INDEX gift_redemptions_by_address ON gift_redemptions (code, address);
+
+PRAGMA user_version = 4;
 )sql"}};
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The weekly challenge: each account's best endless score of a week, and the prizes of finished weeks.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "server/access.hpp"
 #include "server/actions/actions.hpp"
 
@@ -31,7 +33,9 @@ std::int64_t pay_prizes(ServerCall& call) {
   while (const std::int64_t week =
              call.db.number("SELECT week FROM weekly_scores WHERE account = ? AND NOT claimed AND week < ?",
                             call.account, week_of(call.now))) {
-    const std::int64_t prize = prize_of_week(call, week);
+    // A prize that would take the balance past what it can hold pays what fits, so that it is paid and
+    // the claims of later weeks are not held up behind it.
+    const std::int64_t prize = std::min(prize_of_week(call, week), largest_field_number - coin_balance(call));
     count_coin_event(call, fmt::format("weekly:{}", week), prize, "weekly_prize");
     call.db.run("UPDATE weekly_scores SET claimed = 1 WHERE account = ? AND week = ?", call.account, week);
     total += prize;
