@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "core/older_token.hpp"
 #include "engine/net/curl_http.hpp"
 #include "engine/random.hpp"
 #include "server/http_listener.hpp"
@@ -214,6 +215,81 @@ TEST(LocalServerStart, KeepsItsKeyAndSetsADamagedDatabaseAside) {
   replace_file(folder.file("server.db"), rubble);
   EXPECT_EQ(LocalServer(folder.path()).signing_key(), key);
   EXPECT_EQ(read_file(folder.file("server.db.unreadable")), rubble);
+}
+
+}  // namespace
+}  // namespace parvaz
+
+namespace parvaz {
+namespace {
+
+TEST_F(ServerRequests, ARequestPastItsDeadlineChangesNothing) {
+  const std::string body =
+      form_encode(envelope(anna, "sync")) + '&' + form_encode(sync_fields({coin_event("late", 50)}));
+  const auto late = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  EXPECT_EQ(json::parse(server.post("/game/api/sync.php", body, {.deadline = late}))["message"], "timeout");
+  EXPECT_EQ(ask(anna, "sync", sync_fields({coin_event("in time", 5)}))["coins"], 5);
+}
+
+// Reading requests run on connections of their own: an operator's long change holds up no board.
+TEST_F(ServerRequests, ReadsDoNotWaitForTheWriter) {
+  ask(anna, "sync", sync_fields({}, {}, 300));
+  db.run_script("BEGIN IMMEDIATE");
+  const auto start = std::chrono::steady_clock::now();
+  const std::string token = older_token(older_keys(key), "anna's phone", now);
+  const json rows = json::parse(server.get(fmt::format(
+      "/game/Ranking.php?type=Score&device_id=anna%27s%20phone&TimeStamp={}&Token={}", now, token)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  db.run_script("ROLLBACK");
+  ASSERT_TRUE(rows.is_array()) << rows.dump();
+  EXPECT_EQ(rows.back()["Score"], 300);
+}
+
+}  // namespace
+}  // namespace parvaz
+
+namespace parvaz {
+namespace {
+
+// Posts a form from a local address with a header X-Real-IP, and returns the answer's body.
+json post_from(int port, const char* source, const std::string& told, std::string_view action,
+               const std::string& body) {
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in local{.sin_family = AF_INET};
+  inet_pton(AF_INET, source, &local.sin_addr);
+  EXPECT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+  sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &peer.sin_addr);
+  EXPECT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
+  const std::string request = fmt::format(
+      "POST /game/api/{}.php HTTP/1.1\r\nHost: a\r\nX-Real-IP: {}\r\nContent-Type: "
+      "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+      action, told, body.size(), body);
+  ::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string answer;
+  std::array<char, 4096> block{};
+  for (ssize_t got; (got = ::recv(sock, block.data(), block.size(), 0)) > 0;)
+    answer.append(block.data(), got);
+  ::close(sock);
+  return json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+}
+
+// The registrations of one address are rationed; behind the proxy, by the address that the proxy names.
+TEST_F(ServerRequests, TheClientsAddressIsTakenFromTheTrustedProxyAlone) {
+  const HttpListener listener(server, "127.0.0.1", 0, {.trusted_proxy = "127.0.0.1"});
+  const auto registered = [&](const char* source, bool varied) {
+    int made = 0;
+    for (int n = 0; n < 25; ++n) {
+      const TestPlayer device{fmt::format("{} device {} {}", source, varied, n)};
+      const std::string told = varied ? fmt::format("10.7.0.{}", n) : "10.7.1.1";
+      made += post_from(listener.port(), source, told, "register",
+                        form_encode(envelope(device, "register")))["status"] == "success";
+    }
+    return made;
+  };
+  EXPECT_EQ(registered("127.0.0.1", true), 25);   // the proxy's clients, each its own
+  EXPECT_EQ(registered("127.0.0.1", false), 20);  // one client of the proxy
+  EXPECT_EQ(registered("127.0.0.5", true), 20);   // a stranger's header counts for nothing
 }
 
 }  // namespace
