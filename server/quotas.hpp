@@ -1,6 +1,5 @@
-// How often one client may do what costs the server, or a stranger's guess may be tried: counted by the
-// client's address, its device or its account, within a window of the server's clock. Kept in memory, so
-// a restart forgets them.
+// How often one client may do what costs the server or try a guess: counted by the client's address, its
+// device or its account, within a window of the server's clock. Kept in memory, so a restart forgets them.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +35,6 @@ class Quota {
 struct RequestQuotas {
   // New accounts from one address: a family or a school registers at once, a script does not.
   Quota registrations{20, 3600};
-  // Wrong link codes and recovery passes from one address, whatever devices it names.
-  Quota wrong_guesses{20, 600};
   // Wrong gift codes, by the account, the device and the address alike.
   Quota wrong_gift_codes{10, 600};
 };

@@ -179,9 +179,12 @@ CREATE INDEX bases_by_wins ON bases (wins, account);
 CREATE INDEX bases_to_attack ON bases (level_city, account) WHERE city_info != '';
 CREATE INDEX weekly_scores_by_place ON weekly_scores (week, score DESC, ts, account);
 
--- The name as it is compared: letters that look alike folded to one (names.cpp). Filled at the start.
+-- The name as it is compared: letters that look alike folded to one (names.cpp). A name changed by hand loses
+-- its key, and is compared as it is until the server's next start fills the key in.
 ALTER TABLE accounts ADD COLUMN name_key TEXT NOT NULL DEFAULT '';
 CREATE INDEX accounts_by_name_key ON accounts (name_key);
+CREATE TRIGGER accounts_name_changed AFTER UPDATE OF name ON accounts
+  BEGIN UPDATE accounts SET name_key = '' WHERE id = NEW.id; END;
 
 -- The guessing client's address (`address_group`), which is closed after too many wrong guesses.
 ALTER TABLE wrong_guesses ADD COLUMN address TEXT NOT NULL DEFAULT '';

@@ -16,7 +16,8 @@ std::int64_t create_account(ServerCall& call) {
   }
   const std::int64_t account = call.db.last_inserted_id();
   const std::string name = default_name(account);
-  call.db.run("UPDATE accounts SET name = ?, name_key = ? WHERE id = ?", name, name_key(name), account);
+  call.db.run("UPDATE accounts SET name = ? WHERE id = ?", name, account);
+  call.db.run("UPDATE accounts SET name_key = ? WHERE id = ?", name_key(name), account);
   call.db.run("INSERT INTO bases (account) VALUES (?)", account);
   call.db.run("INSERT INTO devices VALUES (?, ?)", call.device, account);
   return account;

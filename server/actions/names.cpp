@@ -71,10 +71,13 @@ nlohmann::json serve_rename(ServerCall& call) {
   const std::string key = name_key(name);
   const bool own_default = name == default_name(call.account);
   if ((is_default_name(code_points(key)) && !own_default) || is_bots_name(call, key) ||
-      call.db.number("SELECT 1 FROM accounts WHERE name_key = ? AND id != ?", key, call.account)) {
+      call.db.number(
+          "SELECT 1 FROM accounts WHERE (name_key = ? OR (name_key = '' AND name = ?)) AND id != ?", key,
+          name, call.account)) {
     throw Refusal{"name_taken"};
   }
-  call.db.run("UPDATE accounts SET name = ?, name_key = ? WHERE id = ?", name, key, call.account);
+  call.db.run("UPDATE accounts SET name = ? WHERE id = ?", name, call.account);
+  call.db.run("UPDATE accounts SET name_key = ? WHERE id = ?", key, call.account);
   return success({{"name", name}});
 }
 

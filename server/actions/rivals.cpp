@@ -107,9 +107,9 @@ std::int64_t pick_rival(ServerCall& call, std::int64_t requester) {
 std::optional<std::int64_t> rival_named(ServerCall& call, const std::string& name, std::int64_t requester) {
   if (name.empty()) return std::nullopt;
   SqlRows player = call.db.query(
-      "SELECT a.id FROM accounts a JOIN bases b ON b.account = a.id WHERE a.name_key = ? AND a.id != ?"
-      " AND b.city_info != '' LIMIT 1",
-      name_key(name), requester);
+      "SELECT a.id FROM accounts a JOIN bases b ON b.account = a.id WHERE (a.name_key = ? OR (a.name_key = '' AND a.name = ?))"
+      " AND a.id != ? AND b.city_info != '' LIMIT 1",
+      name_key(name), name, requester);
   if (player.next()) return player.number(0);
   SqlRows bot = call.db.query("SELECT -id FROM base_bots WHERE name = ? LIMIT 1", name);
   if (bot.next()) return bot.number(0);

@@ -121,15 +121,18 @@ TEST_F(ServerLimits, GiftCodesCannotBeGuessedOrDrainedByAccountsMadeOnTheSpot) {
 TEST_F(ServerLimits, NamesThatPassForOneAnotherAndReservedNamesAreTaken) {
   ask(enrol("bob's phone"), "rename", {{"name", "کیان"}});
   ask(enrol("cyd's phone"), "rename", {{"name", "Ali"}});
+  enrol("dan's phone");
+  db.run("UPDATE accounts SET name = 'Dara' WHERE id = (SELECT max(id) FROM accounts)");  // by hand
   const std::int64_t next_account = db.number("SELECT max(id) FROM accounts") + 1;
   const std::string base_bot = [&] {
     SqlRows row = db.query("SELECT name FROM base_bots LIMIT 1");
     return row.next() ? row.text(0) : "";
   }();
   const std::pair<std::string, json> cases[] = {
-      {"كيان", "name_taken"},                                       // Arabic kaf and yeh
-      {"کيان", "name_taken"},                                       // ... one of them
-      {"AIi", "name_taken"},                                        // a capital i for a small L
+      {"كيان", "name_taken"},  // Arabic kaf and yeh
+      {"کيان", "name_taken"},  // ... one of them
+      {"AIi", "name_taken"},
+      {"dara", "name_taken"},                                       // a capital i for a small L
       {"ghost", "name_taken"},                                      // a bot of the duels
       {base_bot, "name_taken"},                                     // a bot of the bases
       {fmt::format("خلبان {}", 100 + next_account), "name_taken"},  // the default of an account to come

@@ -18,6 +18,29 @@ namespace {
 
 using ServerRequests = ServerTest;
 
+// A connection to the port from a local address of the client's choosing.
+int connect_from(int port, const char* source) {
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in local{.sin_family = AF_INET};
+  inet_pton(AF_INET, source, &local.sin_addr);
+  EXPECT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+  sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &peer.sin_addr);
+  EXPECT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
+  return sock;
+}
+
+// Sends the request and returns all that comes back until the server closes the connection.
+std::string exchange(int sock, const std::string& request) {
+  ::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string answer;
+  std::array<char, 4096> block{};
+  for (ssize_t got; (got = ::recv(sock, block.data(), block.size(), 0)) > 0;)
+    answer.append(block.data(), got);
+  ::close(sock);
+  return answer;
+}
+
 TEST_F(ServerRequests, TheEnvelopeIsChecked) {
   const auto with_field = [&](std::size_t index, std::string value) {
     FormFields fields = envelope(anna, "restore");
@@ -159,16 +182,6 @@ TEST_F(ServerRequests, TheListenerCutsOffSlowClientsAndCapsEachAddress) {
   const HttpListener listener(
       server, "127.0.0.1", 0,
       {.workers = 8, .whole_request = std::chrono::milliseconds(1500), .connections_per_address = 3});
-  const auto connect_from = [&](const char* address) {
-    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in local{.sin_family = AF_INET};
-    inet_pton(AF_INET, address, &local.sin_addr);
-    EXPECT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
-    sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(listener.port()))};
-    inet_pton(AF_INET, "127.0.0.1", &peer.sin_addr);
-    EXPECT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
-    return sock;
-  };
   // Whether the server closes the connection within the time, while the client sends a byte at a time.
   const auto closed_within = [](int sock, double seconds) {
     const auto start = std::chrono::steady_clock::now();
@@ -187,21 +200,15 @@ TEST_F(ServerRequests, TheListenerCutsOffSlowClientsAndCapsEachAddress) {
     return ::recv(sock, &byte, 1, MSG_DONTWAIT) == 0;
   };
   std::vector<int> slow;
-  for (int n = 0; n < 4; ++n) slow.push_back(connect_from("127.0.0.2"));
+  for (int n = 0; n < 4; ++n) slow.push_back(connect_from(listener.port(), "127.0.0.2"));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(std::ranges::count_if(slow, closed_now), 1);            // over the cap
   for (const int sock : slow) EXPECT_TRUE(closed_within(sock, 3));  // past the deadline
   for (const int sock : slow) ::close(sock);
 
-  const int ranged = connect_from("127.0.0.3");
-  const std::string request = fmt::format(
+  const std::string answer = exchange(
+      connect_from(listener.port(), "127.0.0.3"),
       "GET /game/weekly_claim_reward.php?device_id=x HTTP/1.1\r\nHost: a\r\nRange: bytes=0-3\r\n\r\n");
-  ::send(ranged, request.data(), request.size(), MSG_NOSIGNAL);
-  std::string answer;
-  std::array<char, 4096> block{};
-  for (ssize_t got; (got = ::recv(ranged, block.data(), block.size(), 0)) > 0;)
-    answer.append(block.data(), got);
-  ::close(ranged);
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
   EXPECT_EQ(answer.find("Content-Range"), std::string::npos) << answer;
 }
@@ -254,23 +261,11 @@ namespace {
 // Posts a form from a local address with a header X-Real-IP, and returns the answer's body.
 json post_from(int port, const char* source, const std::string& told, std::string_view action,
                const std::string& body) {
-  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in local{.sin_family = AF_INET};
-  inet_pton(AF_INET, source, &local.sin_addr);
-  EXPECT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
-  sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-  inet_pton(AF_INET, "127.0.0.1", &peer.sin_addr);
-  EXPECT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
-  const std::string request = fmt::format(
-      "POST /game/api/{}.php HTTP/1.1\r\nHost: a\r\nX-Real-IP: {}\r\nContent-Type: "
-      "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-      action, told, body.size(), body);
-  ::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
-  std::string answer;
-  std::array<char, 4096> block{};
-  for (ssize_t got; (got = ::recv(sock, block.data(), block.size(), 0)) > 0;)
-    answer.append(block.data(), got);
-  ::close(sock);
+  const std::string answer =
+      exchange(connect_from(port, source),
+               fmt::format("POST /game/api/{}.php HTTP/1.1\r\nHost: a\r\nX-Real-IP: {}\r\nContent-Type: "
+                           "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                           action, told, body.size(), body));
   return json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
 }
 
