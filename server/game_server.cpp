@@ -84,10 +84,10 @@ constexpr Route routes[] = {
     {"vis", Gate::unsigned_get, serve_version, Work::reads},
     {"player_info", Gate::good_standing, serve_player_info, Work::reads},
     {"find_rival", Gate::good_standing, serve_find_rival},
-    {"friend_find", Gate::good_standing, serve_friend_find, Work::reads},
+    {"friend_find", Gate::good_standing, serve_friend_find},
     {"anime", Gate::unsigned_get, serve_anime},
     {"anime", Gate::good_standing, serve_revenge},
-    {"frind", Gate::unsigned_get, serve_frind, Work::reads},
+    {"frind", Gate::unsigned_get, serve_frind},
 };
 
 const Route& find_route(std::string_view path, bool posted) {
