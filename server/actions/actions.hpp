@@ -15,6 +15,12 @@ nlohmann::json full_account_state(ServerCall& call);
 
 // names.cpp
 nlohmann::json serve_rename(ServerCall& call);
+// What names are compared by: ASCII case and the letters that pass for one another folded away.
+std::string name_key(std::string_view name);
+// "خلبان N", which the account is given at registration and no other may take.
+std::string default_name(std::int64_t account);
+// For the accounts named before names had keys.
+void fill_name_keys(Database& db);
 
 // coins.cpp
 std::int64_t coin_balance(ServerCall& call);

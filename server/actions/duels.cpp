@@ -30,14 +30,17 @@ std::int64_t bot_jet(std::string_view jets, std::int64_t pick) {
 
 }  // namespace
 
-// Another player, never the caller; without one, a bot of the server's.
+// Another player, never the caller; without one, a bot of the server's. The first account from a random id
+// on, so that the pick never sorts the accounts.
 json serve_battle_find(ServerCall& call) {
-  SqlRows player = call.db.query(
-      "SELECT a.id, a.name, a.avatar_id, a.jet_id, b.air_score, b.wins, b.losses FROM accounts a"
-      " JOIN bases b ON b.account = a.id WHERE a.id != ? AND a.name != '' AND a.id NOT IN (SELECT account FROM bans)"
-      " ORDER BY RANDOM() LIMIT 1",
-      call.account);
-  if (player.next()) {
+  const std::int64_t from = call.db.number("SELECT abs(random() % (SELECT max(id) + 1 FROM accounts))");
+  for (const std::int64_t start : {from, std::int64_t{0}}) {
+    SqlRows player = call.db.query(
+        "SELECT a.id, a.name, a.avatar_id, a.jet_id, b.air_score, b.wins, b.losses FROM accounts a"
+        " JOIN bases b ON b.account = a.id WHERE a.id >= ? AND a.id != ? AND a.name != ''"
+        " AND a.id NOT IN (SELECT account FROM bans) ORDER BY a.id LIMIT 1",
+        start, call.account);
+    if (!player.next()) continue;
     return success({{"opponent",
                      {{"id", player.number(0)},
                       {"name", player.text(1)},

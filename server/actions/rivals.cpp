@@ -66,15 +66,31 @@ json rival_record(ServerCall& call, std::int64_t user_id) {
           {"Reward", base_reward(row.number(3))}};
 }
 
+// A stored base of another player, not banned, at `level` and from the account `from` on; else the first.
+std::optional<std::int64_t> base_at_level(ServerCall& call, std::int64_t requester, std::int64_t level,
+                                          std::int64_t from) {
+  for (const std::int64_t start : {from, std::int64_t{0}}) {
+    SqlRows found = call.db.query(
+        "SELECT account FROM bases WHERE city_info != '' AND level_city = ? AND account >= ? AND account != ?"
+        " AND account NOT IN (SELECT account FROM bans) ORDER BY account LIMIT 1",
+        level, start, requester);
+    if (found.next()) return found.number(0);
+  }
+  return std::nullopt;
+}
+
 // Bases that can be attacked: a player's stored one near the requester's own base level, never the
-// requester's; without one, the bot whose base is nearest that level.
+// requester's; without one, the bot whose base is nearest that level. The pick starts at a random level
+// and account and follows the index from there, so that it never sorts the bases.
 std::int64_t pick_rival(ServerCall& call, std::int64_t requester) {
   const std::int64_t own_level = call.db.number("SELECT level_city FROM bases WHERE account = ?", requester);
-  SqlRows near = call.db.query(
-      "SELECT account FROM bases WHERE account != ? AND city_info != '' AND account NOT IN (SELECT account FROM bans)"
-      " AND level_city BETWEEN ? AND ? ORDER BY random() LIMIT 1",
-      requester, own_level - level_reach, own_level + level_reach);
-  if (near.next()) return near.number(0);
+  const std::int64_t levels = 2 * level_reach + 1;
+  const std::int64_t first = call.db.number("SELECT abs(random() % ?)", levels);
+  const std::int64_t from = call.db.number("SELECT abs(random() % (SELECT max(account) + 1 FROM bases))");
+  for (std::int64_t step = 0; step < levels; ++step) {
+    const std::int64_t level = own_level - level_reach + (first + step) % levels;
+    if (const std::optional<std::int64_t> found = base_at_level(call, requester, level, from)) return *found;
+  }
   SqlRows bot =
       call.db.query("SELECT -id FROM base_bots ORDER BY abs(level_city - ?), random() LIMIT 1", own_level);
   if (bot.next()) return bot.number(0);
@@ -85,9 +101,9 @@ std::int64_t pick_rival(ServerCall& call, std::int64_t requester) {
 std::optional<std::int64_t> rival_named(ServerCall& call, const std::string& name, std::int64_t requester) {
   if (name.empty()) return std::nullopt;
   SqlRows player = call.db.query(
-      "SELECT a.id FROM accounts a JOIN bases b ON b.account = a.id WHERE a.name = ? AND a.id != ?"
-      " AND b.city_info != '' LIMIT 1",
-      name, requester);
+      "SELECT a.id FROM accounts a JOIN bases b ON b.account = a.id WHERE (a.name_key = ? OR (a.name_key = '' AND a.name = ?))"
+      " AND a.id != ? AND b.city_info != '' LIMIT 1",
+      name_key(name), name, requester);
   if (player.next()) return player.number(0);
   SqlRows bot = call.db.query("SELECT -id FROM base_bots WHERE name = ? LIMIT 1", name);
   if (bot.next()) return bot.number(0);

@@ -11,14 +11,22 @@ namespace {
 
 using nlohmann::json;
 
-// Of equal scores the earlier one ranks higher.
+// Of equal scores the earlier one ranks higher. Places are counted only as far as the last prize, by the
+// index of the week's order, so that a claim costs the same however many played.
 std::int64_t prize_of_week(ServerCall& call, std::int64_t week) {
+  const bool scheduled = call.db.number("SELECT count(*) FROM weekly_prize_bands WHERE week = ?", week) != 0;
+  const std::int64_t last_paid =
+      scheduled ? call.db.number("SELECT max(rank_to) FROM weekly_prize_bands WHERE week = ?", week)
+                : call.db.number("SELECT max(rank_to) FROM weekly_rewards");
+  SqlRows own =
+      call.db.query("SELECT score, ts FROM weekly_scores WHERE week = ? AND account = ?", week, call.account);
+  if (!own.next()) return 0;
   const std::int64_t rank = call.db.number(
-      "SELECT count(*) FROM weekly_scores AS own JOIN weekly_scores AS other USING (week)"
-      " WHERE week = ? AND own.account = ?"
-      " AND (-other.score, other.ts, other.account) <= (-own.score, own.ts, own.account)",
-      week, call.account);
-  if (call.db.number("SELECT count(*) FROM weekly_prize_bands WHERE week = ?", week) != 0) {
+      "SELECT count(*) FROM (SELECT 1 FROM weekly_scores WHERE week = ?1"
+      " AND (score > ?2 OR (score = ?2 AND (ts < ?3 OR (ts = ?3 AND account <= ?4))))"
+      " ORDER BY score DESC, ts, account LIMIT ?5)",
+      week, own.number(0), own.number(1), call.account, last_paid + 1);
+  if (scheduled) {
     return call.db.number(
         "SELECT coin_amount FROM weekly_prize_bands WHERE week = ? AND ? BETWEEN rank_from AND rank_to"
         " ORDER BY rowid",
@@ -33,7 +41,9 @@ std::int64_t pay_prizes(ServerCall& call) {
   while (const std::int64_t week =
              call.db.number("SELECT week FROM weekly_scores WHERE account = ? AND NOT claimed AND week < ?",
                             call.account, week_of(call.now))) {
-    const std::int64_t prize = prize_of_week(call, week);
+    // A prize that would take the balance past what it can hold pays what fits, so that it is paid and
+    // the claims of later weeks are not held up behind it.
+    const std::int64_t prize = std::min(prize_of_week(call, week), largest_field_number - coin_balance(call));
     count_coin_event(call, fmt::format("weekly:{}", week), prize, "weekly_prize");
     call.db.run("UPDATE weekly_scores SET claimed = 1 WHERE account = ? AND week = ?", call.account, week);
     total += prize;

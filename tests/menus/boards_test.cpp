@@ -130,6 +130,7 @@ TEST_F(BoardsTest, BadRankingAnswersLeaveTheScreenWorking) {
 }
 
 TEST_F(BoardsTest, AFlungListCoastsOnAndSlowsBy0Point94EachFrame) {
+  visit(phone, Room::room4);        // a board needs an account
   visit(phone, Room::scor_oline1);  // the account and the bots: more rows than the panel holds
   ASSERT_GT(board(phone).listed()->size(), 10);
   Input& input = phone.game().input;

@@ -62,7 +62,7 @@ TEST_F(ServerActions, NamesFollowTheRules) {
     EXPECT_EQ(ask(anna, "rename", {{"name", name}})["message"], message) << name;
 }
 
-// Guesses close the guessing device; only very many, from many devices, close the account to its owner.
+// Guesses close the guessing device and address (see limits_test.cpp).
 TEST_F(ServerActions, ALinkCodeServesOneDeviceForTenMinutesAndCannotBeGuessed) {
   json codes = ask(anna, "link_request");
   const auto confirm = [&](const std::string& device, const std::string& code) {
@@ -80,11 +80,6 @@ TEST_F(ServerActions, ALinkCodeServesOneDeviceForTenMinutesAndCannotBeGuessed) {
   for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(confirm("stranger", "x"), "invalid_code");
   EXPECT_EQ(confirm("stranger", codes["link_code"]), "too_many_attempts");
   EXPECT_EQ(confirm("new phone", codes["link_code"]), nullptr);
-
-  codes = ask(anna, "link_request");
-  for (int guess = 5; guess < 50; ++guess)
-    EXPECT_EQ(confirm(fmt::format("thief {}", guess / 5), "x"), "invalid_code");
-  EXPECT_EQ(confirm("another new phone", codes["link_code"]), "too_many_attempts");
 }
 
 TEST_F(ServerActions, FuelIsSpentRefilledAndBoughtOnce) {
