@@ -129,7 +129,7 @@ TEST_F(ServerBases, AnAttackIsPaidOnceForEachStartAtMostWhatTheBaseIsWorth) {
   EXPECT_EQ(claim(anna, "before", 240'000), 0);  // no attack started
   std::vector<TestPlayer> attackers;
   for (int index = 0; index < 20; ++index) {
-    attackers.push_back(enrol(fmt::format("attacker {}", index)));
+    attackers.push_back(enrol(fmt::format("attacker {}", index), fmt::format("10.0.0.{}", index)));
     ask(attackers.back(), "battle_start", {{"opponent_id", std::to_string(base_owner)}});
   }
   for (const TestPlayer& attacker : attackers) {

@@ -162,8 +162,12 @@ TEST_F(ServerLimits, TheOperatorsDatesAndAmountsAreChecked) {
   // prizes are claimed as ever.
   ask(anna, "sync", sync_fields({coin_event("earned", 1000)}));
   db.run("UPDATE weekly_rewards SET coin_amount = 2000000000 WHERE rank_from = 1");
+  ask(anna, "weekly_start");
+  now += 60;
   ask(anna, "weekly_submit", {{"score", "10"}});
   now += 7 * 24 * 3600;
+  ask(anna, "weekly_start");
+  now += 60;
   ask(anna, "weekly_submit", {{"score", "10"}});
   now += 7 * 24 * 3600;
   const json claimed = ask(anna, "weekly_claim");
