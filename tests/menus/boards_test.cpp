@@ -336,6 +336,21 @@ TEST_F(InboxTest, TheMakersPagesOpenOnlyForATapThatBeginsAndEndsOnTheirButton) {
   }
   phone.tap(photos);
   EXPECT_EQ(opened.size(), before + 1);
+  // An address that still holds the build's placeholder is not set up either.
+  links.photo_page = "https://instagram.com/YOUR_PAGE";
+  phone.tap(photos);
+  EXPECT_EQ(opened.size(), before + 1);
+}
+
+// A card is 132 and its body high, but never less than 150; a message without a body takes just that.
+TEST_F(InboxTest, ACardWithoutABodyIsOneHundredAndFiftyHigh) {
+  visit(phone, Room::room4);
+  Database db = network.db();
+  post_message(db, "پیام", "", std::nullopt, 1);
+  open_inbox();
+  ASSERT_EQ(phone.state<Inbox>().messages.size(), 1);
+  phone.step();
+  EXPECT_EQ(messages().content(), 22 + 150 + 18);
 }
 
 TEST_F(InboxTest, ALongListIsThrownOnByTenTimesTheDragAndStaysInItsRange) {
@@ -484,6 +499,26 @@ TEST_F(WheelTest, TheDailyGiftStaysHiddenUnlessTheServerOffersIt) {
   phone.step(30);
   phone.settle();
   EXPECT_EQ(gift_button(), nullptr);
+}
+
+// The gift is used, and the wheel opens, in the second frame after the release; the server's text decides
+// whether there is a gift, whatever the status of its answer.
+TEST_F(WheelTest, TheDailyGiftLeavesTwoFramesAfterTheTap) {
+  meddle("getDailyGift", {.status = 503});
+  visit(phone, Room::room4);
+  phone.step(30);
+  phone.settle();
+  ASSERT_TRUE(gift_button()->offered());
+  const std::size_t asked = network.sent["getDailyGift"].size();
+  phone.tap(MainMenuLayout::on_gui(MainMenuLayout::left_column(2), {1920, 1080}));
+  std::vector<std::pair<std::size_t, Room>> frames;
+  for (int frame = 1; frame <= 3; ++frame) {
+    frames.emplace_back(network.sent["getDailyGift"].size() - asked, phone.game().world.room());
+    phone.step();
+  }
+  const std::vector<std::pair<std::size_t, Room>> expected{
+      {0, Room::room4}, {0, Room::room4}, {1, Room::room59}};
+  EXPECT_EQ(frames, expected);
 }
 
 TEST(WheelPrizes, TheDrawListWeighsEachSectorAsItsPrizeDeserves) {
