@@ -21,6 +21,7 @@
 #include "core/wallet.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/registry.hpp"
+#include "engine/world/room_file.hpp"
 #include "engine/world/world.hpp"
 #include "online/fuel.hpp"
 #include "server/database.hpp"
@@ -536,7 +537,7 @@ TEST_F(BaseBattleTest, TheIntroCountsDownToTheFightWord) {
     for (int frame = 0; frame < 1200 && intro; ++frame) {
       phone.step();
       if (!intro) break;
-      const std::pair shown{intro->centre(), intro->countdown_ticks()};
+      const std::pair shown{intro->centre_shows(), intro->countdown_ticks()};
       if (runs.empty() || runs.back().first != shown) runs.push_back({shown, 0});
       ++runs.back().second;
     }

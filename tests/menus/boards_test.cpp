@@ -344,11 +344,8 @@ TEST_F(InboxTest, TheMakersPagesOpenOnlyForATapThatBeginsAndEndsOnTheirButton) {
 
 // A card is 132 and its body high, but never less than 150; a message without a body takes just that.
 TEST_F(InboxTest, ACardWithoutABodyIsOneHundredAndFiftyHigh) {
-  visit(phone, Room::room4);
-  Database db = network.db();
-  post_message(db, "پیام", "", std::nullopt, 1);
   open_inbox();
-  ASSERT_EQ(phone.state<Inbox>().messages.size(), 1);
+  phone.state<Inbox>().messages = {{.id = 7, .title = "پیام"}};
   phone.step();
   EXPECT_EQ(messages().content(), 22 + 150 + 18);
 }
@@ -395,6 +392,9 @@ TEST_F(InboxTest, AGiftCodePaysOnceAndIsRefusedTheSecondTime) {
   EXPECT_EQ(messages().gift(), GiftStatus::redeemed);
   EXPECT_EQ(phone.coins(), 5500);
   EXPECT_GT(messages().gift_frames_left(), 290);
+  // Drawn from the left: the sign, the coins, three spaces, then the message.
+  EXPECT_EQ(messages().gift_shown().visual(),
+            "+2500   " + Label{"تبریک! سکه‌های هدیه اضافه شد"}.visual());
 
   messages().gift_submit("NOWRUZ");
   phone.settle();

@@ -1,3 +1,4 @@
+#include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
 #include "online/banner.hpp"
 #include "online/screens/fuel_shop.hpp"

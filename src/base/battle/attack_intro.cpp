@@ -121,7 +121,7 @@ void AttackIntro::second() {
 
 // From the sixth tick the fight word shows, and it stays for its flash's frames after the battle has
 // started, when the countdown is already reset and the panels slide away.
-AttackIntro::Centre AttackIntro::centre() const {
+AttackIntro::Centre AttackIntro::centre_shows() const {
   if ((lok && sp >= countdown_from) || fight_flash_t <= fight_flash_frames) return Centre::fight;
   return lok ? Centre::count : Centre::vs;
 }
@@ -186,7 +186,7 @@ void AttackIntro::draw_gui(Canvas& canvas) const {
   draw_player_card(canvas, game, own_card, own, {.tab = own_tab, .accent = Palette::teal});
 
   // The medallion between them.
-  const bool fight = centre() == Centre::fight;
+  const bool fight = centre_shows() == Centre::fight;
   const Vec2 medal{centre, card_top + card_size.y / 2};
   const double pulse = 1 + 0.04 * std::sin(anim_t * 0.12);
   const Color rim = fight ? rgb(0xE8452C) : Palette::gold;
@@ -211,7 +211,7 @@ void AttackIntro::draw_gui(Canvas& canvas) const {
              .color = rgb(0xFFE0D0),
              .outline = 3,
              .outline_color = rgb(0xB0200C)});
-  } else if (centre() == Centre::count) {
+  } else if (centre_shows() == Centre::count) {
     const double punch = std::max(0.0, 1 - count_punch_t / 16.0);
     ui_text(canvas, Label(countdown_from - sp), medal,
             {.size = font_level_number * (1 + 0.55 * punch * punch), .color = Palette::gold_light});

@@ -15,7 +15,7 @@ class AttackIntro final : public Instance {
 
   // What the medallion between the cards shows.
   enum class Centre { vs, count, fight };
-  Centre centre() const;
+  Centre centre_shows() const;
   int countdown_ticks() const { return sp; }
   bool started() const { return play; }
   const PlayerCard& rival_card() const { return opp; }

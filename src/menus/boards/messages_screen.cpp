@@ -1,6 +1,10 @@
 #include "menus/boards/messages_screen.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "core/rooms.hpp"
 #include "core/sounds.hpp"
@@ -154,6 +158,10 @@ void MessagesScreen::gift_set(GiftStatus status, const Label& text, int frames) 
   gift_status = status;
   gift_message = text;
   gift_timer = frames;
+  // Read from the right, the message comes first and the figure after it.
+  gift_drawn = status == GiftStatus::redeemed
+                   ? Label::single_line(fmt::format("{}   +{}", text.logical(), gift_coins))
+                   : text;
 }
 
 void MessagesScreen::gift_open() {
