@@ -342,6 +342,12 @@ TEST_F(InboxTest, TheMakersPagesOpenOnlyForATapThatBeginsAndEndsOnTheirButton) {
   EXPECT_EQ(opened.size(), before + 1);
 }
 
+TEST(InboxBadge, IsASmallDiscAtTheButtonsUpperRight) {
+  const Circle badge = unread_badge({300, 500});
+  EXPECT_EQ(badge.centre, Vec2(320, 480));
+  EXPECT_EQ(badge.radius, 12);
+}
+
 // A card is 132 and its body high, but never less than 150; a message without a body takes just that.
 TEST_F(InboxTest, ACardWithoutABodyIsOneHundredAndFiftyHigh) {
   open_inbox();

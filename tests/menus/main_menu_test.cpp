@@ -206,7 +206,7 @@ TEST_F(MainMenuTest, SkyLayersOverlapWithoutABreakOrAFlood) {
 
 TEST_F(MenuTest, TheShowcasesReadTheSelectionEachInItsOwnNumbering) {
   const std::tuple<int, SpriteName, SpriteName> pictures[]{{-1, "f35_ui_sp"_sprite, "f7_m"_sprite},
-                                                           {10, "mig24_sp_ui"_sprite, "su35_m"_sprite},
+                                                           {10, "f5_m_ui_sp1"_sprite, "su35_m"_sprite},
                                                            {12, "f5_m_ui_sp1"_sprite, "Su57_M"_sprite}};
   for (const auto& [selected, older, newer] : pictures) {
     game.state<Fleet>().air_select = selected;
