@@ -173,6 +173,7 @@ TEST_F(MainMenuTest, TheHeaderFollowsTheNameAndTheStarsAndSpaceEarnsNone) {
   game.input.key_down(Key::space);
   step(5);
   EXPECT_EQ(header.shown_rank().logical(), "سروان");
+  EXPECT_EQ(ProfileHeader::rank_title_color, rgb(255, 255, 0));
   EXPECT_EQ(game.state<Progress>().sub_score, 372);
 }
 
