@@ -518,7 +518,7 @@ const Vec2 main_button = search_layout({1920, 1080}).main_button.centre();
 const Vec2 friends_button = search_layout({1920, 1080}).friends_button.centre();
 
 // Whichever search found the rival, the medallion counts down a second a number, shows the fight word for its
-// flash's 24 frames once the battle has begun, and then "VS" while the panels open. Without the search's
+// flash's 24 frames while the battle begins behind the panels, and then "VS" while they open. Without the search's
 // snapshot (the older search) the rival's card takes its badge from the current rival, and neither card
 // shows a rank title.
 TEST_F(BaseBattleTest, TheIntroCountsDownToTheFightWord) {
@@ -548,7 +548,7 @@ TEST_F(BaseBattleTest, TheIntroCountsDownToTheFightWord) {
     for (int tick = 1; tick <= 5; ++tick) {
       EXPECT_EQ(runs[static_cast<std::size_t>(tick) + 1], std::pair(std::pair(Centre::count, tick), 60));
     }
-    EXPECT_EQ(runs[7], std::pair(std::pair(Centre::fight, 0), 24));
+    EXPECT_EQ(runs[7], std::pair(std::pair(Centre::fight, 6), 24));
     EXPECT_EQ(runs[8].first, std::pair(Centre::vs, 0));
     EXPECT_TRUE(world().exists(Kind::obj_airplane));
   }

@@ -111,7 +111,7 @@ void AttackIntro::second() {
     ++sp;
     play_sfx(game, "time_beeb_sound"_sound, 5);
     count_punch_t = 0;
-    if (sp == countdown_from) fight_flash_t = 0;
+    if (sp >= countdown_from) fight_flash_t = 0;
   }
   if (sp >= countdown_from && placed && !play) {
     play = true;
@@ -119,10 +119,8 @@ void AttackIntro::second() {
   }
 }
 
-// From the sixth tick the fight word shows, and it stays for its flash's frames after the battle has
-// started, when the countdown is already reset and the panels slide away.
 AttackIntro::Centre AttackIntro::centre_shows() const {
-  if ((lok && sp >= countdown_from) || fight_flash_t <= fight_flash_frames) return Centre::fight;
+  if (lok && sp >= countdown_from) return Centre::fight;
   return lok ? Centre::count : Centre::vs;
 }
 
@@ -144,6 +142,8 @@ void AttackIntro::on_step() {
     }
     return;
   }
+  // The battle has begun behind the panels; they open once the fight word has had its flash.
+  if (fight_flash_t <= fight_flash_frames) return;
   if (!std::exchange(opened_sound, true)) play_sfx(game, "intro_metal"_sound, 5);
   freeze.release();
   lok = false;
