@@ -518,9 +518,9 @@ const Vec2 main_button = search_layout({1920, 1080}).main_button.centre();
 const Vec2 friends_button = search_layout({1920, 1080}).friends_button.centre();
 
 // Whichever search found the rival, the medallion counts down a second a number, shows the fight word for its
-// flash's 24 frames while the battle begins behind the panels, and then "VS" while they open. Without the search's
-// snapshot (the older search) the rival's card takes its badge from the current rival, and neither card
-// shows a rank title.
+// flash's 24 frames while the battle begins behind the panels, and then "VS" while they open. Without the
+// search's snapshot (the older search) the rival's card takes its badge from the current rival, and neither
+// card shows a rank title.
 TEST_F(BaseBattleTest, TheIntroCountsDownToTheFightWord) {
   using Centre = AttackIntro::Centre;
   for (const bool snapshot : {false, true}) {

@@ -104,10 +104,8 @@ TEST(Label, KeepsTheSpacesThatSetAFigureApart) {
   const std::string words = "سکه‌های هدیه";
   const std::string drawn = persian_text(words);
   const std::pair<std::string, std::string> lines[]{
-      {words + "   +400", "+400   " + drawn},
-      {"+400   " + words, drawn + "   +400"},
-      {words + "  -15", "-15  " + drawn},
-      {words + "   ۲۰ ", " ۲۰   " + drawn},
+      {words + "   +400", "+400   " + drawn}, {"+400   " + words, drawn + "   +400"},
+      {words + "  -15", "-15  " + drawn},     {words + "   ۲۰ ", " ۲۰   " + drawn},
       {words + "   Pilot", "Pilot " + drawn},  // words keep a single space
   };
   for (const auto& [logical, visual] : lines) {

@@ -418,7 +418,8 @@ void OlderCard::on_step() {
     world.ensure(Kind::buy_obj11);
   }
   // The health bar grows from when the panel shows, until it reaches the jet's health.
-  if (shows_stats() && health_bar < older_stocks(game, jet).health / full_health) health_bar += health_bar_rate;
+  if (shows_stats() && health_bar < older_stocks(game, jet).health / full_health)
+    health_bar += health_bar_rate;
   fill_badges();
 }
 
