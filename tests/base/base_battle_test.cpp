@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/battle/attack_intro.hpp"
 #include "base/battle/attack_referee.hpp"
 #include "base/battle/battle_pieces.hpp"
 #include "base/battle/older_search.hpp"
@@ -23,6 +24,7 @@
 #include "core/wallet.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/registry.hpp"
+#include "engine/world/room_file.hpp"
 #include "engine/world/world.hpp"
 #include "online/api_client.hpp"
 #include "online/battle_records.hpp"
@@ -540,6 +542,43 @@ namespace {
 
 const Vec2 main_button = search_layout({1920, 1080}).main_button.centre();
 const Vec2 friends_button = search_layout({1920, 1080}).friends_button.centre();
+
+// Whichever search found the rival, the medallion counts down a second a number, shows the fight word for its
+// flash's 24 frames while the battle begins behind the panels, and then "VS" while they open. Without the
+// search's snapshot (the older search) the rival's card takes its badge from the current rival, and neither
+// card shows a rank title.
+TEST_F(BaseBattleTest, TheIntroCountsDownToTheFightWord) {
+  using Centre = AttackIntro::Centre;
+  for (const bool snapshot : {false, true}) {
+    world().open(Room::level1_room, {.size = {1920, 1080}, .view_size = {1920, 1080}});
+    game().state<CurrentRival>() = {.name = "سیمرغ", .badge = 7};
+    if (snapshot) {
+      game().state<VsSnapshot>() = {.city_info = "", .opp = {.name = "سیمرغ", .rank = 12}, .held = true};
+    }
+    const Handle<AttackIntro> intro = world().create<AttackIntro>(Kind::draw_ui_playe_net, {});
+    EXPECT_EQ(intro->rival_card().rank, snapshot ? 12 : 7);
+    EXPECT_EQ(intro->rival_card().titled, snapshot);
+    EXPECT_EQ(intro->own_card().titled, snapshot);
+    std::vector<std::pair<std::pair<Centre, int>, int>> runs;  // what it showed, for how many frames
+    for (int frame = 0; frame < 1200 && intro; ++frame) {
+      phone.step();
+      if (!intro) break;
+      const std::pair shown{intro->centre_shows(), intro->countdown_ticks()};
+      if (runs.empty() || runs.back().first != shown) runs.push_back({shown, 0});
+      ++runs.back().second;
+    }
+    EXPECT_FALSE(intro);
+    ASSERT_EQ(runs.size(), 9u) << snapshot;
+    EXPECT_EQ(runs[0].first, std::pair(Centre::vs, 0));
+    EXPECT_EQ(runs[1].first, std::pair(Centre::count, 0));
+    for (int tick = 1; tick <= 5; ++tick) {
+      EXPECT_EQ(runs[static_cast<std::size_t>(tick) + 1], std::pair(std::pair(Centre::count, tick), 60));
+    }
+    EXPECT_EQ(runs[7], std::pair(std::pair(Centre::fight, 6), 24));
+    EXPECT_EQ(runs[8].first, std::pair(Centre::vs, 0));
+    EXPECT_TRUE(world().exists(Kind::obj_airplane));
+  }
+}
 
 // A random search's answer that comes late, while the attack on a rival found by name is being started,
 // leaves that rival in place: the intro attacks the base that the server is told of and pays for.

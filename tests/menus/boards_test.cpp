@@ -343,6 +343,24 @@ TEST_F(InboxTest, TheMakersPagesOpenOnlyForATapThatBeginsAndEndsOnTheirButton) {
   }
   phone.tap(photos);
   EXPECT_EQ(opened.size(), before + 1);
+  // An address that still holds the build's placeholder is not set up either.
+  links.photo_page = "https://instagram.com/YOUR_PAGE";
+  phone.tap(photos);
+  EXPECT_EQ(opened.size(), before + 1);
+}
+
+TEST(InboxBadge, IsASmallDiscAtTheButtonsUpperRight) {
+  const Circle badge = unread_badge({300, 500});
+  EXPECT_EQ(badge.centre, Vec2(320, 480));
+  EXPECT_EQ(badge.radius, 12);
+}
+
+// A card is 132 and its body high, but never less than 150; a message without a body takes just that.
+TEST_F(InboxTest, ACardWithoutABodyIsOneHundredAndFiftyHigh) {
+  open_inbox();
+  phone.state<Inbox>().messages = {{.id = 7, .title = "پیام"}};
+  phone.step();
+  EXPECT_EQ(messages().content(), 22 + 150 + 18);
 }
 
 TEST_F(InboxTest, ALongListIsThrownOnByTenTimesTheDragAndStaysInItsRange) {
@@ -387,6 +405,9 @@ TEST_F(InboxTest, AGiftCodePaysOnceAndIsRefusedTheSecondTime) {
   EXPECT_EQ(messages().gift(), GiftStatus::redeemed);
   EXPECT_EQ(phone.coins(), 5500);
   EXPECT_GT(messages().gift_frames_left(), 290);
+  // Drawn from the left: the sign, the coins, three spaces, then the message.
+  EXPECT_EQ(messages().gift_shown().visual(),
+            "+2500   " + Label{"تبریک! سکه‌های هدیه اضافه شد"}.visual());
 
   messages().gift_submit("NOWRUZ");
   phone.settle();
@@ -491,6 +512,26 @@ TEST_F(WheelTest, TheDailyGiftStaysHiddenUnlessTheServerOffersIt) {
   phone.step(30);
   phone.settle();
   EXPECT_EQ(gift_button(), nullptr);
+}
+
+// The gift is used, and the wheel opens, in the second frame after the release; the server's text decides
+// whether there is a gift, whatever the status of its answer.
+TEST_F(WheelTest, TheDailyGiftLeavesTwoFramesAfterTheTap) {
+  meddle("getDailyGift", {.status = 503});
+  visit(phone, Room::room4);
+  phone.step(30);
+  phone.settle();
+  ASSERT_TRUE(gift_button()->offered());
+  const std::size_t asked = network.sent["getDailyGift"].size();
+  phone.tap(MainMenuLayout::on_gui(MainMenuLayout::left_column(2), {1920, 1080}));
+  std::vector<std::pair<std::size_t, Room>> frames;
+  for (int frame = 1; frame <= 3; ++frame) {
+    frames.emplace_back(network.sent["getDailyGift"].size() - asked, phone.game().world.room());
+    phone.step();
+  }
+  const std::vector<std::pair<std::size_t, Room>> expected{
+      {0, Room::room4}, {0, Room::room4}, {1, Room::room59}};
+  EXPECT_EQ(frames, expected);
 }
 
 using WheelFrames = GameTest;

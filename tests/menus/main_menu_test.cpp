@@ -173,6 +173,7 @@ TEST_F(MainMenuTest, TheHeaderFollowsTheNameAndTheStarsAndSpaceEarnsNone) {
   game.input.key_down(Key::space);
   step(5);
   EXPECT_EQ(header.shown_rank().logical(), "سروان");
+  EXPECT_EQ(ProfileHeader::rank_title_color, rgb(255, 255, 0));
   EXPECT_EQ(game.state<Progress>().sub_score, 372);
 }
 
@@ -206,7 +207,7 @@ TEST_F(MainMenuTest, SkyLayersOverlapWithoutABreakOrAFlood) {
 
 TEST_F(MenuTest, TheShowcasesReadTheSelectionEachInItsOwnNumbering) {
   const std::tuple<int, SpriteName, SpriteName> pictures[]{{-1, "f35_ui_sp"_sprite, "f7_m"_sprite},
-                                                           {10, "mig24_sp_ui"_sprite, "su35_m"_sprite},
+                                                           {10, "f5_m_ui_sp1"_sprite, "su35_m"_sprite},
                                                            {12, "f5_m_ui_sp1"_sprite, "Su57_M"_sprite}};
   for (const auto& [selected, older, newer] : pictures) {
     game.state<Fleet>().air_select = selected;

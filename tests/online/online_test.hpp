@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <map>
+#include <optional>
 
 #include "core/wallet.hpp"
 #include "dev/driver.hpp"
@@ -21,6 +22,7 @@ struct RequestFate {
   std::vector<int> arrivals{0};  // at the server: none when it is lost, several when it is repeated
   int answer_delay = 3;          // after the first arrival; `never` ends in the transport's time-out
   std::function<void(std::string& body)> tamper;
+  std::optional<int> status;  // in place of the server's own
 };
 
 // The real server on loopback, behind a network that the test may meddle with.

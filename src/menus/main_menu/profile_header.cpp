@@ -83,7 +83,7 @@ void ProfileHeader::draw(Canvas& canvas) const {
             {.frame = game.state<Profile>().profile_avatar});
   ui_text(canvas, name, name_place, {.color = white, .align = Align::left, .max_width = name_width});
   ui_text(canvas, rank_title, title_place,
-          {.size = font_sample_3, .color = Palette::gold, .max_width = title_width});
+          {.size = font_sample_3, .color = rank_title_color, .max_width = title_width});
   ui_rule(canvas, title_place + Vec2{0, 28}, title_width, Palette::gold.faded(0.35), 1.5);
 }
 
