@@ -171,6 +171,7 @@ std::string GameServer::serve(std::string_view path, bool posted, std::string_vi
     call.signing_key = settings.signing_key;
     const json answer = pass_gate_and_serve(route, call, settings.signing_key);
     transaction.commit();
+    if (settings.after_commit) settings.after_commit();
     // The older endpoints answer with a plain text.
     if (answer.is_string()) return answer.get<std::string>();
     // An operator's rows need not be valid UTF-8.

@@ -56,10 +56,8 @@ std::string save_news_text(const SaveNews& news) {
   std::vector<std::string> parts;
   if (news.cannot_write) parts.emplace_back(cannot_save_notice);
   if (!news.restored.empty()) {
-    parts.push_back(
-        fmt::format("فایل ذخیرهٔ {} آسیب دیده بود و از نسخهٔ سالمِ پیشینش بازگردانده شد؛ آخرین "
-                    "تغییرش بازیابی نشد.",
-                    topics_of(news.restored)));
+    parts.push_back(fmt::format("یکی از دو نسخهٔ فایل ذخیرهٔ {} آسیب دیده بود و از نسخهٔ دیگرش بازگردانده شد.",
+                                topics_of(news.restored)));
   }
   if (!news.lost.empty()) {
     parts.push_back(fmt::format(
@@ -67,6 +65,19 @@ std::string save_news_text(const SaveNews& news) {
         topics_of(news.lost)));
   }
   return fmt::format("{}", fmt::join(parts, "\n"));
+}
+
+std::string server_start_text(DatabaseStart start) {
+  switch (start) {
+    case DatabaseStart::sound: return {};
+    case DatabaseStart::from_copy:
+      return "داده‌های سرورِ درونِ بازی آسیب دیده بود و از نسخهٔ پشتیبانش بازگردانده شد؛ آنچه سرور پذیرفته "
+             "بود همه برجاست.";
+    case DatabaseStart::afresh:
+      return "داده‌های سرورِ درونِ بازی آسیب دیده بود و نسخهٔ سالمی از آن نماند. سکه‌ها و ستاره‌ها از خود "
+             "بازی بازمی‌گردند، اما پایگاه، مدال‌ها، نام و سوخت از نو آغاز می‌شوند.";
+  }
+  return {};
 }
 
 void tell_of_save_news(Game& game, const SaveNews& news) {
