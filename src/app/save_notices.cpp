@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/game.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/dialogs.hpp"
+#include "online/account.hpp"
 
 namespace parvaz {
 namespace {
@@ -80,8 +82,24 @@ std::string server_start_text(DatabaseStart start) {
   return {};
 }
 
+std::string lost_device_text(std::string_view account_code) {
+  return fmt::format(
+      "شناسهٔ این دستگاه از دست رفت و بازی با حسابی تازه ادامه می‌دهد؛ سکه‌ها و ستاره‌های این دستگاه با آن "
+      "می‌آیند. حساب پیشین شما، با کد اکانت {}، با نام و پایگاه و مدال‌هایش روی سرور دست‌نخورده می‌ماند. "
+      "برای بازگرداندنش، روی دستگاهی که هنوز به آن حساب وصل است در «تنظیمات» «دریافت کد انتقال» را بزنید، و "
+      "اینجا در «تنظیمات» در «بازیابی اکانت روی این دستگاه» کد اکانت و کد انتقال را وارد کنید.",
+      account_code);
+}
+
 void tell_of_save_news(Game& game, const SaveNews& news) {
-  if (const std::string text = save_news_text(news); !text.empty()) game.dialogs.show_message(text);
+  std::string text = save_news_text(news);
+  // The server knows an account's device by its id, so with the id the account is out of this device's
+  // reach; the account code, which the account file keeps, still names it.
+  const std::string& account_code = game.state<Account>().player_account_code;
+  if (std::ranges::find(news.lost, device_id_file) != news.lost.end() && !account_code.empty()) {
+    text += "\n" + lost_device_text(account_code);
+  }
+  if (!text.empty()) game.dialogs.show_message(text);
 }
 
 }  // namespace parvaz

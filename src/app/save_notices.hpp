@@ -21,6 +21,10 @@ inline constexpr std::string_view cannot_save_notice =
     "بی‌اینترنت، با بستن بازی از دست می‌روند. جنگنده‌ها، ارتقاها، تنظیمات و دیگر پیشرفت‌ها با بستن بازی "
     "از دست می‌روند.";
 
+// When the device's id is lost this device starts a new account; the text names the old one and the way back
+// to it.
+std::string lost_device_text(std::string_view account_code);
+
 // The texts of the news, one for each thing it tells; empty when there is nothing.
 std::string save_news_text(const SaveNews& news);
 void tell_of_save_news(Game& game, const SaveNews& news);

@@ -9,13 +9,18 @@
 #include <fstream>
 
 #include "app/save_notices.hpp"
+#include "core/profile.hpp"
 #include "core/progress.hpp"
 #include "core/wallet.hpp"
 #include "dev/driver.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/dialogs.hpp"
 #include "engine/storage/save_store.hpp"
+#include "online/account.hpp"
 #include "online/coin_ledger.hpp"
+#include "online/device_link.hpp"
+#include "online/rename.hpp"
+#include "online/sync.hpp"
 #include "tests/online/online_test.hpp"
 
 namespace parvaz {
@@ -222,6 +227,61 @@ TEST(SaveSafetyOnline, InAReadOnlyFolderWhatIsEarnedReachesTheServerBeforeTheGam
   next.go_online();
   next.settle();
   EXPECT_EQ(next.coins(), before + 5300);
+}
+
+// With both copies of the device's id damaged this device starts a new account. The notice names the old one
+// and the way back to it, which leaves it whole on the server; and the way works.
+TEST(SaveSafetyOnline, ALostDeviceIdNamesTheWayBackToTheOldAccountWhichStaysWhole) {
+  TestNetwork network;
+  const TemporaryDirectory phone_saves, backup_saves;
+  std::string old_code;
+  {
+    TestDevice phone(network, phone_saves.path());
+    phone.go_online();
+    phone.settle();
+    rename_request(phone.game(), "Anna");
+    phone.settle();
+    coin_earn(phone.game(), 500, "level_win_reward");
+    phone.sync();
+    old_code = phone.state<Account>().player_account_code;
+    ASSERT_FALSE(old_code.empty());
+  }
+  // A second device that still holds the account, as a copy of the folder restored elsewhere would.
+  fs::copy(phone_saves.path(), backup_saves.path(), fs::copy_options::recursive);
+  const auto old_account = [&] {
+    SqlRows row = network.db().query("SELECT name, coins FROM accounts WHERE code = ?", old_code);
+    return row.next() ? std::pair(row.text(0), row.number(1)) : std::pair(std::string(), std::int64_t{-1});
+  };
+  const auto before = old_account();
+  ASSERT_EQ(before.first, "Anna");
+
+  for (const char* copy : {"device_id", "device_id.last"})
+    replace_file(phone_saves.file(copy), "PVZ1 damaged: \xff\x01");
+  TestDevice phone(network, phone_saves.path());
+  phone.step();
+  const std::string told(phone.game().dialogs.shown_text());
+  EXPECT_NE(told.find(old_code), std::string::npos) << told;
+  EXPECT_NE(told.find("«تنظیمات» «دریافت کد انتقال»"), std::string::npos) << told;
+  phone.press(Key::enter);
+  phone.go_online();
+  phone.settle();
+  phone.sync();
+  EXPECT_NE(phone.state<Account>().player_account_code, old_code);
+  EXPECT_EQ(phone.coins(), 3500);  // brought along
+  EXPECT_EQ(old_account(), before);
+
+  TestDevice backup(network, backup_saves.path());
+  backup.go_online();
+  backup.settle();
+  sync_link_request(backup.game());
+  backup.settle();
+  const DeviceLink& shown = backup.state<DeviceLink>();
+  ASSERT_EQ(shown.link_shown_account_code, old_code);
+  sync_link_confirm(phone.game(), shown.link_shown_account_code, shown.link_shown_code);
+  phone.settle();
+  EXPECT_EQ(phone.state<Account>().player_account_code, old_code);
+  EXPECT_EQ(phone.state<Profile>().profile_name, "Anna");
+  EXPECT_EQ(phone.coins(), before.second);
 }
 
 // The failure is injected at each step of each write of an earn in turn, as a kill there would leave it.
