@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -140,6 +143,11 @@ void set_aside(const std::string& file) {
 }  // namespace
 
 DatabaseStart check_database(const std::string& path) {
+  // Nothing can be mended where nothing can be written, and SQLite cannot even read its journal there: the
+  // server does not open, and the database waits as it is for a start where it can.
+  std::error_code unknown;
+  const std::string folder = std::filesystem::absolute(path, unknown).parent_path();
+  if (::access(folder.c_str(), W_OK) != 0) return DatabaseStart::sound;
   const std::optional<std::string> copy = read_copy(copy_of(path));
   const bool there = file_exists(path) || file_exists(path + "-wal");
   if (there && database_is_sound(path, copy)) return DatabaseStart::sound;

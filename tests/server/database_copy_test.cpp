@@ -1,4 +1,5 @@
 // The built-in server's database against kills, flipped bits and deleted files.
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -186,6 +187,21 @@ TEST_F(DatabaseCopyTest, OneDamagedFileIsToldOfOnceAndNoCopyMeansAFreshStart) {
   EXPECT_EQ(open(), DatabaseStart::afresh);
   EXPECT_EQ(open(), DatabaseStart::sound);
   EXPECT_TRUE(read_file(folder.file("server.db.unreadable2")) == rubble);  // beside the flipped one
+}
+
+// Where nothing can be written the database cannot be judged, let alone mended: it is left as it is, and the
+// player is told nothing.
+TEST_F(DatabaseCopyTest, ADatabaseInAReadOnlyFolderIsLeftAsItIs) {
+  const TemporaryDirectory mount_point;
+  if (::mount("tmpfs", mount_point.path().c_str(), "tmpfs", 0, "size=4m") != 0) {
+    GTEST_SKIP() << "cannot mount a small file system here";
+  }
+  fs::copy(folder.path(), mount_point.path(), fs::copy_options::recursive);
+  ASSERT_EQ(::mount(nullptr, mount_point.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  EXPECT_EQ(check_database(mount_point.file("server.db")), DatabaseStart::sound);
+  EXPECT_FALSE(fs::exists(mount_point.file("server.db.unreadable")));
+  EXPECT_THROW(LocalServer(mount_point.path(), [] { return test_now; }), std::runtime_error);
+  ::umount(mount_point.path().c_str());
 }
 
 TEST(LocalServerKey, AnUnusableKeyIsMadeAnewAndAnOperatorsIsRefused) {

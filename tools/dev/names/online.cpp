@@ -6,6 +6,7 @@
 #include "core/wallet.hpp"
 #include "dev/named_state.hpp"
 #include "engine/game.hpp"
+#include "engine/log.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/save_store.hpp"
 #include "online/account.hpp"
@@ -22,10 +23,17 @@
 namespace parvaz {
 namespace {
 
-// From the database of the game's own server, which lies beside the saves; 0 without one.
+// From the database of the game's own server, which lies beside the saves; 0 without one, or when it does not
+// open, as in a read-only folder.
 double ask_server(const Game& game, Sql question) {
   const std::string file = game.saves.path_of("server.db");
-  return file_exists(file) ? static_cast<double>(Database{file, false}.number(question)) : 0;
+  if (!file_exists(file)) return 0;
+  try {
+    return static_cast<double>(Database{file, false}.number(question));
+  } catch (const DatabaseError& error) {
+    log_warning("[dev] the server's database does not open: {}", error.what());
+    return 0;
+  }
 }
 
 }  // namespace
