@@ -14,6 +14,7 @@
 #include "engine/log.hpp"
 #include "engine/storage/digest.hpp"
 #include "engine/storage/files.hpp"
+#include "server/database.hpp"
 
 namespace parvaz {
 namespace {
@@ -26,6 +27,9 @@ constexpr std::size_t digest_size = 64;  // hexadecimal SHA-256
 // A database file begins with a header of this size, which a backup writes anew in part; the pages follow.
 constexpr std::size_t header_size = 100;
 constexpr int busy_timeout_ms = 3000;
+constexpr Sql counter_table =
+    "CREATE TABLE IF NOT EXISTS kept_copies (n INTEGER NOT NULL);"
+    "INSERT INTO kept_copies SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM kept_copies)";
 
 std::string copy_of(const std::string& path) {
   return path + std::string(copy_suffix);
@@ -164,14 +168,16 @@ DatabaseStart check_database(const std::string& path) {
   return DatabaseStart::afresh;
 }
 
+void note_outside_write(Database& db) {
+  db.run_script(counter_table);
+  db.run_script("UPDATE kept_copies SET n = n + 1");
+}
+
 DatabaseCopier::DatabaseCopier(const std::string& database_path, bool durable)
     : path(database_path), connection(open_connection(database_path, SQLITE_OPEN_READWRITE)) {
   if (!connection) return;
   if (!durable) sqlite3_exec(connection.get(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
-  sqlite3_exec(connection.get(),
-               "CREATE TABLE IF NOT EXISTS kept_copies (n INTEGER NOT NULL);"
-               "INSERT INTO kept_copies SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM kept_copies)",
-               nullptr, nullptr, nullptr);
+  sqlite3_exec(connection.get(), counter_table.text, nullptr, nullptr, nullptr);
   take();
 }
 

@@ -24,6 +24,12 @@ DatabaseStart check_database(const std::string& path);
 // server takes a copy after each write it commits and before it answers, so that whatever it acknowledges
 // lies in two files; each copy also counts itself in the database, which is how a database that lost its
 // journal is told from a sound one.
+class Database;
+
+// For a write from outside the server, such as an operator's or a tool's, which no copy holds yet: the next
+// check then keeps the database rather than take it for damaged.
+void note_outside_write(Database& db);
+
 class DatabaseCopier {
  public:
   // Opens a connection of its own to a database that the server has opened, and takes the first copy.

@@ -151,6 +151,7 @@ HashedPass GameServer::hash_pass(const Route& route, const RequestForm& form, co
     ServerCall call{db, form, settings.utc(), device_of(form)};
     salt = pass_salt(call, route.action);
     transaction.commit();
+    if (settings.after_commit) settings.after_commit();
   }
   if (!salt) return {};
   return {*salt, hashing.hash(form.text("pass"), *salt, address)};

@@ -18,6 +18,7 @@
 #include "online/ranks/ranks.hpp"
 #include "online/sync.hpp"
 #include "server/database.hpp"
+#include "server/database_copy.hpp"
 #include "server/operator.hpp"
 
 namespace parvaz {
@@ -74,6 +75,7 @@ void name_online_state(NamedState& names) {
       [&](double coins) {
         Database db{game.saves.path_of("server.db"), false};
         create_gift_code(db, {.code = "PARVAZ", .coins = static_cast<std::int64_t>(coins)});
+        note_outside_write(db);
       });
   names.add_number(
       "server_messages", [&] { return ask_server(game, "SELECT count(*) FROM messages"); },
@@ -86,6 +88,7 @@ void name_online_state(NamedState& names) {
               "و سکه‌ی پاداش بگیرید.",
               std::nullopt, game.clock.utc() - 3600 * n);
         }
+        note_outside_write(db);
       });
   names.add_number("unread_count", [&] { return game.state<Inbox>().unread_count; });
   names.add_number("inbox_messages",
