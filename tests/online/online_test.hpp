@@ -10,6 +10,7 @@
 #include "engine/net/http.hpp"
 #include "engine/storage/files.hpp"
 #include "server/local_server.hpp"
+#include "tests/support/baked_sprites.hpp"
 
 namespace parvaz {
 

@@ -187,7 +187,7 @@ constexpr Vec2 marker_offset{0, -120};
 constexpr Vec2 marker_scale{0.5, 0.4};
 constexpr double wakes_within = 300;
 constexpr double wrecked_below = 10;
-constexpr KillReward marked_reward{4, a_car_des, 15};
+constexpr KillReward marked_reward{4, a_tank_des, 15};
 constexpr HitRule marked_hits[]{{Kind::ex5_obj, 5, Hitter::passes, scorch}, {Kind::moj_obj, 1}};
 constexpr int own_number = 2;
 
