@@ -94,25 +94,37 @@ class DatabaseCopyTest : public testing::Test {
 // A kill at each of SQLite's writes in turn, then each of the files flipped or deleted: every answered
 // request is still there, and the one cut short is there whole or not at all.
 TEST_F(DatabaseCopyTest, AKillAtAnyWriteThenAnyOneDamagedFileLosesNothingAcknowledged) {
-  const std::string layout = "B_3:10:20:1:*";
-  std::vector<Step> steps;
-  Holdings after = start;
-  after.coins += 5000, after.stars = 3;
-  steps.push_back(
-      {[](Client& c, const TestPlayer& p) { return c.ask(p, "sync", sync_with(5000, "e1", 3)); }, after});
-  after.base = layout;
-  steps.push_back({[&](Client& c, const TestPlayer& p) {
-                     return c.ask(p, "base_save", {{"city_info", layout}, {"level_city", "4"}});
-                   },
-                   after});
-  after.courage += 1;
-  steps.push_back({[](Client& c, const TestPlayer& p) {
-                     return c.ask(p, "battle_report", {{"opponent_id", "-3"}, {"won", "1"}});
-                   },
-                   after});
-  after.coins += 300;
-  steps.push_back(
-      {[](Client& c, const TestPlayer& p) { return c.ask(p, "sync", sync_with(300, "e2", 3)); }, after});
+  // The least base that the editor can make, and a balloon.
+  const std::string layout =
+      "M_1:6400:1330:1.5:*M_5:6200:1376:1:*M_5:6000:1376:1:*M_5:5800:1376:1:*M_5:5600:1376:1:*B_5:3000:900:1:*";
+  std::vector<Step> steps = {
+      {[](Client& c, const TestPlayer& p) { return c.ask(p, "sync", sync_with(5000, "e1", 3)); }},
+      {[&](Client& c, const TestPlayer& p) {
+        return c.ask(p, "base_save", {{"city_info", layout}, {"level_city", "4"}});
+      }},
+      {[](Client& c, const TestPlayer& p) {
+        return c.ask(p, "battle_start", {{"opponent_id", "-3"}});
+      }},
+      {[](Client& c, const TestPlayer& p) {
+        return c.ask(p, "battle_report", {{"opponent_id", "-3"}, {"won", "1"}});
+      }},
+      {[](Client& c, const TestPlayer& p) { return c.ask(p, "sync", sync_with(300, "e2", 3)); }},
+  };
+  {
+    // What each step leaves, when nothing cuts it short.
+    const TemporaryDirectory reference;
+    fs::copy(folder.path(), reference.path(), fs::copy_options::recursive);
+    LocalServer local(reference.path(), [] { return test_now; });
+    Client client(local);
+    for (Step& step : steps) {
+      const json answer = step.send(client, player);
+      ASSERT_EQ(answer["status"], "success") << answer.dump();
+      step.after = holdings(client, player);
+    }
+    ASSERT_EQ(steps.back().after.coins, start.coins + 5300 - (start.coins + 5000 - steps[1].after.coins));
+    ASSERT_EQ(steps.back().after.courage, start.courage + 1);
+    ASSERT_EQ(steps.back().after.base, layout);
+  }
 
   const std::vector<std::pair<const char*, bool>> harms = {{"", false},
                                                            {"server.db", false},
