@@ -132,18 +132,23 @@ TEST_F(ServerBases, AnAttackIsPaidOnceForEachStartAtMostWhatTheBaseIsWorth) {
     attackers.push_back(enrol(fmt::format("attacker {}", index)));
     ask(attackers.back(), "battle_start", {{"opponent_id", std::to_string(base_owner)}});
   }
+  now += 6;  // the intro's countdown
   for (const TestPlayer& attacker : attackers) {
     EXPECT_EQ(claim(attacker, "won", 240'000), 312);
     EXPECT_EQ(claim(attacker, "won", 240'000), 312);  // the same event again
     EXPECT_EQ(claim(attacker, "won again", 240'000), 312);
   }
   ask(anna, "battle_start", {{"opponent_id", std::to_string(base_owner)}});
+  EXPECT_EQ(claim(anna, "too soon", 156), 0);
+  now += 6;
   EXPECT_EQ(claim(anna, "half", 156), 156);  // two stars: half the reward
   // A lost attack is not paid; a bot's base pays by its level.
   ask(anna, "battle_start", {{"opponent_id", "-1"}});
-  ask(anna, "battle_report", {{"opponent_id", "-1"}, {"won", "0"}});
+  now += 6;
+  EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", "-1"}, {"won", "0"}})["status"], "success");
   EXPECT_EQ(claim(anna, "lost", 500), 156);
   ask(anna, "battle_start", {{"opponent_id", "-1"}});
+  now += 6;
   const std::int64_t bot_level = db.number("SELECT level_city FROM base_bots WHERE id = 1");
   EXPECT_EQ(claim(anna, "bot", 100'000), 156 + std::max<std::int64_t>(120, 24 * bot_level));
 }
