@@ -113,6 +113,8 @@ void open_battle(ServerCall& call, std::int64_t rival, BattleOpener opener);
 // won attack that the server started and has not paid, and nothing without one.
 std::int64_t attack_payout(ServerCall& call, std::int64_t claimed);
 inline constexpr std::string_view attack_reward_reason = "battle_win_reward";
+// The ids of the coin events by which the server itself settles a base's price; no device's event has one.
+inline constexpr std::string_view base_price_event_prefix = "base:";
 
 // rivals.cpp
 nlohmann::json serve_player_info(ServerCall& call);

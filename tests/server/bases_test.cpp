@@ -77,6 +77,16 @@ TEST_F(ServerBases, ASaveIsChargedWithItsLayoutAndOnce) {
   EXPECT_EQ(db.number("SELECT count(*) FROM coin_events WHERE reason IN ('base_build', 'base_refund')"), 3);
 }
 
+// A device's coin event can never take the place of a save's own charge, so each save is charged.
+TEST_F(ServerBases, NoDeviceEventStandsInForASavesCharge) {
+  ask(anna, "base_get");
+  give_coins(anna, 3000);
+  EXPECT_EQ(ask(anna, "sync", sync_fields({coin_event("base:1", 0), coin_event("base:2", 0)}))["message"],
+            "bad_request");
+  EXPECT_EQ(save(anna, least_base)["coins"], 3000 - (1700 - 1260));
+  EXPECT_EQ(coins(anna), 3000 - (1700 - 1260));
+}
+
 // Bases stored before these rules are held to them once, at the server's start: what breaks them is left
 // out or moved, and what cannot be mended gives the starter base again.
 TEST_F(ServerBases, StoredBasesAreKeptToTheRulesOnce) {
