@@ -106,14 +106,17 @@ json serve_duel_report(ServerCall& call) {
   return success({{"battle", base_and_battle_records(call, call.account).at("battle")}});
 }
 
-// The victory screen pays as its report goes out, and either may arrive first; so a won attack comes
-// before the latest one not yet reported, and a lost one or a duel is never paid.
+// The victory screen pays as its report goes out, and either may arrive first, so a won attack is paid
+// whether it was reported or not yet; one reported lost, or a duel, is never paid. Rewards may also wait
+// together for a sync, in any order: each goes to the battle whose reward covers it most closely, else to the
+// richest one, and between equals to a won one, the latest.
 std::int64_t attack_payout(ServerCall& call, std::int64_t claimed) {
   SqlRows battle = call.db.query(
       "SELECT id, reward FROM battles WHERE account = ? AND paid = 0 AND reward > 0 AND outcome IN (?, ?, ?)"
-      " AND started <= ? ORDER BY outcome = ? DESC, id DESC LIMIT 1",
+      " AND started <= ? ORDER BY reward >= ? DESC, CASE WHEN reward >= ? THEN reward ELSE -reward END,"
+      " outcome = ? DESC, id DESC LIMIT 1",
       call.account, code(Outcome::none), code(Outcome::attack_won), code(Outcome::older_none),
-      call.now - quickest_attack, code(Outcome::attack_won));
+      call.now - quickest_attack, claimed, claimed, code(Outcome::attack_won));
   if (!battle.next()) return 0;
   call.db.run("UPDATE battles SET paid = 1 WHERE id = ?", battle.number(0));
   return std::clamp<std::int64_t>(claimed, 0, battle.number(1));

@@ -163,5 +163,26 @@ TEST_F(ServerBases, AnAttackIsPaidOnceForEachStartAtMostWhatTheBaseIsWorth) {
   EXPECT_EQ(claim(anna, "bot", 100'000), 156 + std::max<std::int64_t>(120, 24 * bot_level));
 }
 
+// Rewards that wait together, as after a sync that failed, are each paid in full, in whatever order the
+// attacks were started.
+TEST_F(ServerBases, RewardsThatCameTogetherArePaidInFull) {
+  const auto reward = [&](int bot) {
+    return std::max<std::int64_t>(120, 24 * db.number("SELECT level_city FROM base_bots WHERE id = ?", bot));
+  };
+  ASSERT_GT(reward(8), reward(1));
+  const auto won = [](const char* id, std::int64_t amount) {
+    return json{{"id", id}, {"delta", amount}, {"reason", "battle_win_reward"}};
+  };
+  const std::vector<json> orders[] = {{won("first", reward(8)), won("second", reward(1) / 2)},
+                                      {won("first", reward(1) / 2), won("second", reward(8))}};
+  for (const std::vector<json>& claims : orders) {
+    const TestPlayer player = enrol(claims[0].dump());
+    ask(player, "battle_start", {{"opponent_id", "-8"}});
+    ask(player, "battle_start", {{"opponent_id", "-1"}});
+    now += 600;
+    EXPECT_EQ(ask(player, "sync", sync_fields(claims))["coins"], reward(8) + reward(1) / 2) << claims[0];
+  }
+}
+
 }  // namespace
 }  // namespace parvaz
