@@ -30,11 +30,14 @@ TEST_F(ServerBases, ABaseIsStoredOnlyAsTheEditorCouldMakeItAtItsOwnLevel) {
   const std::string least = least_base;
   const std::pair<std::string, json> cases[] = {
       {least, 13},
-      {least + "B_5:3000:900:1:*", 13},       // a balloon below the entry lane
-      {least + "B_8:980:874:1:*", 13},        // where a machine gun rests on the highest ledge of a mountain
-      {least + "N_1:3000:1330:1:*", 18},      // an emblem weighs 5
-      {"M_1:6400:1330:1.5:*", "bad_layout"},  // a main building, but too few main items
-      {"B_3:10:1330:1:*", "bad_layout"},      // the crafted save that paid as level 10,000
+      {least + "B_5:3000:900:1:*", 13},   // a balloon below the entry lane
+      {least + "B_8:980:874:1:*", 13},    // where a machine gun rests on the highest ledge of a mountain
+      {least + "N_1:3000:1330:1:*", 18},  // an emblem weighs 5
+      {least + "T_10:0:1330:1.2:*T_10:19200:1800:-1.2:*K_7:3000:620:1:*", 13},  // the editor's edges
+      {least + "B_5:3000:850:1:*", 13},                                         // at the lane's edge
+      {least + "B_5:3000:849:1:*", "bad_layout"},
+      {"M_1:6400:1330:1.5:*", "bad_layout"},                 // a main building, but too few main items
+      {"B_3:10:1330:1:*", "bad_layout"},                     // the crafted save that paid as level 10,000
       {"T_10:300:1330:1:*T_10:400:1330:1:*", "bad_layout"},  // no main item at all
       {"B_3:10:1330:1:*B_6:300:1330:1:*B_6:600:1330:1:*B_10:900:1330:1:*B_11:1200:1330:1:*", "bad_layout"},
       {least + "M_1:7000:1330:1.5:*M_1:7400:1330:1.5:*M_1:7800:1330:1.5:*", "bad_layout"},  // four gas tanks
