@@ -9,6 +9,7 @@ namespace {
 
 // How long to wait for an operator's own connection to finish writing.
 constexpr int busy_timeout_ms = 3000;
+constexpr int steps_between_deadline_checks = 1000;  // of SQLite's virtual machine
 
 void check(int result, sqlite3* connection) {
   if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) throw DamagedDatabase(sqlite3_errmsg(connection));
@@ -48,17 +49,28 @@ std::string SqlRows::text(int column) const {
   return {bytes, bytes + sqlite3_column_bytes(statement.get(), column)};
 }
 
-Database::Database(const std::string& path, bool durable) : connection(nullptr, sqlite3_close) {
-  if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); file >= 0)
-    close(file);
+Database::Database(const std::string& path, bool durable, Access access)
+    : connection(nullptr, sqlite3_close) {
+  if (access == Access::write) {
+    if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); file >= 0)
+      close(file);
+  }
 
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
   connection.reset(opened);
   check(result, opened);
   sqlite3_busy_timeout(opened, busy_timeout_ms);
-  if (!durable) run_script("PRAGMA synchronous = OFF");
-  run_script("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+  sqlite3_progress_handler(
+      opened, steps_between_deadline_checks,
+      [](void* self) { return DatabaseClock::now() >= static_cast<Database*>(self)->deadline ? 1 : 0; },
+      this);
+  if (access == Access::read) {
+    run_script("PRAGMA query_only = ON");
+  } else {
+    if (!durable) run_script("PRAGMA synchronous = OFF");
+    run_script("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+  }
   // In KiB. Left at 2,000 it would fill up, over hours of play, with nonces that the system has cached
   // anyway.
   run_script("PRAGMA cache_size = -256");
@@ -76,8 +88,12 @@ int Database::changed_rows() const {
   return sqlite3_changes(connection.get());
 }
 
-SqlTransaction::SqlTransaction(Database& database) : db(database) {
-  db.run_script("BEGIN IMMEDIATE");
+SqlTransaction::SqlTransaction(Database& database, Access access) : db(database) {
+  if (access == Access::write) {
+    db.run_script("BEGIN IMMEDIATE");
+  } else {
+    db.run_script("BEGIN");
+  }
 }
 
 SqlTransaction::~SqlTransaction() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -43,12 +44,18 @@ class SqlRows {
   int bound = 0;
 };
 
+// Whether a connection may write. Readers of a file in WAL mode never wait for its writer, nor it for them.
+enum class Access { write, read };
+
+using DatabaseClock = std::chrono::steady_clock;
+
 // One SQLite file. Values fill the statement's question marks in order; every failure is a DatabaseError.
 class Database {
  public:
   // Creates the file, readable by its owner alone, if there is none. With `durable` a commit waits for
   // the disk.
-  Database(const std::string& path, bool durable);
+  Database(const std::string& path, bool durable, Access access = Access::write);
+  Database(Database&&) = delete;  // its connection knows its address
 
   template <class... Values>
   [[nodiscard]] SqlRows query(Sql sql, const Values&... values) {
@@ -76,16 +83,21 @@ class Database {
 
   std::int64_t last_inserted_id() const;
 
+  // A statement still running at the deadline stops with a DatabaseError; `max()` lets it run.
+  void set_deadline(DatabaseClock::time_point at) { deadline = at; }
+
  private:
   int changed_rows() const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+  DatabaseClock::time_point deadline = DatabaseClock::time_point::max();
 };
 
-// Takes back everything done during its life, unless it is committed.
+// Takes back everything done during its life, unless it is committed. A reading one sees the file as it was
+// at its first statement, and takes no lock from the writer.
 class SqlTransaction {
  public:
-  explicit SqlTransaction(Database& database);
+  explicit SqlTransaction(Database& database, Access access = Access::write);
   SqlTransaction(const SqlTransaction&) = delete;
   SqlTransaction& operator=(const SqlTransaction&) = delete;
   ~SqlTransaction();

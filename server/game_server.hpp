@@ -7,8 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+#include <vector>
+
+#include "server/actions/board_places.hpp"
 #include "server/database.hpp"
 #include "server/pass_hashing.hpp"
+#include "server/quotas.hpp"
 #include "server/server_call.hpp"
 
 namespace parvaz {
@@ -25,28 +30,46 @@ struct ServerSettings {
   ServerClock utc;      // the system's clock when empty
   bool durable = true;  // whether an answer waits until its changes are on the disk
   HashingLimits hashing;
+  std::int64_t board_seconds = 5;  // how old, by `utc`, the places on a board may be
+};
+
+// Who sent a request, as the listener knows it.
+struct RequestOrigin {
+  std::string address;  // the client's; empty when not known
+  DatabaseClock::time_point deadline = DatabaseClock::time_point::max();  // past it, nothing is changed
 };
 
 // The game's server without its sockets: it turns a request into a JSON answer, in one transaction.
-// Any thread may call it; requests are served one at a time.
+// Any thread may call it. Requests that change the database are served one at a time; those that only
+// read it run beside them, each on a connection of its own.
 class GameServer {
  public:
   // Throws DatabaseError when the database cannot be opened.
   explicit GameServer(ServerSettings server_settings);
+  ~GameServer();
 
-  // `target` is the path with its query. `address` is the client's, whose share of the pass hashing it is.
-  std::string get(std::string_view target);
-  std::string post(std::string_view target, std::string_view form_body, const std::string& address = {});
+  // `target` is the path with its query.
+  std::string get(std::string_view target, const RequestOrigin& origin = {});
+  std::string post(std::string_view target, std::string_view form_body, const RequestOrigin& origin = {});
 
  private:
+  class Readers;
+
   std::string serve(std::string_view path, bool posted, std::string_view encoded_fields,
-                    const std::string& address);
-  HashedPass hash_pass(const Route& route, const RequestForm& form, const std::string& address);
+                    const RequestOrigin& origin);
+  nlohmann::json serve_writing(const Route& route, const RequestForm& form, const RequestOrigin& origin,
+                               HashedPass pass);
+  nlohmann::json serve_reading(const Route& route, const RequestForm& form, const RequestOrigin& origin);
+  HashedPass hash_pass(const Route& route, const RequestForm& form, const RequestOrigin& origin);
+  ServerCall call_on(Database& connection, const RequestForm& form, const RequestOrigin& origin);
 
   ServerSettings settings;
-  Database db;
-  std::mutex one_at_a_time;
+  Database db;  // the one that writes
+  std::timed_mutex one_at_a_time;
+  std::unique_ptr<Readers> readers;
   PassHashing hashing;
+  RequestQuotas quotas;
+  BoardPlaces boards;
 };
 
 }  // namespace parvaz

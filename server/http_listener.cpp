@@ -1,5 +1,6 @@
 #include "server/http_listener.hpp"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <netdb.h>
@@ -30,13 +31,34 @@ class GuardedHttpServer final : public httplib::Server {
     watchdog.join();
   }
 
- private:
   using Clock = std::chrono::steady_clock;
+  using Peer = std::pair<std::string, int>;  // address and port
 
+  // Who sent a request, and by when its answer is due.
+  RequestOrigin origin_of(const httplib::Request& request) {
+    RequestOrigin origin{request.remote_addr};
+    {
+      const std::lock_guard lock(mutex);
+      if (const auto due = deadline_by_peer.find({request.remote_addr, request.remote_port});
+          due != deadline_by_peer.end()) {
+        origin.deadline = due->second;
+      }
+    }
+    if (!limits.trusted_proxy.empty() && request.remote_addr == limits.trusted_proxy) {
+      const std::string told = request.get_header_value("X-Real-IP");
+      std::array<unsigned char, sizeof(in6_addr)> parsed{};
+      if (inet_pton(AF_INET, told.c_str(), parsed.data()) == 1 ||
+          inet_pton(AF_INET6, told.c_str(), parsed.data()) == 1)
+        origin.address = told;
+    }
+    return origin;
+  }
+
+ private:
   bool process_and_close_socket(socket_t sock) override {
-    const std::string address = peer_address(sock);
+    const Peer peer = peer_of(sock);
     bool served = false;
-    if (admit(sock, address)) {
+    if (admit(sock, peer)) {
       served = httplib::detail::process_client_socket(
           sock, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
           [this](httplib::Stream& stream) {
@@ -45,43 +67,47 @@ class GuardedHttpServer final : public httplib::Server {
               request.ranges.clear();  // an answer is sent whole or not at all
             });
           });
-      release(sock, address);
+      release(sock, peer);
     }
     ::shutdown(sock, SHUT_RDWR);
     httplib::detail::close_socket(sock);
     return served;
   }
 
-  static std::string peer_address(socket_t sock) {
+  // As the library names it in a request.
+  static Peer peer_of(socket_t sock) {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
     if (::getpeername(sock, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
     std::array<char, NI_MAXHOST> host{};
-    if (::getnameinfo(reinterpret_cast<sockaddr*>(&peer), size, host.data(), host.size(), nullptr, 0,
-                      NI_NUMERICHOST) != 0) {
+    std::array<char, NI_MAXSERV> port{};
+    if (::getnameinfo(reinterpret_cast<sockaddr*>(&peer), size, host.data(), host.size(), port.data(),
+                      port.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
       return {};
     }
-    return host.data();
+    return {host.data(), std::atoi(port.data())};
   }
 
-  bool admit(socket_t sock, const std::string& address) {
+  bool admit(socket_t sock, const Peer& peer) {
     const std::lock_guard lock(mutex);
-    int& open = open_by_address[address];
-    if (open >= limits.connections_per_address) {
-      if (open == 0) open_by_address.erase(address);
+    int& open = open_by_address[peer.first];
+    if (open >= limits.connections_per_address && peer.first != limits.trusted_proxy) {
+      if (open == 0) open_by_address.erase(peer.first);
       return false;
     }
     ++open;
     deadlines[sock] = Clock::now() + limits.whole_request;
+    deadline_by_peer[peer] = deadlines[sock];
     changed.notify_all();
     return true;
   }
 
   // Before the socket is closed, so that the watchdog never touches a number that has been given out anew.
-  void release(socket_t sock, const std::string& address) {
+  void release(socket_t sock, const Peer& peer) {
     const std::lock_guard lock(mutex);
     deadlines.erase(sock);
-    if (--open_by_address[address] == 0) open_by_address.erase(address);
+    deadline_by_peer.erase(peer);
+    if (--open_by_address[peer.first] == 0) open_by_address.erase(peer.first);
   }
 
   // A shut-down socket ends the library's waiting for it at once.
@@ -104,6 +130,7 @@ class GuardedHttpServer final : public httplib::Server {
   std::mutex mutex;  // guards all below
   std::condition_variable changed;
   std::map<socket_t, Clock::time_point> deadlines;
+  std::map<Peer, Clock::time_point> deadline_by_peer;
   std::map<std::string, int> open_by_address;
   bool stopping = false;
   std::thread watchdog;
@@ -120,20 +147,21 @@ constexpr std::size_t longest_path = 100;  // the library's pattern matching rec
 constexpr int status_too_large = 413;
 constexpr int connections_waiting = 1024;
 
-void add_routes(httplib::Server& http, GameServer& server) {
+void add_routes(GuardedHttpServer& http, GameServer& server) {
   // Only a form post gets its body read; the library would take others in without our limit.
-  http.set_pre_routing_handler([&server](const Request& request, Response& response) {
+  http.set_pre_routing_handler([&server, &http](const Request& request, Response& response) {
     if (request.method == "POST" && request.path.size() <= longest_path &&
         !request.is_multipart_form_data()) {
       return Handled::Unhandled;
     }
-    response.set_content(request.method == "GET" ? server.get(request.target) : failure("bad_request").dump(),
+    response.set_content(request.method == "GET" ? server.get(request.target, http.origin_of(request))
+                                                 : failure("bad_request").dump(),
                          json_type);
     return Handled::Handled;
   });
 
   http.Post("[\\s\\S]*",
-            [&server](const Request& request, Response& response, const httplib::ContentReader& read) {
+            [&server, &http](const Request& request, Response& response, const httplib::ContentReader& read) {
               std::string body;
               const bool whole = read([&body](const char* bytes, std::size_t count) {
                 body.append(bytes, count);
@@ -141,7 +169,7 @@ void add_routes(httplib::Server& http, GameServer& server) {
               });
               if (body.size() > largest_request_body) response.status = status_too_large;
               if (whole)
-                response.set_content(server.post(request.path, body, request.remote_addr), json_type);
+                response.set_content(server.post(request.path, body, http.origin_of(request)), json_type);
             });
 
   // Reached with what is not HTTP, or is cut short or too long.

@@ -21,6 +21,9 @@ struct ListenerLimits {
   // then, or read the whole answer, is cut off.
   std::chrono::milliseconds whole_request{10'000};
   int connections_per_address = 8;  // more are closed at once
+  // The address of the proxy in front, if any. Its connections are not capped by address, and the header
+  // X-Real-IP that it sets names the client; nobody else's header is believed.
+  std::string trusted_proxy;
 };
 
 // Serves a GameServer over plain HTTP, on threads of its own, for as long as it lives.

@@ -1,5 +1,8 @@
 // parvaz-server: the game's server on its own, for several players behind a proxy that speaks TLS.
+#include <arpa/inet.h>
+
 #include <CLI/CLI.hpp>
+#include <array>
 #include <csignal>
 #include <ctime>
 #include <functional>
@@ -56,13 +59,15 @@ struct OperatorInput {
   std::int64_t level = 0;
 };
 
-void add_operator_commands(CLI::App& options, std::string& db_file, OperatorInput& input,
+void add_operator_commands(CLI::App& options, std::string& db_file, bool& create, OperatorInput& input,
                            std::function<void()>& command) {
-  const auto with_db = [&db_file](CLI::App* sub) {
+  const auto with_db = [&db_file, &create](CLI::App* sub) {
     sub->add_option("--db", db_file, "The SQLite database")->required();
+    sub->add_flag("--create", create, "Make the database when there is none");
     return sub;
   };
-  const auto database = [&db_file] {
+  const auto database = [&db_file, &create] {
+    check_database_exists(db_file, create);
     GameServer{{.database_file = db_file}};  // brings its tables up to date
     return Database(db_file, true);
   };
@@ -146,6 +151,7 @@ void add_operator_commands(CLI::App& options, std::string& db_file, OperatorInpu
 int main(int argc, char** argv) {
   std::string address = "127.0.0.1:8080";
   std::string db_file;
+  bool create = false;
   std::string key_file;
   parvaz::ListenerLimits limits;
   int request_seconds = static_cast<int>(limits.whole_request.count() / 1000);
@@ -153,7 +159,8 @@ int main(int argc, char** argv) {
   parvaz::OperatorInput input;
   CLI::App options("The server of Parvaz; with a command, a change to its database");
   options.add_option("--listen", address, "HOST:PORT to serve plain HTTP on")->capture_default_str();
-  options.add_option("--db", db_file, "The SQLite database; made if missing");
+  options.add_option("--db", db_file, "The SQLite database");
+  options.add_flag("--create", create, "Make the database when there is none");
   options.add_option("--key-file", key_file, "The request-signing key; made if missing");
   options.add_option("--workers", limits.workers, "Connections served at once")
       ->capture_default_str()
@@ -166,7 +173,18 @@ int main(int argc, char** argv) {
   options.add_option("--request-seconds", request_seconds, "From connecting to the end of the answer")
       ->capture_default_str()
       ->check(CLI::Range(1, 3600));
-  parvaz::add_operator_commands(options, db_file, input, command);
+  options
+      .add_option("--trusted-proxy", limits.trusted_proxy,
+                  "The address of the proxy in front, whose X-Real-IP header names each client")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            std::array<unsigned char, sizeof(in6_addr)> parsed{};
+            const bool numeric = inet_pton(AF_INET, text.c_str(), parsed.data()) == 1 ||
+                                 inet_pton(AF_INET6, text.c_str(), parsed.data()) == 1;
+            return numeric ? std::string{} : "an address such as 127.0.0.1";
+          },
+          "ADDRESS"));
+  parvaz::add_operator_commands(options, db_file, create, input, command);
   options.require_subcommand(0, 1);
   CLI11_PARSE(options, argc, argv);
   limits.whole_request = std::chrono::seconds(request_seconds);
@@ -177,6 +195,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (db_file.empty() || key_file.empty()) throw std::runtime_error("--db and --key-file are required");
+    parvaz::check_database_exists(db_file, create);
     parvaz::serve_until_signalled(parvaz::parse_address(address), db_file, key_file, limits);
   } catch (const std::exception& error) {
     parvaz::log_warning("[server] {}", error.what());

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/storage/files.hpp"
 #include "server/actions/actions.hpp"
 #include "server/schema.hpp"
 
@@ -37,11 +38,19 @@ std::int64_t days_from_civil(std::int64_t year, unsigned month, unsigned day) {
 
 }  // namespace
 
+void check_database_exists(const std::string& file, bool create) {
+  if (!create && !file_exists(file))
+    throw std::runtime_error(fmt::format("there is no database {}; --create makes one", file));
+}
+
 std::int64_t tehran_midnight(const std::string& date) {
   unsigned year = 0, month = 0, day = 0;
   char rest = 0;
-  if (std::sscanf(date.c_str(), "%4u-%2u-%2u%c", &year, &month, &day, &rest) != 3 || month < 1 ||
-      month > 12 || day < 1 || day > 31 || year < 1970) {
+  const bool read = std::sscanf(date.c_str(), "%4u-%2u-%2u%c", &year, &month, &day, &rest) == 3 &&
+                    date.size() == 10 && month >= 1 && month <= 12 && day >= 1 && year >= 1970 && year < 2200;
+  // A day past the month's end would count on into the next month.
+  if (!read || day > days_from_civil(month == 12 ? year + 1 : year, month % 12 + 1, 1) -
+                         days_from_civil(year, month, 1)) {
     throw std::runtime_error(fmt::format("{} is no date like 2026-12-26", date));
   }
   return days_from_civil(year, month, day) * 24 * 3600 - tehran_offset;
@@ -53,8 +62,10 @@ void create_gift_code(Database& db, const GiftCodeOrder& order) {
       order.code.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") ==
           std::string::npos;
   if (!plain) throw std::runtime_error("a code is 1 to 64 letters, digits, '-' and '_'");
-  if (order.coins <= 0 || order.coins > largest_field_number) throw std::runtime_error("--coins is above 0");
-  if (order.uses && *order.uses <= 0) throw std::runtime_error("--uses is above 0");
+  if (order.coins <= 0 || order.coins > largest_operator_amount)
+    throw std::runtime_error(fmt::format("--coins is 1 to {}", largest_operator_amount));
+  if (order.uses && (*order.uses <= 0 || *order.uses > largest_field_number))
+    throw std::runtime_error(fmt::format("--uses is 1 to {}", largest_field_number));
   upgrade_schema(db);
   SqlTransaction transaction(db);
   if (db.number("SELECT 1 FROM gift_codes WHERE code = ?", order.code)) {
@@ -106,9 +117,10 @@ WeeklyPrizeBand parse_prize_band(const std::string& text) {
   char rest = 0;
   if (std::sscanf(text.c_str(), "%ld-%ld:%ld%c", &band.rank_from, &band.rank_to, &band.coin_amount, &rest) !=
           3 ||
-      band.rank_from < 1 || band.rank_to < band.rank_from || band.coin_amount < 0 ||
-      band.coin_amount > largest_field_number) {
-    throw std::runtime_error(fmt::format("{} is no prize band like 1-3:500", text));
+      band.rank_from < 1 || band.rank_to < band.rank_from || band.rank_to > largest_field_number ||
+      band.coin_amount < 0 || band.coin_amount > largest_operator_amount) {
+    throw std::runtime_error(
+        fmt::format("{} is no prize band like 1-3:500, of at most {} coins", text, largest_operator_amount));
   }
   return band;
 }

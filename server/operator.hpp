@@ -11,6 +11,12 @@
 
 namespace parvaz {
 
+// The most coins that a gift code or a weekly prize pays one account.
+inline constexpr std::int64_t largest_operator_amount = 10'000'000;
+
+// Refuses a database file that is not there, a mistyped name, unless it is to be made.
+void check_database_exists(const std::string& file, bool create);
+
 // "2026-12-26": midnight of that day in Tehran, in UTC seconds.
 std::int64_t tehran_midnight(const std::string& date);
 

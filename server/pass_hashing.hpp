@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -16,19 +17,25 @@ struct HashingLimits {
   std::chrono::seconds window{60};
 };
 
+// An address has one pass in line at a time, and the line is served in its order: however many addresses
+// hash, each one's next pass waits for at most one of every other's.
 class PassHashing {
  public:
-  explicit PassHashing(HashingLimits hashing_limits = {}) : limits(hashing_limits) {}
-
-  // Refuses with "too_many_attempts" when as many hashes run already, or the address has had its share.
-  std::string hash(std::string_view pass, std::string_view salt, const std::string& address);
-
- private:
   using Clock = std::chrono::steady_clock;
 
+  explicit PassHashing(HashingLimits hashing_limits = {}) : limits(hashing_limits) {}
+
+  // Refuses with "too_many_attempts" when the address has a pass in line already or has had its share, or
+  // when its turn has not come by the deadline.
+  std::string hash(std::string_view pass, std::string_view salt, const std::string& address,
+                   Clock::time_point deadline = Clock::time_point::max());
+
+ private:
   const HashingLimits limits;
   std::mutex mutex;  // guards all below
+  std::condition_variable turn_changed;
   int running = 0;
+  std::deque<std::string> line;                                              // by address
   std::map<std::string, std::deque<Clock::time_point>, std::less<>> recent;  // by address
 };
 

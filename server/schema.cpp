@@ -169,6 +169,59 @@ CREATE TABLE advert_views (account INTEGER, advert INTEGER, PRIMARY KEY (account
 CREATE TABLE daily_gifts (account INTEGER PRIMARY KEY REFERENCES accounts, day INTEGER NOT NULL);
 
 PRAGMA user_version = 3;
+)sql"},
+                           Sql{R"sql(
+-- The battles that accounts have started: a report counts against one, once, and a won attack pays once,
+-- up to `reward`, what the rival's base was worth at the start (0 for a rival without a base).
+-- `outcome`: 0 none yet, 1 an attack won, 2 an attack lost, 3 a duel reported.
+CREATE TABLE battles (
+  id      INTEGER PRIMARY KEY AUTOINCREMENT,
+  account INTEGER NOT NULL REFERENCES accounts,
+  rival   INTEGER NOT NULL,
+  started INTEGER NOT NULL,
+  reward  INTEGER NOT NULL,
+  outcome INTEGER NOT NULL DEFAULT 0,
+  paid    INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX battles_by_account ON battles (account, started);
+
+-- When each account last began an endless battle; its weekly score is bounded by the time since.
+CREATE TABLE endless_starts (account INTEGER PRIMARY KEY REFERENCES accounts, started INTEGER NOT NULL);
+
+-- The bases stored before the server held them to the editor's rules, which its start goes through once.
+CREATE TABLE bases_to_rule (account INTEGER PRIMARY KEY);
+INSERT INTO bases_to_rule SELECT account FROM bases WHERE city_info != '';
+
+PRAGMA user_version = 4;
+)sql"},
+                           Sql{R"sql(
+-- What the boards and the searches read in order, so that they cost the same at any number of accounts.
+CREATE INDEX accounts_by_score ON accounts (score, id);
+CREATE INDEX bases_by_defense ON bases (defense_medal, account);
+CREATE INDEX bases_by_courage ON bases (courage_medal, account);
+CREATE INDEX bases_by_wins ON bases (wins, account);
+CREATE INDEX bases_to_attack ON bases (level_city, account) WHERE city_info != '';
+CREATE INDEX weekly_scores_by_place ON weekly_scores (week, score DESC, ts, account);
+
+-- The name as it is compared: letters that look alike folded to one (names.cpp). A name changed by hand loses
+-- its key, and is compared as it is until the server's next start fills the key in.
+ALTER TABLE accounts ADD COLUMN name_key TEXT NOT NULL DEFAULT '';
+CREATE INDEX accounts_by_name_key ON accounts (name_key);
+CREATE TRIGGER accounts_name_changed AFTER UPDATE OF name ON accounts
+  BEGIN UPDATE accounts SET name_key = '' WHERE id = NEW.id; END;
+
+-- The guessing client's address (`address_group`), which is closed after too many wrong guesses.
+ALTER TABLE wrong_guesses ADD COLUMN address TEXT NOT NULL DEFAULT '';
+CREATE INDEX wrong_guesses_by_address ON wrong_guesses (address, account);
+CREATE INDEX wrong_guesses_by_account ON wrong_guesses (account);
+CREATE INDEX wrong_guesses_by_device ON wrong_guesses (device);
+CREATE INDEX wrong_guesses_by_age ON wrong_guesses (ts);
+
+-- The redeeming client's address, for the codes that only so many accounts may use.
+ALTER TABLE gift_redemptions ADD COLUMN address TEXT NOT NULL DEFAULT '';
+CREATE INDEX gift_redemptions_by_address ON gift_redemptions (code, address);
+
+PRAGMA user_version = 5;
 )sql"}};
 
 }  // namespace

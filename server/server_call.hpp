@@ -55,6 +55,9 @@ struct HashedPass {
   std::string hash;  // empty when the account has no pass
 };
 
+class BoardPlaces;
+struct RequestQuotas;
+
 // One request, inside its transaction.
 struct ServerCall {
   Database& db;
@@ -64,6 +67,9 @@ struct ServerCall {
   std::int64_t account = 0;  // whose token came with the request; 0 in actions that need none
   HashedPass pass;           // for the actions that take one
   std::string_view signing_key = {};
+  std::string address = {};  // the client's share of the network (`address_group`); empty when unknown
+  RequestQuotas* quotas = nullptr;
+  BoardPlaces* boards = nullptr;
 };
 
 }  // namespace parvaz

@@ -1,7 +1,6 @@
-#include <fmt/core.h>
-
 #include "server/access.hpp"
 #include "server/actions/actions.hpp"
+#include "server/quotas.hpp"
 #include "server/secrets.hpp"
 
 namespace parvaz {
@@ -10,15 +9,15 @@ namespace {
 using nlohmann::json;
 
 constexpr int account_code_digits = 8;  // with its prefix, all that the player's input field takes
-constexpr int first_pilot_number = 100;
 
 std::int64_t create_account(ServerCall& call) {
   while (!call.db.run("INSERT INTO accounts (code) VALUES (?) ON CONFLICT (code) DO NOTHING",
                       "PLR-" + random_text("0123456789", account_code_digits))) {
   }
   const std::int64_t account = call.db.last_inserted_id();
-  call.db.run("UPDATE accounts SET name = ? WHERE id = ?",
-              fmt::format("خلبان {}", first_pilot_number + account), account);
+  const std::string name = default_name(account);
+  call.db.run("UPDATE accounts SET name = ? WHERE id = ?", name, account);
+  call.db.run("UPDATE accounts SET name_key = ? WHERE id = ?", name_key(name), account);
   call.db.run("INSERT INTO bases (account) VALUES (?)", account);
   call.db.run("INSERT INTO devices VALUES (?, ?)", call.device, account);
   return account;
@@ -28,9 +27,15 @@ std::int64_t create_account(ServerCall& call) {
 
 // A device that has been here before gets its account back. There is something to restore only once the
 // account has synced: until then the device knows more than we do.
+// New accounts are rationed by address.
 json serve_register(ServerCall& call) {
   std::int64_t account = account_of_device(call);
-  if (account == 0) account = create_account(call);
+  if (account == 0) {
+    Quota& registrations = call.quotas->registrations;
+    if (registrations.used_up(call.address, call.now)) throw Refusal{"too_many_attempts"};
+    registrations.count(call.address, call.now);
+    account = create_account(call);
+  }
   const std::string token = issue_token(call, account);
 
   SqlRows row = call.db.query("SELECT code, coins, name, synced FROM accounts WHERE id = ?", account);

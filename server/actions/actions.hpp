@@ -15,6 +15,12 @@ nlohmann::json full_account_state(ServerCall& call);
 
 // names.cpp
 nlohmann::json serve_rename(ServerCall& call);
+// What names are compared by: ASCII case and the letters that pass for one another folded away.
+std::string name_key(std::string_view name);
+// "خلبان N", which the account is given at registration and no other may take.
+std::string default_name(std::int64_t account);
+// For the accounts named before names had keys.
+void fill_name_keys(Database& db);
 
 // coins.cpp
 std::int64_t coin_balance(ServerCall& call);
@@ -55,13 +61,15 @@ inline constexpr std::int64_t seconds_per_week = 7 * 24 * 3600;
 inline constexpr std::int64_t first_week_start = 2 * 24 * 3600 - (3 * 3600 + 30 * 60);
 std::int64_t week_of(std::int64_t utc);
 std::int64_t week_start(std::int64_t week);
+nlohmann::json serve_weekly_start(ServerCall& call);
 nlohmann::json serve_weekly_submit(ServerCall& call);
 nlohmann::json serve_weekly_claim(ServerCall& call);
 nlohmann::json serve_weekly_claim_reward(ServerCall& call);
 
 // duels.cpp
+// The server's own duel players stand apart from the accounts: their ids start here.
+inline constexpr std::int64_t first_duel_bot_id = 1'000'000'000;
 nlohmann::json serve_battle_find(ServerCall& call);
-nlohmann::json serve_duel_report(ServerCall& call);
 // Counts a battle won or lost in the caller's record; returns the change of its score.
 std::int64_t count_battle(ServerCall& call, bool won);
 
@@ -96,13 +104,26 @@ nlohmann::json serve_base_save(ServerCall& call);
 nlohmann::json serve_user_medal(ServerCall& call);
 // The members `base` and `battle` of an account.
 nlohmann::json base_and_battle_records(ServerCall& call, std::int64_t account);
+// Coins that a won attack on a base of that level pays at three stars.
+std::int64_t base_reward(std::int64_t level_city);
+// Holds the bases stored before the server kept to the editor's rules to those rules, once.
+void keep_bases_to_rules(Database& db);
+
+// battles.cpp
+nlohmann::json serve_battle_report(ServerCall& call);
+nlohmann::json serve_duel_report(ServerCall& call);
+// A battle start: what the account may then report, and be paid, for a battle against that rival.
+void open_battle(ServerCall& call, std::int64_t rival);
+// The coins that an attack's reward, claimed as a coin event, is paid: at most the reward of the latest
+// won attack that the server started and has not paid, and nothing without one.
+std::int64_t attack_payout(ServerCall& call, std::int64_t claimed);
+inline constexpr std::string_view attack_reward_reason = "battle_win_reward";
 
 // rivals.cpp
 nlohmann::json serve_player_info(ServerCall& call);
 nlohmann::json serve_find_rival(ServerCall& call);
 nlohmann::json serve_friend_find(ServerCall& call);
 nlohmann::json serve_revenge(ServerCall& call);
-nlohmann::json serve_battle_report(ServerCall& call);
 nlohmann::json serve_anime(ServerCall& call);
 nlohmann::json serve_frind(ServerCall& call);
 

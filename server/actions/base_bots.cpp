@@ -1,5 +1,7 @@
 #include "server/actions/base_bots.hpp"
 
+#include "core/base_rules.hpp"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@ namespace {
 
 struct BasePart {
   std::string_view kind;
-  int weight;  // to the base's level
   double scale = 1;
   double half_width = 0;  // of its drawing at scale 1, which is also its outline's
 };
@@ -27,16 +28,15 @@ constexpr double within_group = 6;
 constexpr double between_groups = 500;
 constexpr int group_size = 5;  // buildings after the gas tank in a row, before the next gap
 
-constexpr BasePart gas_tank{"M_1", 5, 1.5, 60};
-constexpr BasePart buildings[] = {{"M_5", 2, 1, 78},   {"M_2", 2, 1.6, 52},  {"M_6", 2, 1, 76},
-                                  {"M_8", 3, 1.5, 62}, {"M_10", 3, 1.5, 84}, {"M_9", 6, 1.5, 66},
-                                  {"M_7", 4, 1.5, 56}, {"M_4", 5, 1.5, 88},  {"M_3", 5, 1.6, 104},
-                                  {"M_2", 2, 1.6, 52}, {"M_5", 2, 1, 78},    {"M_6", 2, 1, 76}};
+constexpr BasePart gas_tank{"M_1", 1.5, 60};
+constexpr BasePart buildings[] = {{"M_5", 1, 78},    {"M_2", 1.6, 52}, {"M_6", 1, 76},   {"M_8", 1.5, 62},
+                                  {"M_10", 1.5, 84}, {"M_9", 1.5, 66}, {"M_7", 1.5, 56}, {"M_4", 1.5, 88},
+                                  {"M_3", 1.6, 104}, {"M_2", 1.6, 52}, {"M_5", 1, 78},   {"M_6", 1, 76}};
 
 // What a base of each strength adds to its defence, in order. The long-range launcher is left to the
 // players' own bases: its missile cannot be shaken off, and it fires across the whole room.
-constexpr BasePart defences[] = {{"B_10", 3},      {"B_4", 0},  {"B_7", 0}, {"B_6", 5, 1.5},
-                                 {"B_11", 5, 1.3}, {"B_12", 3}, {"B_8", 0}, {"B_13", 0}};
+constexpr BasePart defences[] = {{"B_10"},      {"B_4"},  {"B_7"}, {"B_6", 1.5},
+                                 {"B_11", 1.3}, {"B_12"}, {"B_8"}, {"B_13"}};
 
 // The launchers stand among the buildings they guard, between two neighbours of a row, the long-range one
 // first; they push nothing, and nothing pushes them.
@@ -60,12 +60,11 @@ constexpr std::array<Bot, 8> bots{{{"سرباز صفر", 1, 0},
 
 struct BotBase {
   std::string city_info;
-  int level = 0;
+  int level = 0;  // by the editor's rules, as a player's base
 };
 
 void add(BotBase& base, const BasePart& part, double x) {
   base.city_info += fmt::format("{}:{}:{}:{}:*", part.kind, std::round(x), drop_height, part.scale);
-  base.level += part.weight;
 }
 
 // Strength 1 holds a gas tank and four buildings, the fewest that a base may have; each further strength one
@@ -103,7 +102,8 @@ BotBase bot_base(int strength) {
   for (std::size_t index = 0; index < among.size() && 2 * index < gaps.size(); ++index) {
     add(base, *among[index], gaps[2 * index]);
   }
-  add(base, {"T_10", 0, 1.2}, first_x + 200);
+  add(base, {"T_10", 1.2}, first_x + 200);
+  base.level = base_worth(read_base_layout(base.city_info).records).level;
   return base;
 }
 

@@ -2,10 +2,14 @@
 // weekly challenge. The server's own players, the duel's bots, stand on every board beside the accounts.
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "core/older_token.hpp"
 #include "engine/storage/digest.hpp"
 #include "server/access.hpp"
 #include "server/actions/actions.hpp"
+#include "server/actions/board_places.hpp"
 
 namespace parvaz {
 namespace {
@@ -15,35 +19,31 @@ using nlohmann::json;
 constexpr std::int64_t listed_rows = 100;
 constexpr std::int64_t clock_tolerance_seconds = 24 * 3600;
 
-// Each query lists the best `listed_rows` and the asking account, by place; its columns are the place,
-// name, board score, defence and courage medals, avatar, rank badge and jet.
-// The server's own players stand among them under negative ids, their figures drawn from their strength
-// (server/README.md gives the rule); `bot_score` is what ranks them on this board.
-#define PARVAZ_BOARD(score, bot_score)                                                            \
-  "WITH board AS (SELECT a.id, a.name, " score                                                    \
-  " AS points, coalesce(b.defense_medal, 0) AS defense, coalesce(b.courage_medal, 0) AS courage," \
-  " a.avatar_id, a.minutes, a.jet_id FROM accounts AS a LEFT JOIN bases AS b ON b.account = a.id" \
-  " WHERE a.name != ''"                                                                           \
-  " UNION ALL SELECT -id, name, " bot_score                                                       \
-  ", strength / 100, strength / 150, (id - 1) % 6,"                                               \
-  " strength / 150, CAST(substr(jets, length(rtrim(jets, '0123456789')) + 1) AS INTEGER)"         \
-  " FROM bots),"                                                                                  \
-  " placed AS (SELECT *, row_number() OVER (ORDER BY points DESC, id) AS place FROM board)"       \
-  " SELECT place, name, points, defense, courage, avatar_id, minutes, jet_id, id FROM placed"     \
-  " WHERE place <= ? OR id = ? ORDER BY place"
+// The server's own players stand on every board under negative ids, their figures drawn from their
+// strength (server/README.md gives the rule). Both queries of a board's figures give, in this order, the
+// name, score, defence and courage medals, avatar, rank badge, jet and air battles won.
+constexpr Sql account_figures{
+    "SELECT a.name, a.score, coalesce(b.defense_medal, 0), coalesce(b.courage_medal, 0), a.avatar_id,"
+    " a.minutes, a.jet_id, coalesce(b.wins, 0) FROM accounts AS a LEFT JOIN bases AS b ON b.account = a.id"
+    " WHERE a.id = ?"};
+constexpr Sql bot_figures{
+    "SELECT name, strength * 4, strength / 100, strength / 150, (id - 1) % 6, strength / 150,"
+    " CAST(substr(jets, length(rtrim(jets, '0123456789')) + 1) AS INTEGER), strength / 60 FROM bots"
+    " WHERE id = ?"};
 
 struct Board {
   std::string_view type;
-  Sql query;
+  int points;      // the column of the figures that ranks the board
+  Sql places;      // every account's id and points
+  Sql bot_places;  // ... and every bot's
 };
 
 constexpr Board boards[] = {
-    {"Score", PARVAZ_BOARD("a.score", "strength * 4")},
-    {"DefenseMedal", PARVAZ_BOARD("coalesce(b.defense_medal, 0)", "strength / 100")},
-    {"CourageMedal", PARVAZ_BOARD("coalesce(b.courage_medal, 0)", "strength / 150")},
-    {"AirBattle", PARVAZ_BOARD("coalesce(b.wins, 0)", "strength / 60")},
+    {"Score", 1, "SELECT id, score FROM accounts", "SELECT -id, strength * 4 FROM bots"},
+    {"DefenseMedal", 2, "SELECT account, defense_medal FROM bases", "SELECT -id, strength / 100 FROM bots"},
+    {"CourageMedal", 3, "SELECT account, courage_medal FROM bases", "SELECT -id, strength / 150 FROM bots"},
+    {"AirBattle", 7, "SELECT account, wins FROM bases", "SELECT -id, strength / 60 FROM bots"},
 };
-#undef PARVAZ_BOARD
 
 const Board& board_of(std::string_view type, bool older) {
   for (const Board& board : boards) {
@@ -52,55 +52,102 @@ const Board& board_of(std::string_view type, bool older) {
   throw Refusal{"bad_request"};
 }
 
-// The board's score stands in `Score`, beside both medals: the medal boards rank by a medal.
-json board_row(const SqlRows& row, std::string_view type) {
-  const bool medal_board = type == "DefenseMedal" || type == "CourageMedal";
-  return {{"Rank", row.number(0)},
-          {"Name", row.text(1)},
-          {"Score", medal_board ? 0 : row.number(2)},
-          {"DefenseMedal", row.number(3)},
-          {"CourageMedal", row.number(4)},
-          {"Guild", "-"},
-          {"AvatarID", row.number(5)},
-          {"Minutes", row.number(6)},
-          {"JetID", row.number(7)}};
+struct Figures {
+  std::int64_t points = 0;
+  json row;  // without its place
+};
+
+// The figures of an account, or of a bot when the id is negative; nothing when there is none.
+std::optional<Figures> figures_of(Database& db, const Board& board, std::int64_t id) {
+  SqlRows row = id < 0 ? db.query(bot_figures, -id) : db.query(account_figures, id);
+  if (!row.next()) return std::nullopt;
+  // The board's score stands in `Score`, beside both medals: the medal boards rank by a medal.
+  const bool medal_board = board.type == "DefenseMedal" || board.type == "CourageMedal";
+  return Figures{row.number(board.points),
+                 {{"Name", row.text(0)},
+                  {"Score", medal_board ? 0 : row.number(board.points)},
+                  {"DefenseMedal", row.number(2)},
+                  {"CourageMedal", row.number(3)},
+                  {"Guild", "-"},
+                  {"AvatarID", row.number(4)},
+                  {"Minutes", row.number(5)},
+                  {"JetID", row.number(6)}}};
 }
 
-// The best rows, then the asking account's own, which is unranked (place 0) without a name or an account.
-json board_rows(ServerCall& call, std::string_view type, bool older) {
-  const Board& board = board_of(type, older);
-  json rows = json::array();
-  json own;
-  SqlRows row = call.db.query(board.query, listed_rows, call.account);
-  while (row.next()) {
-    if (row.number(0) <= listed_rows) rows.push_back(board_row(row, type));
-    if (call.account != 0 && row.number(8) == call.account) own = board_row(row, type);
+json placed(json row, std::int64_t place) {
+  row["Rank"] = place;
+  return row;
+}
+
+bool ranks_higher(const BoardPlace& one, const BoardPlace& other) {
+  return one.points != other.points ? one.points > other.points : one.id < other.id;
+}
+
+BoardSnapshot take_snapshot(Database& db, std::string_view type) {
+  const Board& board = board_of(type, false);
+  BoardSnapshot snapshot;
+  for (const Sql sql : {board.places, board.bot_places}) {
+    for (SqlRows row = db.query(sql); row.next();) snapshot.places.push_back({row.number(1), row.number(0)});
   }
-  if (own.is_null()) {
-    own = {{"Rank", 0},    {"Name", ""},    {"Score", 0},   {"DefenseMedal", 0}, {"CourageMedal", 0},
-           {"Guild", "-"}, {"AvatarID", 0}, {"Minutes", 0}, {"JetID", 0}};
-    SqlRows account = call.db.query(
-        "SELECT name, score, avatar_id, minutes, jet_id FROM accounts WHERE id = ?", call.account);
-    if (account.next()) {
-      own.update({{"Name", account.text(0)},
-                  {"Score", type == "Score" ? account.number(1) : 0},
-                  {"AvatarID", account.number(2)},
-                  {"Minutes", account.number(3)},
-                  {"JetID", account.number(4)}});
+  std::ranges::sort(snapshot.places, ranks_higher);
+  snapshot.best_rows = json::array();
+  for (std::size_t at = 0; at < snapshot.places.size() && std::ssize(snapshot.best_rows) < listed_rows;
+       ++at) {
+    if (std::optional<Figures> figures = figures_of(db, board, snapshot.places[at].id)) {
+      snapshot.best_rows.push_back(placed(std::move(figures->row), std::ssize(snapshot.best_rows) + 1));
     }
   }
-  rows.push_back(own);
+  return snapshot;
+}
+
+// The best rows, then the asking account's own, placed as it now stands among the others.
+json board_rows(ServerCall& call, std::string_view type, bool older) {
+  const Board& board = board_of(type, older);
+  const std::shared_ptr<const BoardSnapshot> snapshot =
+      call.boards->of(board.type, call.db, call.now, take_snapshot);
+  json rows = snapshot->best_rows;
+  std::optional<Figures> own = figures_of(call.db, board, call.account);
+  if (!own) throw Refusal{"invalid_token"};
+  rows.push_back(placed(std::move(own->row), snapshot->place_of({own->points, call.account})));
   return rows;
 }
 
-// The token is not required: a player without an account still sees the board.
-std::int64_t account_if_known(ServerCall& call) {
-  try {
-    return call.form.has("token") && !call.form.text("token").empty() ? account_of_token(call) : 0;
-  } catch (const Refusal&) {
-    return 0;
-  }
+}  // namespace
+
+std::int64_t BoardSnapshot::place_of(BoardPlace place) const {
+  // The account's own entry, if it was there, stands at or behind it: points only grow.
+  return std::ranges::lower_bound(places, place, ranks_higher) - places.begin() + 1;
 }
+
+std::shared_ptr<const BoardSnapshot> BoardPlaces::of(std::string_view type, Database& reader,
+                                                     std::int64_t now, Builder build) {
+  std::unique_lock lock(mutex);
+  const auto fresh = [&] {
+    const auto found = latest.find(type);
+    return found != latest.end() && found->second->taken_at > now - freshness;
+  };
+  built.wait(lock, [&] { return fresh() || !building[std::string(type)] || latest.contains(type); });
+  if (fresh() || building[std::string(type)]) return latest.find(type)->second;
+  building[std::string(type)] = true;
+  lock.unlock();
+  std::shared_ptr<BoardSnapshot> taken;
+  try {
+    taken = std::make_shared<BoardSnapshot>(build(reader, type));
+    taken->taken_at = now;
+  } catch (...) {
+    lock.lock();
+    building[std::string(type)] = false;
+    built.notify_all();
+    throw;
+  }
+  lock.lock();
+  latest[std::string(type)] = taken;
+  building[std::string(type)] = false;
+  built.notify_all();
+  return taken;
+}
+
+namespace {
 
 json prize_bands(ServerCall& call, std::int64_t week) {
   json bands = json::array();
@@ -121,7 +168,6 @@ json prize_bands(ServerCall& call, std::int64_t week) {
 }  // namespace
 
 json serve_ranking(ServerCall& call) {
-  call.account = account_if_known(call);
   return success({{"list", board_rows(call, call.form.text("type"), false)}});
 }
 
@@ -132,6 +178,7 @@ json serve_older_ranking(ServerCall& call) {
   const std::string expected = older_token(older_keys(call.signing_key), call.form.text("device_id"), ts);
   if (expected.empty() || !secrets_equal(call.form.text("Token"), expected)) throw Refusal{"bad_signature"};
   call.account = account_of_device(call);
+  if (call.account == 0) throw Refusal{"invalid_token"};
   return board_rows(call, call.form.text("type"), true);
 }
 
@@ -148,8 +195,9 @@ json serve_weekly_leaderboard(ServerCall& call) {
   // A bot's week scores its strength and up to six tenths more, which moves with the week.
   const std::int64_t week = call.form.number("challenge_id");
   SqlRows row = call.db.query(
-      "WITH week AS (SELECT w.account AS id, a.name, w.score, w.ts, a.avatar_id, a.minutes, a.jet_id"
-      " FROM weekly_scores AS w JOIN accounts AS a ON a.id = w.account WHERE w.week = ?1"
+      "WITH week AS (SELECT * FROM (SELECT w.account AS id, a.name, w.score, w.ts, a.avatar_id, a.minutes,"
+      " a.jet_id FROM weekly_scores AS w JOIN accounts AS a ON a.id = w.account WHERE w.week = ?1"
+      " ORDER BY w.score DESC, w.ts, w.account LIMIT ?2)"
       " UNION ALL SELECT -id, name, strength + strength * ((?1 * 31 + id * 17) % 7) / 10, 0, (id - 1) % 6,"
       " strength / 150, CAST(substr(jets, length(rtrim(jets, '0123456789')) + 1) AS INTEGER) FROM bots)"
       " SELECT row_number() OVER (ORDER BY score DESC, ts, id), name, score, avatar_id, minutes, jet_id"

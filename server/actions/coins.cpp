@@ -26,9 +26,12 @@ bool coin_event_counted(ServerCall& call, std::string_view id) {
 std::size_t count_sent_coin_events(ServerCall& call) {
   const nlohmann::json events = call.form.array("coin_events");
   for (const nlohmann::json& event : events) {
-    count_coin_event(call, identifier_member(event, "id"),
-                     number_member(event, "delta", -largest_field_number),
-                     identifier_member(event, "reason"));
+    const std::string id = identifier_member(event, "id");
+    const std::string reason = identifier_member(event, "reason");
+    std::int64_t delta = number_member(event, "delta", -largest_field_number);
+    // An attack's reward is not what the device says but what the server started.
+    if (reason == attack_reward_reason && !coin_event_counted(call, id)) delta = attack_payout(call, delta);
+    count_coin_event(call, id, delta, reason);
   }
   return events.size();
 }

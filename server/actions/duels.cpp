@@ -10,8 +10,6 @@ using nlohmann::json;
 
 namespace {
 
-// The server's own players stand apart from the accounts: their ids start here.
-constexpr std::int64_t first_bot_id = 1'000'000'000;
 constexpr std::int64_t score_for_win = 10;
 constexpr std::int64_t score_for_loss = 5;
 
@@ -32,14 +30,17 @@ std::int64_t bot_jet(std::string_view jets, std::int64_t pick) {
 
 }  // namespace
 
-// Another player, never the caller; without one, a bot of the server's.
+// Another player, never the caller; without one, a bot of the server's. The first account from a random id
+// on, so that the pick never sorts the accounts.
 json serve_battle_find(ServerCall& call) {
-  SqlRows player = call.db.query(
-      "SELECT a.id, a.name, a.avatar_id, a.jet_id, b.air_score, b.wins, b.losses FROM accounts a"
-      " JOIN bases b ON b.account = a.id WHERE a.id != ? AND a.name != '' AND a.id NOT IN (SELECT account FROM bans)"
-      " ORDER BY RANDOM() LIMIT 1",
-      call.account);
-  if (player.next()) {
+  const std::int64_t from = call.db.number("SELECT abs(random() % (SELECT max(id) + 1 FROM accounts))");
+  for (const std::int64_t start : {from, std::int64_t{0}}) {
+    SqlRows player = call.db.query(
+        "SELECT a.id, a.name, a.avatar_id, a.jet_id, b.air_score, b.wins, b.losses FROM accounts a"
+        " JOIN bases b ON b.account = a.id WHERE a.id >= ? AND a.id != ? AND a.name != ''"
+        " AND a.id NOT IN (SELECT account FROM bans) ORDER BY a.id LIMIT 1",
+        start, call.account);
+    if (!player.next()) continue;
     return success({{"opponent",
                      {{"id", player.number(0)},
                       {"name", player.text(1)},
@@ -53,7 +54,7 @@ json serve_battle_find(ServerCall& call) {
       call.db.query("SELECT id, name, strength, jets, ABS(RANDOM()) FROM bots ORDER BY RANDOM() LIMIT 1");
   if (!bot.next()) throw Refusal{"not_found"};
   return success({{"opponent",
-                   {{"id", first_bot_id + bot.number(0)},
+                   {{"id", first_duel_bot_id + bot.number(0)},
                     {"name", bot.text(1)},
                     {"avatar_id", bot.number(0) % 12},
                     {"jet_id", bot_jet(bot.text(3), bot.number(4))},
@@ -70,11 +71,6 @@ std::int64_t count_battle(ServerCall& call, bool won) {
       won ? 1 : 0, won ? 0 : 1, won ? score_for_win : -score_for_loss, call.account);
   const std::int64_t after = base_and_battle_records(call, call.account).at("battle").at("air_score");
   return after - before;
-}
-
-json serve_duel_report(ServerCall& call) {
-  count_battle(call, call.form.number("won", 0, 1) == 1);
-  return success({{"battle", base_and_battle_records(call, call.account).at("battle")}});
 }
 
 }  // namespace parvaz

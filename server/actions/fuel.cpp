@@ -96,11 +96,13 @@ json serve_fuel_status(ServerCall& call) {
   return with_fuel_block(call, success());
 }
 
+// Whoever the rival is, the battle costs the same; it is the one that a report and a reward may then name.
 json serve_battle_start(ServerCall& call) {
-  call.form.number("opponent_id", -largest_field_number);  // whoever it is, the battle costs the same
+  const std::int64_t rival = call.form.number("opponent_id", -largest_field_number);
   const StoredFuel fuel = load_fuel(call);
   if (fuel.amount < units_per_battle) return with_fuel_block(call, failure("no_fuel"));
   change_fuel(call, fuel, -units_per_battle);
+  open_battle(call, rival);
   return with_fuel_block(call, success());
 }
 

@@ -2,11 +2,14 @@
 // account once, whichever of its two endpoints asks.
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <variant>
 
 #include "server/access.hpp"
 #include "server/actions/actions.hpp"
+#include "server/quotas.hpp"
 
 namespace parvaz {
 namespace {
@@ -16,6 +19,8 @@ using nlohmann::json;
 constexpr std::int64_t seconds_per_day = 24 * 3600;
 constexpr std::int64_t tehran_offset = 3 * 3600 + 30 * 60;
 constexpr std::size_t longest_code = 64;
+// Of a code that only so many accounts may use: accounts are cheap to make, addresses are not.
+constexpr std::int64_t limited_uses_per_address = 3;
 
 struct GiftCode {
   std::string code;
@@ -36,17 +41,38 @@ std::optional<std::string> gift_refusal(ServerCall& call, const std::string& cod
   if (row.number(7) == 0 && row.number(1) != call.account) return "not_yours";
   if (call.now < row.number(2)) return "not_started";
   if (row.number(6) == 0 && call.now >= row.number(3)) return "expired";
-  if (row.number(5) == 0 && row.number(4) <= 0) return "exhausted";
+  if (row.number(5) == 0 &&
+      (row.number(4) <= 0 || call.db.number("SELECT count(*) FROM gift_redemptions"
+                                            " WHERE code = ? AND address = ?",
+                                            code, call.address) >= limited_uses_per_address)) {
+    return "exhausted";
+  }
   return std::nullopt;
+}
+
+// A code is guessed by the account, the device and the address at once; each is closed after so many wrong
+// codes.
+std::array<std::string, 3> guessers(ServerCall& call) {
+  return {fmt::format("account {}", call.account), "device " + call.device, "address " + call.address};
 }
 
 // Takes one use of the code for the account, or refuses.
 std::variant<GiftCode, std::string> take_gift(ServerCall& call, std::string_view typed) {
   std::string code{typed};
   std::erase(code, ' ');
-  if (code.empty() || code.size() > longest_code) return std::string{"invalid_code"};
-  if (auto refusal = gift_refusal(call, code)) return *refusal;
-  call.db.run("INSERT INTO gift_redemptions VALUES (?, ?, ?)", code, call.account, call.now);
+  Quota& wrong_codes = call.quotas->wrong_gift_codes;
+  const std::array<std::string, 3> guesser = guessers(call);
+  if (std::ranges::any_of(guesser,
+                          [&](const std::string& key) { return wrong_codes.used_up(key, call.now); }))
+    return std::string{"too_many_attempts"};
+  std::optional<std::string> refusal =
+      code.empty() || code.size() > longest_code ? "invalid_code" : gift_refusal(call, code);
+  if (refusal == "invalid_code") {
+    for (const std::string& key : guesser) wrong_codes.count(key, call.now);
+  }
+  if (refusal) return *refusal;
+  call.db.run("INSERT INTO gift_redemptions (code, account, ts, address) VALUES (?, ?, ?, ?)", code,
+              call.account, call.now, call.address);
   call.db.run("UPDATE gift_codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left IS NOT NULL",
               code);
   return GiftCode{code, call.db.number("SELECT coins FROM gift_codes WHERE code = ?", code)};

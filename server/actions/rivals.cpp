@@ -1,5 +1,5 @@
 // Rivals for base attacks: the players' own bases and the bot players' beside them, found at random or by
-// name, and the attacks that are reported won or lost.
+// name.
 #include <algorithm>
 
 #include <optional>
@@ -14,17 +14,11 @@ using nlohmann::json;
 
 constexpr std::int64_t stars_of_top_rank = 693;
 constexpr std::int64_t top_rank = 28;
-constexpr std::int64_t reward_per_level = 6 * 4;  // a multiple of 6, so that a third and a half are whole
-constexpr std::int64_t least_reward = 6 * 20;
 constexpr std::int64_t level_reach =
     12;  // of a rival's base level from the requester's, while there are such
 
 std::int64_t rank_of_stars(std::int64_t stars) {
   return std::clamp<std::int64_t>(stars, 0, stars_of_top_rank) * top_rank / stars_of_top_rank;
-}
-
-std::int64_t reward_for(std::int64_t level_city) {
-  return std::max(least_reward, reward_per_level * level_city);
 }
 
 std::int64_t stars_of(ServerCall& call, std::int64_t account) {
@@ -51,7 +45,7 @@ json rival_record(ServerCall& call, std::int64_t user_id) {
             {"Level", rank},
             {"Minutes", 1 + rank * 18 / top_rank},
             {"JetID", bot.number(7)},
-            {"Reward", reward_for(bot.number(3))}};
+            {"Reward", base_reward(bot.number(3))}};
   }
   SqlRows row = call.db.query(
       "SELECT a.name, a.avatar_id, b.city_info, b.level_city, b.defense_medal, b.courage_medal, a.jet_id,"
@@ -69,18 +63,34 @@ json rival_record(ServerCall& call, std::int64_t user_id) {
           {"Level", rank_of_stars(stars_of(call, user_id))},
           {"Minutes", row.number(7)},
           {"JetID", row.number(6)},
-          {"Reward", reward_for(row.number(3))}};
+          {"Reward", base_reward(row.number(3))}};
+}
+
+// A stored base of another player, not banned, at `level` and from the account `from` on; else the first.
+std::optional<std::int64_t> base_at_level(ServerCall& call, std::int64_t requester, std::int64_t level,
+                                          std::int64_t from) {
+  for (const std::int64_t start : {from, std::int64_t{0}}) {
+    SqlRows found = call.db.query(
+        "SELECT account FROM bases WHERE city_info != '' AND level_city = ? AND account >= ? AND account != ?"
+        " AND account NOT IN (SELECT account FROM bans) ORDER BY account LIMIT 1",
+        level, start, requester);
+    if (found.next()) return found.number(0);
+  }
+  return std::nullopt;
 }
 
 // Bases that can be attacked: a player's stored one near the requester's own base level, never the
-// requester's; without one, the bot whose base is nearest that level.
+// requester's; without one, the bot whose base is nearest that level. The pick starts at a random level
+// and account and follows the index from there, so that it never sorts the bases.
 std::int64_t pick_rival(ServerCall& call, std::int64_t requester) {
   const std::int64_t own_level = call.db.number("SELECT level_city FROM bases WHERE account = ?", requester);
-  SqlRows near = call.db.query(
-      "SELECT account FROM bases WHERE account != ? AND city_info != '' AND account NOT IN (SELECT account FROM bans)"
-      " AND level_city BETWEEN ? AND ? ORDER BY random() LIMIT 1",
-      requester, own_level - level_reach, own_level + level_reach);
-  if (near.next()) return near.number(0);
+  const std::int64_t levels = 2 * level_reach + 1;
+  const std::int64_t first = call.db.number("SELECT abs(random() % ?)", levels);
+  const std::int64_t from = call.db.number("SELECT abs(random() % (SELECT max(account) + 1 FROM bases))");
+  for (std::int64_t step = 0; step < levels; ++step) {
+    const std::int64_t level = own_level - level_reach + (first + step) % levels;
+    if (const std::optional<std::int64_t> found = base_at_level(call, requester, level, from)) return *found;
+  }
   SqlRows bot =
       call.db.query("SELECT -id FROM base_bots ORDER BY abs(level_city - ?), random() LIMIT 1", own_level);
   if (bot.next()) return bot.number(0);
@@ -91,13 +101,20 @@ std::int64_t pick_rival(ServerCall& call, std::int64_t requester) {
 std::optional<std::int64_t> rival_named(ServerCall& call, const std::string& name, std::int64_t requester) {
   if (name.empty()) return std::nullopt;
   SqlRows player = call.db.query(
-      "SELECT a.id FROM accounts a JOIN bases b ON b.account = a.id WHERE a.name = ? AND a.id != ?"
-      " AND b.city_info != '' LIMIT 1",
-      name, requester);
+      "SELECT a.id FROM accounts a JOIN bases b ON b.account = a.id WHERE (a.name_key = ? OR (a.name_key = '' AND a.name = ?))"
+      " AND a.id != ? AND b.city_info != '' LIMIT 1",
+      name_key(name), name, requester);
   if (player.next()) return player.number(0);
   SqlRows bot = call.db.query("SELECT -id FROM base_bots WHERE name = ? LIMIT 1", name);
   if (bot.next()) return bot.number(0);
   return std::nullopt;
+}
+
+// The older panel's attack sends no battle start, so its search opens the battle that the attack may report.
+json older_attack(ServerCall& call, std::int64_t rival) {
+  json record = rival_record(call, rival);
+  if (call.account != 0) open_battle(call, rival);
+  return record;
 }
 
 json no_one() {
@@ -131,36 +148,19 @@ json serve_friend_find(ServerCall& call) {
   return found ? rival_record(call, *found) : no_one();
 }
 
-// An attack's end. The older attack sends no battle start, and a retried report counts again, so each one
-// stands by itself. It counts in the attacker's record as a duel does; a win also raises the attacker's
-// courage and adds a loss to the attacked player's base, and a lost attack raises the defender's medal.
-json serve_battle_report(ServerCall& call) {
-  const std::int64_t rival = call.form.number("opponent_id", -largest_field_number);
-  const bool won = call.form.number("won", 0, 1) == 1;
-  if (rival == call.account) throw Refusal{"bad_request"};
-  const std::int64_t delta = count_battle(call, won);
-  if (won) {
-    call.db.run("UPDATE bases SET courage_medal = courage_medal + 1 WHERE account = ?", call.account);
-    if (rival > 0) call.db.run("UPDATE bases SET losses = losses + 1 WHERE account = ?", rival);
-  } else if (rival > 0) {
-    call.db.run("UPDATE bases SET defense_medal = defense_medal + 1 WHERE account = ?", rival);
-  }
-  return success(
-      {{"score_delta", delta}, {"battle", base_and_battle_records(call, call.account).at("battle")}});
-}
-
 // The older search, unsigned: a random base for the device's account, or the named player's.
 json serve_anime(ServerCall& call) {
   call.form.number("type", 0, 1);
-  return rival_record(call, pick_rival(call, account_of_device(call)));
+  call.account = account_of_device(call);
+  return older_attack(call, pick_rival(call, call.account));
 }
 
 // The revenge of the older panel: the base of the player named, as a rival; never the requester's own.
 json serve_revenge(ServerCall& call) {
-  if (call.form.number("type", 0, 1) == 0) return rival_record(call, pick_rival(call, call.account));
+  if (call.form.number("type", 0, 1) == 0) return older_attack(call, pick_rival(call, call.account));
   const std::int64_t target = call.form.number("target", -largest_field_number);
   if (target == call.account || target == 0) throw Refusal{"bad_request"};
-  return rival_record(call, target);
+  return older_attack(call, target);
 }
 
 json serve_frind(ServerCall& call) {

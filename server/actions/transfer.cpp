@@ -11,9 +11,11 @@ using nlohmann::json;
 
 constexpr int link_code_digits = 6;
 constexpr int link_code_seconds = 600;
-// Within the window. A stranger's guesses close the stranger's device long before they close the account
-// to its owner.
+// Within the window. A stranger's guesses close the stranger's device and address; many, from many
+// addresses, close the account to those addresses alone. The device that holds the account is closed by
+// nobody's guesses but its own.
 constexpr int wrong_guesses_by_device = 5;
+constexpr int wrong_guesses_by_address = 20;
 constexpr int wrong_guesses_at_account = 50;
 constexpr int guess_window_seconds = 600;
 constexpr std::size_t shortest_pass = 6;
@@ -26,9 +28,17 @@ std::int64_t named_account(ServerCall& call) {
 void refuse_after_too_many_guesses(ServerCall& call, std::int64_t account) {
   call.db.run("DELETE FROM wrong_guesses WHERE ts <= ?", call.now - guess_window_seconds);
   if (call.db.number("SELECT count(*) FROM wrong_guesses WHERE device = ?", call.device) >=
-          wrong_guesses_by_device ||
-      (account != 0 && call.db.number("SELECT count(*) FROM wrong_guesses WHERE account = ?", account) >=
-                           wrong_guesses_at_account)) {
+      wrong_guesses_by_device) {
+    throw Refusal{"too_many_attempts"};
+  }
+  if (account != 0 && account_of_device(call) == account) return;
+  if (call.db.number("SELECT count(*) FROM wrong_guesses WHERE address = ?", call.address) >=
+          wrong_guesses_by_address ||
+      (account != 0 &&
+       call.db.number("SELECT count(*) FROM wrong_guesses WHERE account = ?", account) >=
+           wrong_guesses_at_account &&
+       call.db.number("SELECT 1 FROM wrong_guesses WHERE address = ? AND account = ?", call.address,
+                      account))) {
     throw Refusal{"too_many_attempts"};
   }
 }
@@ -39,7 +49,8 @@ json take_over_account(ServerCall& call, Proof proves) {
   const std::int64_t account = named_account(call);
   refuse_after_too_many_guesses(call, account);
   if (!proves(account)) {
-    call.db.run("INSERT INTO wrong_guesses VALUES (?, ?, ?)", call.device, account, call.now);
+    call.db.run("INSERT INTO wrong_guesses (device, account, ts, address) VALUES (?, ?, ?, ?)", call.device,
+                account, call.now, call.address);
     return failure("invalid_code");
   }
 

@@ -2,7 +2,7 @@
 
 #include "base/base_piece.hpp"
 #include "base/editor_state.hpp"
-#include "core/base_layout.hpp"
+#include "core/base_rules.hpp"
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "core/ui/overlays.hpp"
@@ -33,12 +33,13 @@ int rebuild_base(Game& game, std::string_view layout) {
   if (read.skipped > 0) log_warning("[base] {} records of the stored base were left out", read.skipped);
   BaseEditor& editor = game.state<BaseEditor>();
   int worth = 0;
-  for (const BaseRecord& record : read.records) {
+  // No kind beyond its stock, and nothing that fires in the entry lane, whatever was stored.
+  for (const BaseRecord& record : keep_to_base_rules(read.records)) {
     auto* piece = game.world.spawn<BasePiece>(record.kind, record.at, {.depth = loaded_depth});
     if (!piece) continue;
     piece->settle_as_stored(record.scale);
     editor.placed.emplace_back(piece);
-    worth += piece->row().price;
+    worth += piece->row().rules().price;
   }
   return worth;
 }

@@ -67,13 +67,13 @@ BasePiece::BasePiece(const Spawn& spawn)
     if (kind == Kind::B_3) frame = random.whole(0, frame_count() - 1);
     editor.selected_obj = {};
     --editor.stock_of(kind_row);
-    editor.save_item += kind_row.price;
-    editor.levelup += kind_row.weight;
+    editor.save_item += kind_row.rules().price;
+    editor.levelup += kind_row.rules().weight;
     if (is_emblem(kind_row)) editor.nmad_ok = true;
   } else {
     place = false;
   }
-  if (kind_row.counted) count_timer.start(count_delay);
+  if (kind_row.rules().counted) count_timer.start(count_delay);
 
   for (const Vec2 offset : mountain_ledges(kind))
     ledges.emplace_back(world.spawn(Kind::place_def_itm, position + offset));
@@ -183,6 +183,8 @@ void BasePiece::let_go(Vec2 gui_point) {
     }
   }
   place = false;
+  // Nothing that fires is let go in the lane where an attack's jet comes in.
+  position = kept_to_base_rules(kind, position);
   if (kind_row.rest == RestRule::never_falls) return;
   gravity = fall_gravity;
   if (kind == Kind::T_11) set_speed_y(fall_gravity);
@@ -266,8 +268,8 @@ void BasePiece::on_destroy() {
   place = false;
   gravity = 0;
   ++editor.stock_of(kind_row);
-  editor.save_item -= kind_row.price;
-  editor.levelup -= kind_row.weight;
+  editor.save_item -= kind_row.rules().price;
+  editor.levelup -= kind_row.rules().weight;
   if (is_emblem(kind_row)) editor.nmad_ok = false;
   if (ItemCard* card = world.first<ItemCard>(kind_row.card)) card->let_go_of_piece();
   if (kind == Kind::B_5) game.particles.clear_effects();

@@ -8,7 +8,7 @@ namespace parvaz {
 void BaseEditor::reset() {
   *this = {};
   open = true;
-  for (const PieceKind& row : piece_kinds()) stock_of(row) = row.stock;
+  for (const PieceKind& row : piece_kinds()) stock_of(row) = row.rules().stock;
 }
 
 int editor_coins_left(Game& game) {

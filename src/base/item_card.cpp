@@ -34,7 +34,8 @@ bool ItemCard::shown() const {
 
 bool ItemCard::enabled() const {
   BaseEditor& editor = game.state<BaseEditor>();
-  return shown() && kind_row.price <= editor_coins_left(game) && editor.stock[piece_index(kind_row)] > 0;
+  return shown() && kind_row.rules().price <= editor_coins_left(game) &&
+         editor.stock[piece_index(kind_row)] > 0;
 }
 
 Vec2 ItemCard::centre() const {
@@ -73,7 +74,7 @@ void ItemCard::draw_gui(Canvas& canvas) const {
                  {.sprite = kind_row.sprite,
                   .label = text,
                   .stock = editor.stock[piece_index(kind_row)],
-                  .price = kind_row.price,
+                  .price = kind_row.rules().price,
                   .coins_left = editor_coins_left(game),
                   .selected = select},
                  centre());

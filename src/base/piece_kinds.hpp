@@ -1,5 +1,5 @@
 // The 59 kinds of piece that a base is built of, and the item cards that offer them: one row each. The editor
-// and the base battles read the same rows.
+// and the base battles read the same rows; what the pieces cost and are worth is core's, as the server's.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/base_rules.hpp"
 #include "core/kinds.hpp"
 #include "engine/asset_name.hpp"
 #include "engine/geometry.hpp"
@@ -43,11 +44,7 @@ struct PieceKind {
   SpriteName sprite;  // the piece, and the picture on its card
   std::string_view label;
   BarTab tab;
-  int slot;              // on the bar, 0 the rightmost
-  int stock;             // pieces of the kind that one base holds at most
-  int price;             // coins
-  int weight = 0;        // added to the base's level
-  bool counted = false;  // a main item: the save needs more than four
+  int slot;  // on the bar, 0 the rightmost
   RestRule rest = RestRule::ground_lift;
   double lift = 2;            // px a frame that it rises out of its support
   bool contact_lift = false;  // is pushed up out of the ground on every frame of overlap
@@ -56,6 +53,9 @@ struct PieceKind {
   Vec2 scale{1, 1};
   double raised = 0;  // px above its place that it is made
   DepthRule depth = DepthRule::usual;
+
+  // Its stock, price, weight and whether it is a main item, which the server keeps to as well.
+  const BasePieceRule& rules() const { return base_piece_rule(kind); }
 };
 
 // A gas tank's time on a mountain grows by a step on every frame of overlap; past the limit it goes.

@@ -6,7 +6,7 @@
 #include "base/base_piece.hpp"
 #include "base/editor_state.hpp"
 #include "battle/battle_state.hpp"
-#include "core/base_layout.hpp"
+#include "core/base_rules.hpp"
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "core/sounds.hpp"
@@ -97,18 +97,21 @@ void SaveButton::save() {
     if (const Instance* piece = placed.get())
       records.push_back({piece->kind, piece->position, piece->scale.x});
   }
-  const std::string city_info = write_base_layout(records);
-  save_cost = editor.save_item;
+  // As the server stores it: within the editor's room, and clear of the attack's entry lane.
+  const std::string city_info = write_base_layout(keep_to_base_rules(records));
   late = false;
-  request = SendApiRequest(game, "base_save",
-                           {{"city_info", city_info}, {"level_city", std::to_string(editor.levelup)}},
-                           [this](const ApiAnswer& answer) { answered(answer.succeeded()); });
+  request = SendApiRequest(
+      game, "base_save", {{"city_info", city_info}, {"level_city", std::to_string(editor.levelup)}},
+      [this, balances_before = game.state<CoinLedger>().balances_adopted](const ApiAnswer& answer) {
+        answered(answer, balances_before);
+      });
   log_info("[base] BASE_SAVE sent len={}", city_info.size());
   cli = State::saving;
   time_out.start(save_wait_frames);
 }
 
-void SaveButton::answered(bool good) {
+void SaveButton::answered(const ApiAnswer& answer, int balances_before) {
+  const bool good = answer.succeeded();
   time_out.cancel();
   log_info("[base] BASE_SAVE reply {}{}", good ? "success" : "failure", late ? " after the time-out" : "");
   if (!good) {
@@ -121,7 +124,7 @@ void SaveButton::answered(bool good) {
   }
   late = false;
   cli = State::saved;
-  settle();
+  settle(answer, balances_before);
   sync_run(game);
   play_sfx(game, "buy_sound2_sp"_sound, 4);
   game.dialogs.show_message("پايگاه با موفقيت ايجاد شد");
@@ -129,24 +132,22 @@ void SaveButton::answered(bool good) {
   world.go_to(Room::room4);
 }
 
-// The credit that the loader gave comes off again, and the ledger is told what the base gained or lost.
-void SaveButton::settle() {
+// The credit that the loader gave comes off again. The server has charged what the base gained, or refunded
+// what it lost, with the layout itself, so the balance is the server's: the answer's, unless a sync or a
+// purchase may have crossed it, when a fresh sync settles it.
+void SaveButton::settle(const ApiAnswer& answer, int balances_before) {
   CoinLedger& ledger = game.state<CoinLedger>();
   Wallet& wallet = game.state<Wallet>();
-  const int bonus = std::exchange(ledger.coin_edit_bonus, 0);
-  wallet.coin1 -= bonus;
-  const int net = save_cost - bonus;
-  if (net > 0 && !coin_spend(game, net, "base_build")) {
-    const int taken = std::clamp(net, 0, std::max(0, wallet.coin1));
-    wallet.coin1 -= taken;
-    save_coins(game);
-    coin_event_push(game, -taken, "base_build");
-  } else if (net < 0) {
-    coin_earn(game, -net, "base_refund");
-  } else if (net == 0) {
-    save_coins(game);
+  wallet.coin1 -= std::exchange(ledger.coin_edit_bonus, 0);
+  const std::optional<int> coins = answer["coins"].whole(-largest_number);
+  const bool crossed =
+      game.state<AccountSync>().sync_in_progress() || ledger.balances_adopted != balances_before;
+  if (coins && !crossed) {
+    coin_adopt_balance(game, *coins);
+  } else {
+    sync_afresh(game);
   }
-  log_info("[base] BASE_SAVE coin1={} net={}", wallet.coin1, net);
+  log_info("[base] BASE_SAVE coin1={}", wallet.coin1);
 }
 
 void SaveButton::timed_out() {

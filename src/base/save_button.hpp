@@ -6,6 +6,7 @@
 #include "engine/net/http.hpp"
 #include "engine/world/instance.hpp"
 #include "engine/world/timer.hpp"
+#include "online/api_client.hpp"
 
 namespace parvaz {
 
@@ -27,8 +28,8 @@ class SaveButton final : public Instance {
   void draw_gui(Canvas& canvas) const override;
 
   void save();
-  void answered(bool good);
-  void settle();
+  void answered(const ApiAnswer& answer, int balances_before);
+  void settle(const ApiAnswer& answer, int balances_before);
   void timed_out();
 
   State cli = State::ready;
@@ -41,7 +42,6 @@ class SaveButton final : public Instance {
   double pulse = 0;
   double appear = 0;
   int anim_time = 0;
-  int save_cost = 0;
   bool late = false;  // the wait has timed out, though the request may yet be answered
   HttpRequest request;
   Timer time_out{*this, [this] { timed_out(); }};

@@ -41,7 +41,8 @@ void read_older_jet(const SaveRecord& stored, JetValues& values) {
 
 void load_fleet(Game& game) {
   Fleet& fleet = game.state<Fleet>() = {};
-  fleet.air_select = read_or_create(game, selected_jet_file, selected_jet_key, fleet.air_select);
+  const SaveRecord fresh = with_both_fillers(SaveRecord{}.set(selected_jet_key, fleet.air_select));
+  fleet.air_select = read_or_create(game, selected_jet_file, fresh).whole(selected_jet_key, fleet.air_select);
   if (const auto stored = game.saves.read(older_select_file); stored && stored->has(older_select_key)) {
     fleet.older_select = stored->whole(older_select_key);
   }

@@ -30,8 +30,8 @@ struct Opponent {
   int power = 0;
   double score = 0;  // shown beside the name
   int stars = 1;
-  int level = 0;  // the hint it was generated for
-  int difficulty = 1;
+  int level = 0;       // the hint it was generated for
+  int difficulty = 2;  // of every red fighter; a record that names none flies at 2
   std::vector<OpponentWingman> wingmen;
   int total_power = 0;
   int reward_coins = 0;

@@ -104,6 +104,11 @@ void ctl_click(Game& game) {
   play_sfx(game, "click_speed"_sound, 3);
 }
 
+double keyed_control_opacity(const Game& game) {
+  constexpr double see_through = 0.35;
+  return game.input.real_touch_seen() ? 1 : see_through;
+}
+
 void draw_key_cap(Canvas& canvas, const Game& game, Control control, Vec2 centre) {
   constexpr double corner = 6;
   if (game.input.real_touch_seen()) return;

@@ -54,6 +54,11 @@ const Touch& set_control_touch(Game& game, Control control, bool down, Vec2 at);
 // What every control of a battle answers a press with.
 void ctl_click(Game& game);
 
+// The opacity of the controls that keys stand in for, the stick and the weapon buttons: for a player on keys
+// or the mouse the battlefield shows through them, and a touch of the screen brings them back whole. Their
+// key caps and counts are drawn whole either way.
+double keyed_control_opacity(const Game& game);
+
 // The control's key on a small cap, lit while it is held. Nothing once a real touch has been seen.
 void draw_key_cap(Canvas& canvas, const Game& game, Control control, Vec2 centre);
 // The same over the top-left corner of a button, where a long name grows inward.

@@ -79,11 +79,14 @@ class FlyingShowcase final : public Showcase {
     position = base + polar(bob_amplitude * sin_deg(bob_phase), bob_axis);
   }
 
-  // By the older hangar's choice, or the card of the jet that flies.
+  // By the older hangar's choice, or the card of the jet that flies. A catalog jet without a card keeps the
+  // picture it has; only a selection that is no catalog jet is read in the older numbering.
   void choose_picture() {
-    const int id = older_selected_id(game).value_or(game.state<Fleet>().air_select);
-    if (id >= first_older_id && id < first_older_id + std::ssize(older_pictures)) {
-      sprite = older_pictures[id - first_older_id];
+    const int flying = game.state<Fleet>().air_select;
+    std::optional<int> id = older_selected_id(game);
+    if (!id && !jet_find_config(flying)) id = flying;
+    if (id && *id >= first_older_id && *id < first_older_id + std::ssize(older_pictures)) {
+      sprite = older_pictures[*id - first_older_id];
     }
   }
 

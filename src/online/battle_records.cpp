@@ -91,7 +91,8 @@ std::optional<BattleOpponent> read_battle_opponent(JsonView opponent) {
   StrictReader reader;
   BattleOpponent read;
   read.id = static_cast<std::int64_t>(reader.need(opponent["id"].number(1, 9e15)));
-  read.name = reader.need(opponent["name"].text());
+  // A player without a name is still one to meet; the duel keeps the call sign it made for him.
+  if (opponent["name"].exists()) read.name = reader.need(opponent["name"].text());
   const auto optional_whole = [&](std::string_view field, int& into) {
     if (!opponent[field].exists()) return;
     const auto value = opponent[field].whole();

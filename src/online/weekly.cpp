@@ -43,6 +43,13 @@ void weekly_claim_request(Game& game) {
                          const ApiAnswer& answer) { on_claim_answer(game, answer, balances_before); });
 }
 
+void weekly_battle_started(Game& game) {
+  if (!game.state<Account>().ready() || !game.device.online()) return;
+  game.state<WeeklyChallenge>().start_request =
+      SendApiRequest(game, "weekly_start", {},
+                     [](const ApiAnswer& answer) { log_info("[weekly] start -> {}", answer.outcome()); });
+}
+
 void weekly_submit_score(Game& game, double score) {
   HttpRequest& request = game.state<WeeklyChallenge>().submit_request;
   if (!(score > 0) || !game.state<Account>().ready() || !game.device.online() || request.pending()) return;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/battle/attack_intro.hpp"
 #include "base/battle/attack_referee.hpp"
 #include "base/battle/battle_pieces.hpp"
 #include "base/battle/older_search.hpp"
@@ -15,12 +16,18 @@
 #include "base/piece_kinds.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/kills.hpp"
+#include "core/base_rules.hpp"
+#include "core/fleet.hpp"
+#include "core/jet_catalog.hpp"
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "core/wallet.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/registry.hpp"
+#include "engine/world/room_file.hpp"
 #include "engine/world/world.hpp"
+#include "online/api_client.hpp"
+#include "online/battle_records.hpp"
 #include "online/fuel.hpp"
 #include "server/database.hpp"
 #include "tests/online/online_test.hpp"
@@ -193,9 +200,9 @@ TEST_F(BaseBattleTest, OtherItemsGoWhenTheirHealthIsGone) {
 TEST_F(BaseBattleTest, ABlastZoneTakesTenToTwentyFromABuilding) {
   fight_over(Room::desghi_room_attack2,
              "M_5:600:1300:1:*M_5:1200:1300:1:*M_5:1800:1300:1:*M_5:2400:1300:1:*M_5:3000:1300:1:*"
-             "M_5:3600:1300:1:*");
+             "M_6:3600:1300:1:*");
   std::vector<Health*> buildings;
-  for (Instance& building : world().each(Kind::M_5)) {
+  for (Instance& building : world().each(Kind::M_1)) {
     buildings.push_back(&dynamic_cast<Health&>(building));
     world().spawn(Kind::ex5_obj, building.position);
   }
@@ -283,6 +290,27 @@ TEST_F(BaseBattleTest, ABalloonBurstsOnANearJet) {
   phone.step(2);
   EXPECT_FALSE(world().exists(Kind::B_5));
   EXPECT_DOUBLE_EQ(health.joon, before - 20);
+}
+
+// The entry lane is wide enough: a balloon at its edge does not reach any jet where it can come in lowest,
+// while one placed inside it would; placing a stored base moves such a balloon out.
+TEST_F(BaseBattleTest, ABalloonBelowTheEntryLaneMissesAnEnteringJet) {
+  for (int jet_id = 0; jet_id < jet_count; ++jet_id) {
+    for (const double height : {base_entry_lane_bottom, 600.0}) {
+      ASSERT_TRUE(phone.open(Room::desghi_room_attack2));
+      phone.state<Fleet>().air_select = jet_id;
+      if (height == base_entry_lane_bottom) {
+        place_battle_base(world(), "B_5:3000:600:1:*");  // moved to the lane's edge
+      } else {
+        place_battle_piece(world(), {Kind::B_5, {3000, height}, 1});
+      }
+      ASSERT_NE(world().spawn(Kind::obj_airplane, {3000, 350}), nullptr);
+      ++battle().freezes;
+      phone.step(20);
+      EXPECT_EQ(world().exists(Kind::B_5), height == base_entry_lane_bottom) << jet_id << " " << height;
+      battle().freezes = 0;
+    }
+  }
 }
 
 // Every piece that falls comes to rest on the ground, the gun mount with its gun.
@@ -515,6 +543,43 @@ namespace {
 const Vec2 main_button = search_layout({1920, 1080}).main_button.centre();
 const Vec2 friends_button = search_layout({1920, 1080}).friends_button.centre();
 
+// Whichever search found the rival, the medallion counts down a second a number, shows the fight word for its
+// flash's 24 frames while the battle begins behind the panels, and then "VS" while they open. Without the
+// search's snapshot (the older search) the rival's card takes its badge from the current rival, and neither
+// card shows a rank title.
+TEST_F(BaseBattleTest, TheIntroCountsDownToTheFightWord) {
+  using Centre = AttackIntro::Centre;
+  for (const bool snapshot : {false, true}) {
+    world().open(Room::level1_room, {.size = {1920, 1080}, .view_size = {1920, 1080}});
+    game().state<CurrentRival>() = {.name = "سیمرغ", .badge = 7};
+    if (snapshot) {
+      game().state<VsSnapshot>() = {.city_info = "", .opp = {.name = "سیمرغ", .rank = 12}, .held = true};
+    }
+    const Handle<AttackIntro> intro = world().create<AttackIntro>(Kind::draw_ui_playe_net, {});
+    EXPECT_EQ(intro->rival_card().rank, snapshot ? 12 : 7);
+    EXPECT_EQ(intro->rival_card().titled, snapshot);
+    EXPECT_EQ(intro->own_card().titled, snapshot);
+    std::vector<std::pair<std::pair<Centre, int>, int>> runs;  // what it showed, for how many frames
+    for (int frame = 0; frame < 1200 && intro; ++frame) {
+      phone.step();
+      if (!intro) break;
+      const std::pair shown{intro->centre_shows(), intro->countdown_ticks()};
+      if (runs.empty() || runs.back().first != shown) runs.push_back({shown, 0});
+      ++runs.back().second;
+    }
+    EXPECT_FALSE(intro);
+    ASSERT_EQ(runs.size(), 9u) << snapshot;
+    EXPECT_EQ(runs[0].first, std::pair(Centre::vs, 0));
+    EXPECT_EQ(runs[1].first, std::pair(Centre::count, 0));
+    for (int tick = 1; tick <= 5; ++tick) {
+      EXPECT_EQ(runs[static_cast<std::size_t>(tick) + 1], std::pair(std::pair(Centre::count, tick), 60));
+    }
+    EXPECT_EQ(runs[7], std::pair(std::pair(Centre::fight, 6), 24));
+    EXPECT_EQ(runs[8].first, std::pair(Centre::vs, 0));
+    EXPECT_TRUE(world().exists(Kind::obj_airplane));
+  }
+}
+
 // A random search's answer that comes late, while the attack on a rival found by name is being started,
 // leaves that rival in place: the intro attacks the base that the server is told of and pays for.
 TEST_F(BaseBattleTest, ALateRivalDoesNotReplaceTheOneBeingAttacked) {
@@ -607,6 +672,52 @@ TEST_F(BaseBattleTest, AFailedStartForgetsTheSnapshot) {
   phone.step(60);
   EXPECT_FALSE(game().state<VsSnapshot>().held);
   EXPECT_FALSE(world().exists(Kind::draw_ui_playe_net));
+}
+
+// The way an unmodified game once came to 720,000 coins: a colluding account saved a crafted base of level
+// 10,000 without a counted piece, and the attacker found it by name and won three attacks at the first tick.
+// The crafted save is refused, and three attacks on the base that stands pay its honest reward, three times.
+TEST_F(BaseBattleTest, AttacksOnAColludersBasePayOnlyTheHonestReward) {
+  TestDevice colluder{network};
+  colluder.go_online();
+  colluder.settle();
+  std::string refused;
+  HttpRequest requests[] = {
+      SendApiRequest(colluder.game(), "rename", {{"name", "Accomplice"}}, [](const ApiAnswer&) {}),
+      SendApiRequest(colluder.game(), "base_get", {{"target", "0"}}, [](const ApiAnswer&) {}),
+      SendApiRequest(colluder.game(), "base_save",
+                     {{"city_info", "T_10:3000:1372:1.2:*"}, {"level_city", "10000"}},
+                     [&](const ApiAnswer& answer) { refused = answer.error(); })};
+  colluder.settle();
+  EXPECT_EQ(refused, "bad_layout");
+  const int honest_reward = 24 * 10;  // the starter base that stands, of level 10
+
+  const int before = phone.coins();
+  for (int attack = 0; attack < 3; ++attack) {
+    ASSERT_TRUE(phone.open(Room::room_serch_online));
+    phone.step(10);
+    phone.tap(friends_button);
+    game().input.set_typed_text("Accomplice");
+    phone.step();
+    phone.press(Key::enter);
+    auto* search = world().first<RivalSearch>(Kind::obj_find_rival_controller);
+    ASSERT_TRUE(phone.step_until([&] { return search->attack_button(); }, 600));
+    EXPECT_EQ(game().state<CurrentRival>().reward, honest_reward);
+    phone.tap(main_button);
+    ASSERT_TRUE(phone.step_until([&] { return world().exists(Kind::obj_airplane); }, 20 * second));
+    phone.step(second);
+    for (Instance& building : world().each(Kind::M_1)) dynamic_cast<Health&>(building).joon = 0;
+    ASSERT_TRUE(phone.step_until([&] { return world().exists(Kind::win_obj1); }, 5 * second));
+    EXPECT_EQ(battle().win_star, 3);
+    phone.step(200);
+    phone.tap({960, 717});
+    ASSERT_TRUE(phone.step_until([&] { return world().room() == Room::room_serch_online; }, 5 * second));
+    phone.settle();
+    EXPECT_EQ(phone.state<BattleRecords>().battle_report.status, RequestStatus::success);
+  }
+  phone.sync();
+  EXPECT_EQ(phone.coins(), before + 3 * honest_reward);
+  EXPECT_EQ(server_coins(), before + 3 * honest_reward);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/core.h>
+
 #include "base/base_loader.hpp"
 #include "base/base_piece.hpp"
 #include "base/editor_state.hpp"
@@ -11,6 +13,7 @@
 #include "base/save_button.hpp"
 #include "battle/battle_state.hpp"
 #include "core/base_layout.hpp"
+#include "core/base_rules.hpp"
 #include "core/menu_state.hpp"
 #include "core/rooms.hpp"
 #include "core/ui/back_button.hpp"
@@ -180,22 +183,59 @@ TEST_F(BaseEditorTest, OnlyTheRebuiltPiecesAreCredited) {
   EXPECT_EQ(editor_coins_left(game()), 2500);
 }
 
+// The server charges what the base gained with its layout, and the game takes the server's balance.
 TEST_F(BaseEditorTest, ASaveChargesWhatTheBaseGainedOnce) {
   ASSERT_TRUE(load_editor());
   drag(card(0), {900, 600});
   phone.step(60);
+  meddle("base_save", {.arrivals = {0, 10}});  // and the network repeats it
   tap_save();
   ASSERT_TRUE(phone.step_until([&] { return world().room() == Room::room4; }, 200));
   EXPECT_EQ(phone.coins(), 2500);
   EXPECT_EQ(phone.state<CoinLedger>().coin_edit_bonus, 0);
-  const std::vector<CoinEvent>& queue = phone.state<CoinLedger>().coin_event_queue;
-  ASSERT_FALSE(queue.empty());
-  EXPECT_EQ(queue.back().delta, -500);
-  EXPECT_EQ(queue.back().reason, "base_build");
+  for (const CoinEvent& event : phone.state<CoinLedger>().coin_event_queue)
+    EXPECT_NE(event.reason, "base_build");
   const std::string stored = stored_layout();
   EXPECT_EQ(read_base_layout(stored).records.size(), 8u);
   phone.settle();
   EXPECT_EQ(server_coins(), 2500);
+  EXPECT_EQ(phone.coins(), 2500);
+}
+
+// A save whose answer is lost has been paid for all the same: the next visit credits the stored pieces, but
+// they were charged, so leaving them or taking them away comes to the honest balance.
+TEST_F(BaseEditorTest, ALostSaveAnswerGivesNoFreePieces) {
+  ASSERT_TRUE(load_editor());
+  drag(card(0), {900, 600});
+  phone.step(60);
+  meddle("base_save", {.answer_delay = RequestFate::never});
+  tap_save();
+  phone.step(20 * frames_per_second + 2);
+  EXPECT_EQ(world().first<SaveButton>(Kind::ui_draq_obj_save)->state(), SaveButton::State::ready);
+  phone.press(Key::enter);  // the apology
+  ASSERT_FALSE(game().dialogs.is_open());
+  leave_by_back();
+  EXPECT_EQ(read_base_layout(stored_layout()).records.size(), 8u);  // the server kept the new base
+  phone.sync();
+  EXPECT_EQ(phone.coins(), 2500);
+
+  meddle("base_save", {});
+  ASSERT_TRUE(load_editor());
+  EXPECT_EQ(editor_coins_left(game()), 2500);
+  phone.step(60);
+  Instance* tank = nullptr;  // the one placed before: taken away again, it is refunded
+  for (Instance& piece : world().each(Kind::M_1)) {
+    if (piece.kind == Kind::M_1) tank = &piece;
+  }
+  ASSERT_NE(tank, nullptr);
+  drag(world().room_to_gui(tank->box().centre()), {400, 128});
+  phone.step(30);
+  tap_save();
+  ASSERT_TRUE(phone.step_until([&] { return world().room() == Room::room4; }, 200));
+  phone.settle();
+  EXPECT_EQ(read_base_layout(stored_layout()).records.size(), 7u);
+  EXPECT_EQ(phone.coins(), 3000);
+  EXPECT_EQ(server_coins(), 3000);
 }
 
 TEST_F(BaseEditorTest, ASaveThatSucceedsAfterTheWaitIsStillSettled) {
@@ -370,6 +410,33 @@ TEST_F(BaseEditorTest, MainBuildingsPushEachOtherApart) {
   EXPECT_EQ(gas_tanks[0]->position.y, gas_tanks[1]->position.y);
 }
 
+// A balloon is not let go where an attack's jet comes in, and a stored base opens with no kind beyond its
+// stock, whatever the text held.
+TEST_F(BaseEditorTest, TheEditorKeepsTheEntryLaneClearAndEachKindWithinItsStock) {
+  std::string layout =
+      "M_1:6400:1330:1.5:*M_5:6200:1376:1:*M_5:6000:1376:1:*M_5:5800:1376:1:*M_5:5600:1376:1:*";
+  for (int balloon = 0; balloon < 9; ++balloon) layout += fmt::format("B_5:{}:700:1:*", 1000 + 100 * balloon);
+  network.db().run("UPDATE bases SET city_info = ?", layout);
+  phone.state<Wallet>().coin1 = 10000;
+  ASSERT_TRUE(load_editor());
+  EXPECT_EQ(world().count(Kind::B_5), 6);
+  for (const Instance& balloon : world().each(Kind::B_5))
+    EXPECT_GE(balloon.position.y, base_entry_lane_bottom);
+  EXPECT_EQ(editor().stock[piece_index(*piece_kind(Kind::B_5))], 0);
+
+  for (const Instance& balloon : world().each(Kind::B_5)) const_cast<Instance&>(balloon).destroy();
+  phone.tap(tab(4));
+  drag(card(10), {900, 80});  // as high as the view goes
+  phone.step(30);
+  const Instance* balloon = world().first(Kind::B_5);
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_EQ(balloon->position.y, base_entry_lane_bottom);
+  phone.step(5);
+  tap_save();
+  ASSERT_TRUE(phone.step_until([&] { return world().room() == Room::room4; }, 200));
+  EXPECT_EQ(base_fault(read_base_layout(stored_layout()).records), BaseFault::none);
+}
+
 TEST_F(BaseEditorTest, TheServerStoresOnlyLayoutsOfPieces) {
   std::optional<bool> stored;
   HttpRequest request;
@@ -380,17 +447,22 @@ TEST_F(BaseEditorTest, TheServerStoresOnlyLayoutsOfPieces) {
     phone.settle();
   };
   const std::string before = stored_layout();  // empty, or the starter base once anything fetched it
-  save("M_1:100:1370:1.5:*obj_airplane:1:1:1:*");
+  const std::string base =
+      "M_1:6400:1330:1.5:*M_5:6200:1376:1:*M_5:6000:1376:1:*M_5:5800:1376:1:*"
+      "M_5:5600:1376:1:*";
+  save(base + "obj_airplane:1:1:1:*");
   EXPECT_EQ(stored, false);
-  save("M_1:nan:1370:1.5:*");
+  save(base + "M_1:nan:1370:1.5:*");
   EXPECT_EQ(stored, false);
   save(std::string(20'000, '*'));
   EXPECT_EQ(stored, false);
+  save("M_1:100:1370:1.5:*");  // too few main items for the editor
+  EXPECT_EQ(stored, false);
   EXPECT_EQ(stored_layout(), before);
-  save("M_1:100:1370:1.5:*");
+  save(base);
   EXPECT_EQ(stored, true);
-  EXPECT_EQ(stored_layout(), "M_1:100:1370:1.5:*");
-  EXPECT_EQ(network.db().number("SELECT level_city FROM bases"), 7);
+  EXPECT_EQ(stored_layout(), base);
+  EXPECT_EQ(network.db().number("SELECT level_city FROM bases"), 13);  // not the 7 sent
 }
 
 TEST(OperationsHub, TheDevelopCardKeepsItsNonJoiners) {

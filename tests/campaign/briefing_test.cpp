@@ -45,9 +45,10 @@ TEST_F(BriefingTest, TheBoardPaperTextStampAndPhotosComeOnTimeAndTheStartArmsAft
   int now = 1;
   for (const Moment& moment :
        {Moment{9, Kind::bord1_obj, 0}, Moment{11, Kind::bord1_obj, 1}, Moment{24, Kind::bord1_obj1, 0},
-        Moment{27, Kind::bord1_obj1, 1}, Moment{68, Kind::mohr_obj, 1}, Moment{83, Kind::map_oserak_obj, 1},
+        Moment{27, Kind::bord1_obj1, 1}, Moment{65, Kind::tetx_obj11, 0}, Moment{66, Kind::tetx_obj11, 1},
+        Moment{68, Kind::mohr_obj, 1}, Moment{83, Kind::map_oserak_obj, 1},
         Moment{135, Kind::map_oserak_zed_obj11, 0}, Moment{142, Kind::map_oserak_zed_obj11, 1},
-        Moment{385, Kind::map_oserak_zed_obj1111, 1}}) {
+        Moment{380, Kind::map_oserak_zed_obj1111, 0}, Moment{381, Kind::map_oserak_zed_obj1111, 1}}) {
     step(moment.step - now);
     now = moment.step;
     EXPECT_EQ(static_cast<int>(world.count(moment.kind)), moment.count) << "at " << moment.step;
@@ -56,6 +57,9 @@ TEST_F(BriefingTest, TheBoardPaperTextStampAndPhotosComeOnTimeAndTheStartArmsAft
   EXPECT_EQ(first(Kind::bord1_obj)->depth, 100);
   EXPECT_EQ(played("paper_sound"_sound), 2);
   EXPECT_EQ(played("mohr_sound"_sound), 1);
+  step(4);
+  EXPECT_EQ(played("pictur_sound"_sound), 5);
+  step();
   EXPECT_EQ(played("pictur_sound"_sound), 6);
 }
 

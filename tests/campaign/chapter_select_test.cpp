@@ -14,8 +14,18 @@ TEST(ChapterProgress, CountsAStarOnAnyDifficulty) {
   const ChapterProgress some = chapter_calc_progress(progress, 1, 77);
   EXPECT_EQ(some.levels_completed, 2);
   EXPECT_EQ(some.stars_collected, 6);
-  EXPECT_EQ(some.max_stars, 693);
-  EXPECT_EQ(some.diff_progress, (std::array{3.0 / 231, 3.0 / 231, 0.0}));
+  EXPECT_EQ(some.max_stars, 687);
+  EXPECT_EQ(some.diff_progress, (std::array{3.0 / 231, 3.0 / 228, 0.0}));
+}
+
+// The first level has its easy difficulty alone, so the chapter's total is what the campaign can give.
+TEST(ChapterProgress, EveryStarFillsTheChapter) {
+  Progress progress;
+  win_levels(progress, 1, level_count);
+  const ChapterProgress full = chapter_calc_progress(progress, 1, level_count);
+  EXPECT_EQ(full.stars_collected, 687);
+  EXPECT_EQ(full.max_stars, full.stars_collected);
+  EXPECT_EQ(full.diff_progress, (std::array{1.0, 1.0, 1.0}));
 }
 
 class ChapterSelectTest : public GameTest {

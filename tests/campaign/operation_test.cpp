@@ -6,6 +6,7 @@
 #include "battle/loadout.hpp"
 #include "battle/player_aircraft.hpp"
 #include "campaign/operations/operation_runner.hpp"
+#include "core/fleet.hpp"
 #include "core/kinds.hpp"
 #include "core/rooms.hpp"
 #include "engine/world/world.hpp"
@@ -70,6 +71,23 @@ TEST_F(OperationTest, EachOperationDrainsItsOwnRateInTheAirAndStopsAtTheBottom) 
     EXPECT_LE(battle().sokht, 0.011);
     EXPECT_TRUE(world.first<Jet>(Kind::obj_airplane)->fuel.exhausted());
   }
+}
+
+// The Arvand operation flies the F-5M whatever the player chose; when its room ends, also after a restart
+// of it, the player's own choice is back.
+TEST_F(OperationTest, TheOperationsOwnJetLeavesThePlayersChoiceAsItWas) {
+  game.state<Fleet>().air_select = 5;
+  save_selected_jet(game);
+  enter(Room::benhaet_room_alvand);
+  hold_at({22000, 300}, 10);
+  EXPECT_EQ(game.state<Fleet>().air_select, 1);
+  world.restart_room();
+  step();
+  hold_at({22000, 300}, 10);
+  EXPECT_EQ(game.state<Fleet>().air_select, 1);
+  open_empty_room();
+  step();
+  EXPECT_EQ(game.state<Fleet>().air_select, 5);
 }
 
 TEST_F(OperationTest, FlyingHighOverTheReactorsApproachIsSeenAndLowIsNot) {

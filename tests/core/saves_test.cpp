@@ -37,7 +37,7 @@ const Files small_files{
     {"hardd.dat", {{"hard", 1.}}},
     {"fuel.dat", {{"fuel", 100.}}},
     {"save_version.dat", {{"ver", 3.}}},
-    {"457_q2rt.dat", {{"Damage_su_f5", 0.}}},
+    {"457_q2rt.dat", {{"Damage_su_f5", 0.}, {"Damage1_star", 3.}, {"Targets", "Buildings"}}},
     {"457_pro_name2.dat", {{"Damage_su_24", 0.}, {"Targets", "Buildings"}}},
     {"457_pro.dat", {{"Damage_su_24", 0.}, {"Targets", 10.}, {"Targets1", 10.}}},
     {"457_qs0.dat",

@@ -41,8 +41,9 @@ TEST(PersianText, JoinsEveryThreeLettersAsFriBidiDoes) {
 }
 
 TEST(PersianText, OrdersSentencesAsFriBidiDoes) {
-  constexpr std::u32string_view between_words[] = {U" ",           U" 1200 ", U" ۷۷ ",
-                                                   U" Pilot one ", U"\u200C", U"؟ "};
+  constexpr std::u32string_view between_words[] = {U" ",      U" 1200 ", U" ۷۷ ",       U" Pilot one ",
+                                                   U"\u200C", U"؟ ",     U"   1200   ", U"  10:05 ",
+                                                   U" x1 ",   U" F-5M  "};
   Random random{7};
   const auto word = [&] {
     std::u32string letters;
@@ -96,6 +97,26 @@ TEST(Label, KeepsSignsAndInnerBracketsWithTheirNumberOrName) {
   for (const std::string whole : {"+20", "-5", "50%", "F-4 (E)"}) {
     EXPECT_EQ(Label{"با " + whole}.visual(), whole + ' ' + persian_text("با"));
   }
+}
+
+// A figure set apart from its words by several spaces stays as far from them, on the side where a reader
+// from the right meets it: the sign before the digits, the spaces between figure and words, in drawn order.
+TEST(Label, KeepsTheSpacesThatSetAFigureApart) {
+  const std::string words = "سکه‌های هدیه";
+  const std::string drawn = persian_text(words);
+  const std::pair<std::string, std::string> lines[]{
+      {words + "   +400", "+400   " + drawn}, {"+400   " + words, drawn + "   +400"},
+      {words + "  -15", "-15  " + drawn},     {words + "   ۲۰ ", " ۲۰   " + drawn},
+      {words + "   Pilot", "Pilot " + drawn},  // words keep a single space
+  };
+  for (const auto& [logical, visual] : lines) {
+    EXPECT_EQ(Label{logical}.visual(), visual) << logical;
+  }
+  // Numbers between single spaces still read as FriBidi has them.
+  const std::u32string sentence = U"با 1200 سکه";
+  EXPECT_EQ(shaped(sentence), shaped_by_fribidi(sentence));
+  const std::u32string spaced = U"با   1200   سکه";
+  EXPECT_EQ(shaped(spaced), shaped_by_fribidi(spaced));
 }
 
 TEST(Label, WrapsWithTheFirstWordsOnTheTopLine) {

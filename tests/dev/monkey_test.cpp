@@ -12,6 +12,7 @@
 #include "engine/gfx/particles.hpp"
 #include "engine/gfx/renderer.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
+#include "tests/support/baked_sprites.hpp"
 
 namespace parvaz {
 namespace {

@@ -10,6 +10,7 @@
 #include "dev/driver.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/world/world.hpp"
+#include "tests/support/baked_sprites.hpp"
 
 namespace parvaz {
 namespace {

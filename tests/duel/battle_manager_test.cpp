@@ -43,6 +43,19 @@ TEST_F(DuelBattle, TheOpponentsTeamAndTheWingmenStandOnTheirSpots) {
   EXPECT_EQ(spots, expected);
 }
 
+// A record that names no skill flies its whole team at 2.
+TEST_F(DuelBattle, AnOpponentWithoutADifficultyFliesAtTwo) {
+  game.state<DuelRecords>().vs_opponent = Opponent{.aircraft_id = 5, .wingmen = {{.aircraft_id = 1}}};
+  start();
+  int red = 0;
+  for (const DuelFighter& fighter : world.each<DuelFighter>(Kind::anim1air)) {
+    if (fighter.team != Team::red) continue;
+    ++red;
+    EXPECT_EQ(fighter.ai_difficulty, 2);
+  }
+  EXPECT_EQ(red, 2);
+}
+
 // The player's jet is lost and nothing red is left: the wingman is to fly home and land first.
 TEST_F(DuelBattle, AWingmanWinsAloneOnceHeHasLanded) {
   Handle<> jet = world.create<HangingJet>(Kind::obj_airplane, {8000, 1000});

@@ -92,8 +92,17 @@ TEST(Matchmaking, MistypedOpponentsAreNoOpponents) {
     return read_battle_opponent(JsonView{parsed});
   };
   EXPECT_TRUE(read(R"({"id": 5, "name": "Bob", "jet_id": 3})"));
+  // Without a name he is met all the same, under the call sign made for him.
+  const std::optional<BattleOpponent> nameless = read(R"({"id": 5})");
+  ASSERT_TRUE(nameless);
+  Random random{3};
+  Opponent opponent = vs_generate_opponent(random, 5);
+  const std::string call_sign = opponent.name;
+  vs_apply_server_opponent(opponent, *nameless);
+  EXPECT_EQ(opponent.server_id, 5);
+  EXPECT_EQ(opponent.name, call_sign);
   for (const char* bad :
-       {R"({"id": "5", "name": "Bob"})", R"({"id": 0, "name": "Bob"})", R"({"id": 5})",
+       {R"({"id": "5", "name": "Bob"})", R"({"id": 0, "name": "Bob"})",
         R"({"id": 5, "name": "Bob", "wins": "many"})", R"({"id": 5, "name": 7})", "[1]", "not json"}) {
     EXPECT_FALSE(read(bad)) << bad;
   }

@@ -87,17 +87,30 @@ TEST_F(WorldTest, DestructionRunsAtOnceAndOnlyOnceEvenInsideCreation) {
   EXPECT_EQ(diary(), "s.destroy s.clean_up quiet.clean_up ");
 }
 
-TEST_F(WorldTest, ATimerArmedByAnEarlierOneCountsDownInTheSameFrame) {
-  struct Clockwork : Probe {
+// Each link arms the next from its action: a timer armed while the timers count first counts in the next
+// frame, before or after its arming timer in the list, and in this instance or another.
+TEST_F(WorldTest, ATimerArmedWhileTheTimersCountFirstCountsInTheNextFrame) {
+  struct Chain : Probe {
     using Probe::Probe;
+    void on_step() override {}
     Timer first{*this, [this] { note("first"), second.start(1); }};
-    Timer second{*this, [this] { note("second"), first.start(1); }};
+    Timer second{*this, [this] { note("second"), third.start(5); }};
+    Timer third{*this, [this] {
+                  note("third"), first.start(2);
+                  if (other) other->first.start(1);
+                }};
+    Chain* other = nullptr;
   };
-  world.create<Clockwork>(unit, {}, "c").first.start(1.6);
-  game.step();
-  EXPECT_EQ(diary(), "c.step ");
-  game.step();
-  EXPECT_EQ(diary(), "c.first c.second c.step ");
+  Chain& chain = world.create<Chain>(unit, {}, "a");
+  chain.other = &world.create<Chain>(unit, {}, "b");
+  chain.first.start(1.6);  // rounds to 2
+  std::vector<std::string> frames;
+  for (int frame = 0; frame < 12; ++frame) {
+    game.step();
+    frames.push_back(diary());
+  }
+  EXPECT_EQ(frames, (std::vector<std::string>{"", "a.first ", "a.second ", "", "", "", "", "a.third ",
+                                              "b.first ", "a.first b.second ", "a.second ", ""}));
 }
 
 TEST_F(WorldTest, FrictionAndGravityActBeforeTheMoveAndTheHeadingSurvivesAStop) {

@@ -269,6 +269,19 @@ TEST_F(CockpitTest, TheTurboDiesAwayAndThenCoolsDown) {
   EXPECT_TRUE(cockpit->is_usable(turbo));
 }
 
+// The boost of jet 6 starts at 1.8 and falls as the share of its 300 frames left, to the power 1.3.
+TEST_F(CockpitTest, TheTurboFallsAlongItsCurve) {
+  board(6);
+  driver.press(Key::left_shift);
+  int frames_left = 299;
+  for (const int left : {299, 240, 150, 60, 3}) {
+    step(frames_left - left);
+    frames_left = left;
+    SCOPED_TRACE(left);
+    EXPECT_NEAR(aircraft->turbo_target, 1 + 0.8 * std::pow(left / 300.0, 1.3), 1e-12);
+  }
+}
+
 TEST_F(CockpitTest, TheLandButtonAnswersOnlyWhileOffered) {
   board(0);
   driver.press(Key::enter);

@@ -1,4 +1,6 @@
 #include "core/fleet.hpp"
+#include "flight/jet/jet_stores.hpp"
+#include "flight/jet/landing_aid.hpp"
 #include "tests/flight/jet_test.hpp"
 
 namespace parvaz {
@@ -84,6 +86,39 @@ TEST_F(JetRunway, TheStopRefuelsRepairsAndRearms) {
   EXPECT_EQ(loadout.number_terbar, full.number_terbar);
   EXPECT_EQ(loadout.number_missile_c(), full.number_missile_c());
   EXPECT_EQ(loadout.number_flar, 5);
+}
+
+// The rows that differ from jet to jet, by `air_select`; 9 stands for the jets beyond the table. A landing
+// leaves the flares of the row, or those that are left when the row has none. Without a gate marker the
+// landing begins 350 px short of the runway and 150 px above its touchdown height, whichever the jet.
+TEST_F(JetRunway, EachJetBurnsAndRearmsByItsRowAndLandsThroughTheSameGate) {
+  const struct {
+    int jet;
+    double fuel_a_frame;  // percent
+    std::optional<int> flares;
+  } rows[]{{0, 0.045, 5},  {1, 0.04, 8},   {2, 0.035, 10}, {3, 0.03, 13}, {4, 0.03, 14},
+           {5, 0.025, 15}, {6, 0.025, 15}, {7, 0.02, 16},  {8, 0.02, 18}, {9, 0.025, {}}};
+  find(Kind::frod_obj).discard();
+  step();
+  fly(180);
+  step(5);
+  const Rect strip = runway();
+  for (const auto& [jet_row, fuel_a_frame, flares] : rows) {
+    SCOPED_TRACE(jet_row);
+    game.state<Fleet>().air_select = jet_row;
+    const double before = battle.sokht;
+    step();
+    EXPECT_NEAR(before - battle.sokht, fuel_a_frame, 1e-12);
+
+    loadout.number_flar = 3;
+    rearm(game);
+    EXPECT_EQ(loadout.number_flar, flares.value_or(3));
+
+    const double touchdown = strip.top - (jet().box().bottom - jet().position.y);
+    const Vec2 gate = landing_gate(jet(), strip);
+    EXPECT_EQ(gate.x, strip.left - 350);
+    EXPECT_EQ(gate.y, touchdown - 150);
+  }
 }
 
 TEST_F(JetRunway, WhatTheStopDecidesDependsOnTheBattle) {

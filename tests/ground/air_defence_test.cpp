@@ -209,6 +209,32 @@ TEST_F(AirDefenceTest, MountsAnswerOnlyToTheirOwnWeaknesses) {
   EXPECT_FALSE(world.exists(Kind::pae_top_terbar));
 }
 
+// Whatever the height of the turret's pivot, the wreck's blast stands 20 below the mount's own place; and a
+// background gun's shell leaves from the gun, not from its muzzle.
+TEST_F(AirDefenceTest, DeathEffectsAndShellsLeaveFromTheirOwnPlace) {
+  const std::pair<Kind, Kind> mounts[]{{Kind::pae_zed_terbar, Kind::ex_sky_raket1},
+                                       {Kind::pae_zed_terbar2, Kind::ex_sky_raket1},
+                                       {Kind::pae_top_terbar, Kind::ex_sky_raket1},
+                                       {Kind::pae_zed_hilicopter, Kind::ex_sky_raket1},
+                                       {Kind::pae_zed_terbar1_4, Kind::ex_sky_raket2}};
+  for (const auto& [kind, effect] : mounts) {
+    open_battlefield();
+    Instance& mount = spawn(kind, {2000, ground});
+    const Vec2 at = mount.position;
+    mount.destroy();
+    const Instance* blast = world.first(effect);
+    ASSERT_TRUE(blast) << static_cast<int>(kind);
+    EXPECT_EQ(blast->position, at + Vec2(0, 20)) << static_cast<int>(kind);
+  }
+
+  for (const Kind kind : {Kind::tank_iraq_obj, Kind::tank_iraq_obj1}) {
+    open_battlefield();
+    const Vec2 at = spawn(kind, {2000, ground}).position;
+    ASSERT_LT(frames_while([&] { return !world.exists(Kind::gloleh_ter_tank); }, 200), 200);
+    EXPECT_EQ(world.first(Kind::gloleh_ter_tank)->previous_position, at) << static_cast<int>(kind);
+  }
+}
+
 TEST_F(AirDefenceTest, ABlastZoneFlingsSoldiersToTheirDeaths) {
   battle.hack_danger = true;
   for (const Kind kind : {Kind::soljer_normal1, Kind::irag_soljer1}) {

@@ -39,8 +39,8 @@ std::vector<KindCase> vehicles() {
       {Kind::kamun_obj, 1, {6, a_truck_des, 15}},
       {Kind::nafarbar_obj, 1, {8, a_car_des, 15}},
       {Kind::nafarbar_obj2, 1, {5, a_car_des, 15}},
-      {Kind::tank2_obj, 1, {5, a_car_des, 18}},
-      {Kind::truk_obj, 1, {5, a_car_des, 15}},
+      {Kind::tank2_obj, 1, {5, a_tank_des, 18}},
+      {Kind::truk_obj, 1, {5, a_truck_des, 15}},
       {Kind::tank_raket_1_obj, 1, {10, a_us_missle_des, 15}, {Kind::character_ract_obj}},
       {Kind::tank_raket_1_obj1, 1, {10, a_us_missle_des, 15}, {Kind::character_ract_obj}},
       {Kind::tank_raket2_obj, 1, {10, a_tank_des, 30}, {Kind::tank_raket2_ter_obj, Kind::roct_air_n}},
@@ -99,19 +99,24 @@ std::vector<KindCase> structures() {
     }
   };
   add(1, true,
-      {Kind::magar1_obj, Kind::magar1_obj1, Kind::palaeshgah_tanker_1, Kind::mil8_obj, Kind::object185,
-       Kind::eroshin, Kind::pol_hadaf_1});
-  add(0, true, {Kind::build_green_obj1, Kind::build1_obj,
-                Kind::build3_obj,       Kind::build9_obj,
-                Kind::jarsaghel_obj,    Kind::jarsaghel_obj1,
-                Kind::dakall_obj,       Kind::eroshin1,
-                Kind::eroshin111,       Kind::box1,
-                Kind::box1_2,           Kind::box1_3,
-                Kind::box1_4,           Kind::box1_5,
-                Kind::box1_6,           Kind::bell_obj_idl,
-                Kind::shinlok_idl_obj,  Kind::box_missile_obj,
-                Kind::boshk_obj,        Kind::boshk_obj2,
-                Kind::kantenr2});
+      {Kind::magar1_obj, Kind::magar1_obj1, Kind::palaeshgah_tanker_1, Kind::object185, Kind::pol_hadaf_1});
+  add(0, true,
+      {Kind::build_green_obj1, Kind::build1_obj, Kind::build3_obj, Kind::build9_obj, Kind::jarsaghel_obj,
+       Kind::jarsaghel_obj1, Kind::dakall_obj, Kind::eroshin1, Kind::eroshin111, Kind::box1, Kind::box1_2,
+       Kind::box1_3, Kind::box1_4, Kind::box1_5, Kind::box1_6, Kind::box_missile_obj, Kind::boshk_obj,
+       Kind::boshk_obj2, Kind::kantenr2});
+  // Parked aircraft pay nothing, but the end screens count them among the aircraft of their family.
+  const struct {
+    Kind kind;
+    int targets;
+    KillCounter family;
+  } parked[]{{Kind::mil8_obj, 1, a_helecop_des},
+             {Kind::eroshin, 1, a_air_des},
+             {Kind::bell_obj_idl, 0, a_helecop_des},
+             {Kind::shinlok_idl_obj, 0, a_helecop_des}};
+  for (const auto& [kind, targets, family] : parked) {
+    cases.push_back({.kind = kind, .targets = targets, .pays = {0, family, 0}, .height = standing});
+  }
   add(0, false,
       {Kind::boshk_2_obj, Kind::oil_dakal_obj, Kind::build2_obj, Kind::build7_obj, Kind::radar_obj,
        Kind::dakal_oil, Kind::dakal2, Kind::dakall_barg1, Kind::sangar2, Kind::sangar2_2, Kind::kantenr1,
@@ -120,10 +125,11 @@ std::vector<KindCase> structures() {
   cases.push_back({.kind = Kind::pol_hadaf_2, .targets = 1, .beside = Kind::pol_hadaf_1});
   cases.push_back(
       {.kind = Kind::top_hovezeh_obj, .targets = 1, .pays = {0, a_tank_des, 10}, .height = standing});
+  // A tower or an oil installation is of no family that the end screens count.
   for (const Kind marked : {Kind::dakal_level3, Kind::dakal_level3_1, Kind::oil_level20, Kind::oil_level25}) {
     cases.push_back({.kind = marked,
                      .targets = 1,
-                     .pays = {4, a_car_des, 15},
+                     .pays = {4, std::nullopt, 15},
                      .destructible = false,
                      .height = standing});
   }
@@ -215,6 +221,7 @@ std::vector<KindCase> scenery() {
 
 std::vector<KindCase> older_vehicles() {
   const KillReward raider{0, a_car_des, 15};
+  const KillReward raiding_tank{0, a_tank_des, 15};
   const KillReward column{0, a_tank_des, 5};
   const KillReward gun_carrier{5, a_tank_des, 30};
   const auto carrier = [](Kind kind, KillReward pays, std::vector<Kind> carries = {}) {
@@ -232,10 +239,13 @@ std::vector<KindCase> older_vehicles() {
       carrier(Kind::car1_mr_obj1, raider),
       carrier(Kind::car1_mr_obj11, raider),
       carrier(Kind::car1_mr_obj111, raider, {Kind::ter_bar_tank1_1_obj1}),
-      {.kind = Kind::tank_mr_obj2, .targets = 1, .pays = raider, .carries = {Kind::ter_bar_tank1_1_obj1}},
-      {Kind::tank_mr_obj21, 1, raider},
+      {.kind = Kind::tank_mr_obj2,
+       .targets = 1,
+       .pays = raiding_tank,
+       .carries = {Kind::ter_bar_tank1_1_obj1}},
+      {Kind::tank_mr_obj21, 1, raiding_tank},
       carrier(Kind::tank_t_mr_obj, raider, {Kind::ter_bar_tank1_1_obj1}),
-      carrier(Kind::tank_t_mr_obj1, raider, {Kind::ter_bar_tank1_1_obj1}),
+      carrier(Kind::tank_t_mr_obj1, raiding_tank, {Kind::ter_bar_tank1_1_obj1}),
       {.kind = Kind::toyou_ob_obj, .targets = 1, .pays = raider, .carries = {Kind::ter_bar_tank1_1_obj1}},
       {Kind::toyou_ob_obj1, 1, raider},
       {Kind::toyou_ob_obj11, 1, raider},
@@ -249,7 +259,7 @@ std::vector<KindCase> older_vehicles() {
       {Kind::car_isis_obj13, 1, column},
       armed(Kind::tank_top1_obj1, column, Kind::tank_top1_1_obj, Kind::tank_top_ter),
       armed(Kind::tank_top1_obj11, column, Kind::ter_bar_tank1_1_obj, Kind::ter1),
-      {Kind::tank_level3_obj, 1, {4, a_car_des, 15}},
+      {Kind::tank_level3_obj, 1, {4, a_tank_des, 15}},
       armed(Kind::ter_bar_tank1_obj, gun_carrier, Kind::ter_bar_tank1_1_obj, Kind::ter1),
       armed(Kind::ter_bar_tank1_obj1, gun_carrier, Kind::ter_bar_tank1_1_obj, Kind::ter1),
       {.kind = Kind::ter_bar_hlecopter,

@@ -141,7 +141,7 @@ TEST_F(OlderForcesTest, TheSleepingTankWakesOnceAndHandsOnItsCount) {
   EXPECT_EQ(battle.no_anim, 0);
   EXPECT_EQ(purse(), 15);
   EXPECT_EQ(battle.score_anime, 4);
-  EXPECT_EQ(kills(a_car_des), 1);
+  EXPECT_EQ(kills(a_tank_des), 1);
 }
 
 TEST_F(OlderForcesTest, TheDugInTankBurnsDownByItself) {

@@ -46,6 +46,20 @@ TEST_F(AmmunitionShopTest, EachPieceCostsMoreUpToTheCap) {
   EXPECT_EQ(queue.back().delta, -1740);
 }
 
+// Each column shows the next piece's price after a "$", and below it the pieces bought.
+TEST_F(AmmunitionShopTest, TheColumnsShowThePriceAndTheCount) {
+  wallet.coin1 = 20000;
+  buy(rockets, 2);
+  const auto figures = [&](std::size_t column) {
+    const AmmunitionFigures shown = ammunition_figures(game, ammunition_rows()[column]);
+    return std::pair{shown.price, shown.count};
+  };
+  using Figures = std::pair<std::string, std::string>;
+  EXPECT_EQ(figures(rockets), Figures("$420", "2"));
+  EXPECT_EQ(figures(guided), Figures("$420", "0"));
+  EXPECT_EQ(figures(cluster), Figures("$470", "0"));
+}
+
 TEST_F(AmmunitionShopTest, ShortCoinsBuyNothingAndATapTooSoonIsIgnored) {
   wallet.coin1 = 419;
   buy(guided);

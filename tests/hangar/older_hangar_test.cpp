@@ -1,7 +1,11 @@
 #include "hangar/older/older_hangar.hpp"
+
+#include <algorithm>
+
 #include "core/fleet.hpp"
 #include "core/wallet.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/storage/save_record.hpp"
 #include "engine/storage/save_store.hpp"
 #include "hangar/older/older_hangar_layout.hpp"
 #include "online/coin_ledger.hpp"
@@ -87,26 +91,32 @@ TEST_F(OlderHangarTest, ATwinCostsItsCatalogPriceAndFliesAsTheCatalogJet) {
   EXPECT_FALSE(has(Kind::select_obj1));
 }
 
-// One of the hangar's own is bought at its own price and kept in its own file; what flies stays a catalog
-// jet.
-TEST_F(OlderHangarTest, AnOwnJetIsBoughtOnceAndKeptAcrossARestart) {
-  show(2);
-  coins() = 14000;
-  press_card_button();
-  EXPECT_EQ(coins(), 0);
-  EXPECT_EQ(fleet().air_select, 0);
-  EXPECT_EQ(older_selected_id(driver.game()), 2);
-  coins() = 14000;
-  press_card_button();
-  EXPECT_EQ(coins(), 14000);  // owned: no second payment
+// The hangar's own aircraft fly in no battle, so none is for sale: each shows its card and stocks, and no
+// press on its card takes a coin. A save that owns one keeps it, and it can be chosen.
+TEST_F(OlderHangarTest, TheHangarsOwnAircraftAreNotForSaleButASaveKeepsThem) {
+  coins() = 100000;
+  for (const OlderJet& jet : older_roster()) {
+    if (older_for_sale(jet)) continue;
+    show(jet.id);
+    driver.step(6);
+    EXPECT_FALSE(has(Kind::buy_obj11)) << jet.id;
+    press_card_button();
+    EXPECT_EQ(coins(), 100000) << jet.id;
+    EXPECT_FALSE(older_is_owned(driver.game(), jet)) << jet.id;
+  }
+  EXPECT_EQ(std::ranges::count_if(older_roster(), older_for_sale), 5);
 
+  driver.game().saves.write("457_q7.dat", SaveRecord{}.set("Damage_meraj", 1));
   driver.game().saves.flush();
   driver.restart();
   enter();
-  EXPECT_EQ(shown().id, 2);
+  show(2);
   EXPECT_TRUE(older_is_owned(driver.game(), *older_jet(2)));
-  EXPECT_FALSE(driver.game().world.exists(Kind::buy_obj11));
-  EXPECT_EQ(driver.game().state<Fleet>().air_select, 0);
+  EXPECT_FALSE(has(Kind::buy_obj11));
+  ASSERT_TRUE(has(Kind::select_obj1));
+  press_card_button();
+  EXPECT_EQ(older_selected_id(driver.game()), 2);
+  EXPECT_EQ(fleet().air_select, 0);
 }
 
 TEST_F(OlderHangarTest, SelectingATwinSelectsTheCatalogJetAndAnOwnJetOnlyTheOlderChoice) {
@@ -118,8 +128,8 @@ TEST_F(OlderHangarTest, SelectingATwinSelectsTheCatalogJetAndAnOwnJetOnlyTheOlde
   EXPECT_EQ(fleet().air_select, 3);
   EXPECT_FALSE(older_selects_helicopter(driver.game()));
 
-  // The Cobra, bought and chosen, is the helicopter for what reads the older numbering.
-  coins() = 12000;
+  // The Cobra, kept from an older save and chosen, is the helicopter for what reads the older numbering.
+  driver.game().state<OlderHangar>().owned[9 - first_older_id] = true;
   show(9);
   press_card_button();
   EXPECT_TRUE(older_selects_helicopter(driver.game()));
@@ -148,11 +158,46 @@ TEST_F(OlderHangarTest, AnOwnedFullCardShowsItsStocksInTheBadges) {
   driver.step(30);
   EXPECT_FALSE(older_card_on_show(world)->shows_stats());
   EXPECT_TRUE(has(Kind::shadow_air_obj));
-  coins() = 20000;
-  press_card_button();
-  show(10);
-  driver.step(30);
+  driver.game().state<OlderHangar>().owned[10 - first_older_id] = true;
+  driver.step();
   EXPECT_TRUE(older_card_on_show(driver.game().world)->shows_stats());
+}
+
+// A full card names its jet only once it has nearly faded in, and its health bar grows from when its panel
+// shows, 0.02 a frame, until it holds the jet's health out of 163.
+TEST_F(OlderHangarTest, AFullCardsTitleAndHealthBarWaitForItToShow) {
+  driver.game().state<OlderHangar>().owned[10 - first_older_id] = true;
+  fleet().older_select = 10;
+  driver.open(Room::room11buyyy);
+  const OlderCard* card = older_card_on_show(driver.game().world);
+  ASSERT_TRUE(card && card->jet.id == 10);
+  int frames = 0;
+  for (; frames < 30 && !card->shows_title(); ++frames) {
+    EXPECT_FALSE(card->shows_stats());
+    EXPECT_EQ(card->health_bar, 0);
+    driver.step();
+  }
+  EXPECT_GE(frames, 10);
+  EXPECT_LE(frames, 11);
+  EXPECT_GT(card->alpha, 0.8);
+  EXPECT_TRUE(card->shows_stats());
+  EXPECT_DOUBLE_EQ(card->health_bar, 0.02);
+  driver.step(9);
+  EXPECT_NEAR(card->health_bar, 0.2, 1e-9);
+  driver.step(40);
+  const double health = older_stocks(driver.game(), card->jet).health / 163.0;
+  EXPECT_GE(card->health_bar, health);
+  EXPECT_LT(card->health_bar, health + 0.02);
+}
+
+// The older showcase takes the selection as a catalog jet: one without a card keeps its picture.
+TEST_F(OlderHangarTest, TheShowcaseReadsTheCatalogsSelectionAsACatalogJet) {
+  const std::pair<int, SpriteName> pictures[]{
+      {7, "f5_m_ui_sp1"_sprite}, {3, "f4_m_ui_sp1"_sprite}, {-1, "f35_ui_sp"_sprite}};
+  for (const auto& [selected, picture] : pictures) {
+    fleet().air_select = selected;
+    EXPECT_EQ(spawn(Kind::air_m_ui).sprite, picture) << selected;
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "online/weekly.hpp"
 #include "server/operator.hpp"
 #include "tests/online/online_test.hpp"
+#include "tests/support/game_test.hpp"
 
 namespace parvaz {
 namespace {
@@ -129,6 +130,7 @@ TEST_F(BoardsTest, BadRankingAnswersLeaveTheScreenWorking) {
 }
 
 TEST_F(BoardsTest, AFlungListCoastsOnAndSlowsBy0Point94EachFrame) {
+  visit(phone, Room::room4);        // a board needs an account
   visit(phone, Room::scor_oline1);  // the account and the bots: more rows than the panel holds
   ASSERT_GT(board(phone).listed()->size(), 10);
   Input& input = phone.game().input;
@@ -156,9 +158,14 @@ TEST_F(BoardsTest, AFlungListCoastsOnAndSlowsBy0Point94EachFrame) {
 TEST_F(BoardsTest, TheWeeklyTabCountsDownByTheServersClockAndListsTheWeek) {
   rename(phone, "Anna", 0);
   network.db().run("DELETE FROM bots");  // the two devices alone
+  rename(tablet, "Bob", 0);
+  weekly_battle_started(phone.game());  // the scores count for battles begun ten minutes before
+  weekly_battle_started(tablet.game());
+  phone.settle();
+  tablet.settle();
+  network.server_utc += 600;
   weekly_submit_score(phone.game(), 640);
   phone.settle();
-  rename(tablet, "Bob", 0);
   weekly_submit_score(tablet.game(), 800);
   tablet.settle();
 
@@ -336,6 +343,24 @@ TEST_F(InboxTest, TheMakersPagesOpenOnlyForATapThatBeginsAndEndsOnTheirButton) {
   }
   phone.tap(photos);
   EXPECT_EQ(opened.size(), before + 1);
+  // An address that still holds the build's placeholder is not set up either.
+  links.photo_page = "https://instagram.com/YOUR_PAGE";
+  phone.tap(photos);
+  EXPECT_EQ(opened.size(), before + 1);
+}
+
+TEST(InboxBadge, IsASmallDiscAtTheButtonsUpperRight) {
+  const Circle badge = unread_badge({300, 500});
+  EXPECT_EQ(badge.centre, Vec2(320, 480));
+  EXPECT_EQ(badge.radius, 12);
+}
+
+// A card is 132 and its body high, but never less than 150; a message without a body takes just that.
+TEST_F(InboxTest, ACardWithoutABodyIsOneHundredAndFiftyHigh) {
+  open_inbox();
+  phone.state<Inbox>().messages = {{.id = 7, .title = "پیام"}};
+  phone.step();
+  EXPECT_EQ(messages().content(), 22 + 150 + 18);
 }
 
 TEST_F(InboxTest, ALongListIsThrownOnByTenTimesTheDragAndStaysInItsRange) {
@@ -380,6 +405,9 @@ TEST_F(InboxTest, AGiftCodePaysOnceAndIsRefusedTheSecondTime) {
   EXPECT_EQ(messages().gift(), GiftStatus::redeemed);
   EXPECT_EQ(phone.coins(), 5500);
   EXPECT_GT(messages().gift_frames_left(), 290);
+  // Drawn from the left: the sign, the coins, three spaces, then the message.
+  EXPECT_EQ(messages().gift_shown().visual(),
+            "+2500   " + Label{"تبریک! سکه‌های هدیه اضافه شد"}.visual());
 
   messages().gift_submit("NOWRUZ");
   phone.settle();
@@ -484,6 +512,77 @@ TEST_F(WheelTest, TheDailyGiftStaysHiddenUnlessTheServerOffersIt) {
   phone.step(30);
   phone.settle();
   EXPECT_EQ(gift_button(), nullptr);
+}
+
+// The gift is used, and the wheel opens, in the second frame after the release; the server's text decides
+// whether there is a gift, whatever the status of its answer.
+TEST_F(WheelTest, TheDailyGiftLeavesTwoFramesAfterTheTap) {
+  meddle("getDailyGift", {.status = 503});
+  visit(phone, Room::room4);
+  phone.step(30);
+  phone.settle();
+  ASSERT_TRUE(gift_button()->offered());
+  const std::size_t asked = network.sent["getDailyGift"].size();
+  phone.tap(MainMenuLayout::on_gui(MainMenuLayout::left_column(2), {1920, 1080}));
+  std::vector<std::pair<std::size_t, Room>> frames;
+  for (int frame = 1; frame <= 3; ++frame) {
+    frames.emplace_back(network.sent["getDailyGift"].size() - asked, phone.game().world.room());
+    phone.step();
+  }
+  const std::vector<std::pair<std::size_t, Room>> expected{
+      {0, Room::room4}, {0, Room::room4}, {1, Room::room59}};
+  EXPECT_EQ(frames, expected);
+}
+
+using WheelFrames = GameTest;
+
+// The free spin's last frame turns nothing. The slow-down steps come one frame later and then after 2, 3, 4,
+// 4
+// ... frames, 4 at most for the rest of the visit. The prize is known 5 frames after the stop and paid 5
+// frames after that.
+TEST_F(WheelFrames, ASpinSlowsDownAndPaysOnItsFrames) {
+  driver.open(Room::room59);
+  step(2);
+  const WheelButton& wheel = *world.first<WheelButton>(Kind::but_charkh);
+  const WheelDisk& disk = *world.first<WheelDisk>(Kind::charkh_gardon);
+  using enum WheelButton::Phase;
+  int interval = 1;  // between two steps of the slow-down, for the whole visit
+  for (int spin = 1; spin <= 10 && wheel.phase() != paid; ++spin) {
+    SCOPED_TRACE(spin);
+    driver.tap(MainMenuLayout::on_gui(wheel.position, game.screen.gui_size()));
+    std::vector<std::pair<WheelButton::Phase, int>> frames;
+    while (frames.size() < 600 && (frames.size() < 10 || (wheel.phase() != idle && wheel.phase() != paid))) {
+      step();
+      frames.emplace_back(wheel.phase(), disk.angle());
+    }
+    const auto slowing_from = std::ranges::find(frames, slowing, &std::pair<WheelButton::Phase, int>::first);
+    ASSERT_NE(slowing_from, frames.end());
+    const std::size_t end_of_free_spin = static_cast<std::size_t>(slowing_from - frames.begin());
+    EXPECT_EQ(frames[end_of_free_spin].second, frames[end_of_free_spin - 1].second);
+
+    // Each step either turns the disk or finds it at its stop angle.
+    std::size_t step_at = end_of_free_spin + 1;
+    for (;; step_at += interval) {
+      ASSERT_LT(step_at, frames.size());
+      interval = std::min(interval + 1, 4);
+      if (frames[step_at].first == stopped) break;
+      ASSERT_NE(frames[step_at].second, frames[step_at - 1].second) << step_at - end_of_free_spin;
+      for (std::size_t frame = step_at + 1; frame < step_at + interval && frame < frames.size(); ++frame) {
+        ASSERT_EQ(frames[frame].second, frames[step_at].second) << frame - end_of_free_spin;
+      }
+    }
+    ASSERT_LT(step_at + 5, frames.size());
+    EXPECT_EQ(frames[step_at].second, wheel.stop_angle());
+    EXPECT_EQ(frames[step_at + 4].first, stopped);
+    if (!wheel_sector_at(wheel.stop_angle()).coins) {
+      EXPECT_EQ(frames[step_at + 5].first, idle);
+      continue;
+    }
+    ASSERT_LT(step_at + 10, frames.size());
+    EXPECT_EQ(frames[step_at + 9].first, stopped);
+    EXPECT_EQ(frames[step_at + 10].first, paid);
+  }
+  EXPECT_EQ(wheel.phase(), paid);
 }
 
 TEST(WheelPrizes, TheDrawListWeighsEachSectorAsItsPrizeDeserves) {

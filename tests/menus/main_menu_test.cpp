@@ -173,7 +173,26 @@ TEST_F(MainMenuTest, TheHeaderFollowsTheNameAndTheStarsAndSpaceEarnsNone) {
   game.input.key_down(Key::space);
   step(5);
   EXPECT_EQ(header.shown_rank().logical(), "سروان");
+  EXPECT_EQ(ProfileHeader::rank_title_color, rgb(255, 255, 0));
   EXPECT_EQ(game.state<Progress>().sub_score, 372);
+}
+
+// The avatar is its portrait at 1.08 times the header's 128 units; with its frame and the edit mark it keeps
+// to the plate, short of the name and above the squadron button.
+TEST_F(MainMenuTest, TheHeaderAvatarIsItsPictureEnlargedAndCoversNothing) {
+  using Layout = MainMenuLayout;
+  EXPECT_DOUBLE_EQ(2 * Layout::avatar_radius, 1.08 * 128);
+  const double framed = Layout::avatar_radius * 1.16;  // the dark disc behind the ring
+  const Rect avatar = Rect::around(Layout::avatar, {2 * framed, 2 * framed});
+  const Rect edit_mark = AvatarDoor::edit_mark();
+  const Rect squadron = world.first<Instance>(Kind::Squadron_button)->box();
+  for (const Rect& part : {avatar, edit_mark}) {
+    EXPECT_GE(part.top, Layout::header.top);
+    EXPECT_LE(part.bottom, Layout::header.bottom);
+    EXPECT_GE(part.left, Layout::header.left);
+    EXPECT_LT(part.right, Layout::name.x);
+    EXPECT_LT(part.bottom, squadron.top);
+  }
 }
 
 TEST_F(MainMenuTest, ANameFileWithoutANameTakesNoValidNameAway) {
@@ -206,7 +225,7 @@ TEST_F(MainMenuTest, SkyLayersOverlapWithoutABreakOrAFlood) {
 
 TEST_F(MenuTest, TheShowcasesReadTheSelectionEachInItsOwnNumbering) {
   const std::tuple<int, SpriteName, SpriteName> pictures[]{{-1, "f35_ui_sp"_sprite, "f7_m"_sprite},
-                                                           {10, "mig24_sp_ui"_sprite, "su35_m"_sprite},
+                                                           {10, "f5_m_ui_sp1"_sprite, "su35_m"_sprite},
                                                            {12, "f5_m_ui_sp1"_sprite, "Su57_M"_sprite}};
   for (const auto& [selected, older, newer] : pictures) {
     game.state<Fleet>().air_select = selected;

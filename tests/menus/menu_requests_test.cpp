@@ -28,6 +28,9 @@ class WeeklyRaceTest : public MenuRequestsTest, public testing::WithParamInterfa
 
 TEST_P(WeeklyRaceTest, ThePrizeIsPaidOnceAndStays) {
   visit(Room::room4);
+  weekly_battle_started(phone.game());  // the score counts for a battle begun ten minutes before
+  phone.settle();
+  network.server_utc += 600;
   weekly_submit_score(phone.game(), 900);
   phone.settle();
   network.server_utc += 7 * 24 * 3600;

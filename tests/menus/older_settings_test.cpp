@@ -135,9 +135,9 @@ TEST_F(OlderRenameTest, OnlyAConfirmedNameIsPaidFor) {
   EXPECT_GE(coins_at_entry, older_rename_price);
   EXPECT_EQ(phone.state<Profile>().profile_name2, "ffffffff");
 
-  answer("Falcon\n");
+  answer("Kestrel\n");
   phone.settle();
-  EXPECT_EQ(phone.state<Profile>().profile_name, "Falcon");
+  EXPECT_EQ(phone.state<Profile>().profile_name, "Kestrel");
   EXPECT_EQ(phone.state<Wallet>().coin1, coins_at_entry - older_rename_price);
   EXPECT_EQ(phone.state<Wallet>().coin2, coin2_at_entry - older_rename_price);
   EXPECT_EQ(phone.game().saves.read("457_qsu30.dat")->whole("Damage_su_25"),
@@ -149,7 +149,7 @@ TEST_F(OlderRenameTest, OnlyAConfirmedNameIsPaidFor) {
 
 TEST_F(OlderRenameTest, ARefusedOrCancelledNameCostsNothing) {
   meddle("rename", {.answer_delay = RequestFate::never});
-  answer("Falcon\n");
+  answer("Kestrel\n");
   phone.step(16 * frames_per_second);
   EXPECT_EQ(phone.state<Wallet>().coin1, coins_at_entry);
   EXPECT_EQ(phone.state<Wallet>().coin2, coin2_at_entry);

@@ -7,18 +7,21 @@ namespace {
 using BaseRequests = OnlineTest;
 
 TEST_F(BaseRequests, ABaseUploadedOnOnePhoneIsSeenFromAnother) {
+  const std::string layout =
+      "M_1:6400:1330:1.5:*M_5:6200:1376:1:*M_5:6000:1376:1:*M_5:5800:1376:1:*"
+      "M_5:5600:1376:1:*";
   BattleRecords& mine = phone.state<BattleRecords>();
-  base_upload(phone.game(), "B_3:10:20:1:*", 4);
+  base_upload(phone.game(), layout, 4);
   EXPECT_EQ(mine.base_save.error, "no_account");  // not yet registered: nothing is sent
   EXPECT_TRUE(network.sent["base_save"].empty());
 
   phone.go_online();
   phone.settle();
-  base_upload(phone.game(), "B_3:10:20:1:*", 4);
+  base_upload(phone.game(), layout, 4);
   phone.settle();
   EXPECT_EQ(mine.base_save.status, RequestStatus::success);
-  EXPECT_EQ(mine.base_city_info, "B_3:10:20:1:*");
-  EXPECT_EQ(mine.base_level_city, 4);
+  EXPECT_EQ(mine.base_city_info, layout);
+  EXPECT_EQ(mine.base_level_city, 13);  // the server's sum, not the level sent
 
   const std::int64_t owner = network.db().number("SELECT id FROM accounts ORDER BY id");
   TestDevice other{network};
@@ -30,9 +33,9 @@ TEST_F(BaseRequests, ABaseUploadedOnOnePhoneIsSeenFromAnother) {
   other.settle();
   ASSERT_TRUE(seen.base_viewed);
   EXPECT_EQ(seen.base_viewed->owner_id, owner);
-  EXPECT_EQ(seen.base_viewed->city_info, "B_3:10:20:1:*");
-  EXPECT_EQ(seen.base_viewed->level_city, 4);
-  EXPECT_NE(seen.base_city_info, "B_3:10:20:1:*");  // his own base is not touched
+  EXPECT_EQ(seen.base_viewed->city_info, layout);
+  EXPECT_EQ(seen.base_viewed->level_city, 13);
+  EXPECT_NE(seen.base_city_info, layout);  // his own base is not touched
 }
 
 TEST_F(BaseRequests, MalformedAnswersAreFailuresAndChangeNothing) {

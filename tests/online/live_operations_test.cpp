@@ -120,6 +120,9 @@ TEST_F(LiveOperationsTest, ABanIsToldOnceAndStopsTheBanner) {
 
 TEST_F(LiveOperationsTest, AWeeklyScoreComesBackAsAPrize) {
   Game& game = phone.game();
+  weekly_battle_started(game);  // the score counts for a battle begun ten minutes before
+  phone.settle();
+  network.server_utc += 600;
   weekly_submit_score(game, 0);
   weekly_submit_score(game, 1234.9);
   weekly_submit_score(game, 5000);
@@ -153,6 +156,9 @@ TEST_F(LiveOperationsTest, ALostEndlessBattleSendsItsScoreOnce) {
 class CrossedClaimTest : public LiveOperationsTest {
  protected:
   CrossedClaimTest() {
+    weekly_battle_started(phone.game());
+    phone.settle();
+    network.server_utc += 600;
     weekly_submit_score(phone.game(), 5000);
     phone.settle();
     network.server_utc += 7 * 24 * 3600;

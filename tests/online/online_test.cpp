@@ -46,6 +46,7 @@ class TestNetwork::Transport final : public Http {
       network.travelling.emplace(network.frame + delay, [=, &net = network, answers = inbox] {
         HttpAnswer answer = net.deliver(query);
         if (met.tamper) met.tamper(answer.body);
+        if (met.status) answer.status = *met.status;
         if (answered)
           answers->emplace(net.frame + met.answer_delay, Finished{id, store_download(query, answer)});
       });

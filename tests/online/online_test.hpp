@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <map>
+#include <optional>
 
 #include "core/wallet.hpp"
 #include "dev/driver.hpp"
 #include "engine/net/http.hpp"
 #include "engine/storage/files.hpp"
 #include "server/local_server.hpp"
+#include "tests/support/baked_sprites.hpp"
 
 namespace parvaz {
 
@@ -20,6 +22,7 @@ struct RequestFate {
   std::vector<int> arrivals{0};  // at the server: none when it is lost, several when it is repeated
   int answer_delay = 3;          // after the first arrival; `never` ends in the transport's time-out
   std::function<void(std::string& body)> tamper;
+  std::optional<int> status;  // in place of the server's own
 };
 
 // The real server on loopback, behind a network that the test may meddle with.

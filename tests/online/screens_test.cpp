@@ -1,3 +1,4 @@
+#include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
 #include "online/banner.hpp"
 #include "online/screens/fuel_shop.hpp"
@@ -38,6 +39,20 @@ TEST_F(PopupTest, OnlyATapOnTheBannerItselfOpensItsLink) {
     EXPECT_FALSE(world.exists(Kind::obj_banner_popup));
     EXPECT_EQ(game.device.opened_addresses().size(), expected.opened);
   }
+}
+
+// Holding Escape keeps it; letting go closes it, and it is gone six frames later.
+TEST_F(PopupTest, TheBannerClosesAsEscapeIsLetGo) {
+  MenuBanner& banner = game.state<MenuBanner>();
+  banner.banner_info = BannerInfo{.id = "7"};
+  banner.banner_sprite = "profile_sprite"_sprite;
+  spawn(Kind::obj_banner_popup);
+  step(9);
+  game.input.key_down(Key::back);
+  step(20);
+  EXPECT_TRUE(world.exists(Kind::obj_banner_popup));
+  game.input.key_up(Key::back);
+  EXPECT_EQ(frames_while([&] { return world.exists(Kind::obj_banner_popup); }, 60), 7);
 }
 
 TEST_F(FuelShopTest, EveryFailedPurchaseIsToldAndNoneWaitsForEver) {

@@ -62,7 +62,7 @@ TEST_F(ServerActions, NamesFollowTheRules) {
     EXPECT_EQ(ask(anna, "rename", {{"name", name}})["message"], message) << name;
 }
 
-// Guesses close the guessing device; only very many, from many devices, close the account to its owner.
+// Guesses close the guessing device and address (see limits_test.cpp).
 TEST_F(ServerActions, ALinkCodeServesOneDeviceForTenMinutesAndCannotBeGuessed) {
   json codes = ask(anna, "link_request");
   const auto confirm = [&](const std::string& device, const std::string& code) {
@@ -80,11 +80,6 @@ TEST_F(ServerActions, ALinkCodeServesOneDeviceForTenMinutesAndCannotBeGuessed) {
   for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(confirm("stranger", "x"), "invalid_code");
   EXPECT_EQ(confirm("stranger", codes["link_code"]), "too_many_attempts");
   EXPECT_EQ(confirm("new phone", codes["link_code"]), nullptr);
-
-  codes = ask(anna, "link_request");
-  for (int guess = 5; guess < 50; ++guess)
-    EXPECT_EQ(confirm(fmt::format("thief {}", guess / 5), "x"), "invalid_code");
-  EXPECT_EQ(confirm("another new phone", codes["link_code"]), "too_many_attempts");
 }
 
 TEST_F(ServerActions, FuelIsSpentRefilledAndBoughtOnce) {
@@ -116,9 +111,14 @@ TEST_F(ServerActions, TheWeeklyPrizeIsPaidOnceWhicheverClaimComesFirst) {
     return json::parse(
         server.get("/game/weekly_claim_reward.php?device_id=" + url_encode(player.device)))["total_coin"];
   };
-  ask(anna, "weekly_submit", {{"score", "900"}});
-  ask(anna, "weekly_submit", {{"score", "100"}});
-  ask(bob, "weekly_submit", {{"score", "500"}});
+  const auto submit = [&](const TestPlayer& player, const char* score) {
+    ask(player, "weekly_start");
+    now += 600;
+    ask(player, "weekly_submit", {{"score", score}});
+  };
+  submit(anna, "900");
+  submit(anna, "100");
+  submit(bob, "500");
   EXPECT_EQ(ask(anna, "weekly_claim")["total_coin"], 0);
 
   now += week;
@@ -127,6 +127,23 @@ TEST_F(ServerActions, TheWeeklyPrizeIsPaidOnceWhicheverClaimComesFirst) {
   EXPECT_EQ(older_claim(bob), 2000);
   EXPECT_EQ(ask(bob, "weekly_claim"), (json{{"status", "ok"}, {"total_coin", 0}, {"coins", 2000}}));
   EXPECT_EQ(older_claim({"a stranger"}), 0);
+}
+
+// A weekly score counts for the endless battle that the account began last, once, and no higher than the
+// time since its start allows: a ground unit each 45 frames and a fighter each 140 at most, at 20 a kill.
+TEST_F(ServerActions, AWeeklyScoreCountsOnlyWhatItsBattlesTimeAllows) {
+  const auto best = [&] { return db.number("SELECT max(score) FROM weekly_scores"); };
+  EXPECT_EQ(ask(anna, "weekly_submit", {{"score", "2000000000"}})["message"], "no_battle");
+  ask(anna, "weekly_start");
+  EXPECT_EQ(ask(anna, "weekly_submit", {{"score", "2000000000"}})["score"], 2 * 20);  // at once
+  EXPECT_EQ(ask(anna, "weekly_submit", {{"score", "30"}})["message"], "no_battle");   // once
+  ask(anna, "weekly_start");
+  now += 90;
+  EXPECT_EQ(ask(anna, "weekly_submit", {{"score", "2000000000"}})["score"], (2 + 120 + 38) * 20);
+  ask(anna, "weekly_start");
+  now += 3600;
+  EXPECT_EQ(ask(anna, "weekly_submit", {{"score", "4000"}})["score"], 4000);  // an honest hour's
+  EXPECT_EQ(best(), 4000);
 }
 
 TEST_F(ServerActions, TheMenusGetMedalsAndWins) {

@@ -62,17 +62,23 @@ TEST_F(ServerBoards, RankingListsTheAccountsAndTheBotsAndEndsWithTheOwnRow) {
   EXPECT_EQ(defence[0]["DefenseMedal"], 30);
   EXPECT_EQ(defence[0]["Score"], 0);
 
-  // Without a token the own row is still there, unranked.
-  const json tokenless = ask({"stranger"}, "ranking", {{"type", "AirBattle"}})["list"];
-  ASSERT_EQ(tokenless.size(), 3 + 13 + 1);
-  EXPECT_EQ(tokenless[0]["Name"], "Reaper");
-  EXPECT_EQ(tokenless.back()["Rank"], 0);
-  EXPECT_EQ(tokenless.back()["Name"], "");
+  // A board needs an account.
+  EXPECT_EQ(ask({"stranger"}, "ranking", {{"type", "AirBattle"}})["message"], "invalid_token");
   EXPECT_EQ(ask(anna, "ranking", {{"type", "Nonsense"}})["message"], "bad_request");
+
+  // The places are taken afresh once they are a few seconds old; the own row is always as it stands.
+  ask(anna, "sync", sync_fields({}, {}, 950));
+  EXPECT_EQ(ask(anna, "ranking", {{"type", "Score"}})["list"].back()["Score"], 950);
+  now += 10;
+  const json later = ask(anna, "ranking", {{"type", "Score"}})["list"];
+  EXPECT_EQ(later.back()["Rank"], row_named(later, "Cyd")["Rank"].get<int>() - 1);
 }
 
 TEST_F(ServerBoards, TheWeeklyChallengeRunsAndRanksTheWeeksScores) {
   const TestPlayer bob = named("bob's phone", "Bob", 0);
+  ask(bob, "weekly_start");
+  ask(anna, "weekly_start");
+  now += 600;
   ask(bob, "weekly_submit", {{"score", "300"}});
   ask(anna, "weekly_submit", {{"score", "800"}});
 
@@ -214,6 +220,11 @@ TEST_F(ServerBoards, TheOlderBoardTakesOnlyATokenOfTheGamesKeys) {
   EXPECT_EQ(json::parse(get(fmt::format("/game/Ranking.php?type=AirBattle&device_id={}&TimeStamp={}&Token={}",
                                         device, now, token)))["message"],
             "bad_request");
+  const std::string stranger = older_token(older_keys(key), "a stranger's phone", now);
+  EXPECT_EQ(json::parse(get(fmt::format(
+                "/game/Ranking.php?type=Score&device_id=a%20stranger%27s%20phone&TimeStamp={}&Token={}", now,
+                stranger)))["message"],
+            "invalid_token");
 }
 
 TEST(ServerOperator, RefusesWhatItCannotTake) {

@@ -30,22 +30,30 @@ TEST_F(ServerDuels, ALonePlayerMeetsABotAndNeverHimself) {
   EXPECT_EQ(ask(bob, "battle_find")["opponent"]["name"], "Anna");
 }
 
-TEST_F(ServerDuels, AReportCountsTheResult) {
+// A duel's result counts once for each duel that the server started, and only within the battle's time.
+TEST_F(ServerDuels, AReportCountsTheResultOfADuelThatWasStarted) {
+  const auto start = [&] { ask(anna, "battle_start", {{"opponent_id", "1000000003"}}); };
+  EXPECT_EQ(ask(anna, "duel_report", {{"won", "1"}})["message"], "no_battle");
+  start();
   const json won = ask(anna, "duel_report", {{"won", "1"}});
   EXPECT_EQ(won["battle"], (json{{"air_score", 10}, {"wins", 1}, {"losses", 0}}));
+  EXPECT_EQ(ask(anna, "duel_report", {{"won", "1"}})["message"], "no_battle");
+  start();
   const json lost = ask(anna, "duel_report", {{"won", "0"}});
   EXPECT_EQ(lost["battle"], (json{{"air_score", 5}, {"wins", 1}, {"losses", 1}}));
+  start();
   EXPECT_EQ(ask(anna, "duel_report", {{"won", "yes"}})["message"], "bad_request");
+  now += 31 * 60;
+  EXPECT_EQ(ask(anna, "duel_report", {{"won", "1"}})["message"], "no_battle");
 
+  // A report naming another rival finds no battle; one naming the rival started counts, once.
+  start();
+  EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", "1000000004"}, {"won", "1"}})["message"],
+            "no_battle");
   const json base_lost = ask(anna, "battle_report", {{"opponent_id", "1000000003"}, {"won", "0"}});
   EXPECT_EQ(base_lost["score_delta"], -5);
-  EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", "1000000003"}, {"won", "0"}})["score_delta"], 0);
-}
-
-TEST_F(ServerDuels, ABaseIsStoredAsItCame) {
-  const json saved = ask(anna, "base_save", {{"city_info", "B_3:10:20:1:*"}, {"level_city", "4"}});
-  EXPECT_EQ(saved["base"]["city_info"], "B_3:10:20:1:*");
-  EXPECT_EQ(ask(anna, "base_get", {{"target", "0"}})["base"]["level_city"], 4);
+  EXPECT_EQ(ask(anna, "duel_report", {{"won", "1"}})["message"], "no_battle");
+  EXPECT_EQ(ask(anna, "base_get")["battle"]["wins"], 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "core/older_token.hpp"
 #include "engine/net/curl_http.hpp"
 #include "engine/random.hpp"
 #include "server/http_listener.hpp"
@@ -16,6 +17,29 @@ namespace parvaz {
 namespace {
 
 using ServerRequests = ServerTest;
+
+// A connection to the port from a local address of the client's choosing.
+int connect_from(int port, const char* source) {
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in local{.sin_family = AF_INET};
+  inet_pton(AF_INET, source, &local.sin_addr);
+  EXPECT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+  sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &peer.sin_addr);
+  EXPECT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
+  return sock;
+}
+
+// Sends the request and returns all that comes back until the server closes the connection.
+std::string exchange(int sock, const std::string& request) {
+  ::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string answer;
+  std::array<char, 4096> block{};
+  for (ssize_t got; (got = ::recv(sock, block.data(), block.size(), 0)) > 0;)
+    answer.append(block.data(), got);
+  ::close(sock);
+  return answer;
+}
 
 TEST_F(ServerRequests, TheEnvelopeIsChecked) {
   const auto with_field = [&](std::size_t index, std::string value) {
@@ -158,16 +182,6 @@ TEST_F(ServerRequests, TheListenerCutsOffSlowClientsAndCapsEachAddress) {
   const HttpListener listener(
       server, "127.0.0.1", 0,
       {.workers = 8, .whole_request = std::chrono::milliseconds(1500), .connections_per_address = 3});
-  const auto connect_from = [&](const char* address) {
-    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in local{.sin_family = AF_INET};
-    inet_pton(AF_INET, address, &local.sin_addr);
-    EXPECT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
-    sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(listener.port()))};
-    inet_pton(AF_INET, "127.0.0.1", &peer.sin_addr);
-    EXPECT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
-    return sock;
-  };
   // Whether the server closes the connection within the time, while the client sends a byte at a time.
   const auto closed_within = [](int sock, double seconds) {
     const auto start = std::chrono::steady_clock::now();
@@ -186,21 +200,15 @@ TEST_F(ServerRequests, TheListenerCutsOffSlowClientsAndCapsEachAddress) {
     return ::recv(sock, &byte, 1, MSG_DONTWAIT) == 0;
   };
   std::vector<int> slow;
-  for (int n = 0; n < 4; ++n) slow.push_back(connect_from("127.0.0.2"));
+  for (int n = 0; n < 4; ++n) slow.push_back(connect_from(listener.port(), "127.0.0.2"));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(std::ranges::count_if(slow, closed_now), 1);            // over the cap
   for (const int sock : slow) EXPECT_TRUE(closed_within(sock, 3));  // past the deadline
   for (const int sock : slow) ::close(sock);
 
-  const int ranged = connect_from("127.0.0.3");
-  const std::string request = fmt::format(
+  const std::string answer = exchange(
+      connect_from(listener.port(), "127.0.0.3"),
       "GET /game/weekly_claim_reward.php?device_id=x HTTP/1.1\r\nHost: a\r\nRange: bytes=0-3\r\n\r\n");
-  ::send(ranged, request.data(), request.size(), MSG_NOSIGNAL);
-  std::string answer;
-  std::array<char, 4096> block{};
-  for (ssize_t got; (got = ::recv(ranged, block.data(), block.size(), 0)) > 0;)
-    answer.append(block.data(), got);
-  ::close(ranged);
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
   EXPECT_EQ(answer.find("Content-Range"), std::string::npos) << answer;
 }
@@ -214,6 +222,69 @@ TEST(LocalServerStart, KeepsItsKeyAndSetsADamagedDatabaseAside) {
   replace_file(folder.file("server.db"), rubble);
   EXPECT_EQ(LocalServer(folder.path()).signing_key(), key);
   EXPECT_EQ(read_file(folder.file("server.db.unreadable")), rubble);
+}
+
+}  // namespace
+}  // namespace parvaz
+
+namespace parvaz {
+namespace {
+
+TEST_F(ServerRequests, ARequestPastItsDeadlineChangesNothing) {
+  const std::string body =
+      form_encode(envelope(anna, "sync")) + '&' + form_encode(sync_fields({coin_event("late", 50)}));
+  const auto late = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  EXPECT_EQ(json::parse(server.post("/game/api/sync.php", body, {.deadline = late}))["message"], "timeout");
+  EXPECT_EQ(ask(anna, "sync", sync_fields({coin_event("in time", 5)}))["coins"], 5);
+}
+
+// Reading requests run on connections of their own: an operator's long change holds up no board.
+TEST_F(ServerRequests, ReadsDoNotWaitForTheWriter) {
+  ask(anna, "sync", sync_fields({}, {}, 300));
+  db.run_script("BEGIN IMMEDIATE");
+  const auto start = std::chrono::steady_clock::now();
+  const std::string token = older_token(older_keys(key), "anna's phone", now);
+  const json rows = json::parse(server.get(fmt::format(
+      "/game/Ranking.php?type=Score&device_id=anna%27s%20phone&TimeStamp={}&Token={}", now, token)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  db.run_script("ROLLBACK");
+  ASSERT_TRUE(rows.is_array()) << rows.dump();
+  EXPECT_EQ(rows.back()["Score"], 300);
+}
+
+}  // namespace
+}  // namespace parvaz
+
+namespace parvaz {
+namespace {
+
+// Posts a form from a local address with a header X-Real-IP, and returns the answer's body.
+json post_from(int port, const char* source, const std::string& told, std::string_view action,
+               const std::string& body) {
+  const std::string answer =
+      exchange(connect_from(port, source),
+               fmt::format("POST /game/api/{}.php HTTP/1.1\r\nHost: a\r\nX-Real-IP: {}\r\nContent-Type: "
+                           "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                           action, told, body.size(), body));
+  return json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+}
+
+// The registrations of one address are rationed; behind the proxy, by the address that the proxy names.
+TEST_F(ServerRequests, TheClientsAddressIsTakenFromTheTrustedProxyAlone) {
+  const HttpListener listener(server, "127.0.0.1", 0, {.trusted_proxy = "127.0.0.1"});
+  const auto registered = [&](const char* source, bool varied) {
+    int made = 0;
+    for (int n = 0; n < 25; ++n) {
+      const TestPlayer device{fmt::format("{} device {} {}", source, varied, n)};
+      const std::string told = varied ? fmt::format("10.7.0.{}", n) : "10.7.1.1";
+      made += post_from(listener.port(), source, told, "register",
+                        form_encode(envelope(device, "register")))["status"] == "success";
+    }
+    return made;
+  };
+  EXPECT_EQ(registered("127.0.0.1", true), 25);   // the proxy's clients, each its own
+  EXPECT_EQ(registered("127.0.0.1", false), 20);  // one client of the proxy
+  EXPECT_EQ(registered("127.0.0.5", true), 20);   // a stranger's header counts for nothing
 }
 
 }  // namespace

@@ -44,21 +44,52 @@ TEST_F(Rivals, PlayersAreFoundByNameWithARankFromTheirStars) {
   EXPECT_EQ(ask(bob, "player_info")["Level"], 1);
 }
 
-TEST_F(Rivals, AWonAttackRaisesCourageEachTimeItIsReported) {
-  const json first = ask(anna, "battle_report", {{"opponent_id", "-3"}, {"won", "1"}});
-  EXPECT_EQ(first["status"], "success");
-  EXPECT_EQ(first["score_delta"], 10);
-  ask(anna, "battle_report", {{"opponent_id", "-3"}, {"won", "1"}});
-  EXPECT_EQ(ask(anna, "user_medal")["CourageMedal"], 2);
-  EXPECT_EQ(ask(anna, "base_get")["battle"]["wins"], 2);
-  EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", "x"}, {"won", "1"}})["message"], "bad_request");
-  EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", "-3"}, {"won", "7"}})["message"], "bad_request");
+// A report counts only against an attack that the server started for that account and that rival, once,
+// within the battle's time; it names a rival that exists, and never the reporter.
+TEST_F(Rivals, AnAttackCountsOnceWhenTheServerStartedIt) {
+  const TestPlayer bob = enrol("bob's phone");
+  ask(bob, "base_get");
+  const std::string bobs_id = std::to_string(db.number("SELECT max(id) FROM accounts"));
+  const auto start = [&](const std::string& rival) {
+    return ask(anna, "battle_start", {{"opponent_id", rival}})["status"];
+  };
+  const auto report = [&](const std::string& rival, const char* won = "1") {
+    const json answer = ask(anna, "battle_report", {{"opponent_id", rival}, {"won", won}});
+    return answer["status"] == "success" ? json(answer["score_delta"]) : answer["message"];
+  };
+  EXPECT_EQ(report("-3"), "no_battle");
+  EXPECT_EQ(start("-3"), "success");
+  EXPECT_EQ(report("-2"), "no_battle");  // another rival
+  EXPECT_EQ(report("-3", "7"), "bad_request");
+  EXPECT_EQ(report("x"), "bad_request");
+  EXPECT_EQ(report("-3"), 10);
+  EXPECT_EQ(report("-3"), "no_battle");  // once
+  start("-3");
+  now += 31 * 60;
+  EXPECT_EQ(report("-3"), "no_battle");  // past the battle's time
+  EXPECT_EQ(ask(anna, "user_medal")["CourageMedal"], 1);
+  EXPECT_EQ(ask(anna, "base_get")["battle"]["wins"], 1);
+
+  // Reports that name no account, or the reporter, find no battle to count against.
+  for (const std::string& rival : {std::string("0"), std::string("77"), std::string("-99"),
+                                   std::to_string(db.number("SELECT min(id) FROM accounts"))}) {
+    EXPECT_EQ(start(rival), "success") << rival;  // the fuel is spent all the same
+    EXPECT_EQ(report(rival), "no_battle") << rival;
+  }
+  // A loss is the defender's medal, once.
+  start(bobs_id);
+  EXPECT_EQ(report(bobs_id, "0"), -5);
+  EXPECT_EQ(report(bobs_id, "0"), "no_battle");
+  EXPECT_EQ(ask(bob, "user_medal")["DefenseMedal"], 1);
 }
 
 TEST_F(Rivals, TheOlderSearchAnswersUnsigned) {
   const json random =
       json::parse(server.get("/game/anime.php?type=0&LevelCity=3&Device_ID=anna%27s%20phone"));
   EXPECT_LT(random["UserId"].get<std::int64_t>(), 0);
+  // The older attack sends no battle start: its search opens the battle that it reports.
+  const std::string found = std::to_string(random["UserId"].get<std::int64_t>());
+  EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", found}, {"won", "1"}})["score_delta"], 10);
   const json named = json::parse(server.get("/game/frind.php?name=%D8%B3%DB%8C%D9%85%D8%B1%D8%BA"));
   EXPECT_EQ(named["UserId"], -8);
   EXPECT_EQ(json::parse(server.get("/game/frind.php?name="))["name"], "");

@@ -33,17 +33,25 @@ class ServerTest : public testing::Test {
             {"token", player.token}};
   }
 
-  json post(std::string_view action, const std::string& body) {
-    return json::parse(server.post(fmt::format("/game/api/{}.php", action), body));
+  json post(std::string_view action, const std::string& body, const std::string& address = {}) {
+    return json::parse(server.post(fmt::format("/game/api/{}.php", action), body, {address}));
   }
 
   json ask(const TestPlayer& player, std::string_view action, const FormFields& params = {}) {
-    FormFields fields = envelope(player, action);
-    fields.insert(fields.end(), params.begin(), params.end());
-    return post(action, form_encode(fields));
+    return ask_from({}, player, action, params);
   }
 
-  TestPlayer enrol(const std::string& device) { return {device, ask({device}, "register").at("auth_token")}; }
+  // As a client at that address.
+  json ask_from(const std::string& address, const TestPlayer& player, std::string_view action,
+                const FormFields& params = {}) {
+    FormFields fields = envelope(player, action);
+    fields.insert(fields.end(), params.begin(), params.end());
+    return post(action, form_encode(fields), address);
+  }
+
+  TestPlayer enrol(const std::string& device, const std::string& address = {}) {
+    return {device, ask_from(address, {device}, "register").at("auth_token")};
+  }
 
   static json coin_event(const char* id, json delta) {
     return {{"id", id}, {"delta", delta}, {"reason", "test"}};

@@ -8,6 +8,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/world/room_file.hpp"
 #include "engine/world/world.hpp"
+#include "tests/support/baked_sprites.hpp"
 
 namespace parvaz {
 

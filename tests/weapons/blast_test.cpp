@@ -3,6 +3,7 @@
 #include "battle/battle_state.hpp"
 #include "core/settings.hpp"
 #include "tests/support/stand_ins.hpp"
+#include "weapons/munitions/heavy_blast.hpp"
 
 namespace parvaz {
 namespace {
@@ -60,6 +61,60 @@ TEST_F(BlastTest, AZoneHurtsForEveryFrameOfContactAndItsScaleSetsItsReach) {
   step();
   EXPECT_EQ(tank.lost(), 6);
   EXPECT_EQ(frames_until_gone(Kind::ex5_obj), 8);
+}
+
+// Makes an impact when it is first in the contacts with the ground, as a munition does, or in its first step.
+struct Striker final : Instance {
+  Striker(const Spawn& spawn, std::function<void(Game&, Vec2)> impact, bool in_contacts)
+      : Instance(spawn), strike(std::move(impact)), during_contacts(in_contacts) {
+    set_mask(Rect::around({}, {10, 10}));
+    on_contact(Kind::t2_obj, [this](Instance&) {
+      if (during_contacts) hit();
+    });
+  }
+  void on_step() override {
+    if (!during_contacts) hit();
+  }
+  void hit() {
+    strike(game, position);
+    destroy();
+  }
+  std::function<void(Game&, Vec2)> strike;
+  bool during_contacts;
+};
+
+TEST_F(BlastTest, AZoneHarmsForItsTenFramesWhetherAnImpactOrAStepMadeIt) {
+  const auto plain_zone = [](Game& game, Vec2 at) { blast_zone(game, at); };
+  const auto heaviest = [](Game& game, Vec2 at) { heavy_blast(game, {.zone_scale = 10}, at); };
+  const auto bomb = [](Kind kind) { return [kind](Game& game, Vec2 at) { game.world.spawn(kind, at); }; };
+  const struct {
+    const char* impact;
+    std::function<void(Game&, Vec2)> strike;
+    bool in_contacts;
+  } cases[]{
+      {"zone", plain_zone, true},
+      {"zone", plain_zone, false},
+      {"explosion", sky_explosion, true},
+      {"explosion", sky_explosion, false},
+      {"heaviest blast", heaviest, true},
+      {"heaviest bomb", bomb(Kind::big_bomb1), false},
+      {"1500 kg bomb", bomb(Kind::big_bomb), false},
+  };
+  for (const auto& [impact, strike, in_contacts] : cases) {
+    SCOPED_TRACE(testing::Message() << impact << (in_contacts ? " in the contacts" : " in a step"));
+    open_empty_room();
+    world.ensure(Kind::obj_fx_controller);
+    stand_in(centre + Vec2{0, 30}, Kind::t2_obj).set_mask({-3000, 0, 3000, 100});
+    const StandIn& vehicle = stand_in(centre + Vec2{20, 0}, Kind::tank2_obj);
+    const StandIn& helicopter = stand_in(centre + Vec2{-20, -20}, Kind::hilecopter_obj);
+    const HangingJet& jet = hanging_jet(centre + Vec2{0, -30});
+    world.create<Striker>(Kind::box1, centre + Vec2{0, 28}, strike, in_contacts);
+    step(30);
+    EXPECT_FALSE(world.exists(Kind::ex5_obj));
+    EXPECT_EQ(vehicle.lost(), 50);
+    EXPECT_EQ(helicopter.lost(), 20);
+    EXPECT_EQ(jet.lost(), 2.5);
+  }
 }
 
 TEST_F(BlastTest, ARingLastsByItsFinalScale) {

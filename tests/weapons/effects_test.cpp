@@ -1,4 +1,6 @@
 #include "engine/audio/audio.hpp"
+#include "engine/gfx/canvas.hpp"
+#include "engine/world/frame_renderer.hpp"
 #include "engine/world/registry.hpp"
 #include "tests/support/stand_ins.hpp"
 #include "weapons/effects/blast.hpp"
@@ -102,6 +104,68 @@ TEST_F(EffectsTest, AShakeDiesAwayAndANewOneReplacesIt) {
   for (const double expected : {2, 1, 0, 0}) {
     step();
     EXPECT_NEAR(length(world.view_shake), expected, 1e-9);
+  }
+}
+
+// A square of one pure colour, to be found again in a drawn picture.
+struct Patch final : Instance {
+  Patch(const Spawn& spawn, double at_depth, std::array<std::uint8_t, 3> own) : Instance(spawn), rgb(own) {
+    depth = at_depth;
+  }
+  void draw(Canvas& canvas) const override {
+    canvas.rect(Rect::around(position, {60, 60}), parvaz::rgb(rgb[0], rgb[1], rgb[2]));
+  }
+  std::array<std::uint8_t, 3> rgb;
+};
+
+// The middle of the pixels of that colour, in pixels.
+Vec2 middle_of(const Image& picture, const Patch& patch) {
+  Vec2 sum;
+  int count = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint8_t* pixel = picture.pixel(x, y);
+      if (std::equal(patch.rgb.begin(), patch.rgb.end(), pixel)) sum += Vec2(x, y), ++count;
+    }
+  }
+  return count > 0 ? sum / count : Vec2{-1, -1};
+}
+
+TEST_F(EffectsTest, TheShakeMovesOnlyWhatLiesBehindTheEffectLayer) {
+  if (!driver.draw()) GTEST_SKIP() << "this machine cannot draw";
+  world.view = Rect::around(spot, {1387, 780});
+  const struct {
+    double depth;
+    bool shaken;
+    Patch& patch;
+  } cases[]{
+      {0, true,
+       world.create<Patch>(Kind::box1, spot + Vec2{-300, 0}, 0, std::array<std::uint8_t, 3>{255, 0, 0})},
+      {-999, true,
+       world.create<Patch>(Kind::box1, spot + Vec2{-100, 0}, -999, std::array<std::uint8_t, 3>{0, 255, 0})},
+      {-1400, false,
+       world.create<Patch>(Kind::box1, spot + Vec2{100, 0}, -1400, std::array<std::uint8_t, 3>{0, 0, 255})},
+      {-10000, false,
+       world.create<Patch>(Kind::box1, spot + Vec2{300, 0}, -10000,
+                           std::array<std::uint8_t, 3>{255, 255, 0})},
+  };
+  spawn(Kind::obj_fx_controller);
+  screen_shake(game, 20, 12);
+  step();
+  const Vec2 shake = world.view_shake;
+  ASSERT_GT(length(shake), 10);
+  const auto picture = [&](Vec2 offset) {
+    world.view_shake = offset;
+    return driver.draw()->renderer.read_pixels();
+  };
+  const Image shaken = picture(shake);
+  const Image still = picture({});
+  const double pixels_per_unit = shaken.height / world.view.height();
+  for (const auto& [depth, moves, patch] : cases) {
+    SCOPED_TRACE(depth);
+    const Vec2 moved = middle_of(shaken, patch) - middle_of(still, patch);
+    EXPECT_GT(middle_of(still, patch).x, 0);
+    EXPECT_NEAR(length(moved - (moves ? shake * pixels_per_unit : Vec2{})), 0, 1.5);
   }
 }
 

@@ -34,6 +34,7 @@ constexpr double closing_rate = 0.16;
 constexpr double opening_rate = 0.18;
 constexpr int countdown_from = 6;
 constexpr int zoom_frames = 50;
+constexpr int fight_flash_frames = 24;
 // The sight's path as the intro leaves for the rival's base: its top-left corner, on a screen 1920 wide.
 constexpr double design_width = 1920;
 constexpr Vec2 zoom_from{890.8, 139}, zoom_to{847.6, 276.7};
@@ -68,10 +69,18 @@ AttackIntro::AttackIntro(const Spawn& spawn) : Instance(spawn) {
   } else {
     log_info("[base] the attack has no snapshot of the search; it takes the current rival");
     layout = rival.city_info;
-    opp = {.name = rival.name, .avatar = rival.avatar_id, .rank = 0, .defense = rival.cup, .loaded = true};
+    // The older search's record knows the rival's badge and no title.
+    opp = {.name = rival.name,
+           .avatar = rival.avatar_id,
+           .rank = rival.badge,
+           .defense = rival.cup,
+           .loaded = true,
+           .titled = false};
     const Profile& profile = game.state<Profile>();
-    own = {
-        .name = profile.profile_name, .avatar = profile.profile_avatar, .rank = game.state<Rank>().rank_idx};
+    own = {.name = profile.profile_name,
+           .avatar = profile.profile_avatar,
+           .rank = game.state<Rank>().rank_idx,
+           .titled = false};
   }
   snapshot = {};
   tick.start(frames_per_second);
@@ -102,12 +111,17 @@ void AttackIntro::second() {
     ++sp;
     play_sfx(game, "time_beeb_sound"_sound, 5);
     count_punch_t = 0;
-    if (sp == countdown_from) fight_flash_t = 0;
+    if (sp >= countdown_from) fight_flash_t = 0;
   }
   if (sp >= countdown_from && placed && !play) {
     play = true;
     begin_base_battle(game, false);
   }
+}
+
+AttackIntro::Centre AttackIntro::centre_shows() const {
+  if (lok && sp >= countdown_from) return Centre::fight;
+  return lok ? Centre::count : Centre::vs;
 }
 
 void AttackIntro::on_step() {
@@ -128,6 +142,8 @@ void AttackIntro::on_step() {
     }
     return;
   }
+  // The battle has begun behind the panels; they open once the fight word has had its flash.
+  if (fight_flash_t <= fight_flash_frames) return;
   if (!std::exchange(opened_sound, true)) play_sfx(game, "intro_metal"_sound, 5);
   freeze.release();
   lok = false;
@@ -170,7 +186,7 @@ void AttackIntro::draw_gui(Canvas& canvas) const {
   draw_player_card(canvas, game, own_card, own, {.tab = own_tab, .accent = Palette::teal});
 
   // The medallion between them.
-  const bool fight = lok && sp >= countdown_from;
+  const bool fight = centre_shows() == Centre::fight;
   const Vec2 medal{centre, card_top + card_size.y / 2};
   const double pulse = 1 + 0.04 * std::sin(anim_t * 0.12);
   const Color rim = fight ? rgb(0xE8452C) : Palette::gold;
@@ -188,14 +204,14 @@ void AttackIntro::draw_gui(Canvas& canvas) const {
                   {.frame = sp > 0 ? 1 : 0, .scale = size});
   }
   if (fight) {
-    const double flash = std::max(0.0, 1 - fight_flash_t / 24.0);
+    const double flash = std::max(0.0, 1 - static_cast<double>(fight_flash_t) / fight_flash_frames);
     canvas.disc(medal, 60 + 30 * flash, rgb(0xFF3A1C).faded(0.3 * flash));
     ui_text(canvas, fight_word, medal,
             {.size = font_sample_3 * 0.78 * (1 + 1.1 * flash),
              .color = rgb(0xFFE0D0),
              .outline = 3,
              .outline_color = rgb(0xB0200C)});
-  } else if (lok && sp < countdown_from) {
+  } else if (centre_shows() == Centre::count) {
     const double punch = std::max(0.0, 1 - count_punch_t / 16.0);
     ui_text(canvas, Label(countdown_from - sp), medal,
             {.size = font_level_number * (1 + 0.55 * punch * punch), .color = Palette::gold_light});

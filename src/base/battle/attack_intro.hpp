@@ -13,8 +13,13 @@ class AttackIntro final : public Instance {
  public:
   explicit AttackIntro(const Spawn& spawn);
 
+  // What the medallion between the cards shows.
+  enum class Centre { vs, count, fight };
+  Centre centre_shows() const;
   int countdown_ticks() const { return sp; }
   bool started() const { return play; }
+  const PlayerCard& rival_card() const { return opp; }
+  const PlayerCard& own_card() const { return own; }
 
  private:
   void on_step() override;

@@ -219,8 +219,9 @@ BattleFooting battle_footing(const PieceKind& row) {
 }
 
 bool counts_in_battle(const PieceKind& row) {
-  const bool counted_piece = row.counted && (is_main(row) || row.kind == Kind::B_3 || row.kind == Kind::B_6 ||
-                                             row.kind == Kind::B_10 || row.kind == Kind::B_11);
+  const bool counted_piece =
+      row.rules().counted && (is_main(row) || row.kind == Kind::B_3 || row.kind == Kind::B_6 ||
+                              row.kind == Kind::B_10 || row.kind == Kind::B_11);
   return counted_piece || row.kind == Kind::T_5 || row.kind == Kind::T_6;
 }
 
@@ -847,9 +848,10 @@ Instance* place_battle_piece(World& world, const BaseRecord& record) {
   return piece;
 }
 
+// A rival's base is another player's text: it is placed as an editor could have left it.
 int place_battle_base(World& world, std::string_view layout) {
   int placed = 0;
-  for (const BaseRecord& record : read_base_layout(layout).records) {
+  for (const BaseRecord& record : keep_to_base_rules(read_base_layout(layout).records)) {
     if (place_battle_piece(world, record)) ++placed;
   }
   return placed;

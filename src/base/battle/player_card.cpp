@@ -89,8 +89,11 @@ void draw_player_card(Canvas& canvas, const Game& game, const Rect& box, const P
   const double text_width = text_right - face.left - 24;
   ui_text(canvas, name, {text_right, face.top + 66},
           {.size = font_sample_2, .color = white, .align = Align::right, .max_width = text_width});
-  ui_text(canvas, rank_title_label(card.rank), {text_right, face.top + 106},
-          {.size = font_sample * 0.9, .color = look.accent, .align = Align::right, .max_width = text_width});
+  if (card.titled) {
+    ui_text(
+        canvas, rank_title_label(card.rank), {text_right, face.top + 106},
+        {.size = font_sample * 0.9, .color = look.accent, .align = Align::right, .max_width = text_width});
+  }
   // The rank bar.
   const double bar_left = face.left + 24;
   const double segment = (text_right - bar_left) / bar_segments;

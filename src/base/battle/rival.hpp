@@ -17,6 +17,7 @@ struct PlayerCard {
   int city_level = 0;
   int jet = 0;          // of the jet catalog
   bool loaded = false;  // the three numbers are known
+  bool titled = true;   // the rank's title is shown; the older search knows none
 };
 
 // Shared state: the rival of the coming or running attack (`cite_save_load`, `user_id_attaker` and the rest).

@@ -15,7 +15,9 @@ struct AirForceText {
 
 // Unshaped. They tell what each level asks of the pilot, and the levels grow harder in this order.
 constexpr std::array<AirForceText, havaneroz_level_count> texts{{
-    {"نخستین پرواز", "از سکو برخیزید، خودروهای پیشروی دشمن را بزنید و برای پیروزی روی سکو بنشینید."},
+    {"نخستین پرواز",
+     "اهرم «سرعت» را بالا ببرید یا Enter را بزنید تا از سکو برخیزید. انبارهای پاسگاه را بزنید و با اهرم "
+     "پایین روی سکو بنشینید."},
     {"عملیات مرصاد",
      "با جت بمباران کنید، روی باند بنشینید و با بالگرد ستون بی‌پایان دشمن را متوقف کنید."},
     {"کاروان دره",

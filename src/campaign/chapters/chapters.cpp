@@ -12,15 +12,18 @@ constexpr ChapterProgress announced{.total_levels = 70, .max_stars = 210};
 
 ChapterProgress chapter_calc_progress(const Progress& progress, int first, int last) {
   ChapterProgress result{.total_levels = last - first + 1};
-  const int stars_on_each = stars_per_difficulty * result.total_levels;
-  result.max_stars = difficulty_count * stars_on_each;
+  std::array<int, difficulty_count> offered{};  // the stars that each difficulty can give
   for (int number = first; number <= last; ++number) {
     const LevelStars& stars = progress.level(number).stars;
     result.levels_completed += stars.sum() > 0;
     result.stars_collected += stars.sum();
-    for (int row = 0; row < difficulty_count; ++row) result.diff_progress[row] += stars.on(row + 1);
+    result.max_stars += level_max_stars(number);
+    for (int row = 0; row < level_diff_count(number); ++row) {
+      result.diff_progress[row] += stars.on(row + 1);
+      offered[row] += stars_per_difficulty;
+    }
   }
-  for (double& share : result.diff_progress) share /= std::max(1, stars_on_each);
+  for (int row = 0; row < difficulty_count; ++row) result.diff_progress[row] /= std::max(1, offered[row]);
   return result;
 }
 

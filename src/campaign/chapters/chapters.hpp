@@ -21,7 +21,8 @@ struct ChapterProgress {
   std::array<double, difficulty_count> diff_progress{};  // the share of each difficulty's stars
 };
 
-// Over the campaign levels from `first` to `last`. Every level counts as offering all three difficulties.
+// Over the campaign levels from `first` to `last`, counting only the difficulties that each level offers: the
+// first level is played on easy alone.
 ChapterProgress chapter_calc_progress(const Progress& progress, int first, int last);
 
 struct Chapter {

@@ -17,6 +17,7 @@
 #include "engine/world/world.hpp"
 #include "ground/common/enemy_services.hpp"
 #include "ground/terrain/battlefield.hpp"
+#include "online/weekly.hpp"
 
 namespace parvaz {
 namespace {
@@ -112,6 +113,7 @@ EndlessController::EndlessController(const Spawn& spawn) : Instance(spawn), batt
     if (auto* jets = world.spawn<EnemyJetSpawner>(Kind::creat_anime_air, position))
       jets->next_in(first_enemy_jet);
   }
+  weekly_battle_started(game);
   spawner.start(1);
   clock.start(1);
   best_score.start(best_score_period);

@@ -8,6 +8,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/loadout.hpp"
 #include "battle/player_aircraft.hpp"
+#include "core/fleet.hpp"
 #include "core/kinds.hpp"
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
@@ -79,9 +80,14 @@ ModeReadings* display_of(World& world) {
 }  // namespace
 
 OperationRunner::OperationRunner(const Spawn& spawn)
-    : Instance(spawn), operation(battle_rules(game).operation) {
+    : Instance(spawn), operation(battle_rules(game).operation), own_jet(game.state<Fleet>().air_select) {
   visible = false;
   start_delay.start(first_tick);
+}
+
+// An operation that flies a jet of its own leaves the player's choice as it found it.
+void OperationRunner::on_room_end() {
+  if (battle_rules(game).forced_jet) game.state<Fleet>().air_select = own_jet;
 }
 
 void OperationRunner::on_step() {

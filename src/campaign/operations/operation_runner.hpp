@@ -36,6 +36,7 @@ class OperationRunner final : public Instance {
   enum class LeadStage { escorting, diving, bombing, turning_back, leaving };
 
   void on_step() override;
+  void on_room_end() override;
   void drain_fuel();
   void watch_radar(const Instance& jet);
   void steer_tanker();
@@ -51,6 +52,7 @@ class OperationRunner final : public Instance {
   double player_speed() const;
 
   const int operation;
+  const int own_jet;  // the player's `air_select`, which the operation's jet takes over while it flies
   bool ticking = false;
   bool escorts_started = false;
   LeadStage lead_stage = LeadStage::escorting;

@@ -70,6 +70,10 @@ std::u32string in_joining_forms(std::u32string_view text) {
   return result;
 }
 
+bool is_digit(char32_t character) {
+  return (character >= U'0' && character <= U'9') || (character >= U'\u06F0' && character <= U'\u06F9');
+}
+
 }  // namespace
 
 std::string persian_text(std::string_view text) {
@@ -111,12 +115,20 @@ std::u32string adjust_substrings(std::u32string_view text) {
 std::u32string adjust_foreign_text(std::u32string_view run) {
   const std::size_t first = run.find_first_not_of(U' ');
   if (first == std::u32string_view::npos) return run.empty() ? U"" : U" ";
+  const std::size_t last = run.find_last_not_of(U' ');
+  const std::u32string_view core = run.substr(first, last - first + 1);
 
-  std::u32string result = run.ends_with(U' ') ? U" " : U"";
-  for (const char32_t character : run.substr(first, run.find_last_not_of(U' ') - first + 1)) {
+  // The spaces that set a number apart from the words beside it are kept as they were written, so that a
+  // figure and its text stand as far apart as they were meant to; elsewhere a run of spaces is one.
+  const bool number = std::ranges::any_of(core, is_digit);
+  const std::size_t before = number ? first : std::min<std::size_t>(first, 1);
+  const std::size_t after = number ? run.size() - 1 - last : std::min<std::size_t>(run.size() - 1 - last, 1);
+
+  std::u32string result(after, U' ');
+  for (const char32_t character : core) {
     if (character != U' ' || !result.ends_with(U' ')) result += character;
   }
-  if (first > 0) result += U' ';
+  result.append(before, U' ');
   return result;
 }
 

@@ -30,7 +30,8 @@ bool is_persian_character(char32_t character);
 // Puts a shaped line into visual order.
 std::u32string adjust_substrings(std::u32string_view text);
 
-// Prepares a left-to-right run for its mirrored place: single spaces, the outer ones changing ends.
+// Prepares a left-to-right run for its mirrored place: single spaces, the outer ones changing ends. The outer
+// spaces of a run that holds a number keep their count.
 std::u32string adjust_foreign_text(std::u32string_view run);
 
 }  // namespace parvaz

@@ -102,6 +102,7 @@ void Paragraph::draw(Canvas& canvas, const Rect& box, TextStyle style) const {
 }
 
 double Paragraph::height(const Fonts& fonts, double width, const TextStyle& style) const {
+  if (text.empty()) return 0;
   return ui_text_size(fonts, lay_out(fonts, {width, 0}, style).label, style).y;
 }
 

@@ -56,6 +56,7 @@ class Paragraph {
   void draw(Canvas& canvas, Vec2 at, double width, TextStyle style = {}) const;
   // Inside a box, placed by the style's alignment and anchor, and made smaller if it would not fit.
   void draw(Canvas& canvas, const Rect& box, TextStyle style = {}) const;
+  // Nothing to show takes no room.
   double height(const Fonts& fonts, double width, const TextStyle& style = {}) const;
   const Label& label() const { return text; }
 

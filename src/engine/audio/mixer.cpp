@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <map>
 
 #include "engine/audio/audio.hpp"
+#include "engine/audio/limiter.hpp"
 #include "engine/audio/sound_file.hpp"
 #include "engine/log.hpp"
 
@@ -126,21 +128,53 @@ class Channel {
 
 }  // namespace
 
+// Both targets mix on a loopback device, so that every sample passes the master bus's limiter; the speakers
+// take the limited mix on SDL's audio thread. OpenAL's own limiter stays off: it holds the mix at full scale.
 struct Mixer::Output {
-  explicit Output(Target target) {
-    const bool loopback = target == Target::loopback;
-    device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
-    if (loopback) {
-      attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                           ALC_FLOAT_SOFT, ALC_FREQUENCY, Audio::loopback_rate});
-    }
-    attributes.push_back(0);
-    if (device) context = alcCreateContext(device, attributes.data());
-    if (!context) log_warning("[audio] no sound device; the game stays silent");
+  explicit Output(Target target) : limiter(Audio::loopback_rate) {
+    device = alcLoopbackOpenDeviceSOFT(nullptr);
+    const ALCint attributes[]{ALC_HRTF_SOFT,
+                              ALC_FALSE,
+                              ALC_OUTPUT_LIMITER_SOFT,
+                              ALC_FALSE,
+                              ALC_FORMAT_CHANNELS_SOFT,
+                              ALC_STEREO_SOFT,
+                              ALC_FORMAT_TYPE_SOFT,
+                              ALC_FLOAT_SOFT,
+                              ALC_FREQUENCY,
+                              Audio::loopback_rate,
+                              0};
+    if (device) context = alcCreateContext(device, attributes);
+    if (context && target == Target::speakers) open_speakers();
+    if (!context || (target == Target::speakers && speakers == 0))
+      log_warning("[audio] no sound device; the game stays silent");
+  }
+
+  // The audio subsystem is started by `MixerThread`, on the thread that starts the others.
+  void open_speakers() {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = Audio::loopback_rate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = speaker_block_frames;
+    wanted.callback = [](void* output, Uint8* stream, int bytes) {
+      static_cast<Output*>(output)->render(
+          {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+    };
+    wanted.userdata = this;
+    speakers = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (speakers != 0) SDL_PauseAudioDevice(speakers, 0);
+  }
+
+  // Interleaved stereo, limited.
+  void render(std::span<float> samples) {
+    alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    limiter.apply(samples);
   }
 
   ~Output() {
+    if (speakers != 0) SDL_CloseAudioDevice(speakers);  // no callback runs after this
     if (make_current()) {
       channels.clear();
       for (const auto& decoded : buffers) alDeleteBuffers(1, &decoded.second);
@@ -168,8 +202,12 @@ struct Mixer::Output {
     return buffer;
   }
 
+  static constexpr Uint16 speaker_block_frames = 1024;
+
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
+  SDL_AudioDeviceID speakers = 0;
+  Limiter limiter;
   std::map<const SoundFile*, ALuint> buffers;
   std::list<Channel> channels;
 };
@@ -197,12 +235,10 @@ void Mixer::preload(const SoundFile& file) {
 }
 
 void Mixer::render(std::span<float> samples) {
-  if (output->context) {
-    alcRenderSamplesSOFT(output->device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
-  }
+  if (output->context) output->render(samples);
 }
 
-MixerThread::MixerThread() : thread([this] { run(); }) {}
+MixerThread::MixerThread() : sdl_audio(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0), thread([this] { run(); }) {}
 
 MixerThread::~MixerThread() {
   {
@@ -211,6 +247,7 @@ MixerThread::~MixerThread() {
   }
   changed.notify_one();
   thread.join();
+  if (sdl_audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerThread::publish(std::span<const MixedVoice> voices) {

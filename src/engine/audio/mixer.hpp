@@ -29,7 +29,7 @@ struct MixedVoice {
 };
 
 // Makes OpenAL follow a list of voices. Short sounds are decoded at their first use and kept; long ones are
-// streamed. Without a device it does nothing.
+// streamed. The mix passes a limiter, so that it never reaches full scale. Without a device it does nothing.
 class Mixer {
  public:
   enum class Target { speakers, loopback };
@@ -61,6 +61,7 @@ class MixerThread {
  private:
   void run();
 
+  bool sdl_audio;    // its subsystem was started here
   std::mutex mutex;  // guards all below
   std::condition_variable changed;
   std::vector<MixedVoice> latest;

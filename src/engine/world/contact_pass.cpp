@@ -50,6 +50,7 @@ void ContactPass::gather() {
   ++pass;
   families.resize(world.registry.kind_count());
   for (Instance& instance : world.all()) {
+    if (world.runs(instance)) ++instance.contacts_seen;
     if (!instance.anchored && !instance.shape().empty()) moving.add(instance, instance.box());
     Strips watched = 0;
     for (const Instance::Contact& contact : instance.contacts) {

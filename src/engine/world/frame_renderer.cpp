@@ -25,7 +25,7 @@ void FrameRenderer::draw() {
   const Rect shaken = world.view.moved(-world.view_shake);
   Canvas& main_view = renderer.view(screen.viewport(), shaken);
   if (letterboxed && background != black) main_view.rect(shaken.grown(1), background);
-  draw_room(main_view, shaken);
+  draw_room(main_view, shaken, Steady{screen.viewport(), world.view, world.shake_front});
 
   for (const InsetView& inset : world.insets) {
     if (!inset.visible) continue;
@@ -55,25 +55,39 @@ void FrameRenderer::sort_by_depth() {
   });
 }
 
-void FrameRenderer::draw_room(Canvas& canvas, const Rect& area) const {
+void FrameRenderer::draw_room(Canvas& canvas, const Rect& area, std::optional<Steady> steady) {
   for (const Drawn& drawn : deepest_first) {
     if (drawn.instance) drawn.instance->draw_begin(canvas);
   }
+
+  // What lies in front of the shake's front is drawn from the view as it stands.
+  const Rect* drawn_area = &area;
+  const auto steady_from = [&](double depth) {
+    if (!steady || depth >= steady->front) return;
+    renderer.view(steady->viewport, steady->area);
+    drawn_area = &steady->area;
+    steady.reset();
+  };
 
   // Particle systems go between the instances by depth, in front of those at their own.
   const auto& systems = game.particles.systems();
   auto next_system = systems.begin();
   for (const Drawn& drawn : deepest_first) {
     for (; next_system != systems.end() && next_system->depth > drawn.depth; ++next_system) {
+      steady_from(next_system->depth);
       game.particles.draw(canvas, next_system->system);
     }
+    steady_from(drawn.depth);
     if (drawn.instance) {
       drawn.instance->draw(canvas);
     } else {
-      draw_layer(canvas, *drawn.layer, area);
+      draw_layer(canvas, *drawn.layer, *drawn_area);
     }
   }
-  for (; next_system != systems.end(); ++next_system) game.particles.draw(canvas, next_system->system);
+  for (; next_system != systems.end(); ++next_system) {
+    steady_from(next_system->depth);
+    game.particles.draw(canvas, next_system->system);
+  }
 }
 
 void FrameRenderer::draw_layer(Canvas& canvas, const Layer& layer, const Rect& area) const {

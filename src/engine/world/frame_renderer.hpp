@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/gfx/renderer.hpp"
@@ -23,7 +24,13 @@ class FrameRenderer {
 
  private:
   void sort_by_depth();
-  void draw_room(Canvas& canvas, const Rect& area) const;
+  // Where the view stands without its shake, and the depth in front of which drawing keeps still there.
+  struct Steady {
+    Rect viewport;
+    Rect area;
+    double front;
+  };
+  void draw_room(Canvas& canvas, const Rect& area, std::optional<Steady> steady = std::nullopt);
   void draw_layer(Canvas& canvas, const Layer& layer, const Rect& area) const;
 
   struct Drawn {

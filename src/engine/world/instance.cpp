@@ -1,6 +1,8 @@
 #include "engine/world/instance.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/game.hpp"
 #include "engine/gfx/canvas.hpp"
@@ -14,10 +16,16 @@ const Property& Spawn::property(std::string_view name) const {
   return (options.properties ? *options.properties : Property::absent())[name];
 }
 
-Timer::Timer(Instance& owner, std::function<void()> on_expiry) : action(std::move(on_expiry)) {
+Timer::Timer(Instance& owner_instance, std::function<void()> on_expiry)
+    : owner(owner_instance), action(std::move(on_expiry)) {
   Timer** link = &owner.first_timer;
   while (*link) link = &(*link)->next;
   *link = this;
+}
+
+void Timer::start(double frames) {
+  frames_left = std::max(1, static_cast<int>(std::lround(frames)));
+  armed_in_countdown = owner.world.countdown_running;
 }
 
 RemovalHook::RemovalHook(Instance& owner, std::function<void()> on_removal)
@@ -124,7 +132,9 @@ void Instance::anchor_as_solid() {
 }
 
 void Instance::count_down_timers() {
+  const std::uint64_t countdown = world.countdown_running;
   for (Timer* timer = first_timer; timer && in_play(); timer = timer->next) {
+    if (timer->armed_in_countdown == countdown) continue;
     if (timer->frames_left > 0 && --timer->frames_left == 0) timer->fire();
   }
 }

@@ -105,6 +105,10 @@ class Instance : public Velocity {
 
   int frame_count() const;
 
+  // How many frames' contacts it has taken part in: one made during a frame's contacts joins them in the
+  // next frame, and a held instance takes no part.
+  int contact_frames() const { return contacts_seen; }
+
   // Draws the sprite with the instance's frame, scale, angle, tint and alpha.
   void draw_self(Canvas& canvas) const;
 
@@ -201,6 +205,7 @@ class Instance : public Velocity {
   bool anchored = false;
   bool solid = false;
   std::uint64_t serial = 0;  // rises with every creation
+  int contacts_seen = 0;
   InstanceSlot* slot = nullptr;
   Timer* first_timer = nullptr;
   RemovalHook* removal_hooks = nullptr;

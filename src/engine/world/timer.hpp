@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -11,8 +12,9 @@ class Instance;
 
 // A countdown in frames, declared as a member of its instance:
 //   Timer reload{*this, [this] { fire(); }};
-// An instance's timers count in the order of their declaration, so one armed by an earlier timer already
-// counts down in that frame.
+// An instance's timers count in the order of their declaration. One that is armed while the timers count
+// down, by the action of another timer of any instance, first counts in the next frame, wherever it stands
+// in the list: `start(5)` there fires five frames later, as it does when armed in a step.
 class Timer {
  public:
   explicit Timer(Instance& owner, std::function<void()> on_expiry = {});
@@ -20,7 +22,7 @@ class Timer {
   Timer& operator=(const Timer&) = delete;
 
   // Arms or re-arms it. A fractional delay rounds to the nearest frame, at least 1.
-  void start(double frames) { frames_left = std::max(1, static_cast<int>(std::lround(frames))); }
+  void start(double frames);
   void cancel() { frames_left = 0; }
   // Runs the action now and leaves the countdown as it is.
   void fire() const {
@@ -33,9 +35,11 @@ class Timer {
  private:
   friend class Instance;
 
+  Instance& owner;
   std::function<void()> action;
   Timer* next = nullptr;
   int frames_left = 0;
+  std::uint64_t armed_in_countdown = 0;  // the world's countdown during which it was last armed, if any
 };
 
 }  // namespace parvaz

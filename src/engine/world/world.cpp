@@ -171,7 +171,9 @@ void World::step() {
     instance.animate();
   });
   run_phase([](Instance& instance) { instance.on_begin_step(); });
+  countdown_running = ++countdowns;
   run_phase([](Instance& instance) { instance.count_down_timers(); });
+  countdown_running = 0;
   run_phase([](Instance& instance) { instance.on_step(); });
   run_phase([](Instance& instance) { instance.move(); });
   contact_pass->run();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,7 +122,8 @@ class World {
   Vec2 room_to_gui(Vec2 point) const;
 
   Rect view;        // the part of the room that fills the screen
-  Vec2 view_shake;  // added to the main view's drawing only
+  Vec2 view_shake;  // added to the main view's drawing, of what lies at `shake_front` or behind it
+  double shake_front = -std::numeric_limits<double>::infinity();  // a depth
   std::array<InsetView, 8> insets;
   std::vector<Layer> layers;
   const Registry& registry;
@@ -138,6 +140,7 @@ class World {
  private:
   friend class ContactPass;
   friend class Instance;
+  friend class Timer;
 
   struct Family {
     std::vector<Instance*> members;  // with descendants, the suspended and this frame's removed
@@ -189,6 +192,8 @@ class World {
   std::vector<Family> families;
   std::uint64_t last_serial = 0;
   bool lists_stale = false;
+  std::uint64_t countdowns = 0;         // the frames' timer phases so far
+  std::uint64_t countdown_running = 0;  // the number of the one under way; 0 outside them
 
   std::vector<std::pair<Handle<>, Handle<>>> reorderings;
   std::vector<Handle<>> holders;

@@ -11,6 +11,7 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "flight/cockpit/lever_position.hpp"
+#include "flight/helicopter/helicopter.hpp"
 #include "flight/register_flight.hpp"
 #include "weapons/munitions/launch.hpp"
 
@@ -80,7 +81,7 @@ void Cockpit::on_step() {
   make_up_for(missed);
   ++age;
   const Situation now = assess();
-  touch_by_keys();
+  touch_by_keys(now);
   fade(land_press_t);
   step_buttons();
   turbo.step(age);
@@ -105,11 +106,18 @@ void Cockpit::make_up_for(std::int64_t frames) {
   }
 }
 
-void Cockpit::touch_by_keys() {
+void Cockpit::touch_by_keys(const Situation& now) {
   const Vec2 gui = game.screen.gui_size();
   for (const ButtonRow& row : button_table()) touch_by_key(game, row.key, button_place(row.id, gui).centre);
   touch_by_key(game, Control::land, land_button_place(gui).centre);
-  lever_keys.step(game, lever.position());
+  lever_keys.step(game, lever.position(), lift_off_lever(now));
+}
+
+// Where the take-off key puts the lever: only a helicopter on the ground lifts off by it.
+std::optional<int> Cockpit::lift_off_lever(const Situation& now) {
+  const bool standing =
+      now.aircraft && now.aircraft->kind == Kind::hilecopter_obj && now.aircraft->up_t() == FlightPhase::free;
+  return standing ? std::optional(Helicopter::cruise_lever) : std::nullopt;
 }
 
 void Cockpit::step_buttons() {
@@ -199,7 +207,7 @@ void Cockpit::draw_gui(Canvas& canvas) const {
   const Situation now = assess();
   if (!now.on_show) return;
   const CockpitPicture::Frame frame_now{game, canvas, age, now.frozen};
-  picture.draw_lever(frame_now, lever);
+  picture.draw_lever(frame_now, lever, lift_off_lever(now));
   for (const ButtonRow& row : button_table()) {
     if (is_shown(row.id, now)) picture.draw_button(frame_now, row, look_of(row.id, now));
   }

@@ -59,7 +59,8 @@ class Cockpit final : public Instance {
   // Frames in which the pause held the world, and so the cockpit.
   std::int64_t frames_missed();
   void make_up_for(std::int64_t frames);
-  void touch_by_keys();
+  void touch_by_keys(const Situation& now);
+  static std::optional<int> lift_off_lever(const Situation& now);
   void step_buttons();
   void fire_gun_while_held(const Situation& now);
   void dispatch_new_touches(const Situation& now);

@@ -63,8 +63,8 @@ void draw_lever_hint(Canvas& canvas, Vec2 handle, double pulse) {
 }
 
 // The slam keys lie at the ends of the track and the step keys between them, on the side away from the
-// buttons.
-void draw_lever_caps(Canvas& canvas, const Game& game, const LeverPlace& place) {
+// buttons; the take-off key beside the place to which it would lift the lever.
+void draw_lever_caps(Canvas& canvas, const Game& game, const LeverPlace& place, std::optional<int> lift_off) {
   const auto cap = [&](Control control, int position) {
     draw_key_cap(canvas, game, control, place.point_of(position) - Vec2{90, 0});
   };
@@ -72,6 +72,7 @@ void draw_lever_caps(Canvas& canvas, const Game& game, const LeverPlace& place) 
   cap(Control::lever_up, 10);
   cap(Control::lever_down, 6);
   cap(Control::lever_slam_down, 0);
+  if (lift_off) cap(Control::take_off, *lift_off);
 }
 
 void draw_glow(Canvas& canvas, const ControlPlace& place, Color color) {
@@ -122,7 +123,8 @@ CockpitPicture::CockpitPicture() {
   record_lever_track(lever_track);
 }
 
-void CockpitPicture::draw_lever(const Frame& frame, const ThrottleLever& lever) const {
+void CockpitPicture::draw_lever(const Frame& frame, const ThrottleLever& lever,
+                                std::optional<int> lift_off) const {
   Canvas& canvas = frame.canvas;
   const LeverPlace place = lever_place(frame.game.screen.gui_size());
   const Vec2 handle{place.lev_cx, lever.handle_y()};
@@ -136,7 +138,8 @@ void CockpitPicture::draw_lever(const Frame& frame, const ThrottleLever& lever) 
   draw_handle(canvas, handle, lever);
   ui_text(canvas, speed_caption, {place.lev_cx, place.lev_top - 40}, caption_style(caption_size));
   if (lever.shows_hint()) draw_lever_hint(canvas, handle, ui_pulse(frame.age, pulse_rate));
-  draw_lever_caps(canvas, frame.game, place);
+  draw_lever_caps(canvas, frame.game, place,
+                  lever.position() < lift_off.value_or(0) ? lift_off : std::nullopt);
   if (frame.frozen) {
     canvas.rect({place.box().left, place.lev_top - 30, place.box().right, place.lev_bot + 30},
                 black.faded(0.45));
@@ -151,17 +154,23 @@ void CockpitPicture::draw_button(const Frame& frame, const ButtonRow& row, const
   const auto index = static_cast<std::size_t>(row.id);
   const Mesh& plate = look.returns_control ? return_plate : plates[index];
   const std::uint64_t key = fnv1a("cockpit plate") + 2 * index + (look.returns_control ? 1 : 0);
-  canvas.still_mesh(key, plate, place.centre);
-  if (!row.label.empty()) {
-    // Left of the middle, where the badge leaves it room.
-    ui_text(canvas, row.label, place.centre + Vec2{-0.28, 0.52} * place.radius, {.size = 0.4 * place.radius});
+  {
+    const auto see_through = canvas.faded(keyed_control_opacity(frame.game));
+    canvas.still_mesh(key, plate, place.centre);
+    if (!row.label.empty()) {
+      // Left of the middle, where the badge leaves it room.
+      ui_text(canvas, row.label, place.centre + Vec2{-0.28, 0.52} * place.radius,
+              {.size = 0.4 * place.radius});
+    }
+    if (look.glowing)
+      draw_glow(canvas, place, row.accent.faded(0.12 + 0.2 * ui_pulse(frame.age, pulse_rate)));
+    if (!look.usable) draw_dimming(canvas, place);
+    draw_flash(canvas, place, row.accent, look.flash);
+    if (look.progress > 0)
+      draw_progress(canvas, place, look.progress,
+                    look.topping_up ? Palette::text.faded(0.55) : row.accent.faded(0.95));
   }
-  if (look.glowing) draw_glow(canvas, place, row.accent.faded(0.12 + 0.2 * ui_pulse(frame.age, pulse_rate)));
-  if (!look.usable) draw_dimming(canvas, place);
-  draw_flash(canvas, place, row.accent, look.flash);
-  if (look.progress > 0)
-    draw_progress(canvas, place, look.progress,
-                  look.topping_up ? Palette::text.faded(0.55) : row.accent.faded(0.95));
+  // What is left, and the key, are read whole.
   if (look.count) ctl_draw_badge(canvas, place, *look.count, row.accent);
   draw_corner_key_cap(canvas, frame.game, row.key, place.box());
 }

@@ -39,7 +39,8 @@ class CockpitPicture {
 
   CockpitPicture();
 
-  void draw_lever(const Frame& frame, const ThrottleLever& lever) const;
+  // `lift_off` is where the take-off key would put the lever, if it would.
+  void draw_lever(const Frame& frame, const ThrottleLever& lever, std::optional<int> lift_off) const;
   void draw_button(const Frame& frame, const ButtonRow& row, const ButtonLook& look) const;
   void draw_land_button(const Frame& frame, bool auto_landing, int flash) const;
 

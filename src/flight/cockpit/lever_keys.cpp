@@ -17,13 +17,17 @@ constexpr int repeat_frames = 8;
 
 }  // namespace
 
-void LeverKeys::step(Game& game, int position) {
-  const std::optional<int> touched = next_touch(game, position);
+void LeverKeys::step(Game& game, int position, std::optional<int> lift_off) {
+  const std::optional<int> touched = next_touch(game, position, lift_off);
   set_control_touch(game, Control::lever, touched.has_value(),
                     lever_place(game.screen.gui_size()).point_of(touched.value_or(position)));
 }
 
-std::optional<int> LeverKeys::next_touch(Game& game, int position) {
+std::optional<int> LeverKeys::next_touch(Game& game, int position, std::optional<int> lift_off) {
+  if (lift_off && position < *lift_off && control_pressed(game, Control::take_off)) {
+    flick_end.reset();
+    return lift_off;
+  }
   if (flick_end) {
     const Stick* stick = find_stick(game.world);
     return stick && stick->keys_turning_round() ? position : std::exchange(flick_end, std::nullopt);

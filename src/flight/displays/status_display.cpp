@@ -140,8 +140,10 @@ void StatusDisplay::show_message(StatusMessage message) {
   if (guided_airfield(game)) world.ensure(Kind::target_frod, position);
 }
 
-// It answers before take-off too, when it is not yet drawn.
+// It answers before take-off too, when it is not yet drawn. A base battle's clock runs on whatever the player
+// does, so there neither its key nor a tap asks for anything.
 void StatusDisplay::answer_pause_button() {
+  if (battle_rules(game).is_base_battle()) return;
   const Vec2 button = StatusLayout{game.screen.gui_size()}.pause.centre();
   // The key taps for one frame, so that a key still held from closing the overlay cannot open it again.
   const bool by_key =
@@ -150,9 +152,7 @@ void StatusDisplay::answer_pause_button() {
   if (!by_key && !(tap && distance(*tap, button) <= StatusLayout::pause_tap_radius)) return;
 
   const BattleState& battle = battle_state(game);
-  if (battle_rules(game).is_base_battle() || !battle.invent_view || battle.inactive() ||
-      !player_aircraft(game))
-    return;
+  if (!battle.invent_view || battle.inactive() || !player_aircraft(game)) return;
   ctl_click(game);
   world.spawn(Kind::puse_kadr, position);
   shown.pause_fx = 1;

@@ -22,6 +22,7 @@ constexpr double banner_corner = 16;
 constexpr double low_health = 0.25;
 constexpr int urgent_seconds = 30;
 constexpr double highest_altitude = 2000;  // at the top of the room
+constexpr double unavailable_veil = 0.55;  // the opacity of the black over a button out of use
 
 // Whether something that blinks `rate` times a second is lit.
 bool blink(double seconds, double rate) {
@@ -156,7 +157,12 @@ struct StatusFrame {
     if (shown.pause_fx > 0)
       ui_control_veil(canvas, centre, layout.pause.width() / 2,
                       HudColors::accent.faded(0.45 * shown.pause_fx));
-    if (!rules.is_base_battle()) draw_corner_key_cap(canvas, game, Control::pause, layout.pause);
+    // A base battle cannot be paused: the button shows it as out of use, and no key is offered for it.
+    if (rules.is_base_battle()) {
+      ui_control_veil(canvas, centre, layout.pause.width() / 2, black.faded(unavailable_veil));
+    } else {
+      draw_corner_key_cap(canvas, game, Control::pause, layout.pause);
+    }
   }
 
   void draw_clock_and_stakes() const {

@@ -208,7 +208,7 @@ void Helicopter::retune_engine(double pitch) {
 }
 
 void Helicopter::resume_in_flight() {
-  battle.speed_p_h = 12;
+  battle.speed_p_h = cruise_lever;
   up_hil = true;
   set_motion(180, battle.speed_p_h_speed);
   angle = 180;
@@ -276,13 +276,9 @@ void Helicopter::fly_frame() {
     return;
   }
   battle.last_aircraft_position.x = position.x;
-  // Put in the air, it flies on level until the stick is touched: at the stick's usual climb-out it would
-  // rise to the top of the room, where its weapons are put away. The knob is set once the controls are in the
-  // air.
-  if (knob_to_level && battle.tekup == FlightState::airborne) {
-    knob_to_level = false;
-    if (Stick* stick = find_stick(world)) stick->point_knob(faces_left() ? 180 : 0);
-  }
+  // Put in the air, it flies on level until the stick is touched. The knob is set once the controls are in
+  // the air, since until then the stick keeps it at the jet's climb-out.
+  if (knob_to_level) level_knob();
   if (!game.audio.is_playing(rotor)) {
     rotor = loop_sfx(game, rotor_sound, rotor_priority, 0);
     front_line = loop_sfx(game, front_line_sound, random.whole(20, 61), 0);
@@ -314,6 +310,14 @@ void Helicopter::turn_round() {
   angle = heading();
   scale.y = -scale.y;
   if (Stick* stick = find_stick(world)) stick->point_knob(heading());
+}
+
+// Level, the way it faces: at the stick's usual climb-out it would rise to the top of the room, where its
+// weapons are put away.
+void Helicopter::level_knob() {
+  if (battle.tekup != FlightState::airborne) return;
+  knob_to_level = false;
+  if (Stick* stick = find_stick(world)) stick->point_knob(faces_left() ? 180 : 0);
 }
 
 void Helicopter::fade_jet_sounds() {
@@ -379,6 +383,8 @@ void Helicopter::lift_or_settle() {
     gravity = 0;
     if (position.y <= lift_off_height) {
       up_hil = true;
+      knob_to_level = true;
+      level_knob();
       rearm_pads(world);
       battle.frod = false;
       set_motion(faces_left() ? 180 : 0, speed());

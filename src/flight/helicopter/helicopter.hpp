@@ -23,7 +23,8 @@ namespace parvaz {
 //   `homan_mohamat_hil` re-arms it once a stock is spent.
 // - Where the jet flies first, it waits for the jet's first landing, and until then nothing hurts it.
 // - Created, it settles onto the ground at idle. A continue, or a mission that puts it in the air, calls
-//   `resume_in_flight`: the lever at 12, airborne, westward at `speed_p_h_speed`.
+//   `resume_in_flight`: the lever at 12, airborne, westward at `speed_p_h_speed`. Either way, and at every
+//   lift-off, the stick's knob is levelled, or it would rest at the jet's climb-out and send it to the top.
 // - It is the heavy gunship when the older hangar's choice is that one, else the narrow one.
 class Helicopter final : public PlayerAircraft {
  public:
@@ -31,6 +32,7 @@ class Helicopter final : public PlayerAircraft {
   static constexpr double most_pitch = 35;        // degrees
   static constexpr double climb_rate = 2;         // px a frame, off the ground
   static constexpr double top_speed = 9;          // px a frame that it accelerates to at most
+  static constexpr int cruise_lever = 12;         // where a continue puts the lever, and Enter on the ground
 
   explicit Helicopter(const Spawn& spawn);
 
@@ -67,6 +69,7 @@ class Helicopter final : public PlayerAircraft {
   void fly_frame();
   void keep_inside_room();
   void turn_round();
+  void level_knob();
   void fade_jet_sounds();
   void tune_rotor();
   void read_attitude();
@@ -84,7 +87,7 @@ class Helicopter final : public PlayerAircraft {
   BattleState& battle;
   Loadout& loadout;
   bool resting = false;          // it stands on the ground, out of it
-  bool knob_to_level = false;    // put in the air, it waits to level the stick's knob
+  bool knob_to_level = false;    // put in the air, it waits for the controls to level the stick's knob
   bool effects_cleared = false;  // its crash has cleared the running one-call effects already
   double rr;                     // what is left of the jet's sound and the battle music
   double sound = 0;              // the rotor's gain

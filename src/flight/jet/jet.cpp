@@ -103,6 +103,9 @@ void Jet::take_selected_jet() {
   Fleet& fleet = game.state<Fleet>();
   loadout.air_select1 = fleet.air_select;
   load_selected_jet(game);
+  // Every player has at least a stock's start level, as the hangar lists it. Of the jet that a fresh save
+  // owns only the flares stand below theirs, and a player who had never opened the hangar flew without.
+  jet_apply_start_floor(game, WeaponKey::flare);
   const JetConfig& config = jet_apply_selected_loadout(game);
   sprite = config.flight_sprite;
   agility = fleet.jet_get_stats_display(config).man_pct;

@@ -46,6 +46,15 @@ bool terrain_ahead_or_below(const Jet& jet, double course) {
 
 }  // namespace
 
+Vec2 landing_gate(const Jet& jet, const Rect& runway) {
+  const double level = runway.top - height_over_wheels(jet);
+  const Instance* marker = jet.world.nearest(Kind::frod_obj, jet.position);
+  Vec2 gate = marker ? marker->box().centre() : Vec2{runway.left - 350, level - 150};
+  if (gate.x > runway.left - 60) gate.x = runway.left - 300;
+  gate.y = std::clamp(gate.y, level - 320, level - 90);
+  return gate;
+}
+
 // The way in to one runway, as seen from the jet.
 struct LandingAid::Approach {
   Approach(const Jet& from, const Instance& runway)
@@ -53,10 +62,7 @@ struct LandingAid::Approach {
         strip(runway.box()),
         level(strip.top - height_over_wheels(jet)),
         range(gap(jet.box(), strip)) {
-    const Instance* marker = jet.world.nearest(Kind::frod_obj, jet.position);
-    gate = marker ? marker->box().centre() : Vec2{strip.left - 350, level - 150};
-    if (gate.x > strip.left - 60) gate.x = strip.left - 300;
-    gate.y = std::clamp(gate.y, level - 320, level - 90);
+    gate = landing_gate(jet, strip);
   }
 
   double clearance() const { return level - jet.position.y; }

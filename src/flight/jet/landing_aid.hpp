@@ -6,6 +6,10 @@ namespace parvaz {
 
 class Jet;
 
+// Where the landing begins before `runway`: the middle of the nearest gate marker, or without one a place
+// short of the runway's start and above it, within a band of heights over the runway.
+Vec2 landing_gate(const Jet& jet, const Rect& runway);
+
 // The land button and the autopilot that it starts, which flies the jet to the gate before the runway. The
 // button appears on a strict test of the jet's place and attitude, and stays a while on a looser one.
 class LandingAid {

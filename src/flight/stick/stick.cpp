@@ -121,10 +121,14 @@ void Stick::on_room_end() {
 void Stick::draw_gui(Canvas& canvas) const {
   if (!in_use() || !battle.displae_control) return;
   const auto centred = canvas.transformed({.at = stick_centre});
-  canvas.still_mesh(fnv1a("stick base"), base);
   const KnobLook look{.offset = knob, .pressed = pressed, .steers_bomb = steers_bomb()};
-  draw_stick_pointer(canvas, look);
+  {
+    const auto see_through = canvas.faded(keyed_control_opacity(game));
+    canvas.still_mesh(fnv1a("stick base"), base);
+    draw_stick_pointer(canvas, look);
+  }
   draw_stick_keys(canvas, game);
+  const auto see_through = canvas.faded(keyed_control_opacity(game));
   draw_stick_knob(canvas, look);
 }
 

@@ -91,7 +91,7 @@ constexpr double dented_joon = 60;
 constexpr double least_joon = 1;
 
 constexpr int wreck_frame = 2;
-constexpr Vec2 death_effect_offset{0, 20};  // from the turret's pivot
+constexpr Vec2 death_effect_offset{0, 20};  // from the mount's own place
 
 // Stands still under its turret until it is destroyed. It pays nothing and is no target of the battle.
 class TurretMount final : public Target {
@@ -122,7 +122,7 @@ class TurretMount final : public Target {
 
   void on_destroy() override {
     leave_ruin(sprite, wreck_frame);
-    world.spawn(row.death_effect, position + pivot() + death_effect_offset);
+    world.spawn(row.death_effect, position + death_effect_offset);
   }
 
   const MountRow& row;

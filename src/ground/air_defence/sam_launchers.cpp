@@ -169,6 +169,8 @@ class WatchLauncher final : public SamLauncher {
  private:
   static constexpr int first_check = 20;  // frames
   static constexpr int check_period = 10;
+  static constexpr int launch_delay =
+      check_period - 1;  // the frame before the next check, which would put it off
   static constexpr int sightings_tolerated = 5;
   static constexpr int reload_frames = 200;
   static constexpr Vec2 view_centre{0, -50};
@@ -179,14 +181,14 @@ class WatchLauncher final : public SamLauncher {
     if (inactive(game) || !jet) return;
     set_alert(jet->position.y < alert_line);
     sightings = alert ? sightings + 1 : std::max(0, sightings - 1);
-    if (alert && sightings > sightings_tolerated) countdown.start(check_period);
+    if (alert && sightings > sightings_tolerated) countdown.start(launch_delay);
   }
 
   void fire() {
     if (inactive(game) || reload.running() || !jet_in_reach()) return;
     flash();
     launch();
-    reload.start(reload_frames + 1);  // it already counts down in this frame
+    reload.start(reload_frames);
   }
 
   void finish_reloading() {
@@ -228,7 +230,7 @@ class WatchLauncher final : public SamLauncher {
   int sightings = 0;  // `number`: up for each check that sees the jet, down for each that does not
   bool alert = false;
   Timer next_check{*this, [this] { check(); }};
-  Timer countdown{*this, [this] { fire(); }};  // ends just before the next check could restart it
+  Timer countdown{*this, [this] { fire(); }};
   Timer reload{*this, [this] { finish_reloading(); }};
 };
 

@@ -149,10 +149,11 @@ class BackgroundGun final : public Instance {
  private:
   void fire() {
     animation_speed = 1;
-    const Vec2 at = position + Vec2{muzzle.x * facing, muzzle.y};
-    game.particles.effect(Effect::spark, at, effect_size::medium, rgb(0xFFFF00));
+    // The flash is at the muzzle; the shell leaves from the gun's own place.
+    game.particles.effect(Effect::spark, position + Vec2{muzzle.x * facing, muzzle.y}, effect_size::medium,
+                          rgb(0xFFFF00));
     recovery.start(recovery_frames);
-    if (auto* shell = world.spawn<GroundShot>(Kind::gloleh_ter_tank, at)) {
+    if (auto* shell = world.spawn<GroundShot>(Kind::gloleh_ter_tank, position)) {
       shell->set_speed_x(shell_speed * facing);
       shell->lifetime.start(shell_fuse.draw(random));
     }
@@ -187,7 +188,7 @@ constexpr Vec2 marker_offset{0, -120};
 constexpr Vec2 marker_scale{0.5, 0.4};
 constexpr double wakes_within = 300;
 constexpr double wrecked_below = 10;
-constexpr KillReward marked_reward{4, a_car_des, 15};
+constexpr KillReward marked_reward{4, a_tank_des, 15};
 constexpr HitRule marked_hits[]{{Kind::ex5_obj, 5, Hitter::passes, scorch}, {Kind::moj_obj, 1}};
 constexpr int own_number = 2;
 

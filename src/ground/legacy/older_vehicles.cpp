@@ -25,11 +25,12 @@ constexpr Vec2 roof{0, -30};
 constexpr Vec2 pick_up_bed{-16, -22};
 
 constexpr OlderVehicleRow raider(Kind kind, SpriteName sprite, double joon, OlderWreck wreck,
-                                 bool pays_on_removal, bool soldiers = false) {
+                                 bool pays_on_removal, bool soldiers = false,
+                                 KillCounter family = a_car_des) {
   return {.kind = kind,
           .sprite = sprite,
           .joon = {joon},
-          .reward = {0, a_car_des, raider_coins},
+          .reward = {0, family, raider_coins},
           .pays_on_removal = pays_on_removal,
           .soldiers = soldiers,
           .wreck = wreck};
@@ -99,11 +100,11 @@ constexpr OlderVehicleRow raiders[]{
     armed_raider(raider(Kind::car1_mr_obj111, "wheeled_carrier"_sprite, 100,
                         {.full_effects = true, .burst = OlderBurst::sky_explosion}, false, true), {-10, -30}),
     armed_raider(raider(Kind::tank_mr_obj2, "light_tank"_sprite, 80,
-                        {.burst = OlderBurst::impact, .second_burst = true}, true), {3, -30}),
-    raider(Kind::tank_mr_obj21, "light_tank_sand"_sprite, 80, {.burst = OlderBurst::impact}, true),
+                        {.burst = OlderBurst::impact, .second_burst = true}, true, false, a_tank_des), {3, -30}),
+    raider(Kind::tank_mr_obj21, "light_tank_sand"_sprite, 80, {.burst = OlderBurst::impact}, true, false, a_tank_des),
     armed_raider(raider(Kind::tank_t_mr_obj, "tracked_carrier"_sprite, 110, tank_wreck, false, true), {-18, -36}),
     armed_raider({.kind = Kind::tank_t_mr_obj1, .sprite = "heavy_tank"_sprite, .joon = {120}, .push = slow_tank_push,
-                  .reward = {0, a_car_des, raider_coins}, .soldiers = true, .wreck = tank_wreck}, {-10, -38}, true),
+                  .reward = {0, a_tank_des, raider_coins}, .soldiers = true, .wreck = tank_wreck}, {-10, -38}, true),
     armed_raider(raider(Kind::toyou_ob_obj, "armed_pickup"_sprite, 80, {.burst = OlderBurst::sky_explosion}, true),
                  pick_up_bed),
     raider(Kind::toyou_ob_obj1, "pickup_olive"_sprite, 80, {.burst = OlderBurst::sky_explosion}, true),

@@ -16,7 +16,8 @@ constexpr Vec2 marker_scale{0.5, 0.4};
 constexpr Vec2 fire_offset{0, 50};
 constexpr int counted_after = 2;  // frames
 constexpr double wrecked_below = 10;
-constexpr KillReward reward{.score = 4, .counter = KillCounter::a_car_des, .coins = 15};
+// A tower or an oil installation is of no family that the end screens tally.
+constexpr KillReward reward{.score = 4, .coins = 15};
 
 struct MarkedTargetRow {
   Kind kind;

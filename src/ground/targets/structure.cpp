@@ -48,6 +48,7 @@ void Structure::check_health() {
 }
 
 void Structure::on_destroy() {
+  if (row.tallied_as) ++game.state<KillLog>()[*row.tallied_as].kills;
   leave_ruin(row.wreck);
   if (row.on_death) row.on_death(*this);
   leave_effects(*this, row.death);

@@ -32,6 +32,8 @@ struct StructureRow {
 
   void (*on_death)(Target&) = nullptr;  // before the effects
   std::vector<DeathEffect> death;
+  // A parked aircraft is tallied among the aircraft of its family that the battle destroyed, for nothing.
+  std::optional<KillCounter> tallied_as;
 };
 
 // A building, tower, store or parked aircraft. It shows its damage, smokes and blows up as its row says, and

@@ -190,16 +190,19 @@ const StructureRow parked_aircraft[]{
      .counted_after = 0, .depth = ground_unit_depth, .animation_speeds = {0, 0.2, 0.5, 1},
      .hits = {{Kind::ex5_obj, 1}, {Kind::racket_obj, 50}},
      .check = 5, .smoke = helicopter_smoke, .spent = at_most<0>, .on_death = bang,
-     .death = close_fires + two_rings + Deaths{{Kind::ex_sky_raket2, {16, 10}}, {Kind::ex_sky_raket1, {-10, 40}}}},
+     .death = close_fires + two_rings + Deaths{{Kind::ex_sky_raket2, {16, 10}}, {Kind::ex_sky_raket1, {-10, 40}}},
+     .tallied_as = KillCounter::a_helecop_des},
     {.kind = Kind::bell_obj_idl, .sprite = "light_helicopter"_sprite, .wreck = "light_helicopter_wreck"_sprite,
      .depth = ground_unit_depth, .hits = first_touch(),
-     .on_death = [](Target& target) { sky_explosion(target.game, target.position); }},
+     .on_death = [](Target& target) { sky_explosion(target.game, target.position); },
+     .tallied_as = KillCounter::a_helecop_des},
     {.kind = Kind::shinlok_idl_obj, .sprite = "tandem_helicopter"_sprite, .wreck = "tandem_helicopter_wreck"_sprite,
      .depth = ground_unit_depth, .hits = first_touch(),
-     .death = {{Kind::ex_sky_raket2, {0, 10}}, {Kind::part_ex, {-10, -5}}}},
+     .death = {{Kind::ex_sky_raket2, {0, 10}}, {Kind::part_ex, {-10, -5}}}, .tallied_as = KillCounter::a_helecop_des},
     {.kind = Kind::eroshin, .sprite = "parked_fighter"_sprite, .wreck = "parked_fighter_wreck"_sprite,
      .counted_after = 0, .depth = {}, .hits = first_touch(Hitter::passes, hit_with_a_bang),
-     .death = Deaths{{Kind::part_ex, {-2, 5}}, {Kind::ex5_obj, {-8, 10}}, {Kind::ex_sky_raket1, {16, 10}}} + two_rings},
+     .death = Deaths{{Kind::part_ex, {-2, 5}}, {Kind::ex5_obj, {-8, 10}}, {Kind::ex_sky_raket1, {16, 10}}} + two_rings,
+     .tallied_as = KillCounter::a_air_des},
 };
 
 const StructureRow stores[]{

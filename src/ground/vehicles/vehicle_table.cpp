@@ -44,8 +44,8 @@ constexpr VehicleRow rows[]{
     {.kind = Kind::nafarbar_obj,  .sprite = "wheeled_carrier"_sprite, .base_acc = 0.9,  .reward = {8, a_car_des, 15}},
     {.kind = Kind::nafarbar_obj2, .sprite = "tracked_carrier"_sprite, .base_acc = 0.85, .reward = {5, a_car_des, 15},
      .blast = false},
-    {.kind = Kind::tank2_obj,     .sprite = "light_tank"_sprite,      .base_acc = 0.65, .reward = {5, a_car_des, 18}},
-    {.kind = Kind::truk_obj,      .sprite = "supply_truck"_sprite,    .base_acc = 1,    .reward = {5, a_car_des, 15},
+    {.kind = Kind::tank2_obj,     .sprite = "light_tank"_sprite,      .base_acc = 0.65, .reward = {5, a_tank_des, 18}},
+    {.kind = Kind::truk_obj,      .sprite = "supply_truck"_sprite,    .base_acc = 1,    .reward = {5, a_truck_des, 15},
      .blast = false},
 
     heavy_tank(Kind::abrams_tank2, "heavy_tank"_sprite),

@@ -1,7 +1,5 @@
 #include "hangar/ammunition/ammunition_shop.hpp"
 
-#include <fmt/core.h>
-
 #include "battle/endless_start.hpp"
 #include "battle/loadout.hpp"
 #include "core/fleet.hpp"
@@ -93,16 +91,14 @@ class AmmunitionPanel final : public Instance {
       ui_draw_icon(canvas, row.icon, icon, 130, "•");
       ui_text(canvas, Label{row.name}, {icon.x, column.top + 218}, {.max_width = column.width() - 40});
       ui_rule(canvas, {icon.x, column.top + 262}, column.width() - 60, Palette::gold.faded(0.5));
-      if (full) {
-        ui_text(canvas, full_label, {icon.x, column.top + 310},
-                {.size = font_sample_3, .color = Palette::green});
-      } else {
-        ui_price(canvas, price_of(game, row), {icon.x, column.top + 310},
-                 {.size = font_sample_3, .color = Palette::gold, .max_width = column.width() - 40});
-      }
+      const AmmunitionFigures figures = ammunition_figures(game, row);
+      ui_text(canvas, Label{figures.price}, {icon.x, column.top + 310},
+              {.size = font_sample_3,
+               .color = full ? Palette::green : Palette::gold,
+               .max_width = column.width() - 40});
       ui_text(canvas, bought_caption, {icon.x, column.top + 372},
               {.size = font_sample, .color = Palette::text_dim});
-      ui_text(canvas, fmt::format("{} / {}", count, row.cap), {icon.x, column.top + 418},
+      ui_text(canvas, Label{figures.count}, {icon.x, column.top + 418},
               {.size = font_sample_2, .color = white});
     }
   }
@@ -218,6 +214,10 @@ class SortieStartButton final : public Instance {
 
 std::span<const AmmunitionRow> ammunition_rows() {
   return rows;
+}
+
+AmmunitionFigures ammunition_figures(Game& game, const AmmunitionRow& row) {
+  return {"$" + std::to_string(price_of(game, row)), std::to_string(count_of(game, row))};
 }
 
 bool ammunition_buy(Game& game, const AmmunitionRow& row) {

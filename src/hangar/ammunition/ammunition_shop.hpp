@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "battle/sortie_file.hpp"
@@ -50,6 +51,13 @@ struct AmmunitionLayout {
   Rect start_button() const { return Rect::around({middle, 966}, {560, 108}); }
   double middle;
 };
+
+// What a column shows under its name: the next piece's price with its "$", and the pieces bought.
+struct AmmunitionFigures {
+  std::string price;
+  std::string count;
+};
+AmmunitionFigures ammunition_figures(Game& game, const AmmunitionRow& row);
 
 // Buys one piece of the row's kind, through the coin ledger. False when the coins are short, which raises
 // the notice, or the cap is reached.

@@ -54,6 +54,7 @@ const Label health_label{"استحکام"};
 const Label carries_label{"تسلیحات"};
 const Label older_only_label{"فقط در این نمایشگاه"};
 const Label catalog_twin_label{"همان جنگنده‌ی آشیانه"};
+const Label not_for_sale_label{"فروشی نیست"};
 
 bool acting_on_release(Game& game, ButtonPress& press, bool over) {
   const Touch& touch = game.input.touch();
@@ -232,7 +233,9 @@ class OlderBuyButton final : public CardButton {
   explicit OlderBuyButton(const Spawn& spawn) : CardButton(spawn, Kind::buy_bakground, 0, 5) {}
 
  private:
-  bool belongs(const OlderJet& shown) const override { return !older_is_owned(game, shown); }
+  bool belongs(const OlderJet& shown) const override {
+    return older_for_sale(shown) && !older_is_owned(game, shown);
+  }
 
   // Latched only once a purchase has gone through, until the room opens again.
   void act(const OlderJet& shown) override {
@@ -397,20 +400,26 @@ void OlderCard::take_place() {
   game.state<OlderHangar>().number_air = jet.id;
 }
 
+bool OlderCard::shows_title() const {
+  return !jet.full || alpha > stats_opacity;
+}
+
 bool OlderCard::shows_stats() const {
   return jet.full && alpha > stats_opacity && older_is_owned(game, jet);
 }
 
 void OlderCard::on_step() {
-  ++age;
   alpha = std::min(1.0, alpha + card_fade_rate);
   slide = std::max(0.0, slide - slide_rate);
   if (jet.full && !float_start.running()) bob();
   if (older_is_owned(game, jet)) {
     if (older_selected_id(game) != jet.id) world.ensure(Kind::select_obj1);
-  } else {
+  } else if (older_for_sale(jet)) {
     world.ensure(Kind::buy_obj11);
   }
+  // The health bar grows from when the panel shows, until it reaches the jet's health.
+  if (shows_stats() && health_bar < older_stocks(game, jet).health / full_health)
+    health_bar += health_bar_rate;
   fill_badges();
 }
 
@@ -456,7 +465,10 @@ void OlderCard::draw_gui(Canvas& canvas) const {
 
   const Rect plate = layout.name_plate();
   ui_plate(canvas, plate, {.cut = 16, .face = Palette::raised_face, .edge = Palette::gold.faded(0.7)});
-  ui_text(canvas, jet.title, plate.centre(), {.size = font_sample_3 * 0.9, .color = white, .max_width = 500});
+  if (shows_title()) {
+    ui_text(canvas, jet.title, plate.centre(),
+            {.size = font_sample_3 * 0.9, .color = white, .max_width = 500});
+  }
 
   const double status_y = plate.bottom + 36;
   if (selected) {
@@ -464,6 +476,8 @@ void OlderCard::draw_gui(Canvas& canvas) const {
     ui_text(canvas, selected_label, {layout.middle - 20, status_y}, {.color = Palette::green});
   } else if (owned) {
     ui_text(canvas, owned_label, {layout.middle, status_y}, {.color = Palette::teal});
+  } else if (!older_for_sale(jet)) {
+    ui_text(canvas, not_for_sale_label, {layout.middle, status_y}, {.color = Palette::text_dim});
   } else {
     ui_pair(canvas, price_caption, fmt::format("{}", older_price(jet)), {layout.middle, status_y},
             Palette::gold);
@@ -490,13 +504,12 @@ void OlderCard::draw_stats(Canvas& canvas, const Rect& panel) const {
     ui_text(canvas, fmt::format("{}", values[row]), {panel.left + 30, icon.y},
             {.size = font_sample, .color = white, .align = Align::left});
   }
-  const double bar_share = std::min(1.0, age * health_bar_rate) * stocks.health / full_health;
   const Rect bar{panel.left + 24, panel.bottom - 34, panel.right - 24, panel.bottom - 18};
   ui_text(canvas, health_label, {panel.right - 62, stat_row_centre(panel, stock_rows).y},
           {.size = font_sample * 0.8, .color = Palette::text_dim, .align = Align::right});
   ui_text(canvas, stocks.health, {panel.left + 30, stat_row_centre(panel, stock_rows).y},
           {.size = font_sample, .color = white, .align = Align::left});
-  ui_bar(canvas, bar, std::min(1.0, bar_share), {.fill = Palette::green_face, .cut = 6, .from_right = true});
+  ui_bar(canvas, bar, std::min(1.0, health_bar), {.fill = Palette::green_face, .cut = 6, .from_right = true});
 }
 
 void register_older_hangar(Registry& registry) {

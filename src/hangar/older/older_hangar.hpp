@@ -19,6 +19,9 @@ class OlderCard final : public Instance {
   double float_height = 0;
   double slide = 0;
   bool shows_stats() const;
+  // A full card names its jet once it has nearly faded in.
+  bool shows_title() const;
+  double health_bar = 0;  // of the bar's full length
 
  private:
   void on_step() override;
@@ -29,7 +32,6 @@ class OlderCard final : public Instance {
   void bob();
 
   bool rising = true;
-  int age = 0;
   void take_place();
 
   Timer announce{*this, [this] { take_place(); }};

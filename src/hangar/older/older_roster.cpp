@@ -5,21 +5,12 @@
 
 #include "core/fleet.hpp"
 #include "core/kinds.hpp"
-#include "core/sounds.hpp"
-#include "core/wallet.hpp"
 #include "engine/game.hpp"
 #include "engine/storage/save_store.hpp"
-#include "engine/world/world.hpp"
 #include "hangar/purchases.hpp"
-#include "online/backup.hpp"
-#include "online/coin_ledger.hpp"
 
 namespace parvaz {
 namespace {
-
-constexpr Vec2 no_coins_notice_at{201, 480};
-constexpr int coin2_per_jet = 3;
-constexpr double till_sound_priority = 10;
 
 // clang-format off
 constexpr OlderJet roster[]{
@@ -109,6 +100,10 @@ bool older_is_owned(Game& game, const OlderJet& jet) {
   return own_flag(game, jet);
 }
 
+bool older_for_sale(const OlderJet& jet) {
+  return older_twin(jet) != nullptr;
+}
+
 int older_price(const OlderJet& jet) {
   const JetConfig* twin = older_twin(jet);
   return twin ? twin->price : jet.price;
@@ -150,21 +145,8 @@ bool older_selects_helicopter(Game& game) {
 
 bool older_buy(Game& game, const OlderJet& jet) {
   load_older_hangar(game);
-  if (older_is_owned(game, jet)) return false;
-  if (const JetConfig* twin = older_twin(jet)) {
-    if (!jet_buy(game, *twin)) return false;
-  } else {
-    if (!coin_spend(game, jet.price, "buy_jet_" + std::to_string(jet.id))) {
-      game.world.ensure(Kind::masage_coin, no_coins_notice_at);
-      return false;
-    }
-    play_sfx(game, "buy_sound2_sp"_sound, till_sound_priority);
-    game.state<Wallet>().coin2 -= coin2_per_jet;
-    own_flag(game, jet) = true;
-    save_coins(game);
-    backup_push(game);
-    game.world.restart_room();
-  }
+  const JetConfig* twin = older_twin(jet);
+  if (!twin || older_is_owned(game, jet) || !jet_buy(game, *twin)) return false;
   save_jet_file(game, jet);
   game.state<Fleet>().older_select = jet.id;
   save_older_select(game);

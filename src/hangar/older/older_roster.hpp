@@ -1,6 +1,6 @@
 // The older hangar's twelve aircraft, in its own numbering from -1 to 10. Five of them are jets of the
 // catalog under another number: they are bought and owned as those jets. The other seven belong to this
-// hangar alone, and each keeps its ownership in a file of its own.
+// hangar alone and are not for sale; each keeps the ownership of an older save in a file of its own.
 #pragma once
 
 #include <array>
@@ -64,6 +64,9 @@ struct OlderHangar {
 void load_older_hangar(Game& game);
 
 bool older_is_owned(Game& game, const OlderJet& jet);
+// Only what a battle can fly is sold: the twins. The hangar's own aircraft show their card and stocks, and a
+// save that owns one keeps it.
+bool older_for_sale(const OlderJet& jet);
 int older_price(const OlderJet& jet);
 OlderStocks older_stocks(Game& game, const OlderJet& jet);
 
@@ -75,8 +78,8 @@ const OlderJet& older_opening_jet(Game& game);
 // The older numbering's helicopters.
 bool older_selects_helicopter(Game& game);
 
-// Pays through the coin ledger and saves the ownership, the aircraft's file and the choice. False when it is
-// owned already or the coins are short, which raises the notice.
+// Buys a twin as its catalog jet, and saves the aircraft's file and the choice. False when it is not for
+// sale, owned already or the coins are short, which raises the notice.
 bool older_buy(Game& game, const OlderJet& jet);
 // An owned aircraft becomes the choice; a twin also becomes the jet that flies.
 void older_select(Game& game, const OlderJet& jet);

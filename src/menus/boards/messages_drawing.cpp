@@ -259,10 +259,7 @@ void MessagesScreen::draw_gift_box(Canvas& canvas) const {
     const Rect& band = places.gift_status;
     canvas.rounded_rect(band, 8, color.faded(0.22));
     canvas.rounded_rect_outline(band, 8, 2, color);
-    const Label line = gift_status == GiftStatus::redeemed
-                           ? Label{fmt::format("+{}   {}", gift_coins, gift_message.logical())}
-                           : gift_message;
-    ui_text(canvas, line, band.centre(),
+    ui_text(canvas, gift_shown(), band.centre(),
             {.size = font_sample * 0.9, .color = white, .max_width = band.width() - 20});
   }
 

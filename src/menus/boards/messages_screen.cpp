@@ -1,5 +1,7 @@
 #include "menus/boards/messages_screen.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/rooms.hpp"
@@ -26,6 +28,7 @@ constexpr double stop_below = 0.2;
 constexpr double ease = 0.18;
 constexpr int failure_frames = 240;
 constexpr int redeemed_frames = 300;
+constexpr std::string_view unset_address_mark = "YOUR_";
 
 const Label checking_text{"در حال بررسی کد..."};
 const Label redeemed_text{"تبریک! سکه‌های هدیه اضافه شد"};
@@ -127,8 +130,9 @@ void MessagesScreen::social_step() {
     if (!places.social[index].contains(touch.position)) continue;
     if (touch.pressed) soc_down = index;
     if (touch.released && soc_down == index) {
-      if (addresses[index]->empty()) {
-        log_info("[show_masage] the address of page {} is not set", index);
+      // One that still holds the build's placeholder is as good as none.
+      if (addresses[index]->empty() || addresses[index]->find(unset_address_mark) != std::string::npos) {
+        log_info("[show_masage] the address of page {} is not set: {}", index, *addresses[index]);
       } else {
         game.device.open_address(*addresses[index]);
       }
@@ -152,6 +156,10 @@ void MessagesScreen::gift_set(GiftStatus status, const Label& text, int frames) 
   gift_status = status;
   gift_message = text;
   gift_timer = frames;
+  // Read from the right, the message comes first and the figure after it.
+  gift_drawn = status == GiftStatus::redeemed
+                   ? Label::single_line(fmt::format("{}   +{}", text.logical(), gift_coins))
+                   : text;
 }
 
 void MessagesScreen::gift_open() {

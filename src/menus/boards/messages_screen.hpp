@@ -39,6 +39,9 @@ class MessagesScreen final : public Instance {
   double content() const { return content_height; }
   GiftStatus gift() const { return gift_status; }
   const Label& gift_line() const { return gift_message; }
+  // The status line as it is drawn: after a redemption, from the left, the coins added with their sign,
+  // three spaces and the message.
+  const Label& gift_shown() const { return gift_drawn; }
   int gift_frames_left() const { return gift_timer; }
   // By the device's network and the inbox's last count, which is negative after an error.
   bool connected() const;
@@ -81,6 +84,7 @@ class MessagesScreen final : public Instance {
 
   GiftStatus gift_status = GiftStatus::idle;
   Label gift_message;
+  Label gift_drawn;
   int gift_timer = 0;
   int gift_coins = 0;
   HttpRequest gift_request;

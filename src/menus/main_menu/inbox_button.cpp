@@ -24,8 +24,6 @@ using Layout = MainMenuLayout;
 
 constexpr int ask_after_frames = 20;
 constexpr int leave_after_frames = 2;
-constexpr Vec2 count_offset{42, -42};  // of the unread count's disc, from the button's centre
-constexpr double count_radius = 20;
 
 void open_inbox(Game& game) {
   inbox_open(game);
@@ -73,6 +71,12 @@ class DailyGiftMarker final : public Instance {
 
 }  // namespace
 
+Circle unread_badge(Vec2 button) {
+  constexpr Vec2 offset{20, -20};
+  constexpr double radius = 12;
+  return {button + offset, radius};
+}
+
 InboxButton::InboxButton(const Spawn& spawn) : MenuButton(spawn, inbox_row) {
   inbox_ask_unread(game);
 }
@@ -86,11 +90,10 @@ void InboxButton::draw_caption(Canvas& canvas) const {
   MenuButton::draw_caption(canvas);
   const int unread = game.state<Inbox>().unread_count;
   if (unread <= 0) return;
-  const Vec2 centre = position + count_offset;
-  canvas.disc(centre, count_radius + 2, white);
-  canvas.disc(centre, count_radius, Palette::red);
-  ui_text(canvas, unread > 99 ? Label{"99+"} : Label{unread}, centre,
-          {.size = font_sample * 0.9, .color = white, .max_width = 2 * count_radius - 4, .shadow = 0});
+  const Circle badge = unread_badge(position);
+  canvas.disc(badge.centre, badge.radius, Palette::red);
+  ui_text(canvas, unread > 99 ? Label{"99+"} : Label{unread}, badge.centre,
+          {.size = font_sample * 0.7, .color = white, .max_width = 2 * badge.radius, .shadow = 0});
 }
 
 DailyGiftButton::DailyGiftButton(const Spawn& spawn) : MenuButton(spawn, daily_gift_row) {
@@ -104,16 +107,20 @@ void DailyGiftButton::on_step() {
         game.http.get(older_endpoint_address(game, "getDailyGift.php", daily_gift_query(game, "vis")),
                       [this](const HttpAnswer& answer) {
                         if (!game.device.online()) return destroy();
-                        if (!answer.arrived || answer.status != 200) return;
+                        // The text decides, whatever the status of an answer that came.
+                        if (!answer.arrived) return;
                         if (answer.body == "1") show(true);
                         if (answer.body == "3") show(false);
                       });
   }
-  if (leaving_in > 0 && --leaving_in == 0 && game.device.online()) {
-    play_sfx(game, "click_sound"_sound);
-    show(false);
-    ui_go_to_room_safe(game, Room::room59, MainMenuLayout::door_toast_height);
-  }
+}
+
+void DailyGiftButton::leave() {
+  game.http.get(older_endpoint_address(game, "getDailyGift.php", daily_gift_query(game, "off"))).detach();
+  if (!game.device.online()) return;
+  play_sfx(game, "click_sound"_sound);
+  show(false);
+  ui_go_to_room_safe(game, Room::room59, MainMenuLayout::door_toast_height);
 }
 
 void DailyGiftButton::show(bool shown) {
@@ -125,9 +132,8 @@ void DailyGiftButton::show(bool shown) {
 }
 
 void DailyGiftButton::on_activated() {
-  if (!visible || leaving_in > 0 || !game.device.online()) return;
-  leaving_in = leave_after_frames;
-  game.http.get(older_endpoint_address(game, "getDailyGift.php", daily_gift_query(game, "off"))).detach();
+  if (!visible || leaving.running() || !game.device.online()) return;
+  leaving.start(leave_after_frames);
 }
 
 void DailyGiftButton::draw_caption(Canvas& canvas) const {

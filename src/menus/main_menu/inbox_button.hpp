@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/http.hpp"
+#include "engine/world/timer.hpp"
 #include "menus/main_menu/menu_button.hpp"
 
 namespace parvaz {
@@ -15,6 +16,13 @@ class InboxButton final : public MenuButton {
   void on_step() override;
   void draw_caption(Canvas& canvas) const override;
 };
+
+// The red disc of the unread count, beside the inbox button at `button`.
+struct Circle {
+  Vec2 centre;
+  double radius = 0;
+};
+Circle unread_badge(Vec2 button);
 
 // `shans_obj`: the daily gift. Hidden until the server says that today's gift is there; a tap uses it and
 // opens the lucky wheel.
@@ -31,9 +39,12 @@ class DailyGiftButton final : public MenuButton {
   // The button and its marker, `object602`.
   void show(bool shown);
 
+  // Uses the gift and opens the wheel.
+  void leave();
+
   HttpRequest availability;
   int age = 0;
-  int leaving_in = 0;  // frames until the wheel opens
+  Timer leaving{*this, [this] { leave(); }};
 };
 
 void register_inbox_buttons(Registry& registry);

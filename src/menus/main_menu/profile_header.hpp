@@ -20,6 +20,8 @@ class ProfileHeader final : public Instance {
 
   const Label& shown_name() const { return name; }
   const Label& shown_rank() const { return rank_title; }
+  // The rank title is drawn in plain yellow, apart from the gold of the frame.
+  static constexpr Color rank_title_color = rgb(0xFFFF00);
 
  private:
   void on_end_step() override { refresh_texts(); }
@@ -34,6 +36,9 @@ class ProfileHeader final : public Instance {
 class AvatarDoor final : public SpriteButton {
  public:
   explicit AvatarDoor(const Spawn& spawn);
+
+  // The pencil-like mark on the avatar's frame that tells the player it can be changed.
+  static Rect edit_mark();
 
  private:
   void on_activated() override;

@@ -58,7 +58,12 @@ void BannerPopup::on_step() {
 
 void BannerPopup::read_input() {
   const Touch touch = popup.touch();
-  if (!touch.released && !popup.back_pressed()) return;
+  // Escape closes it as it is let go, as a touch does.
+  const bool back_released = [&] {
+    const auto reading = popup.read();
+    return game.input.released(Key::back);
+  }();
+  if (!touch.released && !back_released) return;
   const Rect box = picture_box();
   const bool on_picture = touch.released && box.contains(touch.position) &&
                           distance(touch.position, close_button(box)) > close_reach;

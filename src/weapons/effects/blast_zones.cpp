@@ -48,16 +48,21 @@ void draw_band(Canvas& canvas, Vec2 centre, Edge inner, Edge outer) {
 }
 
 // The unseen, short-lived area of a blast. Most targets take their damage from it by their own contact rules.
+// Its life is counted in frames of contacts, so that it harms as long when an impact makes it during the
+// contacts, as most do, as when a step makes it.
 class BlastZone : public Instance {
  public:
-  BlastZone(const Spawn& spawn, int frames) : Instance(spawn) {
+  BlastZone(const Spawn& spawn, int frames) : Instance(spawn), life(frames) {
     visible = false;
     set_mask(zone_mask);
-    life.start(frames);
   }
 
  private:
-  Timer life{*this, [this] { destroy(); }};
+  void on_end_step() override {
+    if (contact_frames() >= life) destroy();
+  }
+
+  int life;  // frames
 };
 
 // `ex5_obj`: the zone that explosions leave, which hurts vehicles and the player's aircraft itself.

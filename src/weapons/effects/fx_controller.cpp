@@ -12,6 +12,9 @@ namespace parvaz {
 namespace {
 
 constexpr std::int64_t sweep_period_ms = 500;
+// The shake moves what the room draws behind its effect layer. What lies in front, such as the weather and
+// the base's front pieces, keeps still, as the cockpit and the other screen-space drawing do.
+constexpr double effect_layer_depth = -1000;
 
 // `o_control`: placed in a menu, it sees that no effect of a battle is left over.
 class MenuEffectReset final : public Instance {
@@ -45,6 +48,7 @@ void FxController::shake(int duration, double power) {
 void FxController::on_step() {
   sweep_when_due();
   world.view_shake = next_shake_offset();
+  world.shake_front = effect_layer_depth;
 }
 
 void FxController::on_clean_up() {

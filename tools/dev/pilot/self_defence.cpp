@@ -98,7 +98,8 @@ constexpr double gunner_watch_angle = 20;  // degrees off its nose
 constexpr double edge_margin = 100;        // from the room's ends
 constexpr double land_clearance = 75;      // the jet's half length, and a little
 constexpr int outlook_frames = 60;
-constexpr int blast_frames = 10;  // that a blast's zone may still last
+constexpr int blast_frames = 10;     // that a blast's zone may still last
+constexpr double blast_margin = 30;  // pixels around a zone, within which the jet watches it
 
 // Health, and what a point of it is worth in pixels of room from a rocket.
 constexpr double round_harm = 7.5;
@@ -221,11 +222,12 @@ double fare(const PlayerAircraft& jet, const Survey& survey, Danger danger, Evas
   return nearest + fall_worth * fallen - health_worth * harm - (cornered ? cornered_cost : 0);
 }
 
-// Whether the jet, flying on as it does, comes into the blast while it lasts.
+// Whether the jet, flying on as it does, comes into the blast or close by it while it lasts. Close by, a turn
+// that something else wants could carry it in.
 bool flies_into(const PlayerAircraft& jet, const Rect& blast) {
   const Vec2 body = polar(jet_half_length, jet.heading());
   for (int frame = 0; frame <= blast_frames; ++frame) {
-    if (in_blast(blast, jet.position + jet.velocity() * frame, body)) return true;
+    if (in_blast(blast.grown(blast_margin), jet.position + jet.velocity() * frame, body)) return true;
   }
   return false;
 }

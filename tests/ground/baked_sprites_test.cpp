@@ -1,0 +1,44 @@
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/game_test.hpp"
+
+namespace parvaz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// This very binary, started from a folder whose assets hold no sprites: it must stop before its first test
+// and say why, rather than run the game with units of no shape.
+TEST(BakedSprites, WithoutThemTheBinaryFailsBeforeItsFirstTestAndSaysWhy) {
+  const fs::path self = fs::read_symlink("/proc/self/exe");
+  const fs::path apart = self.parent_path() / ("without_sprites_" + std::to_string(getpid()));
+  fs::create_directories(apart / "assets" / "sprites");
+  const fs::path copy = apart / self.filename();
+  std::error_code not_linked;
+  fs::create_hard_link(self, copy, not_linked);
+  if (not_linked) fs::copy_file(self, copy);
+
+  const std::string command = copy.string() + " --gtest_filter=AirDefenceTest.FlakHitsAndThenBursts 2>&1";
+  FILE* child = popen(command.c_str(), "r");
+  ASSERT_NE(child, nullptr);
+  std::string output;
+  std::array<char, 4096> chunk{};
+  for (std::size_t read; (read = std::fread(chunk.data(), 1, chunk.size(), child)) > 0;)
+    output.append(chunk.data(), read);
+  const int status = pclose(child);
+  fs::remove_all(apart);
+
+  EXPECT_NE(status, 0);
+  EXPECT_NE(output.find("There are no baked sprites in " + (apart / "assets").string() + "/sprites"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("[ RUN      ]"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace parvaz
