@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int64_t test_now = 1'800'000'000;
+// The server's clock, which an attack's report must find past the intro's countdown.
+std::int64_t server_now = test_now;
 
 // Signed requests to a local server.
 class Client {
@@ -69,7 +71,7 @@ struct Step {
 class DatabaseCopyTest : public testing::Test {
  protected:
   void SetUp() override {
-    LocalServer local(folder.path(), [] { return test_now; });
+    LocalServer local(folder.path(), [] { return server_now; });
     Client client(local);
     player = {"phone-of-anna", client.ask({"phone-of-anna"}, "register").at("auth_token")};
     client.ask(player, "base_get");
@@ -106,6 +108,7 @@ TEST_F(DatabaseCopyTest, AKillAtAnyWriteThenAnyOneDamagedFileLosesNothingAcknowl
         return c.ask(p, "battle_start", {{"opponent_id", "-3"}});
       }},
       {[](Client& c, const TestPlayer& p) {
+        server_now += 7;
         return c.ask(p, "battle_report", {{"opponent_id", "-3"}, {"won", "1"}});
       }},
       {[](Client& c, const TestPlayer& p) { return c.ask(p, "sync", sync_with(300, "e2", 3)); }},
@@ -114,7 +117,7 @@ TEST_F(DatabaseCopyTest, AKillAtAnyWriteThenAnyOneDamagedFileLosesNothingAcknowl
     // What each step leaves, when nothing cuts it short.
     const TemporaryDirectory reference;
     fs::copy(folder.path(), reference.path(), fs::copy_options::recursive);
-    LocalServer local(reference.path(), [] { return test_now; });
+    LocalServer local(reference.path(), [] { return server_now; });
     Client client(local);
     for (Step& step : steps) {
       const json answer = step.send(client, player);
@@ -143,7 +146,7 @@ TEST_F(DatabaseCopyTest, AKillAtAnyWriteThenAnyOneDamagedFileLosesNothingAcknowl
     if (child == 0) {
       close(acknowledged[0]);
       kill_at_write(0);  // so that the server's connections count too
-      LocalServer local(killed.path(), [] { return test_now; });
+      LocalServer local(killed.path(), [] { return server_now; });
       Client client(local);
       kill_at_write(fatal_write);
       for (const Step& step : steps) {
@@ -170,7 +173,7 @@ TEST_F(DatabaseCopyTest, AKillAtAnyWriteThenAnyOneDamagedFileLosesNothingAcknowl
       if (*file && !fs::exists(work.file(file))) continue;
       if (*file && deleted) fs::remove(work.file(file));
       if (*file && !deleted) flip_bit(work.file(file));
-      LocalServer local(work.path(), [] { return test_now; });
+      LocalServer local(work.path(), [] { return server_now; });
       Client client(local);
       const Holdings found = holdings(client, player);
       const bool cut_short = !finished && answered < static_cast<int>(steps.size());
@@ -183,13 +186,13 @@ TEST_F(DatabaseCopyTest, AKillAtAnyWriteThenAnyOneDamagedFileLosesNothingAcknowl
 }
 
 TEST_F(DatabaseCopyTest, OneDamagedFileIsToldOfOnceAndNoCopyMeansAFreshStart) {
-  const auto open = [&] { return LocalServer(folder.path(), [] { return test_now; }).start(); };
+  const auto open = [&] { return LocalServer(folder.path(), [] { return server_now; }).start(); };
   EXPECT_EQ(open(), DatabaseStart::sound);
   flip_bit(folder.file("server.db"));
   EXPECT_EQ(open(), DatabaseStart::from_copy);
   EXPECT_EQ(open(), DatabaseStart::sound);
   {
-    LocalServer local(folder.path(), [] { return test_now; });
+    LocalServer local(folder.path(), [] { return server_now; });
     Client client(local);
     EXPECT_EQ(holdings(client, player), start);
   }
@@ -212,7 +215,7 @@ TEST_F(DatabaseCopyTest, ADatabaseInAReadOnlyFolderIsLeftAsItIs) {
   ASSERT_EQ(::mount(nullptr, mount_point.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
   EXPECT_EQ(check_database(mount_point.file("server.db")), DatabaseStart::sound);
   EXPECT_FALSE(fs::exists(mount_point.file("server.db.unreadable")));
-  EXPECT_THROW(LocalServer(mount_point.path(), [] { return test_now; }), std::runtime_error);
+  EXPECT_THROW(LocalServer(mount_point.path(), [] { return server_now; }), std::runtime_error);
   ::umount(mount_point.path().c_str());
 }
 
