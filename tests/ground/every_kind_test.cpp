@@ -223,6 +223,8 @@ std::vector<KindCase> older_vehicles() {
   const KillReward raider{0, a_car_des, 15};
   const KillReward raiding_tank{0, a_tank_des, 15};
   const KillReward column{0, a_tank_des, 5};
+  const KillReward column_car{0, a_car_des, 5};
+  const KillReward column_truck{0, a_truck_des, 5};
   const KillReward gun_carrier{5, a_tank_des, 30};
   const auto carrier = [](Kind kind, KillReward pays, std::vector<Kind> carries = {}) {
     return KindCase{.kind = kind,
@@ -249,14 +251,18 @@ std::vector<KindCase> older_vehicles() {
       {.kind = Kind::toyou_ob_obj, .targets = 1, .pays = raider, .carries = {Kind::ter_bar_tank1_1_obj1}},
       {Kind::toyou_ob_obj1, 1, raider},
       {Kind::toyou_ob_obj11, 1, raider},
-      {Kind::car_isis_obj1, 1, column},
-      {.kind = Kind::car_isis_obj11, .targets = 1, .pays = column, .carried_kills = a_air_des},  // a drone
-      {Kind::car_isis_obj12, 1, column},
-      {Kind::car_isis_obj121, 1, column},
+      // A column's pick-ups and cars are tallied as cars, its lorries as trucks, its tanks as tanks.
+      {Kind::car_isis_obj1, 1, column_car},
+      {.kind = Kind::car_isis_obj11,
+       .targets = 1,
+       .pays = column_car,
+       .carried_kills = a_air_des},  // a drone
+      {Kind::car_isis_obj12, 1, column_truck},
+      {Kind::car_isis_obj121, 1, column_truck},
       {Kind::car_isis_obj122, 1, column},
-      {Kind::car_isis_obj123, 1, column},
-      {Kind::car_isis_obj124, 1, column},
-      {Kind::car_isis_obj13, 1, column},
+      {Kind::car_isis_obj123, 1, column_truck},
+      {Kind::car_isis_obj124, 1, column_car},
+      {Kind::car_isis_obj13, 1, column_car},
       armed(Kind::tank_top1_obj1, column, Kind::tank_top1_1_obj, Kind::tank_top_ter),
       armed(Kind::tank_top1_obj11, column, Kind::ter_bar_tank1_1_obj, Kind::ter1),
       {Kind::tank_level3_obj, 1, {4, a_tank_des, 15}},

@@ -48,15 +48,16 @@ constexpr OlderWreck full_wreck{
 constexpr OlderWreck tank_wreck{
     .full_effects = true, .flare = true, .burst = OlderBurst::impact, .blast = true};
 
-constexpr OlderVehicleRow column(Kind kind, SpriteName sprite, double joon, bool fast,
-                                 OlderWreck wreck = {}) {
+// Each is tallied in the family of what it is: a pick-up or a car as a car, a lorry as a truck.
+constexpr OlderVehicleRow column(Kind kind, SpriteName sprite, double joon, bool fast, OlderWreck wreck = {},
+                                 KillCounter family = a_tank_des) {
   return {.kind = kind,
           .sprite = sprite,
           .side = OlderSide::column,
           .joon = {joon},
           .push = fast ? column_fast : column_slow,
           .depth = OlderVehicleRow::column_depth,
-          .reward = {0, a_tank_des, column_coins},
+          .reward = {0, family, column_coins},
           .pays_on_removal = true,
           .wreck = wreck};
 }
@@ -112,14 +113,16 @@ constexpr OlderVehicleRow raiders[]{
 };
 
 constexpr OlderVehicleRow columns[]{
-    column(Kind::car_isis_obj1, "pickup_steel"_sprite, 100, true),
-    column(Kind::car_isis_obj12, "covered_truck"_sprite, 200, false, {.shock_ring = true, .flag = true}),
-    column(Kind::car_isis_obj121, "supply_truck"_sprite, 100, false, {.shock_ring = true}),
+    column(Kind::car_isis_obj1, "pickup_steel"_sprite, 100, true, {}, a_car_des),
+    column(Kind::car_isis_obj12, "covered_truck"_sprite, 200, false, {.shock_ring = true, .flag = true},
+           a_truck_des),
+    column(Kind::car_isis_obj121, "supply_truck"_sprite, 100, false, {.shock_ring = true}, a_truck_des),
     column(Kind::car_isis_obj122, "wheeled_tank"_sprite, 200, false, {.shock_ring = true}),
-    column(Kind::car_isis_obj123, "covered_truck"_sprite, 200, false, {.shock_ring = true, .flag = true}),
+    column(Kind::car_isis_obj123, "covered_truck"_sprite, 200, false, {.shock_ring = true, .flag = true},
+           a_truck_des),
     column(Kind::car_isis_obj124, "wheeled_carrier"_sprite, 200, false,
-           {.burst = OlderBurst::impact, .shock_ring = true, .leaves_burning_count = true}),
-    column(Kind::car_isis_obj13, "field_car"_sprite, 100, true, {.leaves_burning_count = true}),
+           {.burst = OlderBurst::impact, .shock_ring = true, .leaves_burning_count = true}, a_car_des),
+    column(Kind::car_isis_obj13, "field_car"_sprite, 100, true, {.leaves_burning_count = true}, a_car_des),
 };
 
 constexpr OlderVehicleRow gun_tanks[]{
@@ -139,7 +142,7 @@ constexpr OlderVehicleRow others[]{
     road_vehicle(Kind::jep_abj11, "jeep_grey"_sprite, road_push),
 };
 
-constexpr OlderVehicleRow drone_carrier = column(Kind::car_isis_obj11, "pickup"_sprite, 100, true);
+constexpr OlderVehicleRow drone_carrier = column(Kind::car_isis_obj11, "pickup"_sprite, 100, true, {}, a_car_des);
 constexpr OlderVehicleRow allied_truck = road_vehicle(Kind::truk_iran_obj1, "truk_iran_ap01"_sprite, truck_push);
 // clang-format on
 

@@ -1,0 +1,68 @@
+// How the on-screen controls look to a player on keys or the mouse, and once a finger has touched the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "battle/battle_state.hpp"
+#include "dev/driver.hpp"
+#include "dev/script.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/world/frame_renderer.hpp"
+#include "flight/cockpit/cockpit_layout.hpp"
+
+namespace parvaz {
+namespace {
+
+// The mean difference of the three colours, over the pixels within 6 of the point.
+double difference(const Image& one, const Image& other, Vec2 gui_point, double pixels_per_unit) {
+  const Vec2 at = gui_point * pixels_per_unit;
+  int sum = 0, pixels = 0;
+  for (int y = static_cast<int>(at.y) - 6; y <= static_cast<int>(at.y) + 6; ++y) {
+    for (int x = static_cast<int>(at.x) - 6; x <= static_cast<int>(at.x) + 6; ++x, ++pixels) {
+      const std::uint8_t* a = one.pixel(x, y);
+      const std::uint8_t* b = other.pixel(x, y);
+      sum += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    }
+  }
+  return static_cast<double>(sum) / pixels;
+}
+
+// The field shows through the stick and the weapon buttons that keys replace; the first touch brings them
+// back whole, where they were.
+TEST(KeyPlayerControls, TheFieldShowsThroughUntilAFingerTouches) {
+  Driver driver({.size = {1280, 720}, .offline = true});
+  if (!driver.draw()) GTEST_SKIP() << "this machine cannot draw";
+  std::istringstream script(R"(room level1_room
+wait 35
+key enter down
+wait 1
+key enter up
+until tekup 1
+wait 30
+)");
+  std::ostringstream out, errors;
+  ASSERT_EQ(run_script(driver, script, out, errors), ScriptResult::passed) << errors.str();
+  Game& game = driver.game();
+  const Vec2 gui = game.screen.gui_size();
+  const Image by_keys = driver.draw()->renderer.read_pixels();
+  game.input.note_real_touch();
+  const Image by_touch = driver.draw()->renderer.read_pixels();
+  const double pixels_per_unit = by_keys.height / gui.y;
+
+  const struct {
+    const char* control;
+    Vec2 at;
+  } controls[]{{"stick knob", battle_state(game).stick_knob},
+               {"gun", button_place(CockpitButton::gun, gui).centre},
+               {"rocket", button_place(CockpitButton::rocket, gui).centre}};
+  for (const auto& [control, at] : controls) {
+    EXPECT_GT(difference(by_keys, by_touch, at, pixels_per_unit), 30) << control;
+  }
+  // The field itself is drawn as before.
+  EXPECT_LT(difference(by_keys, by_touch, gui / 2, pixels_per_unit), 3);
+}
+
+}  // namespace
+}  // namespace parvaz
