@@ -40,6 +40,30 @@ TEST_F(LaunchersTest, AWatchLauncherFiresOnlyAtAJetAboveItsLine) {
   EXPECT_FALSE(alert_shown());
 }
 
+// It wakes 200 frames after it is made. Each later stage is armed by the one before and ends a frame short
+// of its length: the rail rises from frame 229, stands raised from 247, launches at 306 and is lowered at
+// 325.
+TEST_F(LaunchersTest, TheTimedLauncherRaisesAimsFiresAndLowersOnItsFrames) {
+  hanging_jet({3000, 700});
+  const Instance& launcher = spawn(Kind::us_raket1, site);
+  std::vector<std::pair<int, std::string>> seen;
+  for (int frame = 1; frame <= 340; ++frame) {
+    const bool was_rising = launcher.animation_speed > 0;
+    const double was_shown = launcher.frame;
+    step();
+    if (!was_rising && launcher.animation_speed > 0) seen.emplace_back(frame, "rises");
+    if (was_rising && launcher.animation_speed == 0 && launcher.frame == 19)
+      seen.emplace_back(frame, "raised");
+    if (world.exists(Kind::zed_have_obj)) {
+      seen.emplace_back(frame, "launches");
+      world.first(Kind::zed_have_obj)->discard();
+    }
+    if (was_shown == 19 && launcher.frame == 18) seen.emplace_back(frame, "lowered");
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{
+                      {229, "rises"}, {247, "raised"}, {306, "launches"}, {325, "lowered"}}));
+}
+
 TEST_F(LaunchersTest, ADipBelowTheLineSetsTheCountBack) {
   HangingJet& jet = hanging_jet({3000, 400});
   spawn(Kind::us_raket1_1_1, site);

@@ -5,20 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/gfx/sprite_catalog.hpp"
 #include "engine/platform/paths.hpp"
 
 namespace parvaz {
 
+// Whether the catalog that the game would read from there holds sprites that have a size: an index that it
+// cannot read, or one without sprites, counts for nothing.
 inline bool has_baked_sprites(const std::filesystem::path& assets) {
-  std::error_code absent;
-  for (const auto& entry : std::filesystem::directory_iterator(assets / "sprites", absent)) {
-    if (entry.path().extension() == ".json") return true;
-  }
-  return false;
+  const SpriteCatalog catalog(assets.string());
+  return std::ranges::any_of(catalog.all(), [](const Sprite& sprite) { return sprite.size != Vec2{}; });
 }
 
 class BakedSpritesCheck final : public testing::Environment {

@@ -63,12 +63,14 @@ TEST_F(BlastTest, AZoneHurtsForEveryFrameOfContactAndItsScaleSetsItsReach) {
   EXPECT_EQ(frames_until_gone(Kind::ex5_obj), 8);
 }
 
-// Makes an impact when it is first in the contacts with the ground, as a munition does, or in its first step.
+// Makes an impact when it is first in the contacts with the ground (or with what it is told to strike), as a
+// munition does, or in its first step.
 struct Striker final : Instance {
-  Striker(const Spawn& spawn, std::function<void(Game&, Vec2)> impact, bool in_contacts)
+  Striker(const Spawn& spawn, std::function<void(Game&, Vec2)> impact, bool in_contacts,
+          Kind struck = Kind::t2_obj)
       : Instance(spawn), strike(std::move(impact)), during_contacts(in_contacts) {
     set_mask(Rect::around({}, {10, 10}));
-    on_contact(Kind::t2_obj, [this](Instance&) {
+    on_contact(struck, [this](Instance&) {
       if (during_contacts) hit();
     });
   }
@@ -114,6 +116,44 @@ TEST_F(BlastTest, AZoneHarmsForItsTenFramesWhetherAnImpactOrAStepMadeIt) {
     EXPECT_EQ(vehicle.lost(), 50);
     EXPECT_EQ(helicopter.lost(), 20);
     EXPECT_EQ(jet.lost(), 2.5);
+  }
+}
+
+// The game's own helicopter, parked jet and tank, each struck by a munition during the contacts: what the
+// zone and their own rules for it take over its ten frames, beside what the blast itself took at once.
+TEST_F(BlastTest, RealVictimsBesideAnImpactLoseTheirZonesTenFrames) {
+  const auto heaviest = [](Game& game, Vec2 at) { heavy_blast(game, {.zone_scale = 10}, at); };
+  const struct {
+    const char* victim;
+    Room room;
+    Kind kind;
+    std::function<void(Game&, Vec2)> strike;
+    double lost;
+  } cases[]{
+      {"helicopter", Room::level1_room_h, Kind::hilecopter_obj, sky_explosion, 20},
+      {"parked jet", Room::proving_ground, Kind::obj_airplane, sky_explosion, 12.5},
+      {"tank beside the heaviest bomb", Room::level1_room, Kind::tank2_obj, heaviest, 50},
+  };
+  for (const auto& [victim, room, kind, strike, lost] : cases) {
+    SCOPED_TRACE(victim);
+    if (kind == Kind::tank2_obj) {
+      open_empty_room(room);
+      spawn(kind, centre);
+    } else {
+      driver.open(room);
+      step(60);
+    }
+    world.ensure(Kind::obj_fx_controller);
+    Instance* struck = world.first(kind);
+    ASSERT_NE(struck, nullptr);
+    Health& health = dynamic_cast<Health&>(*struck);
+    health.joon = 10000;  // so that the blast itself does not end it
+    const Handle<> striker{&world.create<Striker>(Kind::box1, struck->position, strike, true, kind)};
+    ASSERT_LT(frames_while([&] { return bool(striker); }, 10), 10);
+    const double after_the_blast = health.joon;
+    step(30);
+    EXPECT_FALSE(world.exists(Kind::ex5_obj));
+    EXPECT_EQ(after_the_blast - health.joon, lost);
   }
 }
 

@@ -99,25 +99,29 @@ class TimedLauncher final : public SamLauncher {
   static constexpr int cooling_frames_alone = 30;  // without a jet
   static constexpr Spread rest{300, 500};
 
-  void wake() { inactive(game) ? waiting.start(frozen_wait) : readying.start(readying_frames); }
+  // Each stage of the cycle is armed by the one before it and, as the ground forces' timers do, counts its
+  // first frame in the frame that armed it: it ends a frame short of its length.
+  static void follow(Timer& stage, int frames) { stage.start(frames - 1); }
+
+  void wake() { inactive(game) ? waiting.start(frozen_wait) : follow(readying, readying_frames); }
 
   void raise() {
     sprite = loaded;
     frame = 0;
     animation_speed = 1;
-    raising.start(raised);
+    follow(raising, raised);
   }
 
   void take_aim() {
     animation_speed = 0;
     frame = raised;
-    aiming.start(aiming_frames);
+    follow(aiming, aiming_frames);
   }
 
   void fire() {
     flash();
-    if (inactive(game)) return cooling.start(freeze_retry);
-    cooling.start(world.exists(Kind::obj_airplane) ? cooling_frames : cooling_frames_alone);
+    if (inactive(game)) return follow(cooling, freeze_retry);
+    follow(cooling, world.exists(Kind::obj_airplane) ? cooling_frames : cooling_frames_alone);
     if (!jet_in_reach()) return;
     launch();
     sprite = "empty_sam_launcher"_sprite;
