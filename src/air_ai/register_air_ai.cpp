@@ -16,6 +16,7 @@
 namespace parvaz {
 
 void register_air_ai(Registry& registry) {
+  registry.set_timer_order(Registry::TimerOrder::declaration_order);
   registry.add<EnemyFighter>(Kind::mig23_obj, "mig23_sp"_sprite);
   registry.add<EnemyFighter>(Kind::mig23_obj1, "mig23_sp1"_sprite);
   registry.add<EnemyBomb>(Kind::bomb1);
@@ -31,6 +32,7 @@ void register_air_ai(Registry& registry) {
   registry.add<EnemyDrone>(Kind::uav_isis_obj);
   registry.add<EscortJet>(Kind::obj_airplane1);
   registry.add<RefuellingBoom>(Kind::lol_ful);
+  registry.set_timer_order(Registry::TimerOrder::next_frame);
 }
 
 }  // namespace parvaz

@@ -1,11 +1,14 @@
 #include "ground/register_ground.hpp"
 
+#include "engine/world/registry.hpp"
+
 #include "ground/legacy/register_legacy.hpp"
 #include "ground/terrain/register_terrain.hpp"
 
 namespace parvaz {
 
 void register_ground(Registry& registry) {
+  registry.set_timer_order(Registry::TimerOrder::declaration_order);
   register_terrain(registry);
   register_structures(registry);
   register_marked_targets(registry);
@@ -35,6 +38,7 @@ void register_ground(Registry& registry) {
   register_trains(registry);
   register_allied_infantry(registry);
   register_gun_nest(registry);
+  registry.set_timer_order(Registry::TimerOrder::next_frame);
 }
 
 }  // namespace parvaz

@@ -8,6 +8,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/world/property.hpp"
+#include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 
 namespace parvaz {
@@ -133,8 +134,9 @@ void Instance::anchor_as_solid() {
 
 void Instance::count_down_timers() {
   const std::uint64_t countdown = world.countdown_running;
+  const bool next_frame = world.registry.timer_order(kind) == Registry::TimerOrder::next_frame;
   for (Timer* timer = first_timer; timer && in_play(); timer = timer->next) {
-    if (timer->armed_in_countdown == countdown) continue;
+    if (next_frame && timer->armed_in_countdown == countdown) continue;
     if (timer->frames_left > 0 && --timer->frames_left == 0) timer->fire();
   }
 }

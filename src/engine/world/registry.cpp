@@ -16,13 +16,18 @@ std::optional<Enum> find_name(std::span<const std::string_view> names, std::stri
 
 Registry::Registry(std::span<const std::string_view> kinds, std::span<const KindParent> kind_parents,
                    std::span<const std::string_view> rooms)
-    : kind_names(kinds), room_names(rooms), parents(kinds.size()), factories(kinds.size()) {
+    : kind_names(kinds),
+      room_names(rooms),
+      parents(kinds.size()),
+      factories(kinds.size()),
+      timer_orders(kinds.size(), TimerOrder::next_frame) {
   for (const auto [child, parent] : kind_parents) parents[static_cast<std::size_t>(child)] = parent;
 }
 
 void Registry::add_factory(Kind kind, Factory factory) {
   assert(!is_built(kind) && "two classes claim one kind");
   factories[static_cast<std::size_t>(kind)] = std::move(factory);
+  timer_orders[static_cast<std::size_t>(kind)] = adding_order;
 }
 
 void Registry::add_room_template(std::string_view name, RoomTemplate complete) {

@@ -23,6 +23,12 @@ struct KindParent {
 // from which, the class that stands for each kind, and the room templates.
 class Registry {
  public:
+  // What an instance's timers do with one that a timer's action arms while they count down. `next_frame`:
+  // it first counts in the next frame, wherever it stands. `declaration_order`: the timers count in the
+  // order of their declaration, so one armed by an earlier timer (or by an instance counted before this one)
+  // already counts down in that pass; the ground forces and the AI aircraft keep this order.
+  enum class TimerOrder { next_frame, declaration_order };
+
   using Factory = std::function<std::unique_ptr<Instance>(const Spawn&)>;
   // Completes a plan whose file names the template, and complains about the rules that it breaks.
   using RoomTemplate = std::function<void(RoomPlan&, const Registry&, const SpriteCatalog&)>;
@@ -44,6 +50,9 @@ class Registry {
   }
 
   void add_factory(Kind kind, Factory factory);
+  // The order of the timers of the kinds added from now on.
+  void set_timer_order(TimerOrder order) { adding_order = order; }
+  TimerOrder timer_order(Kind kind) const { return timer_orders[static_cast<std::size_t>(kind)]; }
   void add_room_template(std::string_view name, RoomTemplate complete);
 
   std::size_t kind_count() const { return kind_names.size(); }
@@ -63,6 +72,8 @@ class Registry {
   std::span<const std::string_view> room_names;
   std::vector<std::optional<Kind>> parents;
   std::vector<Factory> factories;
+  std::vector<TimerOrder> timer_orders;
+  TimerOrder adding_order = TimerOrder::next_frame;
   std::vector<std::pair<std::string_view, RoomTemplate>> room_templates;
 };
 

@@ -14,7 +14,9 @@ class Instance;
 //   Timer reload{*this, [this] { fire(); }};
 // An instance's timers count in the order of their declaration. One that is armed while the timers count
 // down, by the action of another timer of any instance, first counts in the next frame, wherever it stands
-// in the list: `start(5)` there fires five frames later, as it does when armed in a step.
+// in the list: `start(5)` there fires five frames later, as it does when armed in a step. The kinds that the
+// registry gives `TimerOrder::declaration_order` count such a timer in the same pass when it stands after the
+// one that armed it.
 class Timer {
  public:
   explicit Timer(Instance& owner, std::function<void()> on_expiry = {});

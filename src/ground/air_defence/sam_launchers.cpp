@@ -99,29 +99,25 @@ class TimedLauncher final : public SamLauncher {
   static constexpr int cooling_frames_alone = 30;  // without a jet
   static constexpr Spread rest{300, 500};
 
-  // Each stage of the cycle is armed by the one before it and, as the ground forces' timers do, counts its
-  // first frame in the frame that armed it: it ends a frame short of its length.
-  static void follow(Timer& stage, int frames) { stage.start(frames - 1); }
-
-  void wake() { inactive(game) ? waiting.start(frozen_wait) : follow(readying, readying_frames); }
+  void wake() { inactive(game) ? waiting.start(frozen_wait) : readying.start(readying_frames); }
 
   void raise() {
     sprite = loaded;
     frame = 0;
     animation_speed = 1;
-    follow(raising, raised);
+    raising.start(raised);
   }
 
   void take_aim() {
     animation_speed = 0;
     frame = raised;
-    follow(aiming, aiming_frames);
+    aiming.start(aiming_frames);
   }
 
   void fire() {
     flash();
-    if (inactive(game)) return follow(cooling, freeze_retry);
-    follow(cooling, world.exists(Kind::obj_airplane) ? cooling_frames : cooling_frames_alone);
+    if (inactive(game)) return cooling.start(freeze_retry);
+    cooling.start(world.exists(Kind::obj_airplane) ? cooling_frames : cooling_frames_alone);
     if (!jet_in_reach()) return;
     launch();
     sprite = "empty_sam_launcher"_sprite;
@@ -173,8 +169,6 @@ class WatchLauncher final : public SamLauncher {
  private:
   static constexpr int first_check = 20;  // frames
   static constexpr int check_period = 10;
-  static constexpr int launch_delay =
-      check_period - 1;  // the frame before the next check, which would put it off
   static constexpr int sightings_tolerated = 5;
   static constexpr int reload_frames = 200;
   static constexpr Vec2 view_centre{0, -50};
@@ -185,14 +179,14 @@ class WatchLauncher final : public SamLauncher {
     if (inactive(game) || !jet) return;
     set_alert(jet->position.y < alert_line);
     sightings = alert ? sightings + 1 : std::max(0, sightings - 1);
-    if (alert && sightings > sightings_tolerated) countdown.start(launch_delay);
+    if (alert && sightings > sightings_tolerated) countdown.start(check_period);
   }
 
   void fire() {
     if (inactive(game) || reload.running() || !jet_in_reach()) return;
     flash();
     launch();
-    reload.start(reload_frames);
+    reload.start(reload_frames + 1);  // it already counts down in this frame
   }
 
   void finish_reloading() {
@@ -234,7 +228,7 @@ class WatchLauncher final : public SamLauncher {
   int sightings = 0;  // `number`: up for each check that sees the jet, down for each that does not
   bool alert = false;
   Timer next_check{*this, [this] { check(); }};
-  Timer countdown{*this, [this] { fire(); }};
+  Timer countdown{*this, [this] { fire(); }};  // ends just before the next check could restart it
   Timer reload{*this, [this] { finish_reloading(); }};
 };
 

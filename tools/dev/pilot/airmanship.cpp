@@ -79,15 +79,11 @@ bool Airmanship::is_clear(double heading) const {
   return true;
 }
 
-// It passes on the side away from where the foe will be when they meet, not from where it is: one that climbs
-// or dives after the jet is passed the other way.
 std::optional<double> Airmanship::clear_of_rammers() const {
   for (const Foe& foe : survey.foes()) {
     if (!is_rammed_by(foe)) continue;
-    const double closing = std::max(1.0, jet.speed() + length(foe.velocity));
-    const double met_at = foe.position.y + foe.velocity.y * distance(jet.position, foe.position) / closing;
-    const double away = met_at < jet.position.y ? ramming_pass : -ramming_pass;
-    return cruise(jet.heads_left() ? Way::west : Way::east, met_at + away);
+    const double away = foe.position.y < jet.position.y ? ramming_pass : -ramming_pass;
+    return cruise(jet.heads_left() ? Way::west : Way::east, foe.position.y + away);
   }
   return std::nullopt;
 }
