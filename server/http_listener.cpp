@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "server/game_server.hpp"
+#include "server/quotas.hpp"
 #include "server/server_call.hpp"
 
 namespace parvaz {
@@ -44,7 +45,7 @@ class GuardedHttpServer final : public httplib::Server {
         origin.deadline = due->second;
       }
     }
-    if (!limits.trusted_proxy.empty() && request.remote_addr == limits.trusted_proxy) {
+    if (from_trusted_proxy(request.remote_addr)) {
       const std::string told = request.get_header_value("X-Real-IP");
       std::array<unsigned char, sizeof(in6_addr)> parsed{};
       if (inet_pton(AF_INET, told.c_str(), parsed.data()) == 1 ||
@@ -88,11 +89,18 @@ class GuardedHttpServer final : public httplib::Server {
     return {host.data(), std::atoi(port.data())};
   }
 
+  // A server that listens on both IPv4 and IPv6 sees an IPv4 proxy in its mapped form.
+  bool from_trusted_proxy(const std::string& address) const {
+    return !limits.trusted_proxy.empty() && host_address(address) == host_address(limits.trusted_proxy);
+  }
+
+  // Counted by the address's share, so that one subscriber's IPv6 addresses share one cap.
   bool admit(socket_t sock, const Peer& peer) {
     const std::lock_guard lock(mutex);
-    int& open = open_by_address[peer.first];
-    if (open >= limits.connections_per_address && peer.first != limits.trusted_proxy) {
-      if (open == 0) open_by_address.erase(peer.first);
+    const std::string share = address_group(peer.first);
+    int& open = open_by_address[share];
+    if (open >= limits.connections_per_address && !from_trusted_proxy(peer.first)) {
+      if (open == 0) open_by_address.erase(share);
       return false;
     }
     ++open;
@@ -107,7 +115,8 @@ class GuardedHttpServer final : public httplib::Server {
     const std::lock_guard lock(mutex);
     deadlines.erase(sock);
     deadline_by_peer.erase(peer);
-    if (--open_by_address[peer.first] == 0) open_by_address.erase(peer.first);
+    const std::string share = address_group(peer.first);
+    if (--open_by_address[share] == 0) open_by_address.erase(share);
   }
 
   // A shut-down socket ends the library's waiting for it at once.

@@ -269,22 +269,30 @@ json post_from(int port, const char* source, const std::string& told, std::strin
   return json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
 }
 
-// The registrations of one address are rationed; behind the proxy, by the address that the proxy names.
+// The registrations of one address are rationed; behind the proxy, by the address that the proxy names, also
+// to a server that listens on IPv4 and IPv6 alike and so sees the proxy's IPv4 address mapped into IPv6.
 TEST_F(ServerRequests, TheClientsAddressIsTakenFromTheTrustedProxyAlone) {
-  const HttpListener listener(server, "127.0.0.1", 0, {.trusted_proxy = "127.0.0.1"});
-  const auto registered = [&](const char* source, bool varied) {
-    int made = 0;
-    for (int n = 0; n < 25; ++n) {
-      const TestPlayer device{fmt::format("{} device {} {}", source, varied, n)};
-      const std::string told = varied ? fmt::format("10.7.0.{}", n) : "10.7.1.1";
-      made += post_from(listener.port(), source, told, "register",
-                        form_encode(envelope(device, "register")))["status"] == "success";
-    }
-    return made;
-  };
-  EXPECT_EQ(registered("127.0.0.1", true), 25);   // the proxy's clients, each its own
-  EXPECT_EQ(registered("127.0.0.1", false), 20);  // one client of the proxy
-  EXPECT_EQ(registered("127.0.0.5", true), 20);   // a stranger's header counts for nothing
+  int round = 0;
+  for (const char* host : {"127.0.0.1", "::"}) {
+    SCOPED_TRACE(host);
+    ++round;
+    const HttpListener listener(server, host, 0, {.trusted_proxy = "127.0.0.1"});
+    const auto registered = [&](const char* source, bool varied) {
+      int made = 0;
+      for (int n = 0; n < 25; ++n) {
+        const TestPlayer device{fmt::format("{} {} device {} {}", host, source, varied, n)};
+        const std::string told =
+            varied ? fmt::format("10.7.{}.{}", 2 * round, n) : fmt::format("10.7.{}.1", 2 * round + 1);
+        made += post_from(listener.port(), source, told, "register",
+                          form_encode(envelope(device, "register")))["status"] == "success";
+      }
+      return made;
+    };
+    EXPECT_EQ(registered("127.0.0.1", true), 25);   // the proxy's clients, each its own
+    EXPECT_EQ(registered("127.0.0.1", false), 20);  // one client of the proxy
+    EXPECT_EQ(registered(round == 1 ? "127.0.0.5" : "127.0.0.6", true),
+              20);  // a stranger's header counts for nothing
+  }
 }
 
 }  // namespace
