@@ -121,6 +121,9 @@ TEST_F(ServerLimits, GiftCodesCannotBeGuessedOrDrainedByAccountsMadeOnTheSpot) {
 TEST_F(ServerLimits, NamesThatPassForOneAnotherAndReservedNamesAreTaken) {
   ask(enrol("bob's phone"), "rename", {{"name", "کیان"}});
   ask(enrol("cyd's phone"), "rename", {{"name", "Ali"}});
+  int phones = 0;
+  for (const char* name : {"فاطمه", "آرش", "رئیس", "Reza7"})
+    ask(enrol(fmt::format("phone {}", ++phones)), "rename", {{"name", name}});
   enrol("dan's phone");
   db.run("UPDATE accounts SET name = 'Dara' WHERE id = (SELECT max(id) FROM accounts)");  // by hand
   const std::int64_t next_account = db.number("SELECT max(id) FROM accounts") + 1;
@@ -137,6 +140,16 @@ TEST_F(ServerLimits, NamesThatPassForOneAnotherAndReservedNamesAreTaken) {
       {base_bot, "name_taken"},                                     // a bot of the bases
       {fmt::format("خلبان {}", 100 + next_account), "name_taken"},  // the default of an account to come
       {"خلبان ۱۰۱", "name_taken"},                                  // ... in Persian digits
+      {"فاطمة", "name_taken"},                                      // teh marbuta for heh
+      {"ارش", "name_taken"},                                        // alef for alef with madda
+      {"رییس", "name_taken"},                                       // yeh for yeh with hamza
+      {"Reza۷", "name_taken"},                                      // a Persian digit for a Latin one
+      {"A۱i", "name_taken"},                                        // ... and for the letter it looks like
+      {"کی\u200cان", "bad_chars"},                                  // a zero-width non-joiner
+      {"کی\u200dان", "bad_chars"},                                  // ... joiner
+      {"کیـان", "bad_chars"},                                       // a tatweel
+      {"کیَان", "bad_chars"},                                        // a diacritic
+      {"خلبان ١٠١", "bad_chars"},                                   // Arabic-Indic digits
       {"کیانا", nullptr},
   };
   for (const auto& [name, message] : cases)
@@ -146,6 +159,12 @@ TEST_F(ServerLimits, NamesThatPassForOneAnotherAndReservedNamesAreTaken) {
   // A search by name folds alike.
   db.run("UPDATE bases SET city_info = 'x'");
   EXPECT_EQ(ask(anna, "friend_find", {{"name", "كيان"}})["name"], "کیان");
+
+  // Keys stored before the letters were folded as they are now are taken anew when the server starts.
+  db.run("UPDATE accounts SET name_key = 'as folded before' WHERE name = 'فاطمه'");
+  db.run("PRAGMA user_version = 5");
+  const GameServer restarted{{folder.file("db"), key, [this] { return now; }, false}};
+  EXPECT_EQ(db.number("SELECT count(*) FROM accounts WHERE name = 'فاطمه' AND name_key = 'فاطمه'"), 1);
 }
 
 TEST_F(ServerLimits, TheOperatorsDatesAndAmountsAreChecked) {
