@@ -230,12 +230,32 @@ TEST(LocalServerStart, KeepsItsKeyAndSetsADamagedDatabaseAside) {
 namespace parvaz {
 namespace {
 
+// Past its deadline, or once the listener has cut its client off, a request is taken back; a request that
+// the listener keeps for its answer commits.
 TEST_F(ServerRequests, ARequestPastItsDeadlineChangesNothing) {
-  const std::string body =
-      form_encode(envelope(anna, "sync")) + '&' + form_encode(sync_fields({coin_event("late", 50)}));
   const auto late = std::chrono::steady_clock::now() - std::chrono::seconds(1);
-  EXPECT_EQ(json::parse(server.post("/game/api/sync.php", body, {.deadline = late}))["message"], "timeout");
-  EXPECT_EQ(ask(anna, "sync", sync_fields({coin_event("in time", 5)}))["coins"], 5);
+  const auto in_time = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const struct {
+    RequestOrigin origin;
+    json message;
+    int coins;
+  } cases[] = {
+      {{.deadline = late}, "timeout", 0},
+      {{.deadline = late, .keep_for_answer = [] { return true; }}, "timeout", 0},
+      {{.deadline = in_time, .keep_for_answer = [] { return false; }}, "timeout", 0},
+      {{.deadline = in_time, .keep_for_answer = [] { return true; }}, nullptr, 50},
+  };
+  int round = 0;
+  for (const auto& [origin, message, coins] : cases) {
+    SCOPED_TRACE(++round);
+    const std::string body =
+        form_encode(envelope(anna, "sync")) + '&' +
+        form_encode(sync_fields({coin_event(fmt::format("event {}", round).c_str(), 50)}));
+    EXPECT_EQ(json::parse(server.post("/game/api/sync.php", body, origin))["message"], message);
+    EXPECT_EQ(db.number("SELECT coalesce(sum(delta), 0) FROM coin_events WHERE id = ?",
+                        fmt::format("event {}", round)),
+              coins);
+  }
 }
 
 // Reading requests run on connections of their own: an operator's long change holds up no board.
