@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "server/operator.hpp"
+#include "server/pass_hashing.hpp"
 #include "tests/server/server_test.hpp"
 
 namespace parvaz {
@@ -44,7 +45,8 @@ TEST_F(ServerLimits, GuessesLockOutTheStrangerAndNeverTheOwner) {
   }
 }
 
-// Each address has one pass in line, so that an owner's one attempt waits for one of every other's.
+// Each address has one pass in line, and the line serves first who has hashed least, so that an owner's one
+// attempt goes ahead of the strangers who hash in a loop.
 TEST_F(ServerLimits, AnOwnersRecoveryGetsItsTurnBesideManyHashingAddresses) {
   ask(anna, "recovery_set", {{"pass", "anna's long pass"}});
   const std::string code = ask(anna, "restore")["account_code"];
@@ -71,7 +73,8 @@ TEST_F(ServerLimits, AnOwnersRecoveryGetsItsTurnBesideManyHashingAddresses) {
       }
     });
   }
-  while (hashed < 4) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // Once each stranger has hashed, as they do who hash in a loop.
+  while (hashed < hostile) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   FormFields fields;
   {
     const std::lock_guard lock(asking);
@@ -82,6 +85,30 @@ TEST_F(ServerLimits, AnOwnersRecoveryGetsItsTurnBesideManyHashingAddresses) {
   stop = true;
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(recovered["status"], "success") << recovered.dump();
+}
+
+// The passes in line each hold a worker of the listener: the line is kept short, and a full line takes an
+// owner's first attempt in place of a stranger's next one.
+TEST(PassHashingLine, IsKeptShortAndLetsInFirstWhoHashedLeast) {
+  PassHashing hashing({.at_once = 1, .waiting = 3});
+  constexpr int strangers = 8;
+  const auto address = [](int n) { return fmt::format("10.3.0.{}", n); };
+  for (int n = 0; n < strangers; ++n) hashing.hash("a pass", "salt", address(n));
+  std::atomic<int> refused = 0;
+  std::vector<std::thread> threads;
+  for (int n = 0; n < strangers; ++n) {
+    threads.emplace_back([&, n] {
+      try {
+        hashing.hash("a pass", "salt", address(n));
+      } catch (const Refusal&) {
+        ++refused;
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_NO_THROW(hashing.hash("the owner's pass", "salt", "192.168.1.5"));
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_GE(refused, strangers - 3);  // one hashed, and at most two waited behind the owner
 }
 
 TEST_F(ServerLimits, GiftCodesCannotBeGuessedOrDrainedByAccountsMadeOnTheSpot) {
