@@ -255,6 +255,7 @@ json GameServer::serve_writing(const Route& route, const RequestForm& form, cons
   if (!answer) answer = route.serve(call);
   check_deadline(origin);
   transaction.commit();
+  for (const std::function<void()>& count : call.after_commit) count();
   return *answer;
 }
 

@@ -258,6 +258,20 @@ TEST_F(ServerRequests, ARequestPastItsDeadlineChangesNothing) {
   }
 }
 
+// A registration that is taken back, as past its deadline, leaves the address its share of new accounts.
+TEST_F(ServerRequests, ARegistrationPastItsDeadlineLeavesTheAddressItsShare) {
+  const auto late = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  const auto registered = [&](const char* device, RequestOrigin origin) {
+    origin.address = "10.8.0.1";
+    const json answer = json::parse(
+        server.post("/game/api/register.php", form_encode(envelope({device}, "register")), origin));
+    return answer["status"] == "success" ? json(nullptr) : answer["message"];
+  };
+  for (int n = 0; n < 20; ++n) EXPECT_EQ(registered("a slow start", {.deadline = late}), "timeout");
+  for (int n = 0; n < 20; ++n) EXPECT_EQ(registered(fmt::format("phone {}", n).c_str(), {}), nullptr);
+  EXPECT_EQ(registered("one too many", {}), "too_many_attempts");
+}
+
 // Reading requests run on connections of their own: an operator's long change holds up no board.
 TEST_F(ServerRequests, ReadsDoNotWaitForTheWriter) {
   ask(anna, "sync", sync_fields({}, {}, 300));
