@@ -238,6 +238,7 @@ HashedPass GameServer::hash_pass(const Route& route, const RequestForm& form, co
     ServerCall call = call_on(db, form, origin);
     salt = pass_salt(call, route.action);
     transaction.commit();
+    if (settings.after_commit) settings.after_commit();
   }
   if (!salt) return {};
   return {*salt, hashing.hash(form.text("pass"), *salt, origin.address, origin.deadline)};
@@ -255,7 +256,8 @@ json GameServer::serve_writing(const Route& route, const RequestForm& form, cons
   if (!answer) answer = route.serve(call);
   check_deadline(origin);
   transaction.commit();
-  for (const std::function<void()>& count : call.after_commit) count();
+  for (const std::function<void()>& count : call.counted_after_commit) count();
+  if (settings.after_commit) settings.after_commit();
   return *answer;
 }
 
@@ -269,6 +271,7 @@ json GameServer::serve_reading(const Route& route, const RequestForm& form, cons
     ServerCall call = call_on(db, form, origin);
     const std::optional<json> refused = pass_gate(route, call, settings.signing_key);
     transaction.commit();
+    if (settings.after_commit) settings.after_commit();
     if (refused) return *refused;
     account = call.account;
   }

@@ -27,8 +27,9 @@ using ServerClock = std::function<std::int64_t()>;  // UTC seconds
 struct ServerSettings {
   std::string database_file;
   std::string signing_key;
-  ServerClock utc;      // the system's clock when empty
-  bool durable = true;  // whether an answer waits until its changes are on the disk
+  ServerClock utc;                     // the system's clock when empty
+  bool durable = true;                 // whether an answer waits until its changes are on the disk
+  std::function<void()> after_commit;  // before the answer leaves
   HashingLimits hashing;
   std::int64_t board_seconds = 5;  // how old, by `utc`, the places on a board may be
 };

@@ -173,7 +173,8 @@ PRAGMA user_version = 3;
                            Sql{R"sql(
 -- The battles that accounts have started: a report counts against one, once, and a won attack pays once,
 -- up to `reward`, what the rival's base was worth at the start (0 for a rival without a base).
--- `outcome`: 0 none yet, 1 an attack won, 2 an attack lost, 3 a duel reported.
+-- `outcome`: 0 none yet, 1 an attack won, 2 an attack lost, 3 a duel reported, 4 none yet of one that the
+-- older search opened.
 CREATE TABLE battles (
   id      INTEGER PRIMARY KEY AUTOINCREMENT,
   account INTEGER NOT NULL REFERENCES accounts,

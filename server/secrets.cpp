@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/log.hpp"
 #include "engine/storage/digest.hpp"
 #include "engine/storage/files.hpp"
 
@@ -15,6 +17,13 @@ namespace {
 
 constexpr int secret_length = 49;
 constexpr int pass_hash_rounds = 200'000;
+constexpr std::size_t shortest_key = 16;
+
+// Printable, without spaces, and long enough to be a secret.
+bool is_usable_key(std::string_view key) {
+  return key.size() >= shortest_key &&
+         std::ranges::all_of(key, [](unsigned char c) { return c > ' ' && c < 0x7f; });
+}
 
 }  // namespace
 
@@ -43,10 +52,19 @@ std::string pass_hash(std::string_view pass, std::string_view salt) {
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
-std::string load_or_make_key(const std::string& path) {
+std::string load_or_make_key(const std::string& path, KeyRepair repair) {
   if (!file_exists(path)) replace_file(path, random_secret() + '\n');
   std::string key;
-  if (!(std::ifstream(path) >> key)) throw std::runtime_error("cannot read a signing key from " + path);
+  const bool read = static_cast<bool>(std::ifstream(path) >> key);
+  if (repair == KeyRepair::refuse) {
+    if (!read) throw std::runtime_error("cannot read a signing key from " + path);
+    return key;
+  }
+  if (!read || !is_usable_key(key)) {
+    log_warning("[server] {} holds no usable key; making a new one", path);
+    key = random_secret();
+    if (!replace_file(path, key + '\n')) throw std::runtime_error("cannot write a signing key to " + path);
+  }
   return key;
 }
 

@@ -73,7 +73,7 @@ struct ServerCall {
   RequestQuotas* quotas = nullptr;
   BoardPlaces* boards = nullptr;
   // What is to be counted in memory once the transaction has been committed, and not before.
-  std::vector<std::function<void()>> after_commit = {};
+  std::vector<std::function<void()>> counted_after_commit = {};
 };
 
 }  // namespace parvaz

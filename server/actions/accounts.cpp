@@ -33,7 +33,7 @@ json serve_register(ServerCall& call) {
   if (account == 0) {
     Quota& registrations = call.quotas->registrations;
     if (registrations.used_up(call.address, call.now)) throw Refusal{"too_many_attempts"};
-    call.after_commit.emplace_back(
+    call.counted_after_commit.emplace_back(
         [&registrations, address = call.address, now = call.now] { registrations.count(address, now); });
     account = create_account(call);
   }

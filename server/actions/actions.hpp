@@ -113,11 +113,14 @@ void keep_bases_to_rules(Database& db);
 nlohmann::json serve_battle_report(ServerCall& call);
 nlohmann::json serve_duel_report(ServerCall& call);
 // A battle start: what the account may then report, and be paid, for a battle against that rival.
-void open_battle(ServerCall& call, std::int64_t rival);
+enum class BattleOpener { battle_start, older_search };
+void open_battle(ServerCall& call, std::int64_t rival, BattleOpener opener);
 // The coins that an attack's reward, claimed as a coin event, is paid: at most the reward of the latest
 // won attack that the server started and has not paid, and nothing without one.
 std::int64_t attack_payout(ServerCall& call, std::int64_t claimed);
 inline constexpr std::string_view attack_reward_reason = "battle_win_reward";
+// The ids of the coin events by which the server itself settles a base's price; no device's event has one.
+inline constexpr std::string_view base_price_event_prefix = "base:";
 
 // rivals.cpp
 nlohmann::json serve_player_info(ServerCall& call);

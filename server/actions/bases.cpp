@@ -85,8 +85,9 @@ json serve_base_save(ServerCall& call) {
   const std::int64_t gained = worth.price - worth_of(stored_layout(call)).price;
   if (gained != 0) {
     const std::int64_t saves = call.db.number(
-        "SELECT count(*) FROM coin_events WHERE account = ? AND id LIKE 'base:%'", call.account);
-    count_coin_event(call, fmt::format("base:{}", saves + 1), -gained,
+        "SELECT count(*) FROM coin_events WHERE account = ? AND substr(id, 1, ?) = ?", call.account,
+        static_cast<std::int64_t>(base_price_event_prefix.size()), std::string(base_price_event_prefix));
+    count_coin_event(call, fmt::format("{}{}", base_price_event_prefix, saves + 1), -gained,
                      gained > 0 ? "base_build" : "base_refund");
   }
   call.db.run("UPDATE bases SET city_info = ?, level_city = ? WHERE account = ?", city_info,

@@ -27,6 +27,8 @@ std::size_t count_sent_coin_events(ServerCall& call) {
   const nlohmann::json events = call.form.array("coin_events");
   for (const nlohmann::json& event : events) {
     const std::string id = identifier_member(event, "id");
+    // One of these would stand in the place of a later save's charge, which would then never be counted.
+    if (id.starts_with(base_price_event_prefix)) throw Refusal{"bad_request"};
     const std::string reason = identifier_member(event, "reason");
     std::int64_t delta = number_member(event, "delta", -largest_field_number);
     // An attack's reward is not what the device says but what the server started.

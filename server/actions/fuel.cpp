@@ -102,7 +102,7 @@ json serve_battle_start(ServerCall& call) {
   const StoredFuel fuel = load_fuel(call);
   if (fuel.amount < units_per_battle) return with_fuel_block(call, failure("no_fuel"));
   change_fuel(call, fuel, -units_per_battle);
-  open_battle(call, rival);
+  open_battle(call, rival, BattleOpener::battle_start);
   return with_fuel_block(call, success());
 }
 

@@ -113,7 +113,7 @@ std::optional<std::int64_t> rival_named(ServerCall& call, const std::string& nam
 // The older panel's attack sends no battle start, so its search opens the battle that the attack may report.
 json older_attack(ServerCall& call, std::int64_t rival) {
   json record = rival_record(call, rival);
-  if (call.account != 0) open_battle(call, rival);
+  if (call.account != 0) open_battle(call, rival, BattleOpener::older_search);
   return record;
 }
 

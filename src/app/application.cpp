@@ -54,6 +54,9 @@ Application::Application(const LaunchOptions& options)
     return;
   }
   load_saves(game);
+  if (const std::string told = server_start_text(connection.database_start()); !told.empty()) {
+    game.dialogs.show_message(told);
+  }
   game.state<ServerAccess>() = connection.access();
   battle_records_install(game);
   sync_load_local_auth(game);

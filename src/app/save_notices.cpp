@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/game.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/dialogs.hpp"
+#include "online/account.hpp"
 
 namespace parvaz {
 namespace {
@@ -56,10 +58,8 @@ std::string save_news_text(const SaveNews& news) {
   std::vector<std::string> parts;
   if (news.cannot_write) parts.emplace_back(cannot_save_notice);
   if (!news.restored.empty()) {
-    parts.push_back(
-        fmt::format("فایل ذخیرهٔ {} آسیب دیده بود و از نسخهٔ سالمِ پیشینش بازگردانده شد؛ آخرین "
-                    "تغییرش بازیابی نشد.",
-                    topics_of(news.restored)));
+    parts.push_back(fmt::format("یکی از دو نسخهٔ فایل ذخیرهٔ {} آسیب دیده بود و از نسخهٔ دیگرش بازگردانده شد.",
+                                topics_of(news.restored)));
   }
   if (!news.lost.empty()) {
     parts.push_back(fmt::format(
@@ -69,8 +69,37 @@ std::string save_news_text(const SaveNews& news) {
   return fmt::format("{}", fmt::join(parts, "\n"));
 }
 
+std::string server_start_text(DatabaseStart start) {
+  switch (start) {
+    case DatabaseStart::sound: return {};
+    case DatabaseStart::from_copy:
+      return "داده‌های سرورِ درونِ بازی آسیب دیده بود و از نسخهٔ پشتیبانش بازگردانده شد؛ آنچه سرور پذیرفته "
+             "بود همه برجاست.";
+    case DatabaseStart::afresh:
+      return "داده‌های سرورِ درونِ بازی آسیب دیده بود و نسخهٔ سالمی از آن نماند. سکه‌ها و ستاره‌ها از خود "
+             "بازی بازمی‌گردند، اما پایگاه، مدال‌ها، نام و سوخت از نو آغاز می‌شوند.";
+  }
+  return {};
+}
+
+std::string lost_device_text(std::string_view account_code) {
+  return fmt::format(
+      "شناسهٔ این دستگاه از دست رفت و بازی با حسابی تازه ادامه می‌دهد؛ سکه‌ها و ستاره‌های این دستگاه با آن "
+      "می‌آیند. حساب پیشین شما، با کد اکانت {}، با نام و پایگاه و مدال‌هایش روی سرور دست‌نخورده می‌ماند. "
+      "برای بازگرداندنش، روی دستگاهی که هنوز به آن حساب وصل است در «تنظیمات» «دریافت کد انتقال» را بزنید، و "
+      "اینجا در «تنظیمات» در «بازیابی اکانت روی این دستگاه» کد اکانت و کد انتقال را وارد کنید.",
+      account_code);
+}
+
 void tell_of_save_news(Game& game, const SaveNews& news) {
-  if (const std::string text = save_news_text(news); !text.empty()) game.dialogs.show_message(text);
+  std::string text = save_news_text(news);
+  // The server knows an account's device by its id, so with the id the account is out of this device's
+  // reach; the account code, which the account file keeps, still names it.
+  const std::string& account_code = game.state<Account>().player_account_code;
+  if (std::ranges::find(news.lost, device_id_file) != news.lost.end() && !account_code.empty()) {
+    text += "\n" + lost_device_text(account_code);
+  }
+  if (!text.empty()) game.dialogs.show_message(text);
 }
 
 }  // namespace parvaz

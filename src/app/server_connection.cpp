@@ -54,4 +54,8 @@ std::optional<bool> ServerConnection::known_connectivity() const {
   return std::nullopt;
 }
 
+DatabaseStart ServerConnection::database_start() const {
+  return local ? local->start() : DatabaseStart::sound;
+}
+
 }  // namespace parvaz

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "online/api_client.hpp"
+#include "server/database_copy.hpp"
 
 namespace parvaz {
 
@@ -23,6 +24,8 @@ class ServerConnection {
   std::unique_ptr<Http> make_transport(const LaunchOptions& options) const;
   // The answer of the connectivity test; nothing when that depends on the machine's network.
   std::optional<bool> known_connectivity() const;
+  // What the game's own server found when it checked its database.
+  DatabaseStart database_start() const;
 
  private:
   std::unique_ptr<LocalServer> local;

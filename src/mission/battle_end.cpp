@@ -1,6 +1,7 @@
 #include "mission/battle_end.hpp"
 
 #include "battle/battle_mode.hpp"
+#include "battle/battle_state.hpp"
 #include "core/kinds.hpp"
 #include "core/menu_state.hpp"
 #include "engine/audio/audio.hpp"
@@ -42,6 +43,13 @@ EndMode end_mode(Game& game) {
 std::optional<int> shown_level(Game& game) {
   const BattleRules rules = battle_rules(game);
   return rules.level ? rules.level : rules.borrowed_level;
+}
+
+std::string_view defeat_reason(Game& game) {
+  if (battle_rules(game).type != BattleType::convoy) return {};
+  return battle_state(game).anime_number_red <= 0
+             ? "کاروان از خط گذشت و هر ۷ جان از دست رفت"
+             : "جنگنده از دست رفت و کاروان بی‌مانع ماند";
 }
 
 bool battle_is_decided(const World& world) {

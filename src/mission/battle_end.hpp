@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/world/instance.hpp"
@@ -12,6 +13,8 @@ namespace parvaz {
 EndMode end_mode(Game& game);
 // The level number that the overlays show, if the battle has one.
 std::optional<int> shown_level(Game& game);
+// Why a battle that is lost ended, where the defeat screen's title does not tell it; else empty.
+std::string_view defeat_reason(Game& game);
 // Whether the victory or the defeat screen stands.
 bool battle_is_decided(const World& world);
 

@@ -71,6 +71,7 @@ class DefeatScreen final : public Overlay {
     rows = defeat_rows(mode, level.has_value());
     places = defeat_layout(mode, static_cast<int>(rows.size()), kills.row_count());
     look = {.title = defeat_title(mode), .accent = Palette::red, .dim = 0.92};
+    look.subtitle = Label{defeat_reason(game)};
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "online/weekly.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/game.hpp"
 #include "engine/log.hpp"
@@ -45,18 +46,28 @@ void weekly_claim_request(Game& game) {
 
 void weekly_battle_started(Game& game) {
   if (!game.state<Account>().ready() || !game.device.online()) return;
-  game.state<WeeklyChallenge>().start_request =
-      SendApiRequest(game, "weekly_start", {},
-                     [](const ApiAnswer& answer) { log_info("[weekly] start -> {}", answer.outcome()); });
+  WeeklyChallenge& weekly = game.state<WeeklyChallenge>();
+  // The server counts a score for the battle last begun, so a score still on its way goes first.
+  if (weekly.submit_request.pending()) {
+    weekly.start_after_submit = true;
+    return;
+  }
+  weekly.start_request = SendApiRequest(game, "weekly_start", {}, [](const ApiAnswer& answer) {
+    log_info("[weekly] start -> {}", answer.outcome());
+  });
 }
 
 void weekly_submit_score(Game& game, double score) {
   HttpRequest& request = game.state<WeeklyChallenge>().submit_request;
   if (!(score > 0) || !game.state<Account>().ready() || !game.device.online() || request.pending()) return;
   const int whole_score = static_cast<int>(std::min<double>(score, largest_number));
-  request =
-      SendApiRequest(game, "weekly_submit", {{"score", std::to_string(whole_score)}},
-                     [](const ApiAnswer& answer) { log_info("[weekly] submit -> {}", answer.outcome()); });
+  request = SendApiRequest(game, "weekly_submit", {{"score", std::to_string(whole_score)}},
+                           [&game](const ApiAnswer& answer) {
+                             log_info("[weekly] submit -> {}", answer.outcome());
+                             if (std::exchange(game.state<WeeklyChallenge>().start_after_submit, false)) {
+                               weekly_battle_started(game);
+                             }
+                           });
 }
 
 }  // namespace parvaz

@@ -13,6 +13,7 @@ struct WeeklyChallenge {
   HttpRequest claim_request;
   HttpRequest submit_request;
   HttpRequest start_request;
+  bool start_after_submit = false;  // an endless battle began while the last one's score was on its way
 };
 
 // Collects what the server has awarded; it follows every sync until one claim is accepted.

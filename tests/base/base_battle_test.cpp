@@ -705,6 +705,7 @@ TEST_F(BaseBattleTest, AttacksOnAColludersBasePayOnlyTheHonestReward) {
     EXPECT_EQ(game().state<CurrentRival>().reward, honest_reward);
     phone.tap(main_button);
     ASSERT_TRUE(phone.step_until([&] { return world().exists(Kind::obj_airplane); }, 20 * second));
+    network.server_utc += 7;  // the server's clock keeps up with the intro and the first second
     phone.step(second);
     for (Instance& building : world().each(Kind::M_1)) dynamic_cast<Health&>(building).joon = 0;
     ASSERT_TRUE(phone.step_until([&] { return world().exists(Kind::win_obj1); }, 5 * second));

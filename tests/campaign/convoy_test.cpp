@@ -15,6 +15,7 @@
 #include "engine/storage/save_store.hpp"
 #include "engine/world/world.hpp"
 #include "flight/displays/status_display.hpp"
+#include "mission/battle_end.hpp"
 #include "online/coin_ledger.hpp"
 #include "tests/support/game_test.hpp"
 #include "weapons/munitions/launch.hpp"
@@ -151,9 +152,35 @@ TEST_F(ConvoyTest, TheUnitsPaceRisesWithTheEndlessClockThere) {
 }
 
 TEST_F(ConvoyTest, TheLoaderOpensTheBattleByItself) {
-  ASSERT_TRUE(world.go_to(Room::background_loding_grap));
+  open_empty_room();
+  spawn(Kind::load_new_grap, {440, 220});
   step(15);
   EXPECT_EQ(world.room(), Room::benhaet_room_grap);
+}
+
+// The loading room tells the challenge and waits for its start button, with a way back.
+TEST_F(ConvoyTest, TheLoadingRoomWaitsForTheStartButton) {
+  ASSERT_TRUE(world.go_to(Room::background_loding_grap));
+  step(600);
+  ASSERT_EQ(world.room(), Room::background_loding_grap);
+  EXPECT_EQ(world.count(Kind::back_obj_ui), 1);
+  const Instance* start = world.first(Kind::play_obj_ui_chalsh);
+  ASSERT_NE(start, nullptr);
+  driver.tap(world.room_to_gui(start->position));
+  step(5);
+  EXPECT_EQ(world.room(), Room::benhaet_room_grap);
+}
+
+// The defeat screen of the convoy says why it came: the lives ran out, or the jet was lost first.
+TEST_F(ConvoyTest, TheDefeatSaysWhyTheConvoyWon) {
+  enter();
+  battle().anime_number_red = 0;
+  EXPECT_EQ(defeat_reason(game), "کاروان از خط گذشت و هر ۷ جان از دست رفت");
+  battle().anime_number_red = 3;
+  EXPECT_EQ(defeat_reason(game), "جنگنده از دست رفت و کاروان بی‌مانع ماند");
+  ASSERT_TRUE(world.go_to(level_room(25)));
+  step();
+  EXPECT_EQ(defeat_reason(game), "") << "elsewhere the title tells it";
 }
 
 // Both ways in take the jet from the file of the selected jet, when there is one, and write the sortie and
@@ -180,8 +207,7 @@ TEST_F(ConvoyTest, TheStartButtonAndTheLoaderTakeTheSavedJetAndWriteTheSortie) {
       EXPECT_TRUE(world.exists(Kind::load_plase));
       steps_to_battle = 1;  // the release
     } else {
-      ASSERT_TRUE(world.go_to(Room::background_loding_grap));
-      frames_while([&] { return !world.exists(Kind::load_new_grap); }, 5);
+      spawn(Kind::load_new_grap, {440, 220});
     }
     EXPECT_EQ(fleet.air_select, 3);
     steps_to_battle += frames_while([&] { return !game.saves.read(sortie_file); }, 20);
@@ -198,7 +224,8 @@ TEST_F(ConvoyTest, TheStartButtonAndTheLoaderTakeTheSavedJetAndWriteTheSortie) {
 TEST_F(ConvoyTest, WithoutASavedJetTheLoaderKeepsTheSelectedOne) {
   game.saves.remove("457_q2rt.dat");
   game.state<Fleet>().air_select = 4;
-  ASSERT_TRUE(world.go_to(Room::background_loding_grap));
+  open_empty_room();
+  spawn(Kind::load_new_grap, {440, 220});
   step(15);
   EXPECT_EQ(world.room(), Room::benhaet_room_grap);
   EXPECT_EQ(game.state<Fleet>().air_select, 4);

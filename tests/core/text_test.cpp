@@ -41,8 +41,9 @@ TEST(PersianText, JoinsEveryThreeLettersAsFriBidiDoes) {
 }
 
 TEST(PersianText, OrdersSentencesAsFriBidiDoes) {
-  constexpr std::u32string_view between_words[] = {U" ",           U" 1200 ", U" ۷۷ ",
-                                                   U" Pilot one ", U"\u200C", U"؟ "};
+  constexpr std::u32string_view between_words[] = {U" ",      U" 1200 ", U" ۷۷ ",       U" Pilot one ",
+                                                   U"\u200C", U"؟ ",     U"   1200   ", U"  10:05 ",
+                                                   U" x1 ",   U" F-5M  "};
   Random random{7};
   const auto word = [&] {
     std::u32string letters;

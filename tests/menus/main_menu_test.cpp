@@ -177,6 +177,24 @@ TEST_F(MainMenuTest, TheHeaderFollowsTheNameAndTheStarsAndSpaceEarnsNone) {
   EXPECT_EQ(game.state<Progress>().sub_score, 372);
 }
 
+// The avatar is its portrait at 1.08 times the header's 128 units; with its frame and the edit mark it keeps
+// to the plate, short of the name and above the squadron button.
+TEST_F(MainMenuTest, TheHeaderAvatarIsItsPictureEnlargedAndCoversNothing) {
+  using Layout = MainMenuLayout;
+  EXPECT_DOUBLE_EQ(2 * Layout::avatar_radius, 1.08 * 128);
+  const double framed = Layout::avatar_radius * 1.16;  // the dark disc behind the ring
+  const Rect avatar = Rect::around(Layout::avatar, {2 * framed, 2 * framed});
+  const Rect edit_mark = AvatarDoor::edit_mark();
+  const Rect squadron = world.first<Instance>(Kind::Squadron_button)->box();
+  for (const Rect& part : {avatar, edit_mark}) {
+    EXPECT_GE(part.top, Layout::header.top);
+    EXPECT_LE(part.bottom, Layout::header.bottom);
+    EXPECT_GE(part.left, Layout::header.left);
+    EXPECT_LT(part.right, Layout::name.x);
+    EXPECT_LT(part.bottom, squadron.top);
+  }
+}
+
 TEST_F(MainMenuTest, ANameFileWithoutANameTakesNoValidNameAway) {
   const SaveRecord empty_files[]{with_filler(SaveRecord{}.set(decoy_key, 0)), with_filler(SaveRecord{}),
                                  with_filler(SaveRecord{}.set(decoy_key, ""))};

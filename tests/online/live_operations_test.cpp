@@ -140,6 +140,21 @@ TEST_F(LiveOperationsTest, AWeeklyScoreComesBackAsAPrize) {
   EXPECT_EQ(phone.coins(), 6000);
 }
 
+// A retry begins the next endless battle while the last one's score is still on a slow way: the server hears
+// of the new battle only after that score, which it counts for the battle that it ends.
+TEST_F(LiveOperationsTest, ANewBattleIsToldOfAfterTheScoreOfTheLast) {
+  Game& game = phone.game();
+  weekly_battle_started(game);
+  phone.settle();
+  network.server_utc += 600;
+  meddle("weekly_submit", {.arrivals = {60}});
+  weekly_submit_score(game, 4321);
+  weekly_battle_started(game);
+  phone.settle();
+  EXPECT_EQ(network.db().number("SELECT max(score) FROM weekly_scores"), 4321);
+  EXPECT_EQ(network.db().number("SELECT count(*) FROM endless_starts"), 1);  // the new battle's
+}
+
 TEST_F(LiveOperationsTest, ALostEndlessBattleSendsItsScoreOnce) {
   Game& game = phone.game();
   ASSERT_TRUE(phone.open(Room::benhaet_room_1));

@@ -9,13 +9,19 @@
 #include <fstream>
 
 #include "app/save_notices.hpp"
+#include "core/profile.hpp"
 #include "core/progress.hpp"
 #include "core/wallet.hpp"
 #include "dev/driver.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/dialogs.hpp"
 #include "engine/storage/save_store.hpp"
+#include "online/account.hpp"
 #include "online/coin_ledger.hpp"
+#include "online/device_link.hpp"
+#include "online/rename.hpp"
+#include "online/sync.hpp"
+#include "tests/online/online_test.hpp"
 
 namespace parvaz {
 namespace {
@@ -90,7 +96,8 @@ TEST_F(SaveSafety, AFlippedBitInAnySaveFileFallsBackToItsLastGoodVersion) {
   std::vector<std::string> files;
   for (const auto& entry : fs::directory_iterator(folder.path())) {
     const std::string name = entry.path().filename();
-    if (fs::exists(folder.file(name + ".last"))) files.push_back(name);
+    // The version of the layout is written at each start without being read: nothing of it can be lost.
+    if (fs::exists(folder.file(name + ".last")) && name != "save_version.dat") files.push_back(name);
   }
   ASSERT_GE(files.size(), 4u);
   for (const std::string& victim : files) {
@@ -192,6 +199,91 @@ TEST_F(SaveSafety, AFullOrReadOnlyFolderIsToldOfAndNoCoinIsTakenAsSaved) {
   }
 }
 
+// With the folder read-only and the server reachable, coins earned reach the server soon after, and the last
+// ones when the game ends; the next start on the same folder finds them all.
+TEST(SaveSafetyOnline, InAReadOnlyFolderWhatIsEarnedReachesTheServerBeforeTheGameEnds) {
+  TestNetwork network;
+  const SmallDisk disk;
+  if (!disk.mounted) GTEST_SKIP() << "cannot mount a small file system here";
+  const auto server_coins = [&] { return network.db().number("SELECT coins FROM accounts"); };
+  int before = 0;
+  {
+    TestDevice phone(network, disk.folder.path());
+    phone.go_online();
+    phone.settle();
+    ASSERT_TRUE(phone.game().saves.flush());
+    before = phone.coins();
+    ASSERT_EQ(server_coins(), before);
+    ASSERT_TRUE(disk.make_read_only());
+    coin_earn(phone.game(), 5000, "level_win_reward");
+    EXPECT_FALSE(phone.game().saves.flush());
+    phone.step(3 * frames_per_second);
+    phone.settle();
+    EXPECT_EQ(server_coins(), before + 5000);
+    coin_earn(phone.game(), 300, "level_win_reward");
+  }
+  EXPECT_EQ(server_coins(), before + 5300);
+  TestDevice next(network, disk.folder.path());
+  next.go_online();
+  next.settle();
+  EXPECT_EQ(next.coins(), before + 5300);
+}
+
+// With both copies of the device's id damaged this device starts a new account. The notice names the old one
+// and the way back to it, which leaves it whole on the server; and the way works.
+TEST(SaveSafetyOnline, ALostDeviceIdNamesTheWayBackToTheOldAccountWhichStaysWhole) {
+  TestNetwork network;
+  const TemporaryDirectory phone_saves, backup_saves;
+  std::string old_code;
+  {
+    TestDevice phone(network, phone_saves.path());
+    phone.go_online();
+    phone.settle();
+    rename_request(phone.game(), "Anna");
+    phone.settle();
+    coin_earn(phone.game(), 500, "level_win_reward");
+    phone.sync();
+    old_code = phone.state<Account>().player_account_code;
+    ASSERT_FALSE(old_code.empty());
+  }
+  // A second device that still holds the account, as a copy of the folder restored elsewhere would.
+  fs::copy(phone_saves.path(), backup_saves.path(), fs::copy_options::recursive);
+  const auto old_account = [&] {
+    SqlRows row = network.db().query("SELECT name, coins FROM accounts WHERE code = ?", old_code);
+    return row.next() ? std::pair(row.text(0), row.number(1)) : std::pair(std::string(), std::int64_t{-1});
+  };
+  const auto before = old_account();
+  ASSERT_EQ(before.first, "Anna");
+
+  for (const char* copy : {"device_id", "device_id.last"})
+    replace_file(phone_saves.file(copy), "PVZ1 damaged: \xff\x01");
+  TestDevice phone(network, phone_saves.path());
+  phone.step();
+  const std::string told(phone.game().dialogs.shown_text());
+  EXPECT_NE(told.find(old_code), std::string::npos) << told;
+  EXPECT_NE(told.find("«تنظیمات» «دریافت کد انتقال»"), std::string::npos) << told;
+  phone.press(Key::enter);
+  phone.go_online();
+  phone.settle();
+  phone.sync();
+  EXPECT_NE(phone.state<Account>().player_account_code, old_code);
+  EXPECT_EQ(phone.coins(), 3500);  // brought along
+  EXPECT_EQ(old_account(), before);
+
+  TestDevice backup(network, backup_saves.path());
+  backup.go_online();
+  backup.settle();
+  sync_link_request(backup.game());
+  backup.settle();
+  const DeviceLink& shown = backup.state<DeviceLink>();
+  ASSERT_EQ(shown.link_shown_account_code, old_code);
+  sync_link_confirm(phone.game(), shown.link_shown_account_code, shown.link_shown_code);
+  phone.settle();
+  EXPECT_EQ(phone.state<Account>().player_account_code, old_code);
+  EXPECT_EQ(phone.state<Profile>().profile_name, "Anna");
+  EXPECT_EQ(phone.coins(), before.second);
+}
+
 // The failure is injected at each step of each write of an earn in turn, as a kill there would leave it.
 TEST_F(SaveSafety, AKillAtAnyStepOfAnEarnLeavesNoCoinWithoutItsEvent) {
   const Standing base = standing(launch(folder.path())->game());
@@ -223,6 +315,79 @@ TEST_F(SaveSafety, AKillAtAnyStepOfAnEarnLeavesNoCoinWithoutItsEvent) {
       EXPECT_GT(fatal_step, 5);
       break;
     }
+  }
+}
+
+// A kill at each write of a round in turn; then every file's first copy, or every file's second copy, has a
+// bit flipped or is deleted. What the round before stored is all there, and the killed round is there
+// whole or not at all.
+TEST_F(SaveSafety, AKillAtAnyWriteThenOneDamagedCopyOfEveryFileLosesNothingStored) {
+  Standing stored;
+  {
+    const auto driver = launch(folder.path());
+    play_round(driver->game(), 100, 2);
+    stored = standing(driver->game());
+  }
+  const Standing with_round{stored.coins + 50, 3, stored.queued + 50};
+  for (int fatal_step = 1;; ++fatal_step) {
+    SCOPED_TRACE(fatal_step);
+    const TemporaryDirectory killed;
+    fs::copy(folder.path(), killed.path(), fs::copy_options::recursive);
+    const pid_t child = fork();
+    if (child == 0) {
+      const auto driver = launch(killed.path());
+      Game& game = driver->game();
+      if (!game.saves.flush()) _exit(2);
+      int steps = 0;
+      game.saves.inject_fault([&](WriteStep) { return ++steps == fatal_step && raise(SIGKILL); });
+      coin_earn(game, 50, "level_win_reward");
+      commit_level_star(game, 1, 3);
+      _exit(game.saves.flush() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool finished = WIFEXITED(status);
+    ASSERT_TRUE(!finished || WEXITSTATUS(status) == 0);
+
+    for (const char* copy : {"", ".last"}) {
+      for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "every" << copy << (deleted ? " deleted" : " flipped"));
+        const TemporaryDirectory work;
+        fs::copy(killed.path(), work.path(), fs::copy_options::recursive);
+        for (const auto& entry : fs::directory_iterator(work.path())) {
+          const std::string name = entry.path().filename();
+          if (!fs::exists(work.file(name + ".last"))) continue;
+          const std::string victim = work.file(name + copy);
+          if (deleted) {
+            fs::remove(victim);
+            continue;
+          }
+          std::fstream file(victim, std::ios::in | std::ios::out | std::ios::binary);
+          file.seekg(30);
+          const char byte = static_cast<char>(file.get() ^ 8);
+          file.seekp(30);
+          file.put(byte);
+        }
+        const auto driver = launch(work.path());
+        const Standing found = standing(driver->game());
+        if (finished) {
+          EXPECT_EQ(found, with_round);
+        } else {
+          // Each file of the round is there or not; an event may come without its balance, never the other
+          // way.
+          const auto either = [](int found_value, int before, int after) {
+            return found_value == before || found_value == after;
+          };
+          EXPECT_TRUE(either(found.coins, stored.coins, with_round.coins) &&
+                      either(found.stars, stored.stars, with_round.stars) &&
+                      either(static_cast<int>(found.queued), static_cast<int>(stored.queued),
+                             static_cast<int>(with_round.queued)) &&
+                      found.coins - found.queued <= stored.coins - stored.queued)
+              << found.coins << " coins, " << found.stars << " stars, " << found.queued << " queued";
+        }
+      }
+    }
+    if (finished) break;
   }
 }
 

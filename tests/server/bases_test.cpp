@@ -30,11 +30,14 @@ TEST_F(ServerBases, ABaseIsStoredOnlyAsTheEditorCouldMakeItAtItsOwnLevel) {
   const std::string least = least_base;
   const std::pair<std::string, json> cases[] = {
       {least, 13},
-      {least + "B_5:3000:900:1:*", 13},       // a balloon below the entry lane
-      {least + "B_8:980:874:1:*", 13},        // where a machine gun rests on the highest ledge of a mountain
-      {least + "N_1:3000:1330:1:*", 18},      // an emblem weighs 5
-      {"M_1:6400:1330:1.5:*", "bad_layout"},  // a main building, but too few main items
-      {"B_3:10:1330:1:*", "bad_layout"},      // the crafted save that paid as level 10,000
+      {least + "B_5:3000:900:1:*", 13},   // a balloon below the entry lane
+      {least + "B_8:980:874:1:*", 13},    // where a machine gun rests on the highest ledge of a mountain
+      {least + "N_1:3000:1330:1:*", 18},  // an emblem weighs 5
+      {least + "T_10:0:1330:1.2:*T_10:19200:1800:-1.2:*K_7:3000:620:1:*", 13},  // the editor's edges
+      {least + "B_5:3000:850:1:*", 13},                                         // at the lane's edge
+      {least + "B_5:3000:849:1:*", "bad_layout"},
+      {"M_1:6400:1330:1.5:*", "bad_layout"},                 // a main building, but too few main items
+      {"B_3:10:1330:1:*", "bad_layout"},                     // the crafted save that paid as level 10,000
       {"T_10:300:1330:1:*T_10:400:1330:1:*", "bad_layout"},  // no main item at all
       {"B_3:10:1330:1:*B_6:300:1330:1:*B_6:600:1330:1:*B_10:900:1330:1:*B_11:1200:1330:1:*", "bad_layout"},
       {least + "M_1:7000:1330:1.5:*M_1:7400:1330:1.5:*M_1:7800:1330:1.5:*", "bad_layout"},  // four gas tanks
@@ -75,6 +78,16 @@ TEST_F(ServerBases, ASaveIsChargedWithItsLayoutAndOnce) {
   EXPECT_EQ(save(anna, "B_3:10:1330:1:*")["message"], "bad_layout");
   EXPECT_EQ(coins(anna), first["coins"]);
   EXPECT_EQ(db.number("SELECT count(*) FROM coin_events WHERE reason IN ('base_build', 'base_refund')"), 3);
+}
+
+// A device's coin event can never take the place of a save's own charge, so each save is charged.
+TEST_F(ServerBases, NoDeviceEventStandsInForASavesCharge) {
+  ask(anna, "base_get");
+  give_coins(anna, 3000);
+  EXPECT_EQ(ask(anna, "sync", sync_fields({coin_event("base:1", 0), coin_event("base:2", 0)}))["message"],
+            "bad_request");
+  EXPECT_EQ(save(anna, least_base)["coins"], 3000 - (1700 - 1260));
+  EXPECT_EQ(coins(anna), 3000 - (1700 - 1260));
 }
 
 // Bases stored before these rules are held to them once, at the server's start: what breaks them is left
@@ -132,20 +145,46 @@ TEST_F(ServerBases, AnAttackIsPaidOnceForEachStartAtMostWhatTheBaseIsWorth) {
     attackers.push_back(enrol(fmt::format("attacker {}", index), fmt::format("10.0.0.{}", index)));
     ask(attackers.back(), "battle_start", {{"opponent_id", std::to_string(base_owner)}});
   }
+  now += 6;  // the intro's countdown
   for (const TestPlayer& attacker : attackers) {
     EXPECT_EQ(claim(attacker, "won", 240'000), 312);
     EXPECT_EQ(claim(attacker, "won", 240'000), 312);  // the same event again
     EXPECT_EQ(claim(attacker, "won again", 240'000), 312);
   }
   ask(anna, "battle_start", {{"opponent_id", std::to_string(base_owner)}});
+  EXPECT_EQ(claim(anna, "too soon", 156), 0);
+  now += 6;
   EXPECT_EQ(claim(anna, "half", 156), 156);  // two stars: half the reward
   // A lost attack is not paid; a bot's base pays by its level.
   ask(anna, "battle_start", {{"opponent_id", "-1"}});
-  ask(anna, "battle_report", {{"opponent_id", "-1"}, {"won", "0"}});
+  now += 6;
+  EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", "-1"}, {"won", "0"}})["status"], "success");
   EXPECT_EQ(claim(anna, "lost", 500), 156);
   ask(anna, "battle_start", {{"opponent_id", "-1"}});
+  now += 6;
   const std::int64_t bot_level = db.number("SELECT level_city FROM base_bots WHERE id = 1");
   EXPECT_EQ(claim(anna, "bot", 100'000), 156 + std::max<std::int64_t>(120, 24 * bot_level));
+}
+
+// Rewards that wait together, as after a sync that failed, are each paid in full, in whatever order the
+// attacks were started.
+TEST_F(ServerBases, RewardsThatCameTogetherArePaidInFull) {
+  const auto reward = [&](int bot) {
+    return std::max<std::int64_t>(120, 24 * db.number("SELECT level_city FROM base_bots WHERE id = ?", bot));
+  };
+  ASSERT_GT(reward(8), reward(1));
+  const auto won = [](const char* id, std::int64_t amount) {
+    return json{{"id", id}, {"delta", amount}, {"reason", "battle_win_reward"}};
+  };
+  const std::vector<json> orders[] = {{won("first", reward(8)), won("second", reward(1) / 2)},
+                                      {won("first", reward(1) / 2), won("second", reward(8))}};
+  for (const std::vector<json>& claims : orders) {
+    const TestPlayer player = enrol(claims[0].dump());
+    ask(player, "battle_start", {{"opponent_id", "-8"}});
+    ask(player, "battle_start", {{"opponent_id", "-1"}});
+    now += 600;
+    EXPECT_EQ(ask(player, "sync", sync_fields(claims))["coins"], reward(8) + reward(1) / 2) << claims[0];
+  }
 }
 
 }  // namespace

@@ -43,17 +43,27 @@ TEST_F(ServerDuels, AReportCountsTheResultOfADuelThatWasStarted) {
   EXPECT_EQ(lost["battle"], (json{{"air_score", 5}, {"wins", 1}, {"losses", 1}}));
   start();
   EXPECT_EQ(ask(anna, "duel_report", {{"won", "yes"}})["message"], "bad_request");
-  now += 31 * 60;
+  now += 45 * 60;  // a duel's clock ends nothing, and its jets land to refuel
+  EXPECT_EQ(ask(anna, "duel_report", {{"won", "1"}})["battle"]["wins"], 2);
+  start();
+  now += 8 * 86'400;
+  EXPECT_EQ(ask(anna, "duel_report", {{"won", "1"}})["message"], "no_battle");
+
+  // An attack on a player's base is no duel.
+  const TestPlayer bob = enrol("bob's phone");
+  ask(bob, "base_get");
+  ask(anna, "battle_start", {{"opponent_id", std::to_string(db.number("SELECT max(id) FROM accounts"))}});
   EXPECT_EQ(ask(anna, "duel_report", {{"won", "1"}})["message"], "no_battle");
 
   // A report naming another rival finds no battle; one naming the rival started counts, once.
   start();
+  now += 6;
   EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", "1000000004"}, {"won", "1"}})["message"],
             "no_battle");
   const json base_lost = ask(anna, "battle_report", {{"opponent_id", "1000000003"}, {"won", "0"}});
   EXPECT_EQ(base_lost["score_delta"], -5);
   EXPECT_EQ(ask(anna, "duel_report", {{"won", "1"}})["message"], "no_battle");
-  EXPECT_EQ(ask(anna, "base_get")["battle"]["wins"], 1);
+  EXPECT_EQ(ask(anna, "base_get")["battle"]["wins"], 2);
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ TEST_F(Rivals, AnAttackCountsOnceWhenTheServerStartedIt) {
   ask(bob, "base_get");
   const std::string bobs_id = std::to_string(db.number("SELECT max(id) FROM accounts"));
   const auto start = [&](const std::string& rival) {
-    return ask(anna, "battle_start", {{"opponent_id", rival}})["status"];
+    const json status = ask(anna, "battle_start", {{"opponent_id", rival}})["status"];
+    now += 6;  // the intro's countdown
+    return status;
   };
   const auto report = [&](const std::string& rival, const char* won = "1") {
     const json answer = ask(anna, "battle_report", {{"opponent_id", rival}, {"won", won}});
@@ -65,10 +67,13 @@ TEST_F(Rivals, AnAttackCountsOnceWhenTheServerStartedIt) {
   EXPECT_EQ(report("-3"), 10);
   EXPECT_EQ(report("-3"), "no_battle");  // once
   start("-3");
-  now += 31 * 60;
-  EXPECT_EQ(report("-3"), "no_battle");  // past the battle's time
-  EXPECT_EQ(ask(anna, "user_medal")["CourageMedal"], 1);
-  EXPECT_EQ(ask(anna, "base_get")["battle"]["wins"], 1);
+  now += 45 * 60;  // held while the game was away
+  EXPECT_EQ(report("-3"), 10);
+  start("-3");
+  now += 8 * 86'400;
+  EXPECT_EQ(report("-3"), "no_battle");  // past the time that battles are kept
+  EXPECT_EQ(ask(anna, "user_medal")["CourageMedal"], 2);
+  EXPECT_EQ(ask(anna, "base_get")["battle"]["wins"], 2);
 
   // Reports that name no account, or the reporter, find no battle to count against.
   for (const std::string& rival : {std::string("0"), std::string("77"), std::string("-99"),
@@ -89,10 +94,55 @@ TEST_F(Rivals, TheOlderSearchAnswersUnsigned) {
   EXPECT_LT(random["UserId"].get<std::int64_t>(), 0);
   // The older attack sends no battle start: its search opens the battle that it reports.
   const std::string found = std::to_string(random["UserId"].get<std::int64_t>());
+  now += 6;
   EXPECT_EQ(ask(anna, "battle_report", {{"opponent_id", found}, {"won", "1"}})["score_delta"], 10);
   const json named = json::parse(server.get("/game/frind.php?name=%D8%B3%DB%8C%D9%85%D8%B1%D8%BA"));
   EXPECT_EQ(named["UserId"], -8);
   EXPECT_EQ(json::parse(server.get("/game/frind.php?name="))["name"], "");
+}
+
+// The older search costs nothing, so it holds one battle open, against the rival last found, and that battle
+// is no sooner won than an attack's intro allows: searches heaped up pay and count once, and a search and
+// its report in a loop count no faster than attacks can be flown.
+TEST_F(Rivals, TheOlderSearchOpensOneBattleAtATime) {
+  const TestPlayer bob = enrol("bob's phone");
+  ask(bob, "base_get");  // the starter base, of level 10
+  const std::string bobs_id = std::to_string(db.number("SELECT max(id) FROM accounts"));
+  const auto revenge = [&](const std::string& target) {
+    ask(anna, "anime", {{"type", "1"}, {"level_city", "3"}, {"target", target}});
+  };
+  const auto report = [&](const std::string& rival) {
+    const json answer = ask(anna, "battle_report", {{"opponent_id", rival}, {"won", "1"}});
+    return answer["status"] == "success" ? json(answer["score_delta"]) : answer["message"];
+  };
+  int claims = 0;
+  const auto claim = [&] {
+    const std::int64_t before =
+        db.number("SELECT coins FROM accounts WHERE id = (SELECT min(id) FROM accounts)");
+    const json event = {
+        {"id", fmt::format("won {}", ++claims)}, {"delta", 100'000}, {"reason", "battle_win_reward"}};
+    return ask(anna, "sync", sync_fields({event}))["coins"].get<std::int64_t>() - before;
+  };
+
+  for (int search = 0; search < 5; ++search) revenge(bobs_id);
+  EXPECT_EQ(report(bobs_id), "no_battle");  // at once: no attack is won so soon
+  EXPECT_EQ(claim(), 0);
+  now += 6;
+  EXPECT_EQ(report(bobs_id), 10);
+  EXPECT_EQ(claim(), 240);
+  EXPECT_EQ(report(bobs_id), "no_battle");
+  EXPECT_EQ(claim(), 0);
+
+  // An honest player who searches again attacks the rival found last; a battle start's battle stays open.
+  ask(anna, "battle_start", {{"opponent_id", bobs_id}});
+  revenge(bobs_id);
+  revenge("-3");
+  now += 6;
+  EXPECT_EQ(report("-3"), 10);
+  EXPECT_EQ(report(bobs_id), 10);  // the one that the battle start opened
+  EXPECT_EQ(report(bobs_id), "no_battle");
+  EXPECT_EQ(ask(anna, "user_medal")["CourageMedal"], 3);
+  EXPECT_EQ(db.number("SELECT losses FROM bases WHERE account = ?", std::stoll(bobs_id)), 2);
 }
 
 }  // namespace

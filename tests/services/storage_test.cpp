@@ -5,17 +5,18 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <semaphore>
 #include <set>
 
 #include "engine/storage/digest.hpp"
 #include "engine/storage/save_store.hpp"
+#include "engine/storage/seal.hpp"
 
 namespace parvaz {
 namespace {
 
-constexpr WriteStep write_steps[] = {WriteStep::create, WriteStep::write, WriteStep::sync, WriteStep::rotate,
-                                     WriteStep::rename};
+constexpr WriteStep write_steps[] = {WriteStep::create, WriteStep::write, WriteStep::sync, WriteStep::rename};
 
 class SaveStoreTest : public testing::Test {
  protected:
@@ -76,7 +77,7 @@ TEST_F(SaveStoreTest, QueuedWritesAreSeenByReadsAndCoalesce) {
 
   go_on.release();
   EXPECT_TRUE(store.flush());
-  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(writes, 4);  // two writes, of two copies each
   EXPECT_EQ(open().read("a.dat")->whole("coins"), 50);
 }
 
@@ -126,6 +127,63 @@ TEST_F(SaveStoreTest, AKilledProcessLeavesTheOldOrTheNewContents) {
   }
 }
 
+// A kill at each step of both copies' writes in turn, then one copy flipped or deleted: what was stored
+// before the write, or the write itself, still reads.
+TEST_F(SaveStoreTest, AfterAKillAtAnyStepEitherCopyAloneHoldsTheOldOrTheNewContents) {
+  for (int fatal_step = 1;; ++fatal_step) {
+    SCOPED_TRACE(fatal_step);
+    std::filesystem::remove_all(folder.path());
+    open().write("a.dat", old_record);
+    const pid_t child = fork();
+    if (child == 0) {
+      SaveStore store = open();
+      int steps = 0;
+      store.inject_fault([&](WriteStep) { return ++steps == fatal_step && raise(SIGKILL); });
+      store.write("a.dat", new_record);
+      _exit(store.flush() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool finished = WIFEXITED(status);
+    const std::string first = *read_file(folder.file("a.dat"));
+    const std::string second = *read_file(folder.file("a.dat.last"));
+    for (const char* harmed : {"", "a.dat", "a.dat.last"}) {
+      for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(testing::Message() << harmed << (deleted ? " deleted" : " flipped"));
+        replace_file(folder.file("a.dat"), first);
+        replace_file(folder.file("a.dat.last"), second);
+        if (*harmed && deleted) std::filesystem::remove(folder.file(harmed));
+        if (*harmed && !deleted) damage(harmed, 30);
+        const auto found = open().read("a.dat");
+        if (finished) {
+          EXPECT_EQ(found, new_record);
+        } else {
+          EXPECT_TRUE(found == old_record || found == new_record);
+        }
+      }
+    }
+    if (finished) {
+      EXPECT_EQ(fatal_step, 9);  // four steps for each copy
+      break;
+    }
+  }
+}
+
+// Before each file had two copies of the latest write, the second held the write before it.
+TEST_F(SaveStoreTest, FilesOfEarlierVersionsStillRead) {
+  replace_file(folder.file("a.dat"), *seal("key", "a.dat", new_record.encode()));
+  replace_file(folder.file("a.dat.last"), *seal("key", "a.dat", old_record.encode()));
+  replace_file(folder.file("b.dat"), *seal("key", "b.dat", old_record.encode()));
+  EXPECT_EQ(open().read("a.dat"), new_record);
+  EXPECT_EQ(open().read("b.dat"), old_record);
+  damage("a.dat", 30);
+  EXPECT_EQ(open().read("a.dat"), old_record);
+
+  open().write("a.dat", new_record);
+  std::filesystem::remove(folder.file("a.dat"));
+  EXPECT_EQ(open().read("a.dat"), new_record);
+}
+
 TEST_F(SaveStoreTest, TemporaryFilesOfKilledWritesGoWhenTheirFileIsNextReadOrWritten) {
   namespace fs = std::filesystem;
   const auto age = [&](const std::string& name) {
@@ -163,7 +221,7 @@ TEST_F(SaveStoreTest, TemporaryFilesOfKilledWritesGoWhenTheirFileIsNextReadOrWri
 
   open().write("b.dat", old_record);
   expected.erase(b_leftover);
-  expected.insert("b.dat");
+  expected.insert({"b.dat", "b.dat.last"});
   EXPECT_EQ(names(), expected);
   EXPECT_EQ(open().read("b.dat"), old_record);
 }
@@ -220,22 +278,35 @@ TEST_F(SaveStoreTest, OneStoreOwnsAFolderAtATime) {
   EXPECT_TRUE(open().owns_folder());
 }
 
-// The last good version stands in for a damaged file, once told of; when neither reads, the store says so.
-TEST_F(SaveStoreTest, ADamagedFileComesBackAsItsLastGoodVersion) {
+// Either copy stands in for the other, damaged or gone, once told of; when neither reads, the store says so.
+TEST_F(SaveStoreTest, ADamagedOrDeletedCopyComesBackFromTheOther) {
   open().write("a.dat", old_record);
   open().write("a.dat", new_record);
-  for (std::size_t at : {0, 40, 1000}) {
-    SCOPED_TRACE(at);
-    damage("a.dat", at);
-    SaveStore store = open();
-    EXPECT_EQ(store.read("a.dat"), old_record);
-    EXPECT_EQ(store.read("a.dat"), old_record);
-    EXPECT_EQ(store.take_news().restored, std::vector<std::string>{"a.dat"});
-    EXPECT_TRUE(store.flush());
-    EXPECT_TRUE(store.take_news().empty());
-    store.write("a.dat", new_record);
+  const auto remove_file = [&](const std::string& name, std::size_t) {
+    std::filesystem::remove(folder.file(name));
+  };
+  const auto flip = [&](const std::string& name, std::size_t at) { damage(name, at); };
+  struct Harm {
+    const char* copy;
+    std::function<void(const std::string&, std::size_t)> apply;
+    bool told;
+  };
+  for (const Harm& harm : {Harm{"a.dat", flip, true}, Harm{"a.dat.last", flip, true},
+                           Harm{"a.dat", remove_file, false}, Harm{"a.dat.last", remove_file, false}}) {
+    for (std::size_t at : {0, 40, 1000}) {
+      SCOPED_TRACE(testing::Message() << harm.copy << " at " << at);
+      harm.apply(harm.copy, at);
+      SaveStore store = open();
+      EXPECT_EQ(store.read("a.dat"), new_record);
+      EXPECT_EQ(store.read("a.dat"), new_record);
+      EXPECT_EQ(store.take_news().restored,
+                harm.told ? std::vector<std::string>{"a.dat"} : std::vector<std::string>{});
+      EXPECT_TRUE(store.flush());
+      EXPECT_TRUE(store.take_news().empty());
+      EXPECT_EQ(open().read("a.dat"), new_record);
+      EXPECT_TRUE(open().take_news().empty());  // mended
+    }
   }
-  EXPECT_TRUE(open().take_news().empty());
 
   damage("a.dat", 3);
   damage("a.dat.last", 3);
@@ -269,7 +340,8 @@ TEST_F(SaveStoreTest, AFailedWriteIsToldOnceAndTriedAgainWithEveryLaterWrite) {
   failing = false;
   store.write("c.dat", old_record);
   EXPECT_TRUE(store.flush());
-  EXPECT_EQ(names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat"}));
+  EXPECT_EQ(names(),
+            (std::set<std::string>{"a.dat", "a.dat.last", "b.dat", "b.dat.last", "c.dat", "c.dat.last"}));
   EXPECT_EQ(open().read("b.dat"), new_record);
 }
 
@@ -282,7 +354,7 @@ TEST_F(SaveStoreTest, WritesReachTheDiskInTheOrderLastAskedFor) {
     SaveStore store = open();
     store.inject_fault([&](WriteStep step) {
       if (step != WriteStep::create) return false;
-      if (++writes == 3) raise(SIGKILL);  // the third write is cut short
+      if (++writes == 5) raise(SIGKILL);  // the third file is cut short, at its first copy
       if (writes == 1) {
         began.release();
         go_on.acquire();
@@ -297,7 +369,7 @@ TEST_F(SaveStoreTest, WritesReachTheDiskInTheOrderLastAskedFor) {
     _exit(0);
   }
   waitpid(child, nullptr, 0);
-  EXPECT_EQ(names(), (std::set<std::string>{"first.dat", "event.dat"}));
+  EXPECT_EQ(names(), (std::set<std::string>{"first.dat", "first.dat.last", "event.dat", "event.dat.last"}));
 }
 TEST(Digest, MatchesThePublishedVectors) {
   EXPECT_EQ(md5_hex("abc"), "900150983cd24fb0d6963f7d28e17f72");

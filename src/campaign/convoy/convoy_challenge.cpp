@@ -1,6 +1,7 @@
 #include "campaign/convoy/convoy_challenge.hpp"
 
 #include <array>
+#include <vector>
 
 #include "battle/battle_state.hpp"
 #include "battle/loadout.hpp"
@@ -11,6 +12,7 @@
 #include "core/rooms.hpp"
 #include "core/sounds.hpp"
 #include "core/ui/doors.hpp"
+#include "core/ui/icons.hpp"
 #include "core/ui/palette.hpp"
 #include "core/ui/plates.hpp"
 #include "core/ui/sprite_button.hpp"
@@ -81,14 +83,65 @@ class ConvoyLoader final : public Instance {
   Timer start{*this, [this] { start_convoy(game); }};
 };
 
-// `play_obj_ui_chalsh`: appears after a moment and breathes; a press starts the challenge.
+// What the loading room tells before the start: the goal, and the three readings that the battle's display
+// adds for it (the lives, the countdown and the reward), each beside the same symbol.
+struct BriefingRow {
+  Symbol symbol;
+  Color color;
+  const char* reading;
+  const char* text;
+};
+
+constexpr Rect briefing_card = Rect::around({440, 212}, {720, 252});
+constexpr double briefing_text_right = 660;
+
+const std::array<BriefingRow, 3> briefing_rows{{
+    {Symbol::alert, Palette::amber, "7",
+     "هر کامیون، پرتابگر، موتور یا سربازی که از خط بگذرد یک جان می‌گیرد"},
+    {Symbol::clock, Palette::gold_light, "0:59",
+     "هر دور ساعت که دوام بیاورید ۲۰۰ سکه به پاداش می‌افزاید"},
+    {Symbol::none, Palette::gold, "+200",
+     "با رفتن آخرین جان، چالش تمام و پاداش پرداخت می‌شود"},
+}};
+
+void draw_briefing(Canvas& canvas, const Label& title, const Paragraph& goal,
+                   const std::vector<Label>& readings, const std::vector<Label>& texts) {
+  ui_panel(canvas, briefing_card, Palette::gold);
+  ui_title(canvas, title, {440, briefing_card.top + 30}, 34, 150);
+  goal.draw(canvas, Rect::around({440, briefing_card.top + 78}, {640, 56}),
+            {.size = 21, .color = Palette::text});
+  for (std::size_t i = 0; i < briefing_rows.size(); ++i) {
+    const BriefingRow& row = briefing_rows[i];
+    const double y = briefing_card.top + 132 + 38.0 * static_cast<double>(i);
+    const Vec2 chip{briefing_text_right - 2, y};
+    if (row.symbol == Symbol::none) {
+      ui_coin(canvas, chip + Vec2{18, 0}, 9);
+    } else {
+      ui_symbol(canvas, row.symbol, chip + Vec2{18, 0}, 18, row.color);
+    }
+    ui_text(canvas, readings[i], chip, {.size = 19, .color = row.color, .align = Align::right});
+    ui_text(canvas, texts[i], {briefing_text_right - 70, y},
+            {.size = 17, .color = Palette::text_dim, .align = Align::right, .max_width = 560});
+  }
+}
+
+// `play_obj_ui_chalsh`: the loading room's start, under what the challenge asks. It appears after a moment
+// and breathes; a press starts the challenge.
 class ConvoyStartButton final : public SpriteButton {
  public:
   explicit ConvoyStartButton(const Spawn& spawn)
-      : SpriteButton(spawn, {.trigger = ButtonTrigger::press}), label("شروع چالش") {
+      : SpriteButton(spawn, {.trigger = ButtonTrigger::press}),
+        label("شروع چالش"),
+        title("چالش کاروان"),
+        goal(Label{
+            "کاروان دشمن از غرب به شرق جاده می‌راند: پیش از آنکه از خط شرق جاده بگذرد نابودش کنید"}) {
     alpha = 0;
     set_mask(Rect::around({}, {220, 64}));
     breathing.start(10);
+    for (const BriefingRow& row : briefing_rows) {
+      readings.emplace_back(row.reading);
+      texts.emplace_back(row.text);
+    }
   }
 
  private:
@@ -103,12 +156,20 @@ class ConvoyStartButton final : public SpriteButton {
     load_selected_jet(game);
     launch.start(3);
   }
+  void draw(Canvas& canvas) const override {
+    draw_briefing(canvas, title, goal, readings, texts);
+    SpriteButton::draw(canvas);
+  }
   void draw_caption(Canvas& canvas) const override {
     ui_plate(canvas, Rect::around(position, {220, 64}), {.cut = 10, .edge_width = 2});
     ui_text(canvas, label, position, {.size = 28, .color = Palette::gold_light.faded(0.4 + 0.6 * alpha)});
   }
 
   Label label;
+  Label title;
+  Paragraph goal;
+  std::vector<Label> readings;
+  std::vector<Label> texts;
   bool breathes = false;
   bool rising = true;
   Timer breathing{*this, [this] { breathes = true; }};

@@ -28,11 +28,9 @@ bool is_usable_id(std::string_view id) {
          std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
-constexpr std::string_view id_file = "device_id";
-
 // A file from before the id was sealed holds the bare id and a line break.
 std::optional<std::string> unsealed_id(const SaveStore& saves) {
-  std::string id = read_file(saves.path_of(id_file)).value_or("");
+  std::string id = read_file(saves.path_of(device_id_file)).value_or("");
   if (id.ends_with('\n')) id.pop_back();
   return is_usable_id(id) ? std::optional(id) : std::nullopt;
 }
@@ -40,15 +38,16 @@ std::optional<std::string> unsealed_id(const SaveStore& saves) {
 std::string stored_or_new_id(SaveStore& saves) {
   std::optional<std::string> id = unsealed_id(saves);
   if (!id) {
-    const std::optional<SaveRecord> stored = saves.read(id_file);
+    const std::optional<SaveRecord> stored = saves.read(device_id_file);
     if (stored && is_usable_id(stored->text("id"))) id = stored->text("id");
   }
   if (!id) {
-    if (saves.exists(id_file)) log_warning("[device] no version of the device's id reads; making a new one");
+    if (saves.exists(device_id_file))
+      log_warning("[device] no version of the device's id reads; making a new one");
     id = random_hex(id_bytes);
   }
   // At every start, so that its last good version lies beside it.
-  saves.write(id_file, SaveRecord().set("id", *id));
+  saves.write(device_id_file, SaveRecord().set("id", *id));
   return *id;
 }
 

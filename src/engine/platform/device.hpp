@@ -14,6 +14,9 @@ struct DeviceOptions {
   std::optional<bool> online;  // a fixed answer for the connectivity test, in place of asking the system
 };
 
+// The save file that holds the id.
+inline constexpr std::string_view device_id_file = "device_id";
+
 // The machine that the game runs on.
 class Device {
  public:

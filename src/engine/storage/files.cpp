@@ -73,11 +73,6 @@ class OpenFile {
   int descriptor;
 };
 
-// The old file goes to `previous` unless there is none.
-bool rotate(const std::string& path, const std::string& previous) {
-  return std::rename(path.c_str(), previous.c_str()) == 0 || errno == ENOENT;
-}
-
 }  // namespace
 
 bool file_exists(const std::string& path) {
@@ -89,8 +84,7 @@ std::optional<std::string> read_file(const std::string& path) {
   return file.is_open() ? file.read_all() : std::nullopt;
 }
 
-bool replace_file(const std::string& path, std::string_view bytes, const WriteFault& fault,
-                  const std::string& previous) {
+bool replace_file(const std::string& path, std::string_view bytes, const WriteFault& fault) {
   const auto may = [&](WriteStep step) { return !fault || !fault(step); };
   std::error_code ignored;
   const fs::path folder = fs::absolute(path, ignored).parent_path();
@@ -101,9 +95,8 @@ bool replace_file(const std::string& path, std::string_view bytes, const WriteFa
   const std::string temporary = path + '.' + random_hex(tag_bytes) + std::string(temporary_suffix);
   const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
   const bool replaced = file.is_open() && may(WriteStep::write) && file.write_all(bytes) &&
-                        may(WriteStep::sync) && file.sync() &&
-                        (previous.empty() || (may(WriteStep::rotate) && rotate(path, previous))) &&
-                        may(WriteStep::rename) && std::rename(temporary.c_str(), path.c_str()) == 0;
+                        may(WriteStep::sync) && file.sync() && may(WriteStep::rename) &&
+                        std::rename(temporary.c_str(), path.c_str()) == 0;
   if (replaced) {
     OpenFile(folder, O_RDONLY | O_DIRECTORY).sync();  // makes the rename itself survive a power cut
   } else {

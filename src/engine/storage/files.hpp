@@ -8,7 +8,7 @@
 
 namespace parvaz {
 
-enum class WriteStep { create, write, sync, rotate, rename };
+enum class WriteStep { create, write, sync, rename };
 
 // Asked before each step of a write; true makes that step fail. For tests.
 using WriteFault = std::function<bool(WriteStep)>;
@@ -18,10 +18,7 @@ std::optional<std::string> read_file(const std::string& path);
 
 // Replaces a file whole (temporary file, sync, rename), making its folder if need be. After a failure or
 // a crash the path holds the old contents or the new, never a mix. Only the user may read the file.
-// With a `previous` path, the old file is moved there once the new one is on the disk, and before the new
-// one takes its place: a crash between the two leaves the old one only there.
-bool replace_file(const std::string& path, std::string_view bytes, const WriteFault& fault = {},
-                  const std::string& previous = {});
+bool replace_file(const std::string& path, std::string_view bytes, const WriteFault& fault = {});
 // Deletes the temporary files that writes to `path` cut short by a crash left beside it. One younger than a
 // minute may belong to another game's write in progress, and stays.
 void remove_stale_temporaries(const std::string& path);

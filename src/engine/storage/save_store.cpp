@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -10,6 +11,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "engine/log.hpp"
 #include "engine/storage/seal.hpp"
@@ -21,7 +24,13 @@ class SaveStore::Writer {
  public:
   using Contents = std::optional<SaveRecord>;  // nothing: the file is to be removed
 
-  enum class Found { latest, last_good, nothing_reads, nothing };
+  enum class Found {
+    latest,         // in both copies
+    uneven,         // in one copy, the other older or missing
+    one_copy,       // in one copy, the other damaged
+    nothing_reads,  // there is a copy, but none reads
+    nothing,
+  };
   struct Reading {
     Contents record;
     Found found = Found::nothing;
@@ -45,38 +54,88 @@ class SaveStore::Writer {
   bool owns_folder() const { return lock.held(); }
 
   std::string path_of(std::string_view name) const { return directory + '/' + std::string(name); }
-  static std::string last_good(const std::string& path) { return path + std::string(last_good_suffix); }
+  static std::string second_copy(const std::string& path) { return path + std::string(second_copy_suffix); }
 
-  Contents read_one(const std::string& path, std::string_view name) const {
+  // A copy as stored: its generation tells the newer of the two.
+  struct Copy {
+    std::uint64_t generation = 0;
+    SaveRecord record;
+  };
+
+  // "g<generation>;" and the record. Files of earlier versions hold the record alone, of generation 0: a
+  // record's bytes begin with a digit.
+  static std::string plain_of(std::uint64_t generation, const SaveRecord& record) {
+    return fmt::format("g{};{}", generation, record.encode());
+  }
+  static std::optional<Copy> copy_of(std::string_view plain) {
+    Copy copy;
+    if (plain.starts_with('g')) {
+      const std::size_t end = plain.find(';');
+      if (end == std::string_view::npos) return std::nullopt;
+      const auto [stop, error] = std::from_chars(plain.data() + 1, plain.data() + end, copy.generation);
+      if (error != std::errc{} || stop != plain.data() + end) return std::nullopt;
+      plain.remove_prefix(end + 1);
+    }
+    auto record = SaveRecord::decode(plain);
+    if (!record) return std::nullopt;
+    copy.record = std::move(*record);
+    return copy;
+  }
+
+  std::optional<Copy> read_one(const std::string& path, std::string_view name) const {
     const auto sealed = read_file(path);
     const auto plain = sealed ? unseal(key, name, *sealed) : std::nullopt;
-    return plain ? SaveRecord::decode(*plain) : std::nullopt;
+    return plain ? copy_of(*plain) : std::nullopt;
+  }
+
+  // Both copies of a file as they lie on the disk.
+  struct Pair {
+    std::optional<Copy> first, second;
+    bool first_damaged = false, second_damaged = false;  // there, but not readable
+
+    const std::optional<Copy>& newest() const {
+      return second && (!first || second->generation > first->generation) ? second : first;
+    }
+    bool whole() const { return first && second && first->generation == second->generation; }
+    std::uint64_t next_generation() const { return newest() ? newest()->generation + 1 : 1; }
+  };
+
+  Pair read_pair(std::string_view name) const {
+    const std::string path = path_of(name);
+    Pair pair{read_one(path, name), read_one(second_copy(path), name)};
+    pair.first_damaged = !pair.first && file_exists(path);
+    pair.second_damaged = !pair.second && file_exists(second_copy(path));
+    return pair;
   }
 
   Reading read_from_disk(std::string_view name) const {
-    const std::string path = path_of(name);
-    if (Contents record = read_one(path, name)) return {std::move(record), Found::latest};
-    if (Contents record = read_one(last_good(path), name)) return {std::move(record), Found::last_good};
-    const bool damaged = file_exists(path) || file_exists(last_good(path));
+    const Pair pair = read_pair(name);
+    if (const auto& newest = pair.newest()) {
+      const bool damaged = pair.first_damaged || pair.second_damaged;
+      return {newest->record, pair.whole() ? Found::latest : damaged ? Found::one_copy : Found::uneven};
+    }
+    const bool damaged = pair.first_damaged || pair.second_damaged;
     return {std::nullopt, damaged ? Found::nothing_reads : Found::nothing};
   }
 
-  // Tells the player of a file that did not read, once, and mends it: the version that read takes its
-  // place, or else the damage is set aside so that the next run starts clean.
+  // Tells the player of a file that did not read, once, and mends it: the copy that read takes the other's
+  // place too, or else the damage is set aside so that the next run starts clean. A pair that a crash left
+  // uneven, or that an earlier version left single, is mended without a word: nothing of it was lost.
   void after_reading(std::string_view name, const Reading& reading) {
     if (reading.found == Found::latest || reading.found == Found::nothing) return;
-    {
+    if (reading.found != Found::uneven) {
       const std::lock_guard guard(mutex);
       if (!reported.emplace(name).second) return;
-      (reading.found == Found::last_good ? news.restored : news.lost).emplace_back(name);
+      (reading.found == Found::one_copy ? news.restored : news.lost).emplace_back(name);
     }
     if (!owns_folder()) return;
-    if (reading.found == Found::last_good) {
-      log_warning("[save] {} does not read; its last good version takes its place", name);
+    if (reading.record) {
+      if (reading.found == Found::one_copy)
+        log_warning("[save] a copy of {} does not read; the other mends it", name);
       submit(name, reading.record);
     } else {
       const std::string path = path_of(name);
-      for (const std::string& damaged : {path, last_good(path)}) {
+      for (const std::string& damaged : {path, second_copy(path)}) {
         if (file_exists(damaged)) move_aside(damaged);
       }
     }
@@ -128,6 +187,11 @@ class SaveStore::Writer {
     return unstored.empty();
   }
 
+  bool writes_failing() const {
+    const std::lock_guard guard(mutex);
+    return !failed.empty();
+  }
+
   void inject_fault(WriteFault new_fault) {
     const std::lock_guard guard(mutex);
     fault = std::move(new_fault);
@@ -172,17 +236,22 @@ class SaveStore::Writer {
     }
   }
 
+  // The first copy, then the second: a crash leaves at least one of them whole and the other either whole
+  // too or holding the contents before.
   bool store(const std::string& name, const Contents& contents, const WriteFault& current_fault) const {
     const std::string path = path_of(name);
     remove_stale_temporaries(path);
-    if (file_exists(path) && !read_one(path, name) && !move_aside(path)) return false;
+    const Pair pair = read_pair(name);
+    if (pair.first_damaged && !move_aside(path)) return false;
+    if (pair.second_damaged && !move_aside(second_copy(path))) return false;
     if (!contents) {
-      return std::ranges::all_of(std::array{path, last_good(path)}, [](const std::string& file) {
+      return std::ranges::all_of(std::array{path, second_copy(path)}, [](const std::string& file) {
         return std::remove(file.c_str()) == 0 || !file_exists(file);
       });
     }
-    const auto sealed = seal(key, name, contents->encode());
-    return sealed && replace_file(path, *sealed, current_fault, last_good(path));
+    const auto sealed = seal(key, name, plain_of(pair.next_generation(), *contents));
+    return sealed && replace_file(path, *sealed, current_fault) &&
+           replace_file(second_copy(path), *sealed, current_fault);
   }
 
   // Never overwrites an earlier casualty: that one may hold the progress worth rescuing.
@@ -193,7 +262,7 @@ class SaveStore::Writer {
     return std::rename(path.c_str(), aside.c_str()) == 0;
   }
 
-  static constexpr std::string_view last_good_suffix = ".last";
+  static constexpr std::string_view second_copy_suffix = ".last";
 
   const std::string directory;
   const std::string key;
@@ -234,7 +303,7 @@ std::optional<SaveRecord> SaveStore::read(std::string_view name) const {
 bool SaveStore::exists(std::string_view name) const {
   if (const auto latest = writer->unstored_contents(name)) return latest->has_value();
   const std::string path = path_of(name);
-  return file_exists(path) || file_exists(Writer::last_good(path));
+  return file_exists(path) || file_exists(Writer::second_copy(path));
 }
 
 void SaveStore::write(std::string_view name, SaveRecord record) {
@@ -247,6 +316,10 @@ void SaveStore::remove(std::string_view name) {
 
 bool SaveStore::flush() {
   return writer->flush();
+}
+
+bool SaveStore::writes_failing() const {
+  return writer->writes_failing();
 }
 
 std::string SaveStore::path_of(std::string_view name) const {

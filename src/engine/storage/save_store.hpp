@@ -14,7 +14,7 @@ namespace parvaz {
 // What the player is to be told about the saves. Each file is named once in a run.
 struct SaveNews {
   bool cannot_write = false;          // a write has failed, after none or only successful ones
-  std::vector<std::string> restored;  // files that did not read and came back as they were before
+  std::vector<std::string> restored;  // files of which one copy did not read, and the other mended it
   std::vector<std::string> lost;      // files of which no version read
   bool empty() const { return !cannot_write && restored.empty() && lost.empty(); }
 };
@@ -23,8 +23,9 @@ struct SaveNews {
 //
 // A write replaces a file whole and returns at once: a background thread stores the writes in the order in
 // which they were last asked for, and a file that is still waiting takes the newer contents. Reads always
-// see the latest write. Each file keeps its last good version beside it as "<name>.last", which a read
-// takes when the file itself does not read. A file that exists but does not read is kept as
+// see the latest write. Each file is stored twice, as "<name>" and then as "<name>.last", so that when one
+// copy is damaged or gone the other still holds the latest write; a generation inside each tells the newer
+// of the two after a crash between them. A copy that exists but does not read is kept as
 // "<name>.unreadable" before anything replaces it. A failed write keeps the old file, is logged, and is
 // tried again with every later write, by `flush` and at destruction.
 class SaveStore {
@@ -45,6 +46,8 @@ class SaveStore {
 
   // Waits until nothing is queued. False when some write could not be stored.
   bool flush();
+  // Whether some write could not be stored, and has not been since; does not wait.
+  bool writes_failing() const;
 
   // What has happened since the last call; for the thread that reads and writes.
   SaveNews take_news();

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "core/rooms.hpp"
 #include "core/sounds.hpp"
 #include "core/ui/back_button.hpp"

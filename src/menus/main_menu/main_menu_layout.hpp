@@ -24,8 +24,13 @@ struct MainMenuLayout {
   static constexpr double door_toast_height = 0.76;
 
   static constexpr Rect header{40, 22, 920, 190};
+  // The header's avatar: a portrait drawn 128 units square, at 1.08 times that, left of the name at x 232
+  // and within the plate's 168 units, frame and edit mark included.
   static constexpr Vec2 avatar{132, 106};
-  static constexpr double avatar_radius = 58;
+  static constexpr double avatar_picture = 128;
+  static constexpr double avatar_scale = 1.08;
+  static constexpr double avatar_radius = avatar_picture * avatar_scale / 2;
+  static constexpr Vec2 name{232, 110};  // its left end
 
   // A place in the room as a point of the GUI.
   static constexpr Vec2 on_gui(Vec2 place, Vec2 gui_size) { return place + (gui_size - size) / 2; }

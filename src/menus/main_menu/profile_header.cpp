@@ -30,12 +30,13 @@ constexpr std::size_t longest_shown_name = 24;  // characters
 constexpr double header_slide = 70;
 constexpr Vec2 title_place{484, 58};
 constexpr double title_width = 500;
-constexpr Vec2 name_place{232, 110};
 constexpr double name_width = 300;
 constexpr Vec2 cup_place{574, 110};
 constexpr double score_width = 140;
 constexpr Rect star_bar_slot{337, 140, 604, 165};
-constexpr Vec2 edit_mark_offset{48, 46};
+constexpr Vec2 edit_mark_offset =
+    Vec2{0.83, 0.79} * MainMenuLayout::avatar_radius;  // on the frame's lower right
+constexpr double edit_mark_radius = 22;
 
 constexpr Vec2 spare_counter_place{851, 19 + 52};  // the main menu holds its counter lower than others do
 constexpr Vec2 counter_size{300, 68};
@@ -81,7 +82,7 @@ void ProfileHeader::draw(Canvas& canvas) const {
   const Entrance entrance{canvas, ui_intro_progress(game, 0), {-header_slide, 0}};
   ui_avatar(canvas, "small_avatar"_sprite, Layout::avatar, Layout::avatar_radius,
             {.frame = game.state<Profile>().profile_avatar});
-  ui_text(canvas, name, name_place, {.color = white, .align = Align::left, .max_width = name_width});
+  ui_text(canvas, name, Layout::name, {.color = white, .align = Align::left, .max_width = name_width});
   ui_text(canvas, rank_title, title_place,
           {.size = font_sample_3, .color = rank_title_color, .max_width = title_width});
   ui_rule(canvas, title_place + Vec2{0, 28}, title_width, Palette::gold.faded(0.35), 1.5);
@@ -98,12 +99,16 @@ void AvatarDoor::on_activated() {
   ui_go_to_room_safe(game, Room::select_profile_room);
 }
 
+Rect AvatarDoor::edit_mark() {
+  return Rect::around(Layout::avatar + edit_mark_offset, Vec2{2, 2} * edit_mark_radius);
+}
+
 void AvatarDoor::draw(Canvas& canvas) const {
   const Entrance entrance{canvas, ui_intro_progress(game, 0), {-header_slide, 0}};
-  const Vec2 mark = position + edit_mark_offset;
-  canvas.disc(mark, 22, Palette::ink);
-  canvas.disc(mark, 19, Palette::gold_face);
-  ui_symbol(canvas, Symbol::person, mark, 22, Palette::text_on_gold);
+  const Vec2 mark = edit_mark().centre();
+  canvas.disc(mark, edit_mark_radius, Palette::ink);
+  canvas.disc(mark, edit_mark_radius - 3, Palette::gold_face);
+  ui_symbol(canvas, Symbol::person, mark, edit_mark_radius, Palette::text_on_gold);
 }
 
 CoinCounter::CoinCounter(const Spawn& spawn) : Instance(spawn) {

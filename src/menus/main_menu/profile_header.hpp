@@ -37,6 +37,9 @@ class AvatarDoor final : public SpriteButton {
  public:
   explicit AvatarDoor(const Spawn& spawn);
 
+  // The pencil-like mark on the avatar's frame that tells the player it can be changed.
+  static Rect edit_mark();
+
  private:
   void on_activated() override;
   void draw(Canvas& canvas) const override;

@@ -10,6 +10,7 @@
 #include "online/battle_records.hpp"
 #include "online/coin_ledger.hpp"
 #include "server/database.hpp"
+#include "server/database_copy.hpp"
 
 namespace parvaz {
 
@@ -39,9 +40,10 @@ void name_base_state(NamedState& names) {
       [&](std::string_view text) {
         const std::string file = game.saves.path_of("server.db");
         if (file_exists(file)) {
-          Database{file, false}.run(
-              "UPDATE bases SET city_info = ? WHERE account = (SELECT min(account) FROM bases)",
-              std::string(text));
+          Database server{file, false};
+          server.run("UPDATE bases SET city_info = ? WHERE account = (SELECT min(account) FROM bases)",
+                     std::string(text));
+          note_outside_write(server);
         }
       });
 

@@ -6,6 +6,7 @@
 #include "core/wallet.hpp"
 #include "dev/named_state.hpp"
 #include "engine/game.hpp"
+#include "engine/log.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/save_store.hpp"
 #include "online/account.hpp"
@@ -17,15 +18,23 @@
 #include "online/ranks/ranks.hpp"
 #include "online/sync.hpp"
 #include "server/database.hpp"
+#include "server/database_copy.hpp"
 #include "server/operator.hpp"
 
 namespace parvaz {
 namespace {
 
-// From the database of the game's own server, which lies beside the saves; 0 without one.
+// From the database of the game's own server, which lies beside the saves; 0 without one, or when it does not
+// open, as in a read-only folder.
 double ask_server(const Game& game, Sql question) {
   const std::string file = game.saves.path_of("server.db");
-  return file_exists(file) ? static_cast<double>(Database{file, false}.number(question)) : 0;
+  if (!file_exists(file)) return 0;
+  try {
+    return static_cast<double>(Database{file, false}.number(question));
+  } catch (const DatabaseError& error) {
+    log_warning("[dev] the server's database does not open: {}", error.what());
+    return 0;
+  }
 }
 
 }  // namespace
@@ -66,6 +75,7 @@ void name_online_state(NamedState& names) {
       [&](double coins) {
         Database db{game.saves.path_of("server.db"), false};
         create_gift_code(db, {.code = "PARVAZ", .coins = static_cast<std::int64_t>(coins)});
+        note_outside_write(db);
       });
   names.add_number(
       "server_messages", [&] { return ask_server(game, "SELECT count(*) FROM messages"); },
@@ -78,6 +88,7 @@ void name_online_state(NamedState& names) {
               "و سکه‌ی پاداش بگیرید.",
               std::nullopt, game.clock.utc() - 3600 * n);
         }
+        note_outside_write(db);
       });
   names.add_number("unread_count", [&] { return game.state<Inbox>().unread_count; });
   names.add_number("inbox_messages",
