@@ -114,9 +114,11 @@ std::optional<json> pass_gate(const Route& route, ServerCall& call, std::string_
   return std::nullopt;
 }
 
-// Past its deadline the client has been cut off: what the request did is taken back.
+// Past its deadline the client has been cut off: what the request did is taken back. Before it, the client
+// is kept until it has the answer, so that nothing is committed that it does not hear of.
 void check_deadline(const RequestOrigin& origin) {
-  if (DatabaseClock::now() >= origin.deadline) throw Refusal{"timeout"};
+  if (DatabaseClock::now() >= origin.deadline || (origin.keep_for_answer && !origin.keep_for_answer()))
+    throw Refusal{"timeout"};
 }
 
 // Sets a connection's deadline for as long as it lives.
@@ -254,6 +256,7 @@ json GameServer::serve_writing(const Route& route, const RequestForm& form, cons
   if (!answer) answer = route.serve(call);
   check_deadline(origin);
   transaction.commit();
+  for (const std::function<void()>& count : call.counted_after_commit) count();
   if (settings.after_commit) settings.after_commit();
   return *answer;
 }

@@ -38,6 +38,9 @@ struct ServerSettings {
 struct RequestOrigin {
   std::string address;  // the client's; empty when not known
   DatabaseClock::time_point deadline = DatabaseClock::time_point::max();  // past it, nothing is changed
+  // Asked just before a change is committed: false when the client has been cut off, else the client is
+  // kept until it has the answer. Without it the deadline alone decides.
+  std::function<bool()> keep_for_answer;
 };
 
 // The game's server without its sockets: it turns a request into a JSON answer, in one transaction.

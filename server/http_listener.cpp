@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "server/game_server.hpp"
+#include "server/quotas.hpp"
 #include "server/server_call.hpp"
 
 namespace parvaz {
@@ -37,14 +38,15 @@ class GuardedHttpServer final : public httplib::Server {
   // Who sent a request, and by when its answer is due.
   RequestOrigin origin_of(const httplib::Request& request) {
     RequestOrigin origin{request.remote_addr};
+    const Peer peer{request.remote_addr, request.remote_port};
     {
       const std::lock_guard lock(mutex);
-      if (const auto due = deadline_by_peer.find({request.remote_addr, request.remote_port});
-          due != deadline_by_peer.end()) {
-        origin.deadline = due->second;
+      if (const auto sock = sock_by_peer.find(peer); sock != sock_by_peer.end()) {
+        origin.deadline = connections.at(sock->second).deadline;
+        origin.keep_for_answer = [this, peer] { return keep_for_answer(peer); };
       }
     }
-    if (!limits.trusted_proxy.empty() && request.remote_addr == limits.trusted_proxy) {
+    if (from_trusted_proxy(request.remote_addr)) {
       const std::string told = request.get_header_value("X-Real-IP");
       std::array<unsigned char, sizeof(in6_addr)> parsed{};
       if (inet_pton(AF_INET, told.c_str(), parsed.data()) == 1 ||
@@ -88,26 +90,46 @@ class GuardedHttpServer final : public httplib::Server {
     return {host.data(), std::atoi(port.data())};
   }
 
+  // A server that listens on both IPv4 and IPv6 sees an IPv4 proxy in its mapped form.
+  bool from_trusted_proxy(const std::string& address) const {
+    return !limits.trusted_proxy.empty() && host_address(address) == host_address(limits.trusted_proxy);
+  }
+
+  // Counted by the address's share, so that one subscriber's IPv6 addresses share one cap.
   bool admit(socket_t sock, const Peer& peer) {
     const std::lock_guard lock(mutex);
-    int& open = open_by_address[peer.first];
-    if (open >= limits.connections_per_address && peer.first != limits.trusted_proxy) {
-      if (open == 0) open_by_address.erase(peer.first);
+    const std::string share = address_group(peer.first);
+    int& open = open_by_address[share];
+    if (open >= limits.connections_per_address && !from_trusted_proxy(peer.first)) {
+      if (open == 0) open_by_address.erase(share);
       return false;
     }
     ++open;
-    deadlines[sock] = Clock::now() + limits.whole_request;
-    deadline_by_peer[peer] = deadlines[sock];
+    connections[sock] = {Clock::now() + limits.whole_request};
+    sock_by_peer[peer] = sock;
     changed.notify_all();
+    return true;
+  }
+
+  // Whether the connection is still open before its deadline; if so, it is no longer cut off, so that the
+  // client gets the answer of what is about to be committed (the library's timeout for writing bounds it).
+  bool keep_for_answer(const Peer& peer) {
+    const std::lock_guard lock(mutex);
+    const auto sock = sock_by_peer.find(peer);
+    if (sock == sock_by_peer.end()) return false;
+    Connection& connection = connections.at(sock->second);
+    if (connection.cut || connection.deadline <= Clock::now()) return false;
+    connection.kept = true;
     return true;
   }
 
   // Before the socket is closed, so that the watchdog never touches a number that has been given out anew.
   void release(socket_t sock, const Peer& peer) {
     const std::lock_guard lock(mutex);
-    deadlines.erase(sock);
-    deadline_by_peer.erase(peer);
-    if (--open_by_address[peer.first] == 0) open_by_address.erase(peer.first);
+    connections.erase(sock);
+    sock_by_peer.erase(peer);
+    const std::string share = address_group(peer.first);
+    if (--open_by_address[share] == 0) open_by_address.erase(share);
   }
 
   // A shut-down socket ends the library's waiting for it at once.
@@ -115,12 +137,14 @@ class GuardedHttpServer final : public httplib::Server {
     std::unique_lock lock(mutex);
     while (!stopping) {
       auto next = Clock::now() + std::chrono::seconds(1);
-      for (auto& [sock, deadline] : deadlines) {
-        if (deadline <= Clock::now()) {
+      for (auto& [sock, connection] : connections) {
+        if (connection.cut || connection.kept) continue;
+        if (connection.deadline <= Clock::now()) {
           ::shutdown(sock, SHUT_RDWR);
-          deadline = Clock::time_point::max();
+          connection.cut = true;
+          continue;
         }
-        next = std::min(next, deadline);
+        next = std::min(next, connection.deadline);
       }
       changed.wait_until(lock, next);
     }
@@ -129,8 +153,13 @@ class GuardedHttpServer final : public httplib::Server {
   const ListenerLimits limits;
   std::mutex mutex;  // guards all below
   std::condition_variable changed;
-  std::map<socket_t, Clock::time_point> deadlines;
-  std::map<Peer, Clock::time_point> deadline_by_peer;
+  struct Connection {
+    Clock::time_point deadline;
+    bool cut = false;   // shut down at its deadline
+    bool kept = false;  // until its answer is written, whatever the deadline
+  };
+  std::map<socket_t, Connection> connections;
+  std::map<Peer, socket_t> sock_by_peer;
   std::map<std::string, int> open_by_address;
   bool stopping = false;
   std::thread watchdog;

@@ -20,19 +20,27 @@ std::string PassHashing::hash(std::string_view pass, std::string_view salt, cons
       entry = times.empty() ? recent.erase(entry) : std::next(entry);
     }
     const auto earlier = recent.find(address);
-    if ((earlier != recent.end() && std::ssize(earlier->second) >= limits.per_address) ||
-        std::ranges::find(line, address) != line.end()) {
+    Waiting me{address, earlier == recent.end() ? 0 : std::ssize(earlier->second)};
+    if (me.earlier >= limits.per_address ||
+        std::ranges::any_of(line, [&](const Waiting* other) { return other->address == address; })) {
       throw Refusal{"too_many_attempts"};
     }
+    if (std::ssize(line) >= limits.waiting) {
+      if (line.empty() || line.back()->earlier <= me.earlier) throw Refusal{"too_many_attempts"};
+      line.back()->displaced = true;
+      line.pop_back();
+    }
+    line.insert(std::ranges::find_if(line, [&](const Waiting* other) { return other->earlier > me.earlier; }),
+                &me);
     recent[address].push_back(now);
-    line.push_back(address);
+    turn_changed.notify_all();
     constexpr auto longest_wait = std::chrono::minutes(1);
     const bool turn = turn_changed.wait_until(lock, std::min(deadline, now + longest_wait), [&] {
-      return running < limits.at_once && line.front() == address;
+      return me.displaced || (running < limits.at_once && line.front() == &me);
     });
-    line.erase(std::ranges::find(line, address));
+    if (!me.displaced) line.remove(&me);
     turn_changed.notify_all();
-    if (!turn) throw Refusal{"too_many_attempts"};
+    if (!turn || me.displaced) throw Refusal{"too_many_attempts"};
     ++running;
   }
   struct Finished {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,10 +16,13 @@ struct HashingLimits {
   int at_once = 2;
   int per_address = 10;  // within the window
   std::chrono::seconds window{60};
+  int waiting = 8;  // passes in line, each of which holds one of the listener's workers
 };
 
-// An address has one pass in line at a time, and the line is served in its order: however many addresses
-// hash, each one's next pass waits for at most one of every other's.
+// An address has one pass in line at a time. The line is served by the fewest passes hashed within the
+// window, then in its order, and it is kept short, so that waiting passes never hold all of the listener's
+// workers: a pass that comes to a full line takes the place of the last one if it has had fewer, and is
+// refused otherwise. So an owner's one attempt goes ahead of every address that hashes again and again.
 class PassHashing {
  public:
   using Clock = std::chrono::steady_clock;
@@ -35,7 +39,12 @@ class PassHashing {
   std::mutex mutex;  // guards all below
   std::condition_variable turn_changed;
   int running = 0;
-  std::deque<std::string> line;                                              // by address
+  struct Waiting {
+    std::string address;
+    std::int64_t earlier = 0;  // passes hashed within the window before this one
+    bool displaced = false;
+  };
+  std::list<Waiting*> line;
   std::map<std::string, std::deque<Clock::time_point>, std::less<>> recent;  // by address
 };
 

@@ -6,7 +6,7 @@
 
 namespace parvaz {
 
-std::string address_group(const std::string& address) {
+std::string host_address(const std::string& address) {
   std::array<unsigned char, 16> bytes{};
   if (address.find(':') == std::string::npos || inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1) {
     return address;
@@ -16,6 +16,15 @@ std::string address_group(const std::string& address) {
     return std::to_string(bytes[12]) + '.' + std::to_string(bytes[13]) + '.' + std::to_string(bytes[14]) +
            '.' + std::to_string(bytes[15]);
   }
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
+  return text.data();
+}
+
+std::string address_group(const std::string& address) {
+  const std::string host = host_address(address);
+  std::array<unsigned char, 16> bytes{};
+  if (inet_pton(AF_INET6, host.c_str(), bytes.data()) != 1) return host;
   std::fill(bytes.begin() + 8, bytes.end(), 0);
   std::array<char, INET6_ADDRSTRLEN> text{};
   inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());

@@ -10,6 +10,10 @@
 
 namespace parvaz {
 
+// One host as one text: an IPv4 address that comes mapped into IPv6 as itself, an IPv6 address in its
+// shortest form.
+std::string host_address(const std::string& address);
+
 // The share of an address: IPv4 by its address, IPv6 by its /64, which one subscriber holds whole.
 std::string address_group(const std::string& address);
 

@@ -223,6 +223,13 @@ ALTER TABLE gift_redemptions ADD COLUMN address TEXT NOT NULL DEFAULT '';
 CREATE INDEX gift_redemptions_by_address ON gift_redemptions (code, address);
 
 PRAGMA user_version = 5;
+)sql"},
+                           Sql{R"sql(
+-- Names are folded further (madda, yeh with hamza, teh marbuta, Persian digits): every key is taken anew at
+-- the server's start.
+UPDATE accounts SET name_key = '';
+
+PRAGMA user_version = 6;
 )sql"}};
 
 }  // namespace

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/database.hpp"
 
@@ -70,6 +72,8 @@ struct ServerCall {
   std::string address = {};  // the client's share of the network (`address_group`); empty when unknown
   RequestQuotas* quotas = nullptr;
   BoardPlaces* boards = nullptr;
+  // What is to be counted in memory once the transaction has been committed, and not before.
+  std::vector<std::function<void()>> counted_after_commit = {};
 };
 
 }  // namespace parvaz

@@ -27,13 +27,14 @@ std::int64_t create_account(ServerCall& call) {
 
 // A device that has been here before gets its account back. There is something to restore only once the
 // account has synced: until then the device knows more than we do.
-// New accounts are rationed by address.
+// New accounts are rationed by address; one that is taken back, as past its deadline, is not counted.
 json serve_register(ServerCall& call) {
   std::int64_t account = account_of_device(call);
   if (account == 0) {
     Quota& registrations = call.quotas->registrations;
     if (registrations.used_up(call.address, call.now)) throw Refusal{"too_many_attempts"};
-    registrations.count(call.address, call.now);
+    call.counted_after_commit.emplace_back(
+        [&registrations, address = call.address, now = call.now] { registrations.count(address, now); });
     account = create_account(call);
   }
   const std::string token = issue_token(call, account);

@@ -16,9 +16,12 @@ constexpr std::pair<char32_t, char32_t> look_alikes[] = {
     {U'\u0643', U'\u06A9'},  // Arabic kaf: Persian keheh
     {U'\u064A', U'\u06CC'},  // Arabic yeh: Persian yeh
     {U'\u0649', U'\u06CC'},  // alef maksura: Persian yeh
+    {U'\u0622', U'\u0627'},  // alef with madda: alef
     {U'\u0623', U'\u0627'},  // alef with hamza above: alef
     {U'\u0625', U'\u0627'},  // alef with hamza below: alef
     {U'\u0624', U'\u0648'},  // waw with hamza: waw
+    {U'\u0626', U'\u06CC'},  // yeh with hamza: Persian yeh
+    {U'\u0629', U'\u0647'},  // teh marbuta: heh
     {U'I', U'l'},            // a capital i beside a small L
     {U'1', U'l'},           {U'0', U'o'},
 };
@@ -37,9 +40,8 @@ void check_name(const std::string& name) {
 // "خلبان 183", with Latin or Persian digits: the default name of an account, which may be yet to come.
 bool is_default_name(std::u32string_view key) {
   if (!key.starts_with(default_name_word) || key.size() == default_name_word.size()) return false;
-  return std::ranges::all_of(key.substr(default_name_word.size()), [](char32_t c) {
-    return (c >= U'0' && c <= U'9') || c == U'o' || c == U'l' || (c >= 0x06F0 && c <= 0x06F9);
-  });
+  return std::ranges::all_of(key.substr(default_name_word.size()),
+                             [](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'o' || c == U'l'; });
 }
 
 // The server's own players, of the duels and of the bases, keep their names.
@@ -57,6 +59,7 @@ bool is_bots_name(ServerCall& call, const std::string& key) {
 std::string name_key(std::string_view name) {
   std::u32string letters = code_points(name);
   for (char32_t& letter : letters) {
+    if (letter >= 0x06F0 && letter <= 0x06F9) letter = U'0' + (letter - 0x06F0);  // Persian digits
     for (const auto& [alike, folded] : look_alikes) {
       if (letter == alike) letter = folded;
     }

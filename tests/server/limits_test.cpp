@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "server/operator.hpp"
+#include "server/pass_hashing.hpp"
 #include "tests/server/server_test.hpp"
 
 namespace parvaz {
@@ -44,7 +45,8 @@ TEST_F(ServerLimits, GuessesLockOutTheStrangerAndNeverTheOwner) {
   }
 }
 
-// Each address has one pass in line, so that an owner's one attempt waits for one of every other's.
+// Each address has one pass in line, and the line serves first who has hashed least, so that an owner's one
+// attempt goes ahead of the strangers who hash in a loop.
 TEST_F(ServerLimits, AnOwnersRecoveryGetsItsTurnBesideManyHashingAddresses) {
   ask(anna, "recovery_set", {{"pass", "anna's long pass"}});
   const std::string code = ask(anna, "restore")["account_code"];
@@ -71,7 +73,8 @@ TEST_F(ServerLimits, AnOwnersRecoveryGetsItsTurnBesideManyHashingAddresses) {
       }
     });
   }
-  while (hashed < 4) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // Once each stranger has hashed, as they do who hash in a loop.
+  while (hashed < hostile) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   FormFields fields;
   {
     const std::lock_guard lock(asking);
@@ -82,6 +85,30 @@ TEST_F(ServerLimits, AnOwnersRecoveryGetsItsTurnBesideManyHashingAddresses) {
   stop = true;
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(recovered["status"], "success") << recovered.dump();
+}
+
+// The passes in line each hold a worker of the listener: the line is kept short, and a full line takes an
+// owner's first attempt in place of a stranger's next one.
+TEST(PassHashingLine, IsKeptShortAndLetsInFirstWhoHashedLeast) {
+  PassHashing hashing({.at_once = 1, .waiting = 3});
+  constexpr int strangers = 8;
+  const auto address = [](int n) { return fmt::format("10.3.0.{}", n); };
+  for (int n = 0; n < strangers; ++n) hashing.hash("a pass", "salt", address(n));
+  std::atomic<int> refused = 0;
+  std::vector<std::thread> threads;
+  for (int n = 0; n < strangers; ++n) {
+    threads.emplace_back([&, n] {
+      try {
+        hashing.hash("a pass", "salt", address(n));
+      } catch (const Refusal&) {
+        ++refused;
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_NO_THROW(hashing.hash("the owner's pass", "salt", "192.168.1.5"));
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_GE(refused, strangers - 3);  // one hashed, and at most two waited behind the owner
 }
 
 TEST_F(ServerLimits, GiftCodesCannotBeGuessedOrDrainedByAccountsMadeOnTheSpot) {
@@ -121,6 +148,9 @@ TEST_F(ServerLimits, GiftCodesCannotBeGuessedOrDrainedByAccountsMadeOnTheSpot) {
 TEST_F(ServerLimits, NamesThatPassForOneAnotherAndReservedNamesAreTaken) {
   ask(enrol("bob's phone"), "rename", {{"name", "کیان"}});
   ask(enrol("cyd's phone"), "rename", {{"name", "Ali"}});
+  int phones = 0;
+  for (const char* name : {"فاطمه", "آرش", "رئیس", "Reza7"})
+    ask(enrol(fmt::format("phone {}", ++phones)), "rename", {{"name", name}});
   enrol("dan's phone");
   db.run("UPDATE accounts SET name = 'Dara' WHERE id = (SELECT max(id) FROM accounts)");  // by hand
   const std::int64_t next_account = db.number("SELECT max(id) FROM accounts") + 1;
@@ -137,6 +167,16 @@ TEST_F(ServerLimits, NamesThatPassForOneAnotherAndReservedNamesAreTaken) {
       {base_bot, "name_taken"},                                     // a bot of the bases
       {fmt::format("خلبان {}", 100 + next_account), "name_taken"},  // the default of an account to come
       {"خلبان ۱۰۱", "name_taken"},                                  // ... in Persian digits
+      {"فاطمة", "name_taken"},                                      // teh marbuta for heh
+      {"ارش", "name_taken"},                                        // alef for alef with madda
+      {"رییس", "name_taken"},                                       // yeh for yeh with hamza
+      {"Reza۷", "name_taken"},                                      // a Persian digit for a Latin one
+      {"A۱i", "name_taken"},                                        // ... and for the letter it looks like
+      {"کی\u200cان", "bad_chars"},                                  // a zero-width non-joiner
+      {"کی\u200dان", "bad_chars"},                                  // ... joiner
+      {"کیـان", "bad_chars"},                                       // a tatweel
+      {"کیَان", "bad_chars"},                                        // a diacritic
+      {"خلبان ١٠١", "bad_chars"},                                   // Arabic-Indic digits
       {"کیانا", nullptr},
   };
   for (const auto& [name, message] : cases)
@@ -146,6 +186,12 @@ TEST_F(ServerLimits, NamesThatPassForOneAnotherAndReservedNamesAreTaken) {
   // A search by name folds alike.
   db.run("UPDATE bases SET city_info = 'x'");
   EXPECT_EQ(ask(anna, "friend_find", {{"name", "كيان"}})["name"], "کیان");
+
+  // Keys stored before the letters were folded as they are now are taken anew when the server starts.
+  db.run("UPDATE accounts SET name_key = 'as folded before' WHERE name = 'فاطمه'");
+  db.run("PRAGMA user_version = 5");
+  const GameServer restarted{{folder.file("db"), key, [this] { return now; }, false}};
+  EXPECT_EQ(db.number("SELECT count(*) FROM accounts WHERE name = 'فاطمه' AND name_key = 'فاطمه'"), 1);
 }
 
 TEST_F(ServerLimits, TheOperatorsDatesAndAmountsAreChecked) {

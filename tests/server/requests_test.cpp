@@ -230,12 +230,46 @@ TEST(LocalServerStart, KeepsItsKeyAndSetsADamagedDatabaseAside) {
 namespace parvaz {
 namespace {
 
+// Past its deadline, or once the listener has cut its client off, a request is taken back; a request that
+// the listener keeps for its answer commits.
 TEST_F(ServerRequests, ARequestPastItsDeadlineChangesNothing) {
-  const std::string body =
-      form_encode(envelope(anna, "sync")) + '&' + form_encode(sync_fields({coin_event("late", 50)}));
   const auto late = std::chrono::steady_clock::now() - std::chrono::seconds(1);
-  EXPECT_EQ(json::parse(server.post("/game/api/sync.php", body, {.deadline = late}))["message"], "timeout");
-  EXPECT_EQ(ask(anna, "sync", sync_fields({coin_event("in time", 5)}))["coins"], 5);
+  const auto in_time = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const struct {
+    RequestOrigin origin;
+    json message;
+    int coins;
+  } cases[] = {
+      {{.deadline = late}, "timeout", 0},
+      {{.deadline = late, .keep_for_answer = [] { return true; }}, "timeout", 0},
+      {{.deadline = in_time, .keep_for_answer = [] { return false; }}, "timeout", 0},
+      {{.deadline = in_time, .keep_for_answer = [] { return true; }}, nullptr, 50},
+  };
+  int round = 0;
+  for (const auto& [origin, message, coins] : cases) {
+    SCOPED_TRACE(++round);
+    const std::string body =
+        form_encode(envelope(anna, "sync")) + '&' +
+        form_encode(sync_fields({coin_event(fmt::format("event {}", round).c_str(), 50)}));
+    EXPECT_EQ(json::parse(server.post("/game/api/sync.php", body, origin))["message"], message);
+    EXPECT_EQ(db.number("SELECT coalesce(sum(delta), 0) FROM coin_events WHERE id = ?",
+                        fmt::format("event {}", round)),
+              coins);
+  }
+}
+
+// A registration that is taken back, as past its deadline, leaves the address its share of new accounts.
+TEST_F(ServerRequests, ARegistrationPastItsDeadlineLeavesTheAddressItsShare) {
+  const auto late = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  const auto registered = [&](const char* device, RequestOrigin origin) {
+    origin.address = "10.8.0.1";
+    const json answer = json::parse(
+        server.post("/game/api/register.php", form_encode(envelope({device}, "register")), origin));
+    return answer["status"] == "success" ? json(nullptr) : answer["message"];
+  };
+  for (int n = 0; n < 20; ++n) EXPECT_EQ(registered("a slow start", {.deadline = late}), "timeout");
+  for (int n = 0; n < 20; ++n) EXPECT_EQ(registered(fmt::format("phone {}", n).c_str(), {}), nullptr);
+  EXPECT_EQ(registered("one too many", {}), "too_many_attempts");
 }
 
 // Reading requests run on connections of their own: an operator's long change holds up no board.
@@ -269,22 +303,30 @@ json post_from(int port, const char* source, const std::string& told, std::strin
   return json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
 }
 
-// The registrations of one address are rationed; behind the proxy, by the address that the proxy names.
+// The registrations of one address are rationed; behind the proxy, by the address that the proxy names, also
+// to a server that listens on IPv4 and IPv6 alike and so sees the proxy's IPv4 address mapped into IPv6.
 TEST_F(ServerRequests, TheClientsAddressIsTakenFromTheTrustedProxyAlone) {
-  const HttpListener listener(server, "127.0.0.1", 0, {.trusted_proxy = "127.0.0.1"});
-  const auto registered = [&](const char* source, bool varied) {
-    int made = 0;
-    for (int n = 0; n < 25; ++n) {
-      const TestPlayer device{fmt::format("{} device {} {}", source, varied, n)};
-      const std::string told = varied ? fmt::format("10.7.0.{}", n) : "10.7.1.1";
-      made += post_from(listener.port(), source, told, "register",
-                        form_encode(envelope(device, "register")))["status"] == "success";
-    }
-    return made;
-  };
-  EXPECT_EQ(registered("127.0.0.1", true), 25);   // the proxy's clients, each its own
-  EXPECT_EQ(registered("127.0.0.1", false), 20);  // one client of the proxy
-  EXPECT_EQ(registered("127.0.0.5", true), 20);   // a stranger's header counts for nothing
+  int round = 0;
+  for (const char* host : {"127.0.0.1", "::"}) {
+    SCOPED_TRACE(host);
+    ++round;
+    const HttpListener listener(server, host, 0, {.trusted_proxy = "127.0.0.1"});
+    const auto registered = [&](const char* source, bool varied) {
+      int made = 0;
+      for (int n = 0; n < 25; ++n) {
+        const TestPlayer device{fmt::format("{} {} device {} {}", host, source, varied, n)};
+        const std::string told =
+            varied ? fmt::format("10.7.{}.{}", 2 * round, n) : fmt::format("10.7.{}.1", 2 * round + 1);
+        made += post_from(listener.port(), source, told, "register",
+                          form_encode(envelope(device, "register")))["status"] == "success";
+      }
+      return made;
+    };
+    EXPECT_EQ(registered("127.0.0.1", true), 25);   // the proxy's clients, each its own
+    EXPECT_EQ(registered("127.0.0.1", false), 20);  // one client of the proxy
+    EXPECT_EQ(registered(round == 1 ? "127.0.0.5" : "127.0.0.6", true),
+              20);  // a stranger's header counts for nothing
+  }
 }
 
 }  // namespace
