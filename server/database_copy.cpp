@@ -152,6 +152,8 @@ DatabaseStart check_database(const std::string& path) {
   std::error_code unknown;
   const std::string folder = std::filesystem::absolute(path, unknown).parent_path();
   if (::access(folder.c_str(), W_OK) != 0) return DatabaseStart::sound;
+  // What a kill left of a copy being written, each as large as the database, would fill the disk in time.
+  for (const std::string& written : {path, copy_of(path)}) remove_stale_temporaries(written);
   const std::optional<std::string> copy = read_copy(copy_of(path));
   const bool there = file_exists(path) || file_exists(path + "-wal");
   if (there && database_is_sound(path, copy)) return DatabaseStart::sound;

@@ -19,10 +19,14 @@ constexpr int secret_length = 49;
 constexpr int pass_hash_rounds = 200'000;
 constexpr std::size_t shortest_key = 16;
 
-// Printable, without spaces, and long enough to be a secret.
+// Printable, without spaces: what no damage to the file leaves behind but by chance.
+bool is_printable_key(std::string_view key) {
+  return !key.empty() && std::ranges::all_of(key, [](unsigned char c) { return c > ' ' && c < 0x7f; });
+}
+
+// Long enough to be a secret, too.
 bool is_usable_key(std::string_view key) {
-  return key.size() >= shortest_key &&
-         std::ranges::all_of(key, [](unsigned char c) { return c > ' ' && c < 0x7f; });
+  return key.size() >= shortest_key && is_printable_key(key);
 }
 
 }  // namespace
@@ -57,7 +61,9 @@ std::string load_or_make_key(const std::string& path, KeyRepair repair) {
   std::string key;
   const bool read = static_cast<bool>(std::ifstream(path) >> key);
   if (repair == KeyRepair::refuse) {
-    if (!read) throw std::runtime_error("cannot read a signing key from " + path);
+    // Signing with whatever a damaged file happens to hold would turn every copy of the game away. An
+    // operator's short key stays the operator's choice.
+    if (!read || !is_printable_key(key)) throw std::runtime_error("no usable signing key in " + path);
     return key;
   }
   if (!read || !is_usable_key(key)) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -227,6 +228,26 @@ TEST(SaveSafetyOnline, InAReadOnlyFolderWhatIsEarnedReachesTheServerBeforeTheGam
   next.go_online();
   next.settle();
   EXPECT_EQ(next.coins(), before + 5300);
+}
+
+// With the folder read-only and the server out of reach, the game still ends, after a few seconds of trying.
+TEST(SaveSafetyOnline, InAReadOnlyFolderTheGameEndsSoonWhenTheServerIsOutOfReach) {
+  TestNetwork network;
+  const SmallDisk disk;
+  if (!disk.mounted) GTEST_SKIP() << "cannot mount a small file system here";
+  auto phone = std::make_unique<TestDevice>(network, disk.folder.path());
+  phone->go_online();
+  phone->settle();
+  ASSERT_TRUE(phone->game().saves.flush());
+  ASSERT_TRUE(disk.make_read_only());
+  network.fate = [](const std::string&) { return RequestFate{.arrivals = {}}; };
+  coin_earn(phone->game(), 5000, "level_win_reward");
+  EXPECT_FALSE(phone->game().saves.flush());
+  phone->step(3 * frames_per_second);
+  ASSERT_GT(network.sent["sync"].size(), 1u);  // tried, and not answered
+  const auto began = std::chrono::steady_clock::now();
+  phone.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(8));
 }
 
 // With both copies of the device's id damaged this device starts a new account. The notice names the old one

@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -204,6 +207,40 @@ TEST_F(DatabaseCopyTest, OneDamagedFileIsToldOfOnceAndNoCopyMeansAFreshStart) {
   EXPECT_TRUE(read_file(folder.file("server.db.unreadable2")) == rubble);  // beside the flipped one
 }
 
+// As the version before left it: no count of copies, no copy, and a write-ahead log of a game that was
+// killed. Beside it, what a kill during a copy left a while ago.
+TEST_F(DatabaseCopyTest, ADatabaseOfTheVersionBeforeOpensAsItIsAndLeftoversOfCopiesGo) {
+  {
+    LocalServer local(folder.path(), [] { return server_now; });
+    Client client(local);
+    ASSERT_EQ(client.ask(player, "sync", sync_with(700, "before", 2))["status"], "success");
+    start = holdings(client, player);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.file("server.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE kept_copies", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const TemporaryDirectory killed;
+    for (const char* file : {"server.db", "server.db-wal"}) fs::copy(folder.file(file), killed.file(file));
+    fs::remove_all(folder.path());
+    fs::copy(killed.path(), folder.path());
+  }
+  const std::vector<std::string> leftovers = {"server.db.last.0123abcd.tmp", "server.db.89abcdef.tmp"};
+  for (const std::string& name : leftovers) {
+    replace_file(folder.file(name), std::string(50'000, 'p'));
+    fs::last_write_time(folder.file(name), fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  }
+  replace_file(folder.file("server.db.last.fedcba98.tmp"), "being written now");
+
+  EXPECT_EQ(LocalServer(folder.path(), [] { return server_now; }).start(), DatabaseStart::sound);
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder.file(name))) << name;
+  EXPECT_TRUE(fs::exists(folder.file("server.db.last.fedcba98.tmp")));
+  EXPECT_TRUE(fs::exists(folder.file("server.db.last")));
+  fs::remove(folder.file("server.db-wal"));  // the copy now holds what the log alone held
+  LocalServer local(folder.path(), [] { return server_now; });
+  Client client(local);
+  EXPECT_EQ(holdings(client, player), start);
+}
+
 // Where nothing can be written the database cannot be judged, let alone mended: it is left as it is, and the
 // player is told nothing.
 TEST_F(DatabaseCopyTest, ADatabaseInAReadOnlyFolderIsLeftAsItIs) {
@@ -231,10 +268,13 @@ TEST(LocalServerKey, AnUnusableKeyIsMadeAnewAndAnOperatorsIsRefused) {
     EXPECT_EQ(key.size(), 49u);
     EXPECT_EQ(LocalServer(folder.path()).signing_key(), key);
     replace_file(path, damaged);
-    if (damaged.find_first_not_of('\n') == std::string::npos) {
+    if (damaged != "short\n") {
       EXPECT_THROW(load_or_make_key(path), std::runtime_error);
+      EXPECT_TRUE(read_file(path) == damaged);  // left for the operator to look into
     }
   }
+  replace_file(path, "operators_own_key_of_24\n");
+  EXPECT_EQ(load_or_make_key(path), "operators_own_key_of_24");
 }
 
 }  // namespace

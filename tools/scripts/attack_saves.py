@@ -174,6 +174,10 @@ def attack(dev, source, description, files, harm, expected, work):
         (folder / "game.lock").unlink(missing_ok=True)
         if not all(HARMS[harm](folder / name) for name in files):
             return description, "skipped (empty file)", None
+        if len(files) == 2 and files[1] == files[0] + ".last" and files[0].endswith(".dat"):
+            # Both copies of a save are gone: what the saves alone held goes with them, and only what the server
+            # acknowledged must come back.
+            expected = dict(expected, coins=min(expected["coins"], expected["server_coins"]))
         code, stdout, _ = run_script(dev, folder, CHECK)
         values = read_values(stdout)
         return description, judge(values, expected, code), values
