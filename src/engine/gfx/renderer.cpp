@@ -57,6 +57,14 @@ void Renderer::finish_frame() {
   last_frame = {counts.draw_calls, counts.triangles, resources.pages.count(), resources.pages.bytes()};
 }
 
+void Renderer::load_pages_in_background(bool on) {
+  parts->resources.pages.load_in_background(on);
+}
+
+bool Renderer::frame_complete() const {
+  return parts->resources.pages.complete();
+}
+
 void Renderer::wait_for_device() {
   glFinish();
 }

@@ -39,6 +39,11 @@ class Renderer {
   // it.
   Canvas& view(const Rect& viewport, const Rect& visible);
   void finish_frame();
+  // Pages that are drawn before they are loaded load on other threads, and are left out of the frames until
+  // they are in; otherwise a frame waits for them.
+  void load_pages_in_background(bool on);
+  // Whether the last frame had every page that it drew.
+  bool frame_complete() const;
   // Until every pixel is drawn; for measuring.
   void wait_for_device();
 
