@@ -451,7 +451,7 @@ def boards(window):
 
 
 SESSION = [session_start, session_hangar, last_level, first_level, helicopter_level, operation((441, 684)),
-           operation((1431, 684)), operation((1185, 684), drag=True), convoy, endless_battle, duel, base_modes,
+           operation((1431, 684)), operation((1224, 684), drag=True), convoy, endless_battle, duel, base_modes,
            boards]
 
 

@@ -47,7 +47,7 @@ PageStore::~PageStore() = default;
 
 void PageStore::begin_frame() {
   ++frame;
-  missed = false;
+  missed = 0;
   const int pages_before = count();
   slots.resize(catalog.pages().size());
   for (std::size_t page = 0; page < slots.size(); ++page) {
@@ -72,7 +72,7 @@ const GlTexture* PageStore::texture(int page) {
   slot.used_in_scene = catalog.scene();
   if (slot.texture || slot.unreadable) return slot.texture.get();
   if (in_background) {
-    missed = true;
+    ++missed;
     if (!loading(index) && std::find(to_draw.begin(), to_draw.end(), index) == to_draw.end())
       to_draw.push_back(index);
     return nullptr;

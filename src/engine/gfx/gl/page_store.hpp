@@ -27,7 +27,9 @@ class PageStore {
   // Good until the next frame; null for a page that cannot be read, or one still loading in the background.
   const GlTexture* texture(int page);
   // Whether every page drawn since `begin_frame` was there to draw.
-  bool complete() const { return !missed; }
+  bool complete() const { return missed == 0; }
+  // How often a drawing has missed a page since `begin_frame`.
+  int misses() const { return missed; }
 
   int count() const;
   std::size_t bytes() const;
@@ -60,7 +62,7 @@ class PageStore {
   std::vector<Load> loads;           // the oldest first
   std::vector<std::size_t> to_draw;  // pages drawn before they were loaded, waiting for a free load
   bool in_background = false;
-  bool missed = false;
+  int missed = 0;
 };
 
 }  // namespace parvaz
