@@ -312,13 +312,15 @@ def out_of_battle(window, key="p"):
     window.wait_for("room4")
 
 
-def mode_select(window):
+def mode_select(window, first_visit=False):
     window.tap(960, 976)
     window.wait_for("room_network")
+    for _ in range(2 if first_visit else 0):  # sees the guide off
+        window.tap(960, 1060, after=1.2)
 
 
-def campaign_map(window):
-    mode_select(window)
+def campaign_map(window, first_visit=False):
+    mode_select(window, first_visit)
     window.tap(586, 560)
     window.wait_for("chapter_choose_room")
     window.tap(260, 400)
@@ -341,13 +343,7 @@ def session_hangar(window):
 
 
 def last_level(window):
-    mode_select(window)
-    for _ in range(2):  # sees the guide off
-        window.tap(960, 1060, after=1.2)
-    window.tap(586, 560)
-    window.wait_for("chapter_choose_room")
-    window.tap(260, 400)
-    window.wait_for("room_chapter_1_levels")
+    campaign_map(window, first_visit=True)
     window.tap(1716, 912, after=3)  # the map opens at the newest level
     window.wait_for("level77_room")
     out_of_battle(window)
@@ -377,10 +373,11 @@ def operation(card, drag=False):
         mode_select(window)
         window.tap(1246, 76)
         window.wait_for("room_missile")
-        if drag:  # the third card lies beyond the strip's edge
-            time.sleep(1.5)
-            window.drag([(1700, 700), (1500, 700), (1300, 700), (900, 700), (500, 700)])
-        window.tap(*card)
+        if drag:  # the third card lies beyond the strip's edge, where the strip stops however far it is dragged
+            for _ in range(2):
+                time.sleep(1.5)
+                window.drag([(1700, 700), (1500, 700), (1300, 700), (900, 700), (500, 700)])
+        window.tap(*card, after=4)
         window.wait_for(r"story_room_\w+")
         window.tap(1702, 990, after=6)
         window.wait_for(r"benhaet_room_\w+")
@@ -451,7 +448,7 @@ def boards(window):
 
 
 SESSION = [session_start, session_hangar, last_level, first_level, helicopter_level, operation((441, 684)),
-           operation((1431, 684)), operation((1224, 684), drag=True), convoy, endless_battle, duel, base_modes,
+           operation((1431, 684)), operation((1095, 684), drag=True), convoy, endless_battle, duel, base_modes,
            boards]
 
 

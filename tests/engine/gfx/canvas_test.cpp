@@ -353,12 +353,13 @@ TEST_F(CanvasTest, ALoadedPictureIsDrawnAndCanBeReplaced) {
   EXPECT_EQ(pages_in_memory(), 1);
 }
 
-TEST_F(CanvasTest, APageOfManyStripsIsWholeAtEveryMipLevelAndACutOneIsLeftOut) {
+// A page of many strips in red, green and blue thirds, as the sprite "whole", and the same file cut short as
+// "cut". Gives the folder of the catalog.
+std::string write_large_pages(const TemporaryDirectory& folder) {
   Image page({1000, 901});
   for (int y = 0; y < page.height; ++y) {
     for (int x = 0; x < page.width; ++x) page.pixel(x, y)[y / 301] = page.pixel(x, y)[3] = 255;
   }
-  const TemporaryDirectory folder;
   replace_file(folder.file("sprites/large.json"),
                R"({"pages": [{"file": "whole.png"}, {"file": "cut.png"}], "sprites": [
       {"name": "whole", "size": [1000, 900], "origin": [0, 0], "frames": [[0, 0, 0, 1000, 900, 0, 0]]},
@@ -366,7 +367,12 @@ TEST_F(CanvasTest, APageOfManyStripsIsWholeAtEveryMipLevelAndACutOneIsLeftOut) {
   page.save_png(folder.file("sprites/whole.png"));
   const std::string png = *read_file(folder.file("sprites/whole.png"));
   replace_file(folder.file("sprites/cut.png"), png.substr(0, png.size() / 2));
-  SpriteCatalog large{folder.path()};
+  return folder.path();
+}
+
+TEST_F(CanvasTest, APageOfManyStripsIsWholeAtEveryMipLevelAndACutOneIsLeftOut) {
+  const TemporaryDirectory folder;
+  SpriteCatalog large{write_large_pages(folder)};
   renderer.emplace(large, fonts);
 
   for (const double scale : {1.0, 0.45, 0.2}) {
@@ -413,19 +419,8 @@ TEST_F(CanvasTest, ALargePictureWithClearAndSolidPartsDrawsAsAWhole) {
 // A window's frames do not wait for a page: one drawn before it is loaded is left out until it has come in
 // strip by strip, at every mip level, and one that cannot be read ends the wait too.
 TEST_F(CanvasTest, InTheBackgroundAPageDrawnBeforeItLoadsIsLeftOutUntilItIsIn) {
-  Image page({1000, 901});
-  for (int y = 0; y < page.height; ++y) {
-    for (int x = 0; x < page.width; ++x) page.pixel(x, y)[y / 301] = page.pixel(x, y)[3] = 255;
-  }
   const TemporaryDirectory folder;
-  replace_file(folder.file("sprites/large.json"),
-               R"({"pages": [{"file": "whole.png"}, {"file": "cut.png"}], "sprites": [
-      {"name": "whole", "size": [1000, 900], "origin": [0, 0], "frames": [[0, 0, 0, 1000, 900, 0, 0]]},
-      {"name": "cut", "size": [1000, 900], "origin": [0, 0], "frames": [[1, 0, 0, 1000, 900, 0, 0]]}]})");
-  page.save_png(folder.file("sprites/whole.png"));
-  const std::string png = *read_file(folder.file("sprites/whole.png"));
-  replace_file(folder.file("sprites/cut.png"), png.substr(0, png.size() / 2));
-  SpriteCatalog large{folder.path()};
+  SpriteCatalog large{write_large_pages(folder)};
   renderer.emplace(large, fonts);
   renderer->load_pages_in_background(true);
 

@@ -73,13 +73,15 @@ const GlTexture* PageStore::texture(int page) {
   if (slot.texture || slot.unreadable) return slot.texture.get();
   if (in_background) {
     ++missed;
-    if (!loading(index) && std::find(to_draw.begin(), to_draw.end(), index) == to_draw.end())
+    if (const auto under_way = load_of(index); under_way != loads.end()) {
+      under_way->drawn = true;
+    } else if (std::find(to_draw.begin(), to_draw.end(), index) == to_draw.end()) {
       to_draw.push_back(index);
+    }
     return nullptr;
   }
   make_room();
-  const auto under_way =
-      std::find_if(loads.begin(), loads.end(), [index](const Load& load) { return load.page == index; });
+  const auto under_way = load_of(index);
   std::unique_ptr<PageLoad> load;
   if (under_way != loads.end()) {
     load = std::move(under_way->load);
@@ -109,8 +111,8 @@ bool PageStore::wanted(std::size_t page) const {
   return catalog.pages()[page].wanted_until_scene >= catalog.scene();
 }
 
-bool PageStore::loading(std::size_t page) const {
-  return std::any_of(loads.begin(), loads.end(), [page](const Load& load) { return load.page == page; });
+std::vector<PageStore::Load>::iterator PageStore::load_of(std::size_t page) {
+  return std::find_if(loads.begin(), loads.end(), [page](const Load& load) { return load.page == page; });
 }
 
 void PageStore::advance_loads() {
@@ -144,7 +146,8 @@ void PageStore::start_loads() {
   }
   for (std::size_t page = 0; page < slots.size() && loads.size() < most; ++page) {
     const TexturePage& source = catalog.pages()[page];
-    if (!wanted(page) || slots[page].texture || slots[page].unreadable || source.picture || loading(page))
+    if (!wanted(page) || slots[page].texture || slots[page].unreadable || source.picture ||
+        load_of(page) != loads.end())
       continue;
     make_room();
     loads.push_back({page, std::make_unique<PageLoad>(source), false});

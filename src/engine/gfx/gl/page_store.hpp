@@ -49,7 +49,7 @@ class PageStore {
   };
 
   bool wanted(std::size_t page) const;
-  bool loading(std::size_t page) const;
+  std::vector<Load>::iterator load_of(std::size_t page);
   void advance_loads();
   void start_loads();
   void finish(std::size_t page, PageLoad& load);
