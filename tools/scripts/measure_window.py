@@ -36,6 +36,7 @@ BATTLE_MIB = 300
 GUI_HEIGHT = 1080
 LAUNCHES = 5
 CAMPAIGN_LEVELS = 77
+DUEL_SCORE = 1500  # the duel opens at a best score of 1200
 CHANGE_MS = 100  # the longest that a frame may stand on a change of room
 # The frames that belong to a change: those that end from a little before the log tells of the new room (its
 # first picture reaches the screen about then) until its first frames have been drawn.
@@ -296,6 +297,8 @@ def session_saves(options, folder):
         lines += [f"set level{level}_{difficulty} 3" for difficulty in ("esy", "hard", "vary_hard")]
         lines += [f"set level{level}_sub_score 9", f"set level{level}_sub_score0 0"]
     # A won battle stores the levels, the stars and the coins.
+    # An endless battle stores its best score, by which the duel opens.
+    lines += ["room benhaet_room_1", "wait 5", f"set score_anime {DUEL_SCORE}", "wait 5"]
     lines += [f"set sub_score {9 * CAMPAIGN_LEVELS}", "set tuto 7", "set coin1 100000", "room level1_room", "fly 3000"]
     dev = Path(options.program).with_name("parvaz-dev")
     subprocess.run([dev, "run", "--saves", folder, "-"], input="\n".join(lines) + "\n", text=True, check=True,
