@@ -54,7 +54,9 @@ void Renderer::finish_frame() {
   DrawResources& resources = parts->resources;
   resources.batcher.flush();
   const Batcher::Counts counts = resources.batcher.take_counts();
-  last_frame = {counts.draw_calls, counts.triangles, resources.pages.count(), resources.pages.bytes()};
+  const int kept = resources.pages.kept_count();
+  last_frame = {counts.draw_calls, counts.triangles, resources.pages.count() - kept, resources.pages.bytes(),
+                kept};
 }
 
 void Renderer::load_pages_in_background(bool on) {

@@ -17,8 +17,9 @@ class SpriteCatalog;
 struct RenderStatistics {
   int draw_calls = 0;
   int triangles = 0;
-  int pages_in_memory = 0;
-  std::size_t page_bytes = 0;
+  int pages_in_memory = 0;     // held for rooms: not those kept for every room, which are `pages_kept`
+  std::size_t page_bytes = 0;  // of them all
+  int pages_kept = 0;
 };
 
 // Owns everything on the graphics device and draws frames into a framebuffer of its own. The GL context

@@ -449,10 +449,11 @@ TEST_F(CanvasTest, PagesWantedForEveryRoomOutlastTheRooms) {
     for (int frame = 0; frame < 130; ++frame) draw([](Canvas&) {});
     sprites.begin_scene();
   }
-  EXPECT_EQ(pages_in_memory(), 1);
+  EXPECT_EQ(renderer->statistics().pages_kept, 1);
+  EXPECT_EQ(pages_in_memory(), 0);
   sprites.release_group("sky");
   for (int frame = 0; frame < 130; ++frame) draw([](Canvas&) {});
-  EXPECT_EQ(pages_in_memory(), 0);
+  EXPECT_EQ(renderer->statistics().pages_kept + pages_in_memory(), 0);
 }
 
 TEST_F(CanvasTest, PagesWantedForOneRoomAreNotKeptInTheNext) {

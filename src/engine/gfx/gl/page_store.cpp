@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <limits>
+
 #include "engine/gfx/gl/page_load.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/log.hpp"
@@ -96,6 +98,14 @@ const GlTexture* PageStore::texture(int page) {
 int PageStore::count() const {
   return static_cast<int>(
       std::count_if(slots.begin(), slots.end(), [](const Slot& slot) { return !!slot.texture; }));
+}
+
+int PageStore::kept_count() const {
+  int kept = 0;
+  for (std::size_t page = 0; page < slots.size(); ++page)
+    kept +=
+        slots[page].texture && catalog.pages()[page].wanted_until_scene == std::numeric_limits<int>::max();
+  return kept;
 }
 
 std::size_t PageStore::bytes() const {

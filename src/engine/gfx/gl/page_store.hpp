@@ -32,6 +32,8 @@ class PageStore {
   int misses() const { return missed; }
 
   int count() const;
+  // Of those, the ones wanted for every room.
+  int kept_count() const;
   std::size_t bytes() const;
 
  private:
