@@ -36,6 +36,7 @@ BATTLE_MIB = 300
 GUI_HEIGHT = 1080
 LAUNCHES = 5
 CAMPAIGN_LEVELS = 77
+BASE_BATTLE_SECONDS = 200  # of a base battle's hundred and more, and of its closing panel
 DUEL_SCORE = 1500  # the duel opens at a best score of 1200
 CHANGE_MS = 100  # the longest that a frame may stand on a change of room
 # The frames that belong to a change: those that end from a little before the log tells of the new room (its
@@ -419,6 +420,16 @@ def duel(window):
     out_of_battle(window, "Escape")
 
 
+def base_battle_over(window, seconds=BASE_BATTLE_SECONDS):
+    """Waits out a base battle, which cannot be paused, and goes on from its panel back to the online hub."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        window.tap(960, 720, after=0)  # the panel's button, once the battle's time is over
+        if window.shows("room_network_online", 5):
+            return
+    sys.exit("the base battle never ended")
+
+
 def base_modes(window):
     """The editor, an attack on a rival's base and a manoeuvre over one's own; the two battles run their time."""
     mode_select(window)
@@ -433,10 +444,10 @@ def base_modes(window):
     window.tap(960, 772)
     window.tap(960, 772, after=6)
     window.wait_for("desghi_room_attack")
-    window.wait_for("room_network_online", 180)
+    base_battle_over(window)
     window.tap(1520, 600, after=3)
     window.wait_for("desghi_room_attack2")
-    window.wait_for("room_network_online", 180)
+    base_battle_over(window)
     window.tap(150, 76, after=3)
     window.wait_for("room_network")
     window.tap(150, 76)
@@ -465,10 +476,15 @@ def tour(options, display, width):
             window.resize(width)
             watch = FrameWatch(display, size)
             try:
-                menu_first = None
+                menu_first, whole = None, True
                 for stage in SESSION:
                     print(f"{stage.__name__.replace('_', ' ')}", flush=True)
-                    stage(window)
+                    try:
+                        stage(window)
+                    except SystemExit as failure:  # the figures so far are still worth having
+                        print(failure, flush=True)
+                        whole = False
+                        break
                     if menu_first is None:
                         menu_first = window.resident_mib()
                 time.sleep(4)
@@ -483,7 +499,7 @@ def tour(options, display, width):
                "menu_first_mib": round(menu_first, 1), "menu_after_mib": round(menu_after, 1)}
     print(f"load {os.getloadavg()[0]:.1f}", flush=True)
     print(json.dumps(figures), flush=True)
-    return (longest * 1000 <= CHANGE_MS and peak < BATTLE_MIB and menu_after <= menu_first + MENU_NOISE_MIB)
+    return whole and longest * 1000 <= CHANGE_MS and peak < BATTLE_MIB and menu_after <= menu_first + MENU_NOISE_MIB
 
 
 @contextmanager
