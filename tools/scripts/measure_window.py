@@ -421,20 +421,24 @@ def duel(window):
 
 
 def base_battle_over(window, seconds=BASE_BATTLE_SECONDS):
-    """Waits out a base battle, which cannot be paused, and goes on from its panel back to the online hub."""
+    """Waits out a base battle, which cannot be paused, and goes on from its panel to the main menu."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         window.tap(960, 720, after=0)  # the panel's button, once the battle's time is over
-        if window.shows("room_network_online", 5):
+        if window.shows("room4", 5):
             return
     sys.exit("the base battle never ended")
 
 
-def base_modes(window):
-    """The editor, an attack on a rival's base and a manoeuvre over one's own; the two battles run their time."""
+def online_hub(window):
     mode_select(window)
     window.tap(1365, 560)
     window.wait_for("room_network_online")
+
+
+def base_modes(window):
+    """The editor, an attack on a rival's base and a manoeuvre over one's own; the two battles run their time."""
+    online_hub(window)
     window.tap(960, 600)
     window.wait_for("desghi_room2")
     window.tap(150, 76, after=4)
@@ -445,13 +449,10 @@ def base_modes(window):
     window.tap(960, 772, after=6)
     window.wait_for("desghi_room_attack")
     base_battle_over(window)
+    online_hub(window)
     window.tap(1520, 600, after=3)
     window.wait_for("desghi_room_attack2")
     base_battle_over(window)
-    window.tap(150, 76, after=3)
-    window.wait_for("room_network")
-    window.tap(150, 76)
-    window.wait_for("room4")
 
 
 def boards(window):

@@ -17,6 +17,7 @@ class PageLoad {
 
   // Hands over a strip if one is ready; false if none was.
   bool take_ready_strip();
+  PixelSize size() const { return reader.size(); }
   // Once there is nothing more to do.
   bool done() const { return !strip.valid(); }
   // Waits for the rest. Null for a page that cannot be read.

@@ -114,6 +114,9 @@ std::size_t PageStore::bytes() const {
     if (slot.texture)
       pixels += static_cast<std::size_t>(slot.texture->size().width) * slot.texture->size().height;
   }
+  for (const Load& load : loads) {  // their textures are already made
+    pixels += static_cast<std::size_t>(load.load->size().width) * load.load->size().height;
+  }
   return pixels * Image::channels * 21 / 16;  // with the mip levels
 }
 

@@ -34,6 +34,7 @@ class PageStore {
   int count() const;
   // Of those, the ones wanted for every room.
   int kept_count() const;
+  // Of their textures, with those of the pages on their way in.
   std::size_t bytes() const;
 
  private:
