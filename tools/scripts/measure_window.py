@@ -9,6 +9,13 @@ yardstick of what a desktop game shows how soon on this machine.
 Needs Xvfb and xdotool. The battle is the newest open level: for a later one, give saves that
 `parvaz-dev campaign --saves DIR` has played. When the newest open level is not built yet, as level 11 is after
 `campaign --to 10`, the battle is the level before it.
+
+With --session it makes saves in which every mode is open and tours them all in one launch, by taps and keys:
+the campaign's last and first levels, a helicopter level, the three operations, the convoy, the endless battle,
+a duel, the base editor, an attack and a manoeuvre, and the boards. For every change of room it prints the
+longest frame, read from the screen, and it ends with one JSON line of the longest change, the peak memory and
+the main menu's memory at the first visit and after the tour. It exits 1 over a budget. The machine's load
+sways these figures: repeat it.
 """
 
 import argparse
