@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/application.hpp"
+#include "core/ui/overlays.hpp"
 #include "engine/gfx/gl_window.hpp"
 #include "engine/log.hpp"
 #include "engine/platform/paths.hpp"
@@ -33,6 +34,7 @@ int main() {
   WindowLoop loop(*window, application->game);
   loop.run_frame();  // the first picture need not wait for the icon
   loop.set_icon("window_icon"_sprite);
+  loop.set_loading_cover([](Canvas& gui, int frames) { ui_loading_overlay(gui, frames); });
   log_info("[window] running with the assets in {} and the saves in {}", assets_directory(),
            user_data_directory());
   loop.run();

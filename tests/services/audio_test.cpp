@@ -113,5 +113,22 @@ TEST_F(Loopback, AStreamPlaysToItsEndOrLoops) {
   EXPECT_GT(listen(700).loudness, 0.05);
 }
 
+// A sound that the last two rooms neither played nor preloaded is let go, and decoded again when it plays;
+// one that plays on through the changes is kept and heard.
+TEST_F(Loopback, TheSoundsOfEarlierRoomsAreLetGoUnlessTheyPlayOn) {
+  audio.play(tone);
+  listen(40);
+  audio.begin_scene();
+  EXPECT_EQ(audio.sounds_held(), 1);
+  audio.begin_scene();
+  EXPECT_EQ(audio.sounds_held(), 0);
+
+  audio.play(tone, {.loop = true});
+  EXPECT_GT(listen().loudness, 0.05);
+  for (int room = 0; room < 3; ++room) audio.begin_scene();
+  EXPECT_EQ(audio.sounds_held(), 1);
+  EXPECT_GT(listen(60).loudness, 0.05);
+}
+
 }  // namespace
 }  // namespace parvaz

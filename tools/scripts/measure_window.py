@@ -9,11 +9,19 @@ yardstick of what a desktop game shows how soon on this machine.
 Needs Xvfb and xdotool. The battle is the newest open level: for a later one, give saves that
 `parvaz-dev campaign --saves DIR` has played. When the newest open level is not built yet, as level 11 is after
 `campaign --to 10`, the battle is the level before it.
+
+With --session it makes saves in which every mode is open and tours them all in one launch, by taps and keys:
+the campaign's last and first levels, a helicopter level, the three operations, the convoy, the endless battle,
+a duel, the base editor, an attack and a manoeuvre, and the boards. For every change of room it prints the
+longest frame, read from the screen, and it ends with one JSON line of the longest change, the peak memory and
+the main menu's memory at the first visit and after the tour. It exits 1 over a budget. The machine's load
+sways these figures: repeat it.
 """
 
 import argparse
 import ctypes
 import ctypes.util
+import json
 import os
 import queue
 import re
@@ -23,6 +31,7 @@ import sys
 import tempfile
 import threading
 import time
+import zlib
 from contextlib import closing, contextmanager
 from pathlib import Path
 
@@ -33,6 +42,14 @@ MENU_MIB = 210
 BATTLE_MIB = 300
 GUI_HEIGHT = 1080
 LAUNCHES = 5
+CAMPAIGN_LEVELS = 77
+BASE_BATTLE_SECONDS = 200  # of a base battle's hundred and more, and of its closing panel
+DUEL_SCORE = 1500  # the duel opens at a best score of 1200
+CHANGE_MS = 100  # the longest that a frame may stand on a change of room
+# The frames that belong to a change: those that end from a little before the log tells of the new room (its
+# first picture reaches the screen about then) until its first frames have been drawn.
+CHANGE_EARLY, CHANGE_LATE = 0.1, 0.4
+MENU_NOISE_MIB = 4  # what the allocator's pages alone may add to the main menu between two visits
 
 
 @contextmanager
@@ -50,6 +67,7 @@ class Window:
     def __init__(self, process, environment, height):
         self.process, self.environment, self.height = process, environment, height
         self.rooms = queue.Queue()
+        self.changes = []  # (seconds on the monotonic clock, room) at which the log said that a room was shown
         self.reader = threading.Thread(target=self.read_log)
         self.reader.start()
 
@@ -60,6 +78,7 @@ class Window:
     def read_log(self):
         for line in self.process.stderr:
             if shown := re.search(r"\[window\] showing (\w+)", line):
+                self.changes.append((time.monotonic(), shown[1]))
                 self.rooms.put(shown[1])
 
     def wait_for(self, room_pattern, seconds=30):
@@ -87,8 +106,19 @@ class Window:
         """At a point of the GUI, some seconds from now."""
         self.xdotool("sleep", after, "mousemove", *(n * self.height // GUI_HEIGHT for n in (x, y)), "click", 1)
 
+    def drag(self, points):
+        """A press at the first point of the GUI, moved through the others and let go at the last."""
+        pixels = [[n * self.height // GUI_HEIGHT for n in point] for point in points]
+        words = ["mousemove", *pixels[0], "mousedown", 1]
+        for point in pixels[1:]:
+            words += ["sleep", 0.05, "mousemove", *point]
+        self.xdotool(*words, "mouseup", 1)
+
     def hold(self, key, seconds):
         self.xdotool("keydown", key, "sleep", seconds, "keyup", key)
+
+    def resident_mib(self, field="VmRSS"):
+        return int(re.search(field + r":\s*(\d+)", Path(f"/proc/{self.process.pid}/status").read_text())[1]) / 1024
 
     def take_peak_mib(self):
         """The most that was resident since the last call."""
@@ -127,6 +157,19 @@ class Screen:
             sys.exit(f"cannot open the display {display}")
         self.root = self.x.XDefaultRootWindow(self.display)
 
+    def digest(self, width, height):
+        """A checksum of what the screen shows, or None when it cannot be read."""
+        image = self.x.XGetImage(self.display, self.root, 0, 0, width, height, self.ALL_PLANES, self.Z_PIXMAP)
+        if not image:
+            return None
+        try:
+            size = image.contents.bytes_per_line * image.contents.height
+            return zlib.crc32((ctypes.c_char * size).from_address(image.contents.data))
+        finally:
+            self.libc.free(image.contents.data)
+            image.contents.data = None
+            self.x.XFree(image)
+
     def shows_picture(self, width, height):
         """Whether any pixel is brighter than black."""
         image = self.x.XGetImage(self.display, self.root, 0, 0, width, height, self.ALL_PLANES, self.Z_PIXMAP)
@@ -141,6 +184,35 @@ class Screen:
             self.libc.free(image.contents.data)
             image.contents.data = None
             self.x.XFree(image)
+
+
+class FrameWatch:
+    """Reads the screen as often as it can on a thread of its own, and keeps the moments at which its picture
+    changed: the time between two of them is how long a frame stood on the screen. A screen that does not
+    move shows no frames, so only the frames around a change of room are taken, where the picture moves."""
+
+    def __init__(self, display, size):
+        self.screen, self.size = Screen(display), size
+        self.moments = []
+        self.stopping = False
+        self.thread = threading.Thread(target=self.run)
+        self.thread.start()
+
+    def close(self):
+        self.stopping = True
+        self.thread.join()
+
+    def run(self):
+        last = None
+        while not self.stopping:
+            if (digest := self.screen.digest(*self.size)) is not None and digest != last:
+                self.moments.append(time.monotonic())
+                last = digest
+
+    def longest_frame(self, since, until):
+        """Seconds of the longest frame that ended within the time span."""
+        moments = self.moments[:]
+        return max((b - a for a, b in zip(moments, moments[1:]) if since <= b <= until), default=0)
 
 
 def first_picture(screen, size, process, seconds=10):
@@ -226,6 +298,218 @@ STAGES = [(start_up, MENU_MIB), (hangar, MENU_MIB), (mode_select, MENU_MIB), (le
           (map_again, MENU_MIB)]
 
 
+def session_saves(options, folder):
+    """Saves in which every mode is open: all the stars of the campaign, and coins for a jet and the shops."""
+    lines = ["until room room4", "until count:load_obj_splash 0"]
+    for level in range(1, CAMPAIGN_LEVELS + 1):
+        lines += [f"set level{level}_{difficulty} 3" for difficulty in ("esy", "hard", "vary_hard")]
+        lines += [f"set level{level}_sub_score 9", f"set level{level}_sub_score0 0"]
+    # A won battle stores the levels, the stars and the coins.
+    # An endless battle stores its best score, by which the duel opens.
+    lines += ["room benhaet_room_1", "wait 5", f"set score_anime {DUEL_SCORE}", "wait 5"]
+    lines += [f"set sub_score {9 * CAMPAIGN_LEVELS}", "set tuto 7", "set coin1 100000", "room level1_room", "fly 3000"]
+    dev = Path(options.program).with_name("parvaz-dev")
+    subprocess.run([dev, "run", "--saves", folder, "-"], input="\n".join(lines) + "\n", text=True, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def out_of_battle(window, key="p"):
+    """Pauses the battle and leaves it for the main menu."""
+    time.sleep(4)
+    window.hold("Return", 0.1)  # ends a lesson, which would hold the pause off
+    time.sleep(1)
+    window.hold(key, 0.1)
+    window.tap(1215, 648)
+    window.wait_for("room4")
+
+
+def mode_select(window, first_visit=False):
+    window.tap(960, 976)
+    window.wait_for("room_network")
+    for _ in range(2 if first_visit else 0):  # sees the guide off
+        window.tap(960, 1060, after=1.2)
+
+
+def campaign_map(window, first_visit=False):
+    mode_select(window, first_visit)
+    window.tap(586, 560)
+    window.wait_for("chapter_choose_room")
+    window.tap(260, 400)
+    window.wait_for("room_chapter_1_levels")
+
+
+def session_start(window):
+    window.wait_for("room4")
+    time.sleep(4)
+
+
+def session_hangar(window):
+    """Buys the F-5M, with which the operations open."""
+    window.tap(480, 962, after=0)
+    window.wait_for("buy_jet_room")
+    window.tap(375, 960)
+    window.tap(555, 684)
+    window.tap(150, 76)
+    window.wait_for("room4")
+
+
+def last_level(window):
+    campaign_map(window, first_visit=True)
+    window.tap(1716, 912, after=3)  # the map opens at the newest level
+    window.wait_for("level77_room")
+    out_of_battle(window)
+
+
+def first_level(window):
+    campaign_map(window)
+    window.tap(25, 852, after=3)  # the corner of the minimap where the first level lies
+    window.tap(1296, 885)
+    window.tap(1716, 912)
+    window.wait_for("level1_room")
+    out_of_battle(window)
+
+
+def helicopter_level(window):
+    mode_select(window)
+    window.tap(1117, 76)
+    window.wait_for("map_room_hava")
+    window.tap(345, 585)
+    window.tap(960, 912)
+    window.wait_for(r"level1_room_h")
+    out_of_battle(window)
+
+
+def operation(card, drag=False):
+    def fly(window):
+        mode_select(window)
+        window.tap(1246, 76)
+        window.wait_for("room_missile")
+        if drag:  # the third card lies beyond the strip's edge, where the strip stops however far it is dragged
+            for _ in range(2):
+                time.sleep(1.5)
+                window.drag([(1700, 700), (1500, 700), (1300, 700), (900, 700), (500, 700)])
+        window.tap(*card, after=4)
+        window.wait_for(r"story_room_\w+")
+        window.tap(1702, 990, after=6)
+        window.wait_for(r"benhaet_room_\w+")
+        out_of_battle(window)
+
+    fly.__name__ = f"operation at {card[0]}"
+    return fly
+
+
+def convoy(window):
+    mode_select(window)
+    window.tap(896, 76)
+    window.wait_for("benhaet_room_grap", 60)
+    out_of_battle(window)
+
+
+def endless_battle(window):
+    mode_select(window)
+    window.tap(1530, 76)
+    window.wait_for("room_network1")
+    window.tap(1440, 810)  # buys a rocket, without which the start stays shut
+    window.tap(960, 966)
+    window.wait_for(r"benhaet_room_\d")
+    out_of_battle(window)
+
+
+def duel(window):
+    mode_select(window)
+    window.tap(212, 564)
+    window.wait_for("online_jet_room")
+    window.tap(1297, 132)
+    for x, y in ((1300, 630), (520, 330), (1700, 630), (520, 330)):  # wingmen
+        window.tap(x, y, after=3)
+    window.tap(960, 944)
+    window.wait_for("level1_room_online", 60)
+    out_of_battle(window, "Escape")
+
+
+def base_battle_over(window, seconds=BASE_BATTLE_SECONDS):
+    """Waits out a base battle, which cannot be paused, and goes on from its panel to the main menu."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        window.tap(960, 720, after=0)  # the panel's button, once the battle's time is over
+        if window.shows("room4", 5):
+            return
+    sys.exit("the base battle never ended")
+
+
+def online_hub(window):
+    mode_select(window)
+    window.tap(1365, 560)
+    window.wait_for("room_network_online")
+
+
+def base_modes(window):
+    """The editor, an attack on a rival's base and a manoeuvre over one's own; the two battles run their time."""
+    online_hub(window)
+    window.tap(960, 600)
+    window.wait_for("desghi_room2")
+    window.tap(150, 76, after=4)
+    window.wait_for("room_network_online")
+    window.tap(400, 600)
+    window.wait_for("room_serch_online")
+    window.tap(960, 772)
+    window.tap(960, 772, after=6)
+    window.wait_for("desghi_room_attack")
+    base_battle_over(window)
+    online_hub(window)
+    window.tap(1520, 600, after=3)
+    window.wait_for("desghi_room_attack2")
+    base_battle_over(window)
+
+
+def boards(window):
+    window.tap(1440, 962)
+    window.wait_for("scor_oline1")
+    window.tap(150, 76, after=3)
+    window.wait_for("room4")
+
+
+SESSION = [session_start, session_hangar, last_level, first_level, helicopter_level, operation((441, 684)),
+           operation((1431, 684)), operation((1095, 684), drag=True), convoy, endless_battle, duel, base_modes,
+           boards]
+
+
+def tour(options, display, width):
+    """The whole session in one launch: the longest frame of every change of room, and the memory."""
+    size = (width, options.height)
+    with tempfile.TemporaryDirectory() as saves:
+        session_saves(options, saves)
+        options.saves = saves
+        with launched(options, display, Screen(display), size) as (window, _):
+            window.resize(width)
+            watch = FrameWatch(display, size)
+            try:
+                menu_first, whole = None, True
+                for stage in SESSION:
+                    print(f"{stage.__name__.replace('_', ' ')}", flush=True)
+                    try:
+                        stage(window)
+                    except SystemExit as failure:  # the figures so far are still worth having
+                        print(failure, flush=True)
+                        whole = False
+                        break
+                    if menu_first is None:
+                        menu_first = window.resident_mib()
+                time.sleep(4)
+                menu_after, peak = window.resident_mib(), window.resident_mib("VmHWM")
+            finally:
+                watch.close()
+            changes = [(room, watch.longest_frame(at - CHANGE_EARLY, at + CHANGE_LATE)) for at, room in window.changes]
+    for room, seconds in changes:
+        print(f"{room:28} {seconds * 1000:6.0f} ms", flush=True)
+    room, longest = max(changes[1:], key=lambda change: change[1])  # the first picture has no frame before it
+    figures = {"longest_change_ms": round(longest * 1000), "longest_change_room": room, "peak_mib": round(peak, 1),
+               "menu_first_mib": round(menu_first, 1), "menu_after_mib": round(menu_after, 1)}
+    print(f"load {os.getloadavg()[0]:.1f}", flush=True)
+    print(json.dumps(figures), flush=True)
+    return whole and longest * 1000 <= CHANGE_MS and peak < BATTLE_MIB and menu_after <= menu_first + MENU_NOISE_MIB
+
+
 @contextmanager
 def launched(options, display, screen, size):
     """Gives the window and the seconds until its first picture on the screen."""
@@ -280,12 +564,17 @@ def main():
     parser.add_argument("--program", default=Path(__file__).resolve().parents[2] / "build/parvaz")
     parser.add_argument("--height", type=int, default=720, help="of the window, which is 16:9")
     parser.add_argument("--saves", help="a folder of saves to start from; it is not changed")
+    parser.add_argument("--session", action="store_true",
+                        help="only the tour through every mode: the longest frame of each change of room, and memory")
     parser.add_argument("--first-picture-only", action="store_true", help="leave out the tour of the menus")
     options = parser.parse_args()
     width = options.height * 16 // 9
     server = ["Xvfb", "-displayfd", "1", "-noreset", "-br", "-screen", "0", f"{width}x{options.height}x24"]
     with running(server, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as xvfb:
-        return 0 if measure(options, ":" + xvfb.stdout.readline().strip(), width) else 1
+        display = ":" + xvfb.stdout.readline().strip()
+        if options.session:
+            return 0 if tour(options, display, width) else 1
+        return 0 if measure(options, display, width) else 1
 
 
 if __name__ == "__main__":

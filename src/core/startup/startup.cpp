@@ -39,7 +39,8 @@ class GroupLoader {
       --pause;
       return;
     }
-    if (waited++ == 0) sprites.request_group(ld_tex_groups[current]);
+    // What every menu shares stays loaded, so that no return to the menus waits for it.
+    if (waited++ == 0) sprites.request_group(ld_tex_groups[current], WantedFor::every_room);
     if (sprites.group_progress(ld_tex_groups[current]) < 1 && waited <= ld_tex_max) return;
     ++current;
     waited = 0;

@@ -31,6 +31,7 @@ struct Sound {
   SoundFile file;
   double gain = 1;
   int times_played = 0;
+  int used_in_scene = -1;  // played or preloaded; -1 while the device holds nothing of it
   bool reported_missing = false;
 
   bool readable() const { return file.seconds > 0; }
@@ -99,6 +100,7 @@ struct Audio::State {
   std::vector<PlayingVoice> voices;  // oldest first
   std::vector<MixedVoice> mixed;
   std::uint64_t voices_started = 0;
+  int scene = 0;
   // Last, because they point into `sounds`.
   std::optional<Mixer> loopback;
   std::optional<MixerThread> speakers;
@@ -118,6 +120,7 @@ Voice Audio::play(SoundName name, PlayOptions options) {
   if (!name) return {};
   Sound& sound = state->sound(name);
   ++sound.times_played;
+  sound.used_in_scene = state->scene;
   if (!sound.readable()) {
     if (!sound.reported_missing) log_warning("[audio] no sound named {}", sound.name);
     sound.reported_missing = true;
@@ -200,8 +203,27 @@ double Audio::length_seconds(SoundName name) const {
 }
 
 void Audio::preload(SoundName name) {
-  const Sound& sound = state->sound(name);
+  Sound& sound = state->sound(name);
+  sound.used_in_scene = state->scene;
   if (sound.readable() && state->speakers) state->speakers->preload(sound.file);
+}
+
+void Audio::begin_scene() {
+  ++state->scene;
+  for (auto& [hash, sound] : state->sounds) {
+    const bool playing =
+        std::ranges::find(state->voices, &sound, &PlayingVoice::sound) != state->voices.end();
+    if (playing) sound.used_in_scene = state->scene;
+    if (sound.used_in_scene < 0 || sound.used_in_scene >= state->scene - 1) continue;
+    sound.used_in_scene = -1;
+    if (state->speakers && sound.readable()) state->speakers->release(sound.file);
+    if (state->loopback && sound.readable()) state->loopback->release(sound.file);
+  }
+}
+
+int Audio::sounds_held() const {
+  return static_cast<int>(std::ranges::count_if(
+      state->sounds, [](const auto& entry) { return entry.second.used_in_scene >= 0; }));
 }
 
 void Audio::update() {

@@ -70,6 +70,11 @@ class Audio {
   double length_seconds(SoundName sound) const;
   // Has a sound decoded in the background, ahead of its first use.
   void preload(SoundName sound);
+  // At every change of room: a decoded sound that neither this room nor the last one played or preloaded,
+  // and that is not playing, is let go; the next room may have preloaded it in the last.
+  void begin_scene();
+  // The sounds played or preloaded since the last room but one, or playing.
+  int sounds_held() const;
 
   // Advances by one step.
   void update();

@@ -202,6 +202,15 @@ struct Mixer::Output {
     return buffer;
   }
 
+  // Keeps a buffer that a source still plays, which the device refuses to delete.
+  void release(const SoundFile& file) {
+    const auto decoded = buffers.find(&file);
+    if (decoded == buffers.end()) return;
+    alGetError();
+    alDeleteBuffers(1, &decoded->second);
+    if (alGetError() == AL_NO_ERROR) buffers.erase(decoded);
+  }
+
   static constexpr Uint16 speaker_block_frames = 1024;
 
   ALCdevice* device = nullptr;
@@ -234,6 +243,10 @@ void Mixer::preload(const SoundFile& file) {
   if (output->make_current()) output->buffer_of(file);
 }
 
+void Mixer::release(const SoundFile& file) {
+  if (output->make_current()) output->release(file);
+}
+
 void Mixer::render(std::span<float> samples) {
   if (output->context) output->render(samples);
 }
@@ -261,9 +274,16 @@ void MixerThread::preload(const SoundFile& file) {
   to_preload.push_back(&file);
 }
 
+void MixerThread::release(const SoundFile& file) {
+  const std::lock_guard lock(mutex);
+  std::erase(to_preload, &file);
+  to_release.push_back(&file);
+}
+
 void MixerThread::run() {
   Mixer mixer(Mixer::Target::speakers);
   std::vector<MixedVoice> voices;
+  std::vector<const SoundFile*> released;
   std::unique_lock lock(mutex);
   while (!stopping) {
     voices = latest;
@@ -272,8 +292,11 @@ void MixerThread::run() {
       next_preload = to_preload.back();
       to_preload.pop_back();
     }
+    released.swap(to_release);
     lock.unlock();
     mixer.follow(voices);
+    for (const SoundFile* file : released) mixer.release(*file);
+    released.clear();
     if (next_preload) mixer.preload(*next_preload);
     lock.lock();
     if (!stopping) changed.wait_for(lock, longest_nap);

@@ -40,6 +40,8 @@ class Mixer {
   // Starts, adjusts and stops sources to match `voices`, and feeds the streams.
   void follow(std::span<const MixedVoice> voices);
   void preload(const SoundFile& file);
+  // Lets go of a decoded sound that no source plays now; a later use decodes it again.
+  void release(const SoundFile& file);
   // For the loopback target: interleaved stereo.
   void render(std::span<float> samples);
 
@@ -57,6 +59,7 @@ class MixerThread {
 
   void publish(std::span<const MixedVoice> voices);
   void preload(const SoundFile& file);
+  void release(const SoundFile& file);
 
  private:
   void run();
@@ -66,6 +69,7 @@ class MixerThread {
   std::condition_variable changed;
   std::vector<MixedVoice> latest;
   std::vector<const SoundFile*> to_preload;
+  std::vector<const SoundFile*> to_release;
   bool stopping = false;
   std::thread thread;
 };

@@ -169,9 +169,14 @@ void Canvas::draw_cached(std::uint64_t key, Rect box, bool whole_pixels, const v
     const DrawScope kept_pen(pen, pen);
     const DrawScope kept_clip(clip, clip);
     look_at(image.target->texture().box(), box);
+    const int misses_before = resources.pages.misses();
     paint(painter);
     batcher.set_target(screen);
     let_software_renderer_catch_up();
+    if (resources.pages.misses() > misses_before) {  // painted again once its pages are in
+      resources.images.erase(key);
+      return;
+    }
   }
   const GlTexture& texture = image.target->texture();
   draw_quad(texture, texture.box(), box, pen.transform, white);

@@ -54,7 +54,17 @@ void Renderer::finish_frame() {
   DrawResources& resources = parts->resources;
   resources.batcher.flush();
   const Batcher::Counts counts = resources.batcher.take_counts();
-  last_frame = {counts.draw_calls, counts.triangles, resources.pages.count(), resources.pages.bytes()};
+  const int kept = resources.pages.kept_count();
+  last_frame = {counts.draw_calls, counts.triangles, resources.pages.count() - kept, resources.pages.bytes(),
+                kept};
+}
+
+void Renderer::load_pages_in_background(bool on) {
+  parts->resources.pages.load_in_background(on);
+}
+
+bool Renderer::frame_complete() const {
+  return parts->resources.pages.complete();
 }
 
 void Renderer::wait_for_device() {

@@ -17,8 +17,9 @@ class SpriteCatalog;
 struct RenderStatistics {
   int draw_calls = 0;
   int triangles = 0;
-  int pages_in_memory = 0;
-  std::size_t page_bytes = 0;
+  int pages_in_memory = 0;     // held for rooms: not those kept for every room, which are `pages_kept`
+  std::size_t page_bytes = 0;  // of them all
+  int pages_kept = 0;
 };
 
 // Owns everything on the graphics device and draws frames into a framebuffer of its own. The GL context
@@ -39,6 +40,11 @@ class Renderer {
   // it.
   Canvas& view(const Rect& viewport, const Rect& visible);
   void finish_frame();
+  // Pages that are drawn before they are loaded load on other threads, and are left out of the frames until
+  // they are in; otherwise a frame waits for them.
+  void load_pages_in_background(bool on);
+  // Whether the last frame had every page that it drew.
+  bool frame_complete() const;
   // Until every pixel is drawn; for measuring.
   void wait_for_device();
 

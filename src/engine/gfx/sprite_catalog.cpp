@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/gfx/image.hpp"
@@ -181,7 +182,9 @@ Sprite& SpriteCatalog::add(std::string_view name) {
 }
 
 void SpriteCatalog::want(TexturePage& page, WantedFor span) const {
-  const int last_scene = span == WantedFor::this_room ? current_scene : current_scene + 1;
+  const int last_scene = span == WantedFor::every_room  ? std::numeric_limits<int>::max()
+                         : span == WantedFor::this_room ? current_scene
+                                                        : current_scene + 1;
   page.wanted_until_scene = std::max(page.wanted_until_scene, last_scene);
 }
 

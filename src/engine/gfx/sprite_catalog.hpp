@@ -44,7 +44,7 @@ struct TexturePage {
   int spare_in_scene = -1;               // in this scene it is kept only while it is being drawn
 };
 
-enum class WantedFor { this_room, next_room_too };
+enum class WantedFor { this_room, next_room_too, every_room };
 
 // Everything about the sprites except their pixels: sizes, masks, and which pages the game wants in
 // memory. It needs no graphics device, and answers the same whether or not anything is drawn.

@@ -8,10 +8,12 @@
 #include <utility>
 
 #include "engine/game.hpp"
+#include "engine/gfx/canvas.hpp"
 #include "engine/gfx/gl_window.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/log.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/world/world.hpp"
 
 namespace parvaz {
@@ -21,6 +23,8 @@ using Seconds = std::chrono::duration<double>;
 
 // The game's seconds do not turn over together with the system's; mending less would make the date flicker.
 constexpr std::int64_t date_tolerance_seconds = 1;
+// A room whose pictures take longer than this shows what it has.
+constexpr int longest_cover_frames = 10 * 60;
 
 double steady_seconds() {
   return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -49,7 +53,10 @@ WindowLoop::WindowLoop(GlWindow& game_window, Game& running_game)
       game(running_game),
       events(window, game),
       frame(game),
-      paced_until(steady_seconds()) {}
+      paced_until(steady_seconds()),
+      drawn_scene(game.sprites.scene()) {
+  frame.renderer.load_pages_in_background(true);
+}
 
 void WindowLoop::set_icon(SpriteName name) {
   const Sprite* sprite = game.sprites.find(name);
@@ -71,10 +78,26 @@ void WindowLoop::run_frame() {
 
   if (SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_MINIMIZED) return;
   frame.draw();
+  cover_a_loading_room();
   frame.renderer.present();
   window.swap();
   const std::string_view room = game.world.room_name();
   if (std::exchange(shown_room, room) != room) log_info("[window] showing {}", room);
+}
+
+// The first room shows at once, whatever it lacks: the first picture waits for nothing.
+void WindowLoop::cover_a_loading_room() {
+  if (const int scene = game.sprites.scene(); scene != drawn_scene) {
+    drawn_scene = scene;
+    covered_frames = 0;
+  }
+  if (covered_frames < 0 || frame.renderer.frame_complete() || covered_frames >= longest_cover_frames ||
+      !loading_cover) {
+    covered_frames = -1;
+    return;
+  }
+  loading_cover(frame.renderer.view(game.screen.viewport(), game.screen.gui_bounds()), covered_frames++);
+  frame.renderer.finish_frame();
 }
 
 int WindowLoop::wait_for_steps() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/asset_name.hpp"
 #include "engine/platform/frame_pacer.hpp"
 #include "engine/platform/window_events.hpp"
@@ -14,6 +16,10 @@ class WindowLoop {
   WindowLoop(GlWindow& game_window, Game& running_game);
 
   void set_icon(SpriteName sprite);
+  // Drawn over the GUI in place of a new room for as long as its pictures are still loading, given the frames
+  // that it has been shown. Without one, the room shows what it has, and its pictures come in as they load.
+  using LoadingCover = std::function<void(Canvas& gui, int frames)>;
+  void set_loading_cover(LoadingCover cover) { loading_cover = std::move(cover); }
 
   // Until the window is closed or the game asks to quit.
   void run();
@@ -23,6 +29,7 @@ class WindowLoop {
  private:
   int wait_for_steps();
   void keep_date_true();
+  void cover_a_loading_room();
 
   GlWindow& window;
   Game& game;
@@ -31,6 +38,9 @@ class WindowLoop {
   FramePacer pacer;
   double paced_until;  // seconds on the steady clock
   std::string_view shown_room;
+  LoadingCover loading_cover;
+  int drawn_scene;
+  int covered_frames = -1;  // of the room being covered; -1 once it has shown whole
 };
 
 }  // namespace parvaz

@@ -1,4 +1,5 @@
 // The world's rooms and views.
+#include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/particles.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
@@ -62,6 +63,7 @@ void World::leave_room() {
 void World::open(Room room, RoomPlan room_plan) {
   leave_room();
   game.sprites.begin_scene();
+  game.audio.begin_scene();
   current_room = room;
   *plan = std::move(room_plan);
   for (const std::string& problem : plan->problems) log_warning("[world] {}", problem);

@@ -353,12 +353,13 @@ TEST_F(CanvasTest, ALoadedPictureIsDrawnAndCanBeReplaced) {
   EXPECT_EQ(pages_in_memory(), 1);
 }
 
-TEST_F(CanvasTest, APageOfManyStripsIsWholeAtEveryMipLevelAndACutOneIsLeftOut) {
+// A page of many strips in red, green and blue thirds, as the sprite "whole", and the same file cut short as
+// "cut". Gives the folder of the catalog.
+std::string write_large_pages(const TemporaryDirectory& folder) {
   Image page({1000, 901});
   for (int y = 0; y < page.height; ++y) {
     for (int x = 0; x < page.width; ++x) page.pixel(x, y)[y / 301] = page.pixel(x, y)[3] = 255;
   }
-  const TemporaryDirectory folder;
   replace_file(folder.file("sprites/large.json"),
                R"({"pages": [{"file": "whole.png"}, {"file": "cut.png"}], "sprites": [
       {"name": "whole", "size": [1000, 900], "origin": [0, 0], "frames": [[0, 0, 0, 1000, 900, 0, 0]]},
@@ -366,7 +367,12 @@ TEST_F(CanvasTest, APageOfManyStripsIsWholeAtEveryMipLevelAndACutOneIsLeftOut) {
   page.save_png(folder.file("sprites/whole.png"));
   const std::string png = *read_file(folder.file("sprites/whole.png"));
   replace_file(folder.file("sprites/cut.png"), png.substr(0, png.size() / 2));
-  SpriteCatalog large{folder.path()};
+  return folder.path();
+}
+
+TEST_F(CanvasTest, APageOfManyStripsIsWholeAtEveryMipLevelAndACutOneIsLeftOut) {
+  const TemporaryDirectory folder;
+  SpriteCatalog large{write_large_pages(folder)};
   renderer.emplace(large, fonts);
 
   for (const double scale : {1.0, 0.45, 0.2}) {
@@ -408,6 +414,46 @@ TEST_F(CanvasTest, ALargePictureWithClearAndSolidPartsDrawsAsAWhole) {
     expect({{130, 50, ground}, {20, 200, ground}, {390, 230, ground}});         // tower and ground
   }
   renderer.reset();
+}
+
+// A window's frames do not wait for a page: one drawn before it is loaded is left out until it has come in
+// strip by strip, at every mip level, and one that cannot be read ends the wait too.
+TEST_F(CanvasTest, InTheBackgroundAPageDrawnBeforeItLoadsIsLeftOutUntilItIsIn) {
+  const TemporaryDirectory folder;
+  SpriteCatalog large{write_large_pages(folder)};
+  renderer.emplace(large, fonts);
+  renderer->load_pages_in_background(true);
+
+  for (const auto& [name, scale, sample] : {std::tuple{"whole", 0.2, Sample{50, 178, pure_blue}},
+                                            std::tuple{"cut", 1.0, Sample{50, 50, black}}}) {
+    const Drawing drawing = [name, scale](Canvas& canvas) {
+      canvas.sprite(SpriteName{name}, {0, 180 - 900 * scale}, {.scale = scale});
+    };
+    draw(drawing);
+    EXPECT_FALSE(renderer->frame_complete()) << name;
+    expect({{50, 178, black}});
+    int frames = 1;
+    for (; frames < 5000 && !renderer->frame_complete(); ++frames) {
+      draw(drawing);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(frames, 2) << name;
+    expect({sample});
+  }
+  renderer.reset();
+}
+
+TEST_F(CanvasTest, PagesWantedForEveryRoomOutlastTheRooms) {
+  sprites.request_group("sky", WantedFor::every_room);
+  for (int room = 0; room < 3; ++room) {
+    for (int frame = 0; frame < 130; ++frame) draw([](Canvas&) {});
+    sprites.begin_scene();
+  }
+  EXPECT_EQ(renderer->statistics().pages_kept, 1);
+  EXPECT_EQ(pages_in_memory(), 0);
+  sprites.release_group("sky");
+  for (int frame = 0; frame < 130; ++frame) draw([](Canvas&) {});
+  EXPECT_EQ(renderer->statistics().pages_kept + pages_in_memory(), 0);
 }
 
 TEST_F(CanvasTest, PagesWantedForOneRoomAreNotKeptInTheNext) {

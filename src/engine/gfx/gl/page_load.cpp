@@ -21,9 +21,10 @@ PageLoad::PageLoad(const TexturePage& page) : reader(page) {
   texture->opacity() = TexelOpacity(size);
 }
 
-bool PageLoad::advance() {
-  if (strip.valid() && strip.wait_for(std::chrono::seconds(0)) == std::future_status::ready) take_strip();
-  return !strip.valid();
+bool PageLoad::take_ready_strip() {
+  if (!strip.valid() || strip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  take_strip();
+  return true;
 }
 
 std::unique_ptr<GlTexture> PageLoad::finish() {

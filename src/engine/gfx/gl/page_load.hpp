@@ -15,8 +15,11 @@ class PageLoad {
  public:
   explicit PageLoad(const TexturePage& page);
 
-  // Hands over a strip if one is ready. True once there is nothing more to do.
-  bool advance();
+  // Hands over a strip if one is ready; false if none was.
+  bool take_ready_strip();
+  PixelSize size() const { return reader.size(); }
+  // Once there is nothing more to do.
+  bool done() const { return !strip.valid(); }
   // Waits for the rest. Null for a page that cannot be read.
   std::unique_ptr<GlTexture> finish();
 

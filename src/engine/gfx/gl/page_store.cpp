@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <limits>
+
 #include "engine/gfx/gl/page_load.hpp"
 #include "engine/gfx/sprite_catalog.hpp"
 #include "engine/log.hpp"
@@ -17,6 +19,10 @@ constexpr std::size_t earlier_room_budget = 24 * mebibyte;
 // A page of this room goes only when over the second budget, and after this long unseen.
 constexpr std::int64_t idle_frames = 180;
 constexpr std::size_t room_budget = 96 * mebibyte;
+// In the background, this many pages decode at once, and so many strips of them reach the device in a frame:
+// some 4 MB, a few milliseconds of a software device.
+constexpr std::size_t parallel_loads = 3;
+constexpr int strips_per_frame = 4;
 
 // The allocator would otherwise keep the many megabytes that a page passes through.
 void return_freed_memory() {
@@ -43,6 +49,7 @@ PageStore::~PageStore() = default;
 
 void PageStore::begin_frame() {
   ++frame;
+  missed = 0;
   const int pages_before = count();
   slots.resize(catalog.pages().size());
   for (std::size_t page = 0; page < slots.size(); ++page) {
@@ -53,22 +60,38 @@ void PageStore::begin_frame() {
   }
   release_earlier_rooms(earlier_room_frames);
   if (count() < pages_before) return_freed_memory();
-  if (frame > 1) fetch_ahead();  // the first picture waits for nothing that it does not show
+  if (frame > 1) {  // the first picture waits for nothing that it does not show
+    advance_loads();
+    start_loads();
+  }
 }
 
 const GlTexture* PageStore::texture(int page) {
   const auto index = static_cast<std::size_t>(page);
   if (index >= slots.size()) return nullptr;
   Slot& slot = slots[index];
-  if (!slot.texture && !slot.unreadable) {
-    make_room();
-    const std::unique_ptr<PageLoad> load = fetch && fetched_page == index
-                                               ? std::move(fetch)
-                                               : std::make_unique<PageLoad>(catalog.pages()[index]);
-    finish(index, *load);
-  }
   slot.used_in_frame = frame;
   slot.used_in_scene = catalog.scene();
+  if (slot.texture || slot.unreadable) return slot.texture.get();
+  if (in_background) {
+    ++missed;
+    if (const auto under_way = load_of(index); under_way != loads.end()) {
+      under_way->drawn = true;
+    } else if (std::find(to_draw.begin(), to_draw.end(), index) == to_draw.end()) {
+      to_draw.push_back(index);
+    }
+    return nullptr;
+  }
+  make_room();
+  const auto under_way = load_of(index);
+  std::unique_ptr<PageLoad> load;
+  if (under_way != loads.end()) {
+    load = std::move(under_way->load);
+    loads.erase(under_way);
+  } else {
+    load = std::make_unique<PageLoad>(catalog.pages()[index]);
+  }
+  finish(index, *load);
   return slot.texture.get();
 }
 
@@ -77,11 +100,22 @@ int PageStore::count() const {
       std::count_if(slots.begin(), slots.end(), [](const Slot& slot) { return !!slot.texture; }));
 }
 
+int PageStore::kept_count() const {
+  int kept = 0;
+  for (std::size_t page = 0; page < slots.size(); ++page)
+    kept +=
+        slots[page].texture && catalog.pages()[page].wanted_until_scene == std::numeric_limits<int>::max();
+  return kept;
+}
+
 std::size_t PageStore::bytes() const {
   std::size_t pixels = 0;
   for (const Slot& slot : slots) {
     if (slot.texture)
       pixels += static_cast<std::size_t>(slot.texture->size().width) * slot.texture->size().height;
+  }
+  for (const Load& load : loads) {  // their textures are already made
+    pixels += static_cast<std::size_t>(load.load->size().width) * load.load->size().height;
   }
   return pixels * Image::channels * 21 / 16;  // with the mip levels
 }
@@ -90,19 +124,46 @@ bool PageStore::wanted(std::size_t page) const {
   return catalog.pages()[page].wanted_until_scene >= catalog.scene();
 }
 
-void PageStore::fetch_ahead() {
-  if (fetch && wanted(fetched_page)) {
-    if (!fetch->advance()) return;
-    finish(fetched_page, *fetch);
+std::vector<PageStore::Load>::iterator PageStore::load_of(std::size_t page) {
+  return std::find_if(loads.begin(), loads.end(), [page](const Load& load) { return load.page == page; });
+}
+
+void PageStore::advance_loads() {
+  // A page fetched ahead that is no longer wanted is dropped; one that a drawing asked for is kept on.
+  std::erase_if(loads, [this](const Load& load) { return !load.drawn && !wanted(load.page); });
+  int strips = in_background ? strips_per_frame : 1;
+  for (bool progress = true; progress && strips > 0;) {
+    progress = false;
+    for (Load& load : loads) {
+      if (strips > 0 && load.load->take_ready_strip()) --strips, progress = true;
+    }
   }
-  fetch.reset();
-  for (std::size_t page = 0; page < slots.size(); ++page) {
-    const TexturePage& source = catalog.pages()[page];
-    if (!wanted(page) || slots[page].texture || slots[page].unreadable || source.picture) continue;
+  for (auto load = loads.begin(); load != loads.end();) {
+    if (!load->load->done()) {
+      ++load;
+      continue;
+    }
+    finish(load->page, *load->load);
+    load = loads.erase(load);
+  }
+}
+
+void PageStore::start_loads() {
+  const std::size_t most = in_background ? parallel_loads : 1;
+  std::erase_if(to_draw, [this](std::size_t page) { return slots[page].texture || slots[page].unreadable; });
+  while (loads.size() < most && !to_draw.empty()) {
     make_room();
-    fetched_page = page;
-    fetch = std::make_unique<PageLoad>(source);
-    return;
+    const std::size_t page = to_draw.front();
+    to_draw.erase(to_draw.begin());
+    loads.push_back({page, std::make_unique<PageLoad>(catalog.pages()[page]), true});
+  }
+  for (std::size_t page = 0; page < slots.size() && loads.size() < most; ++page) {
+    const TexturePage& source = catalog.pages()[page];
+    if (!wanted(page) || slots[page].texture || slots[page].unreadable || source.picture ||
+        load_of(page) != loads.end())
+      continue;
+    make_room();
+    loads.push_back({page, std::make_unique<PageLoad>(source), false});
   }
 }
 
