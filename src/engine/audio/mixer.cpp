@@ -281,26 +281,30 @@ void MixerThread::release(const SoundFile& file) {
 }
 
 void MixerThread::run() {
-  Mixer mixer(Mixer::Target::speakers);
-  std::vector<MixedVoice> voices;
-  std::vector<const SoundFile*> released;
-  std::unique_lock lock(mutex);
-  while (!stopping) {
-    voices = latest;
-    const SoundFile* next_preload = nullptr;  // one a round, so that new voices never wait long
-    if (!to_preload.empty()) {
-      next_preload = to_preload.back();
-      to_preload.pop_back();
+  {
+    Mixer mixer(Mixer::Target::speakers);
+    std::vector<MixedVoice> voices;
+    std::vector<const SoundFile*> released;
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+      voices = latest;
+      const SoundFile* next_preload = nullptr;  // one a round, so that new voices never wait long
+      if (!to_preload.empty()) {
+        next_preload = to_preload.back();
+        to_preload.pop_back();
+      }
+      released.swap(to_release);
+      lock.unlock();
+      mixer.follow(voices);
+      for (const SoundFile* file : released) mixer.release(*file);
+      released.clear();
+      if (next_preload) mixer.preload(*next_preload);
+      lock.lock();
+      if (!stopping) changed.wait_for(lock, longest_nap);
     }
-    released.swap(to_release);
-    lock.unlock();
-    mixer.follow(voices);
-    for (const SoundFile* file : released) mixer.release(*file);
-    released.clear();
-    if (next_preload) mixer.preload(*next_preload);
-    lock.lock();
-    if (!stopping) changed.wait_for(lock, longest_nap);
   }
+  // This thread is not one of SDL's own, so what its calls left with SDL (an error's text) is let go here.
+  SDL_TLSCleanup();
 }
 
 }  // namespace parvaz
