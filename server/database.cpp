@@ -50,7 +50,7 @@ std::string SqlRows::text(int column) const {
 }
 
 Database::Database(const std::string& path, bool durable, Access access)
-    : connection(nullptr, sqlite3_close) {
+    : connection(nullptr, sqlite3_close_v2) {
   if (access == Access::write) {
     if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); file >= 0)
       close(file);

@@ -38,7 +38,7 @@ std::string copy_of(const std::string& path) {
 Connection open_connection(const std::string& path, int flags) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
-  Connection connection(opened, sqlite3_close);
+  Connection connection(opened, sqlite3_close_v2);
   if (result != SQLITE_OK) connection.reset();
   if (connection) sqlite3_busy_timeout(connection.get(), busy_timeout_ms);
   return connection;
@@ -105,7 +105,7 @@ Connection open_bytes(std::string_view bytes) {
   auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
   if (!memory || !buffer) {
     sqlite3_free(buffer);
-    return Connection(nullptr, sqlite3_close);
+    return Connection(nullptr, sqlite3_close_v2);
   }
   std::memcpy(buffer, bytes.data(), bytes.size());
   const auto size = static_cast<sqlite3_int64>(bytes.size());

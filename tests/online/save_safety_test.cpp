@@ -270,7 +270,8 @@ TEST(SaveSafetyOnline, ALostDeviceIdNamesTheWayBackToTheOldAccountWhichStaysWhol
   // A second device that still holds the account, as a copy of the folder restored elsewhere would.
   fs::copy(phone_saves.path(), backup_saves.path(), fs::copy_options::recursive);
   const auto old_account = [&] {
-    SqlRows row = network.db().query("SELECT name, coins FROM accounts WHERE code = ?", old_code);
+    Database db = network.db();  // outlives its rows
+    SqlRows row = db.query("SELECT name, coins FROM accounts WHERE code = ?", old_code);
     return row.next() ? std::pair(row.text(0), row.number(1)) : std::pair(std::string(), std::int64_t{-1});
   };
   const auto before = old_account();
