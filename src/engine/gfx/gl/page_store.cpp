@@ -21,7 +21,7 @@ constexpr std::int64_t idle_frames = 180;
 constexpr std::size_t room_budget = 96 * mebibyte;
 // In the background, this many pages decode at once, and so many strips of them reach the device in a frame:
 // some 4 MB, a few milliseconds of a software device.
-constexpr std::size_t parallel_loads = 3;
+constexpr std::size_t parallel_loads = 2;
 constexpr int strips_per_frame = 4;
 
 // The allocator would otherwise keep the many megabytes that a page passes through.
@@ -31,11 +31,14 @@ void return_freed_memory() {
 #endif
 }
 
-// Left alone, the allocator learns to serve blocks as large as a page from its heaps, where they leave holes.
+// Left alone, the allocator learns to serve blocks as large as a page from its heaps, where they leave holes;
+// and every thread that decodes a strip would get a heap of its own, each keeping what its strips passed
+// through.
 void map_large_blocks_apart() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 2 * mebibyte);
   mallopt(M_TRIM_THRESHOLD, 4 * mebibyte);
+  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
