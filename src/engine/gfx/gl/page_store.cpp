@@ -31,14 +31,11 @@ void return_freed_memory() {
 #endif
 }
 
-// Left alone, the allocator learns to serve blocks as large as a page from its heaps, where they leave holes;
-// and every thread that decodes a strip would get a heap of its own, each keeping what its strips passed
-// through.
+// Left alone, the allocator learns to serve blocks as large as a page from its heaps, where they leave holes.
 void map_large_blocks_apart() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 2 * mebibyte);
   mallopt(M_TRIM_THRESHOLD, 4 * mebibyte);
-  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
