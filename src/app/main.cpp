@@ -11,8 +11,17 @@
 #include "engine/platform/paths.hpp"
 #include "engine/platform/window_loop.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main() {
   using namespace parvaz;
+#ifdef __GLIBC__
+  // Left alone, the allocator gives each of the many threads that draw, decode and mix a heap of its own,
+  // and each heap keeps what passed through it.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   // Without its baked pictures the game could only show an empty screen.
   if (std::error_code ignored; !std::filesystem::is_directory(assets_directory() + "/sprites", ignored)) {
     log_warning("[window] the game's assets are missing from {}", assets_directory());

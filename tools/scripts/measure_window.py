@@ -401,6 +401,8 @@ def operation(card, drag=False):
 def convoy(window):
     mode_select(window)
     window.tap(896, 76)
+    window.wait_for("background_loding_grap")
+    window.tap(960, 880)  # the start, under what the challenge asks
     window.wait_for("benhaet_room_grap", 60)
     out_of_battle(window)
 

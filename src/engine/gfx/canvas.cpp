@@ -1,6 +1,8 @@
 // The canvas's scopes, shapes and off-screen images. Sprites and text have files of their own.
 #include "engine/gfx/canvas.hpp"
 
+#include <chrono>
+
 #include "engine/gfx/gl/draw_resources.hpp"
 
 namespace parvaz {
@@ -11,6 +13,13 @@ constexpr int max_cached_side = 4096;  // pixels
 constexpr double max_direct_shrinking = 1.9;
 // A picture that fills at least this many pixels is drawn in pieces by how opaque they are.
 constexpr double least_split_area = 16'384;
+// Once a frame has spent this long painting off-screen images, those still to paint wait for the next frames,
+// so that a room whose first frame paints many holds up no frame for long.
+constexpr double painting_seconds_a_frame = 0.03;
+
+double steady_seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::array<std::uint8_t, 4> vertex_color(Color color, double opacity, bool additive) {
   const auto share = [](double value) { return value > 0 ? std::min(value, 1.0) : 0.0; };
@@ -159,6 +168,13 @@ void Canvas::draw_cached(std::uint64_t key, Rect box, bool whole_pixels, const v
   image.unused_frames = 0;
 
   if (!image.target || image.target->texture().size() != size) {
+    if (resources.painting_seconds > painting_seconds_a_frame) {
+      ++resources.paintings_put_off;
+      if (!image.target) return (void)resources.images.erase(key);
+      const GlTexture& earlier = image.target->texture();  // the last size stands in for a frame or so
+      return draw_quad(earlier, earlier.box(), box, pen.transform, white);
+    }
+    const double painting_began = steady_seconds();
     Batcher& batcher = resources.batcher;
     const RenderTarget& screen = batcher.target();
     batcher.flush();  // it may hold the image that is about to go
@@ -173,6 +189,7 @@ void Canvas::draw_cached(std::uint64_t key, Rect box, bool whole_pixels, const v
     paint(painter);
     batcher.set_target(screen);
     let_software_renderer_catch_up();
+    resources.painting_seconds += steady_seconds() - painting_began;
     if (resources.pages.misses() > misses_before) {  // painted again once its pages are in
       resources.images.erase(key);
       return;

@@ -41,6 +41,8 @@ void Renderer::begin_frame(PixelSize size, Color background) {
   if (std::exchange(parts->scene, resources.sprites.scene()) != resources.sprites.scene())
     resources.images.clear();
   resources.pages.begin_frame();
+  resources.painting_seconds = 0;
+  resources.paintings_put_off = 0;
   resources.batcher.set_target(*parts->frame);
   parts->frame->clear({background.r, background.g, background.b, 1});
 }
@@ -64,7 +66,7 @@ void Renderer::load_pages_in_background(bool on) {
 }
 
 bool Renderer::frame_complete() const {
-  return parts->resources.pages.complete();
+  return parts->resources.pages.complete() && parts->resources.paintings_put_off == 0;
 }
 
 void Renderer::wait_for_device() {

@@ -43,7 +43,7 @@ class Renderer {
   // Pages that are drawn before they are loaded load on other threads, and are left out of the frames until
   // they are in; otherwise a frame waits for them.
   void load_pages_in_background(bool on);
-  // Whether the last frame had every page that it drew.
+  // Whether the last frame had every page that it drew, and painted every off-screen image it drew.
   bool frame_complete() const;
   // Until every pixel is drawn; for measuring.
   void wait_for_device();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <thread>
 
@@ -254,6 +256,31 @@ TEST_F(CanvasTest, AnOffScreenImageIsPaintedOncePerSizeAndFadesWhole) {
   expect({{120, 120, rgb(0x800000)}, {170, 120, rgb(0x008000)}, {170, 170, black}});
   draw(drawing, {0, 0, 200, 150});
   EXPECT_EQ(paintings, 2);
+}
+
+// A frame that would paint many slow images paints some and leaves the rest to the next frames, each once.
+TEST_F(CanvasTest, SlowOffScreenImagesArePaintedOverSeveralFrames) {
+  constexpr int images = 6;
+  std::array<int, images> paintings{};
+  const Drawing drawing = [&](Canvas& canvas) {
+    for (int image = 0; image < images; ++image) {
+      const double left = 10 + 60.0 * image;
+      canvas.cached(100 + image, {left, 10, left + 50, 60}, [&canvas, &paintings, image, left] {
+        ++paintings[image];
+        std::this_thread::sleep_for(std::chrono::milliseconds(12));
+        canvas.rect({left, 10, left + 50, 60}, pure_red);
+      });
+    }
+  };
+  draw(drawing);
+  EXPECT_FALSE(renderer->frame_complete());
+  EXPECT_LT(std::count(paintings.begin(), paintings.end(), 1), images);
+  int frames = 1;
+  for (; frames < 20 && !renderer->frame_complete(); ++frames) draw(drawing);
+  EXPECT_TRUE(renderer->frame_complete());
+  EXPECT_GT(frames, 2);
+  EXPECT_EQ(paintings, (std::array<int, images>{1, 1, 1, 1, 1, 1}));
+  for (int image = 0; image < images; ++image) expect({{35 + 60 * image, 35, pure_red}});
 }
 
 // Painted and drawn back between whole pixels, an image of a sharp edge stays sharp, wherever its box began.

@@ -27,6 +27,9 @@ struct DrawResources {
   PageStore pages;
   GlyphAtlas glyphs;
   std::unordered_map<std::uint64_t, CachedImage> images;
+  // Of this frame: the seconds spent painting off-screen images, and the images put off to a later frame.
+  double painting_seconds = 0;
+  int paintings_put_off = 0;
 
   // Working space.
   std::vector<GlVertex> shape_vertices;

@@ -21,7 +21,7 @@ constexpr std::int64_t idle_frames = 180;
 constexpr std::size_t room_budget = 96 * mebibyte;
 // In the background, this many pages decode at once, and so many strips of them reach the device in a frame:
 // some 4 MB, a few milliseconds of a software device.
-constexpr std::size_t parallel_loads = 3;
+constexpr std::size_t parallel_loads = 2;
 constexpr int strips_per_frame = 4;
 
 // The allocator would otherwise keep the many megabytes that a page passes through.
