@@ -113,6 +113,38 @@ TEST_F(WorldTest, ATimerArmedWhileTheTimersCountFirstCountsInTheNextFrame) {
                                               "b.first ", "a.first b.second ", "a.second ", ""}));
 }
 
+// The order is the kind's, fixed when the kind is added: under declaration order a timer armed by an earlier
+// one counts down in that same pass, so the second link of the chain fires a frame sooner.
+TEST_F(WorldTest, EachKindCountsTimersArmedInTheCountdownInItsOwnOrder) {
+  struct Chain : Probe {
+    using Probe::Probe;
+    void on_step() override {}
+    Timer first{*this, [this] { note("first"), second.start(2); }};
+    Timer second{*this, [this] { note("second"); }};
+  };
+  registry.set_timer_order(Registry::TimerOrder::declaration_order);
+  registry.add<Chain>(unbuilt);
+  registry.set_timer_order(Registry::TimerOrder::next_frame);
+  struct Case {
+    Kind kind;
+    std::vector<std::string> frames;
+  };
+  for (const Case& row : {Case{unit, {"", "c.first ", "", "c.second ", ""}},
+                          Case{unbuilt, {"", "c.first ", "c.second ", "", ""}}}) {
+    SCOPED_TRACE(registry.name(row.kind));
+    Chain& chain = world.create<Chain>(row.kind, {}, "c");
+    chain.first.start(2);
+    std::vector<std::string> frames;
+    for (std::size_t frame = 0; frame < row.frames.size(); ++frame) {
+      game.step();
+      frames.push_back(diary());
+    }
+    EXPECT_EQ(frames, row.frames);
+    chain.destroy();
+    diary();
+  }
+}
+
 TEST_F(WorldTest, FrictionAndGravityActBeforeTheMoveAndTheHeadingSurvivesAStop) {
   Probe& slider = probe(unit);
   slider.set_motion(-180, 3);
