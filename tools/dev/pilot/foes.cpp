@@ -170,7 +170,7 @@ constexpr FoeRow rows[]{
     // Only the convoy's own rocket brings the challenge fighter down; it is what the cockpit fires there. The
     // guided missile that the cockpit launches there passes through it.
     {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20, .frailty = {.rocket = fatal},
-     .gun_line = 600},
+     .gun_line = 600, .chase_turn = 1.5, .passes_within = 380},
     // What of the convoy takes a life at the end of the road and falls to the convoy's own weapons. The truck
     // stops for good once badly hurt; a bullet is the rifleman's end.
     {.kind = Kind::car_new_obj1, .finished_below = 30,

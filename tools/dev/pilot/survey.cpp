@@ -9,6 +9,7 @@
 #include "battle/carried.hpp"
 #include "battle/health.hpp"
 #include "battle/player_aircraft.hpp"
+#include "core/angles.hpp"
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
@@ -105,6 +106,8 @@ void Survey::learn_land() {
 }
 
 void Survey::look(const Instance& jet) {
+  jet_position = jet.position;
+  jet_velocity = jet.velocity();
   const std::vector<Foe> before = seen;
   read_foes();
   learn_life_line(before);
@@ -335,6 +338,18 @@ bool Survey::has_line_of_fire(Vec2 from, Vec2 to, const Foe& target, Delivery de
 
 Vec2 Survey::foresee(const Foe& foe, double frames) const {
   if (!foe.moves()) return foe.position;
+  if (foe.row->role == FoeRole::fighter && foe.row->chase_turn > 0) {
+    Vec2 at = foe.position;
+    double way = heading_to({}, foe.velocity);
+    const double speed = length(foe.velocity);
+    for (int frame = 1; frame <= static_cast<int>(std::ceil(frames)); ++frame) {
+      const Vec2 jet_then = jet_position + jet_velocity * frame;
+      if (distance(at, jet_then) > foe.row->passes_within)
+        way = angle_rotate(way, heading_to(at, jet_then), foe.row->chase_turn);
+      at += polar(speed * std::min(1.0, frames - frame + 1), way);
+    }
+    return at;
+  }
   if (foe.row->role == FoeRole::fighter) return foe.position + foe.velocity * frames;
   double x = foe.position.x + foe.velocity.x * frames;
   const int way = sign(foe.velocity.x);

@@ -107,7 +107,8 @@ class Survey {
   const std::optional<TankerBoom>& tanker() const { return boom; }
   bool is_defended(Vec2 point) const { return point.y > out_of_reach_at(point.x); }
   bool has_line_of_fire(Vec2 from, Vec2 to, const Foe& target, Delivery delivery) const;
-  // Where it will be; a vehicle turns back at the ends of its beat.
+  // Where it will be; a vehicle turns back at the ends of its beat, and a fighter that chases the jet turns
+  // toward where the jet will be if it flies on as it does.
   Vec2 foresee(const Foe& foe, double frames) const;
 
   // Against the convoy some weapons fire shots of the convoy's own.
@@ -143,6 +144,8 @@ class Survey {
   std::optional<Vec2> airfield_gate;
 
   std::vector<Foe> seen;
+  Vec2 jet_position;
+  Vec2 jet_velocity;
   std::optional<int> lives;
   std::vector<std::pair<double, double>> line_spans;  // each holds the line, as far as the losses tell
   std::optional<double> line;
