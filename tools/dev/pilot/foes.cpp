@@ -181,6 +181,9 @@ constexpr FoeRow rows[]{
     // launcher fires no more.
     {.kind = Kind::anti_new_obj2, .finished_below = 30, .frailty = {.bullet = 1, .rocket = 100, .zone = 100},
      .struck_first = true},
+    // A jeep of the convoy that costs no life, but fires homing rockets at a jet that comes near it.
+    {.kind = Kind::jeep_new_obj1, .role = bystander, .finished_below = 40, .frailty = {.bullet = 1, .rocket = 40},
+     .reach = 510},
     {.kind = Kind::anti_new_obj1, .finished_below = 30, .frailty = {.bullet = 1, .rocket = 100, .zone = 100},
      .struck_first = true},
     {.kind = Kind::mig21_obj2, .role = fighter, .finished_below = 5,
