@@ -216,7 +216,7 @@ class ConvoyUnit final : public Instance, public Health {
   void fire_rocket() {
     rocket_reload_timer.start(rocket_reload.draw(random));
     if (joon < rockets_least_joon) return rocket_reload_timer.cancel();
-    if (battle_state(game).inactive()) return;
+    // Like the rest of the convoy, it does not wait for a frozen battle.
     if (player_jet(world) && world.gap_to(*this, Kind::obj_airplane) < rockets_within) {
       world.spawn(Kind::character_ract_obj, position + rocket_exit);
     }
