@@ -151,6 +151,30 @@ TEST_F(ConvoyTest, TheUnitsPaceRisesWithTheEndlessClockThere) {
   EXPECT_GT(battle_mode(game).endless_timer(game), at_start);
 }
 
+// Low over the road, where the closest view is, a fighter that fires along its line of fire, from behind
+// the jet, ahead of it or diving on it, is on the screen.
+TEST_F(ConvoyTest, LowOverTheRoadTheFightersLineOfFireIsInView) {
+  constexpr double line_of_fire = 600;
+  constexpr double fighter_half_length = 40;
+  enter();
+  Instance* jet = world.first(Kind::obj_airplane);
+  ASSERT_NE(jet, nullptr);
+  for (const double heading : {0.0, 180.0}) {
+    jet->position = {heading == 0 ? 1500.0 : 5500.0, 1790};
+    for (int frame = 0; frame < 240; ++frame) {
+      jet->position.y = 1790;
+      jet->set_motion(heading, 11);
+      if (Health* health = health_of(*jet)) health->joon = 100;
+      step();
+    }
+    const double reach = line_of_fire + fighter_half_length;
+    for (const double bearing : {0.0, 45.0, 135.0, 180.0}) {
+      EXPECT_TRUE(world.view.contains(jet->position + polar(reach, bearing)))
+          << "flying " << heading << ", a fighter at " << bearing;
+    }
+  }
+}
+
 TEST_F(ConvoyTest, TheLoaderOpensTheBattleByItself) {
   open_empty_room();
   spawn(Kind::load_new_grap, {440, 220});
