@@ -256,6 +256,19 @@ TEST_F(ConvoyTest, ABulletKillsASoldierAndATruckIsStoppedBeforeItBurns) {
   EXPECT_EQ(purse(), 0);
 }
 
+// The convoy's rocket ends at the height of the road in a blast, which takes the soldiers under it as it
+// takes the vehicles.
+TEST_F(ConvoyTest, TheConvoysRocketBlastsTheSoldiersUnderIt) {
+  Instance& soldier = unit(Kind::soljer_new_obj, 3000);
+  const Handle<> soldier_handle{soldier};
+  step();
+  spawn(Kind::racket_obj2, soldier.position + Vec2{30, -20}).destroy();
+  step(2);
+  EXPECT_FALSE(soldier_handle);
+  EXPECT_EQ(battle.anime_number_red, 7);
+  EXPECT_EQ(purse(), 0);
+}
+
 // The launchers and motorbikes have no armour of their own: the gun, the convoy's rocket and a blast zone
 // wear them down.
 TEST_F(ConvoyTest, LaunchersAndMotorbikesFallToTheGunTheRocketAndABlastZone) {
