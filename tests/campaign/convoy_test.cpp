@@ -12,6 +12,7 @@
 #include "core/progress.hpp"
 #include "core/rooms.hpp"
 #include "core/wallet.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/storage/save_store.hpp"
 #include "engine/world/world.hpp"
 #include "flight/displays/status_display.hpp"
@@ -173,6 +174,22 @@ TEST_F(ConvoyTest, LowOverTheRoadTheFightersLineOfFireIsInView) {
           << "flying " << heading << ", a fighter at " << bearing;
     }
   }
+}
+
+// At the top of the room the jet is drawn below the radar and the status display, which take the upper
+// quarter of the screen.
+TEST_F(ConvoyTest, AtTheTopOfTheRoomTheJetIsClearOfTheDisplays) {
+  constexpr double displays_gui_height = 300;
+  enter();
+  Instance* jet = world.first(Kind::obj_airplane);
+  ASSERT_NE(jet, nullptr);
+  for (int frame = 0; frame < 240; ++frame) {
+    jet->position = {1800, 70};
+    jet->set_motion(180, 10);
+    step();
+  }
+  const double gui_y = (jet->position.y - world.view.top) * game.screen.gui_size().y / world.view.height();
+  EXPECT_GT(gui_y, displays_gui_height);
 }
 
 TEST_F(ConvoyTest, TheLoaderOpensTheBattleByItself) {
