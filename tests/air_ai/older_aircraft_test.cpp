@@ -156,22 +156,26 @@ TEST_F(OlderAircraftTest, TheChallengeFightersTrailGoesWithItOrWithTheRoom) {
   EXPECT_EQ(game.particles.system_count(), before);
 }
 
-TEST_F(OlderAircraftTest, AMomentWithoutTheJetDoesNotDisarmTheChallengeFighter) {
+// A moment without the jet, high in the sky, ends its attacks for good: it chases the next jet and never
+// fires at it.
+TEST_F(OlderAircraftTest, AMomentWithoutTheJetDisarmsTheChallengeFighterForGood) {
   ChallengeFighter& fighter = spawn<ChallengeFighter>(Kind::mig23_obj11106, {1000, 100});
   hanging_jet({1800, 100});
   step(2);  // a chase, whose next checks find the jet gone
   world.destroy_all(Kind::obj_airplane);
   step(3);
   EXPECT_TRUE(fighter.forght);
-  const int bullets = fighter.ter;
-  const int missiles = fighter.missle;
-  HangingJet& jet = hanging_jet({1500, 100});
-  for (int frame = 0; frame < 600 && fighter.ter == bullets && fighter.missle == missiles; ++frame) {
+  HangingJet& jet = hanging_jet({1000, 900});
+  step(60);
+  EXPECT_GT(fighter.heading(), 180) << "it turns down after the new jet";
+  int shots = 0;
+  for (int frame = 0; frame < 600; ++frame) {
     jet.position = fighter.position + polar(450, fighter.heading());
     step();
+    shots += world.count(Kind::ter1) + world.count(Kind::tank_raket2_ter_obj);
   }
-  EXPECT_FALSE(fighter.forght);
-  EXPECT_LT(fighter.ter + fighter.missle, bullets + missiles);
+  EXPECT_TRUE(fighter.forght);
+  EXPECT_EQ(shots, 0);
 }
 
 TEST_F(OlderAircraftTest, TheChallengeFighterLaunchesAgainAndPullsUpOnlyForAWhile) {

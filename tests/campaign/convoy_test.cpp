@@ -12,6 +12,7 @@
 #include "core/progress.hpp"
 #include "core/rooms.hpp"
 #include "core/wallet.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/storage/save_store.hpp"
 #include "engine/world/world.hpp"
 #include "flight/displays/status_display.hpp"
@@ -149,6 +150,46 @@ TEST_F(ConvoyTest, TheUnitsPaceRisesWithTheEndlessClockThere) {
   const double at_start = battle_mode(game).endless_timer(game);
   fly(600);
   EXPECT_GT(battle_mode(game).endless_timer(game), at_start);
+}
+
+// Low over the road, where the closest view is, a fighter that fires along its line of fire, from behind
+// the jet, ahead of it or diving on it, is on the screen.
+TEST_F(ConvoyTest, LowOverTheRoadTheFightersLineOfFireIsInView) {
+  constexpr double line_of_fire = 600;
+  constexpr double fighter_half_length = 40;
+  enter();
+  Instance* jet = world.first(Kind::obj_airplane);
+  ASSERT_NE(jet, nullptr);
+  for (const double heading : {0.0, 180.0}) {
+    jet->position = {heading == 0 ? 1500.0 : 5500.0, 1790};
+    for (int frame = 0; frame < 240; ++frame) {
+      jet->position.y = 1790;
+      jet->set_motion(heading, 11);
+      if (Health* health = health_of(*jet)) health->joon = 100;
+      step();
+    }
+    const double reach = line_of_fire + fighter_half_length;
+    for (const double bearing : {0.0, 45.0, 135.0, 180.0}) {
+      EXPECT_TRUE(world.view.contains(jet->position + polar(reach, bearing)))
+          << "flying " << heading << ", a fighter at " << bearing;
+    }
+  }
+}
+
+// At the top of the room the jet is drawn below the radar and the status display, which take the upper
+// quarter of the screen.
+TEST_F(ConvoyTest, AtTheTopOfTheRoomTheJetIsClearOfTheDisplays) {
+  constexpr double displays_gui_height = 300;
+  enter();
+  Instance* jet = world.first(Kind::obj_airplane);
+  ASSERT_NE(jet, nullptr);
+  for (int frame = 0; frame < 240; ++frame) {
+    jet->position = {1800, 70};
+    jet->set_motion(180, 10);
+    step();
+  }
+  const double gui_y = (jet->position.y - world.view.top) * game.screen.gui_size().y / world.view.height();
+  EXPECT_GT(gui_y, displays_gui_height);
 }
 
 TEST_F(ConvoyTest, TheLoaderOpensTheBattleByItself) {

@@ -209,6 +209,30 @@ TEST_F(ConvoyTest, WhileFrozenItDrivesOnAndStillTakesItsLives) {
   EXPECT_EQ(battle.anime_number_red, -1) << "once each";
 }
 
+// The rocket jeep fires at a jet within its reach whether play runs or not, with no cap on its rockets, and
+// stops for good once it is badly hit.
+TEST_F(ConvoyTest, TheRocketJeepFiresFrozenOrNotUntilItIsBadlyHit) {
+  Instance& jeep = unit(Kind::jeep_new_obj1, 1000);
+  HangingJet& jet = hanging_jet({1000, 1500});
+  const auto rockets_in = [&](int frames) {
+    int made = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      jet.position = jeep.position + Vec2{0, -400};
+      const int before = world.count(Kind::character_ract_obj);
+      step();
+      made += std::max(0, world.count(Kind::character_ract_obj) - before);
+      for (Instance& rocket : world.each(Kind::character_ract_obj)) rocket.discard();
+    }
+    return made;
+  };
+  EXPECT_GE(rockets_in(300), 300 / 85);
+  Instance& freezer = freeze_play();
+  EXPECT_GE(rockets_in(300), 300 / 85) << "frozen";
+  freezer.destroy();
+  health_of(jeep)->joon = 39;
+  EXPECT_EQ(rockets_in(300), 0);
+}
+
 TEST_F(ConvoyTest, ABulletKillsASoldierAndATruckIsStoppedBeforeItBurns) {
   Instance& soldier = unit(Kind::soljer_new_obj, 3000);
   const Handle<> soldier_handle{soldier};
@@ -229,6 +253,19 @@ TEST_F(ConvoyTest, ABulletKillsASoldierAndATruckIsStoppedBeforeItBurns) {
   step();
   EXPECT_FALSE(truck_handle);
   EXPECT_TRUE(world.exists(Kind::destro_car));
+  EXPECT_EQ(purse(), 0);
+}
+
+// The convoy's rocket ends at the height of the road in a blast, which takes the soldiers under it as it
+// takes the vehicles.
+TEST_F(ConvoyTest, TheConvoysRocketBlastsTheSoldiersUnderIt) {
+  Instance& soldier = unit(Kind::soljer_new_obj, 3000);
+  const Handle<> soldier_handle{soldier};
+  step();
+  spawn(Kind::racket_obj2, soldier.position + Vec2{30, -20}).destroy();
+  step(2);
+  EXPECT_FALSE(soldier_handle);
+  EXPECT_EQ(battle.anime_number_red, 7);
   EXPECT_EQ(purse(), 0);
 }
 

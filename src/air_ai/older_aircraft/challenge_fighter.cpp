@@ -107,8 +107,6 @@ void ChallengeFighter::think() {
     steer(somewhere_on_top(), pull_up_turn, pull_up_speed);
     pull_up_end.start(pull_up_frames);
   } else if (gap(box(), jet->box()) > passing_range && !fl) {
-    // The jet is there: whatever a moment without it made it give up is forgotten.
-    forght = false;
     steer(jet->position, chase_turn, chase_speed);
     fire_check.start(review_delay);
     target_review.start(review_delay);
@@ -122,7 +120,8 @@ void ChallengeFighter::stream_trail() {
   }
 }
 
-// It gives up while the jet is gone; the next chase takes that back.
+// A moment without the jet ends its attacks for good: it still chases a jet that comes later, but never
+// fires.
 void ChallengeFighter::review_target() {
   if (position.y <= give_up_above && !fl && !player_jet(world)) forght = true;
 }

@@ -13,7 +13,7 @@ class ChallengeFighter final : public OlderFighter {
  public:
   explicit ChallengeFighter(const Spawn& spawn);
 
-  bool forght = false;  // it has given up attacking: it chases, but does not fire
+  bool forght = false;  // it has given up attacking, for good: it chases, but does not fire
   Handle<> marker;
 
  private:

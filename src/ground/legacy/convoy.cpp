@@ -48,7 +48,7 @@ struct ConvoyRow {
   double disabled_below = 0;  // health at which it stops and smokes; 0 for never
   double dies_at = 1;         // health
   ConvoyEnd end = ConvoyEnd::blast;
-  bool shot_at = false;          // it takes the convoy rocket, gun rounds and blast zones by hand
+  bool shot_at = false;          // it takes the convoy rocket and gun rounds by hand
   bool missile_ends_it = false;  // the convoy's guided missile takes it away whole, leaving no wreck
   bool rockets = false;          // homing ones, at the jet
   bool launcher = false;         // anti-aircraft rockets, in an attack cycle
@@ -144,8 +144,9 @@ class ConvoyUnit final : public Instance, public Health {
         rocket.destroy();
       });
       on_contact(Kind::ter_air, [this](Instance& bullet) { take_bullet(bullet); });
-      on_contact(Kind::ex5_obj, [this](Instance&) { joon -= zone_hit; });
     }
+    // The blast zones of the player's rockets and bombs reach every unit of the convoy, the soldiers too.
+    on_contact(Kind::ex5_obj, [this](Instance&) { joon -= zone_hit; });
     if (row.missile_ends_it) {
       on_contact(Kind::racket_hdaet_obj_grap, [this](Instance& missile) {
         play_impact_sound(game);
@@ -216,7 +217,7 @@ class ConvoyUnit final : public Instance, public Health {
   void fire_rocket() {
     rocket_reload_timer.start(rocket_reload.draw(random));
     if (joon < rockets_least_joon) return rocket_reload_timer.cancel();
-    if (battle_state(game).inactive()) return;
+    // Like the rest of the convoy, it does not wait for a frozen battle.
     if (player_jet(world) && world.gap_to(*this, Kind::obj_airplane) < rockets_within) {
       world.spawn(Kind::character_ract_obj, position + rocket_exit);
     }
