@@ -359,9 +359,9 @@ TEST_F(PilotTest, KeepsClearOfADroneLaunchedNearBy) {
 }
 
 // The screen counts the convoy's lives, and one goes each time a unit drives past a line on the road. The
-// pilot learns the line from the count as it falls: not while two units drove on when one was lost, but once a
-// second loss leaves one place that fits both. From then on what has passed the line is no longer fought, and
-// the rest goes by the time that it has left before it gets there.
+// pilot learns the line from the count as it falls: not while two units drove on when one was lost, but once
+// a second loss leaves one place that fits both. From then on what has passed the line is no longer fought,
+// and the rest goes by the time that it has left before it gets there.
 TEST_F(PilotTest, LearnsWhereTheConvoyCostsALifeAndStrikesWhatWillPassThereFirst) {
   CarefulPilot pilot{game};
   PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
@@ -405,8 +405,8 @@ TEST_F(PilotTest, LearnsWhereTheConvoyCostsALifeAndStrikesWhatWillPassThereFirst
 }
 
 // The convoy's fighters come in at the top of the sky, and one that has climbed out of the field comes back
-// from there. The jet does not climb to meet one up there, where it would have no room to turn: it waits below
-// for the fighter to come down to it.
+// from there. The jet does not climb to meet one up there, where it would have no room to turn: it waits
+// below for the fighter to come down to it.
 TEST_F(PilotTest, MeetsAFighterBelowTheTopOfTheSky) {
   for (const double apart : {-1800.0, 1800.0}) {
     CarefulPilot pilot{game};
