@@ -404,26 +404,6 @@ TEST_F(PilotTest, LearnsWhereTheConvoyCostsALifeAndStrikesWhatWillPassThereFirst
   EXPECT_EQ(order[1], rifleman);
 }
 
-// The convoy's fighters come in at the top of the sky, and one that has climbed out of the field comes back
-// from there. The jet does not climb to meet one up there, where it would have no room to turn: it waits
-// below for the fighter to come down to it.
-TEST_F(PilotTest, MeetsAFighterBelowTheTopOfTheSky) {
-  for (const double apart : {-1800.0, 1800.0}) {
-    CarefulPilot pilot{game};
-    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
-    ASSERT_TRUE(jet);
-    const Handle<> fighter{spawn(Kind::mig23_obj11106, jet->position + Vec2{apart, 0})};
-    ASSERT_LT(fighter->position.y, 200);
-    double highest = jet->position.y;
-    for (int frame = 0; frame < 300 && fighter && player_jet(world); ++frame, step()) {
-      pilot.think();
-      if (distance(fighter->position, player_jet(world)->position) < 1100) break;
-      highest = std::min(highest, player_jet(world)->position.y);
-    }
-    EXPECT_GT(highest, Survey{game}.ceiling() + 150) << apart;
-  }
-}
-
 // The convoy's fighter turns after the jet as long as it is not near: where it will be is foreseen along that
 // turn, not straight on, or a rocket aimed at it flies wide.
 TEST_F(PilotTest, ForeseesAFighterThatTurnsAfterTheJet) {

@@ -135,15 +135,12 @@ bool Pilot::hand_over_due(const PlayerAircraft& jet) const {
   return false;
 }
 
-// Without an airfield it can only stay in the air: it circuits over the middle of the room, with room above
-// it to turn in.
+// Without an airfield it can only stay in the air.
 double Pilot::go_home(const PlayerAircraft& jet) {
-  const std::optional<Vec2> airfield = survey.gate();
-  const Vec2 gate = airfield.value_or(Vec2{survey.width() / 2, survey.ceiling() + homeward_height});
+  const Vec2 gate = survey.gate().value_or(Vec2{survey.width() / 2, survey.ceiling() + homeward_height});
   const double to_go = gate.x - jet.position.x;
   if (to_go < shortest_approach) going_round = true;
   if (to_go > approach_length) going_round = false;
-  if (!airfield) return travel(jet, going_round ? Way::west : Way::east, gate.y);
   if (jet.land_button() == LandButton::land && to_go < approach_length) hands.tap_land();
   if (going_round) return travel(jet, Way::west, gate.y - homeward_height);
   return travel(jet, Way::east, gate.y - std::min(homeward_height, to_go * glide_slope));
