@@ -358,5 +358,74 @@ TEST_F(PilotTest, KeepsClearOfADroneLaunchedNearBy) {
   }
 }
 
+// The screen counts the convoy's lives, and one goes each time a unit drives past a line on the road. The
+// pilot learns the line from the count as it falls: not while two units drove on when one was lost, but once
+// a second loss leaves one place that fits both. From then on what has passed the line is no longer fought,
+// and the rest goes by the time that it has left before it gets there.
+TEST_F(PilotTest, LearnsWhereTheConvoyCostsALifeAndStrikesWhatWillPassThereFirst) {
+  CarefulPilot pilot{game};
+  PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
+  ASSERT_TRUE(jet);
+  Survey survey{game};
+  const auto watch = [&](int frames) {
+    for (int frame = 0; frame < frames && player_jet(world); ++frame, step()) survey.look(*player_jet(world));
+  };
+  const auto on_road = [&](Kind kind, double x) -> Instance& {
+    Instance& unit = spawn(kind);
+    unit.position.x = x;
+    return unit;
+  };
+  const int lives = battle.anime_number_red;
+  on_road(Kind::motor_new_obj, 5200);
+  on_road(Kind::soljer_new_obj, 2000);
+  watch(120);
+  ASSERT_EQ(battle.anime_number_red, lives - 1);
+  EXPECT_FALSE(survey.life_line());
+  on_road(Kind::motor_new_obj, 5100);
+  watch(120);
+  ASSERT_EQ(battle.anime_number_red, lives - 2);
+  ASSERT_TRUE(survey.life_line());
+  EXPECT_NEAR(*survey.life_line(), 5360, 10);
+
+  // A slow rifleman near the line and a fast motorbike further off that will be there sooner, both ahead of
+  // the jet: the motorbike comes first, and the one that has passed is left.
+  const Handle<> rifleman{on_road(Kind::soljer_new_obj, 4900)};
+  const Handle<> motorbike{on_road(Kind::motor_new_obj, 4700)};
+  jet->position.x = 4400;
+  jet->set_motion(0, jet->speed());
+  watch(2);
+  std::vector<Handle<>> order;
+  for (const Foe& foe : survey.foes()) {
+    EXPECT_LT(foe.position.x, 5360) << "a unit past the line";
+    order.push_back(foe.identity);
+  }
+  ASSERT_EQ(order.size(), 3U);  // the rifleman of the first loss too, far behind
+  EXPECT_EQ(order[0], motorbike);
+  EXPECT_EQ(order[1], rifleman);
+}
+
+// The convoy's fighter turns after the jet as long as it is not near: where it will be is foreseen along that
+// turn, not straight on, or a rocket aimed at it flies wide.
+TEST_F(PilotTest, ForeseesAFighterThatTurnsAfterTheJet) {
+  CarefulPilot pilot{game};
+  PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 1000);
+  ASSERT_TRUE(jet);
+  Instance& fighter = spawn(Kind::mig23_obj11106, jet->position + Vec2{-1400, 0});
+  fighter.position.y = jet->position.y + 600;
+  fighter.set_motion(0, 12);
+  const Handle<> chasing{fighter};
+  step();
+  Survey survey{game};
+  survey.look(*jet);
+  const Foe* seen = survey.find(chasing);
+  ASSERT_TRUE(seen);
+  constexpr int frames = 50;
+  const Vec2 foreseen = survey.foresee(*seen, frames);
+  const Vec2 straight_on = seen->position + seen->velocity * frames;
+  step(frames);
+  ASSERT_TRUE(chasing);
+  EXPECT_LT(distance(foreseen, chasing->position), 0.4 * distance(straight_on, chasing->position));
+}
+
 }  // namespace
 }  // namespace parvaz

@@ -17,7 +17,8 @@ constexpr double range_kept = 150;       // a dive that has begun goes on this m
 constexpr double overhead = 130;         // nearer than this, and flying away, the pass has failed
 constexpr double edge_margin = 220;      // it turns before the room's end turns it
 constexpr double bomb_tolerance = 14;
-constexpr double dive_margin = 150;  // within the firing range: the most height above a target for a run
+constexpr double room_to_fight = 350;  // below the ceiling, where it meets a fighter
+constexpr double dive_margin = 150;    // within the firing range: the most height above a target for a run
 
 constexpr int shortest_burst = 10;  // after so many rounds it breaks off rather than fly into the guns
 
@@ -83,7 +84,10 @@ double AttackRun::line_up(const PlayerAircraft& jet, const Foe& foe) {
     const bool guns_ahead =
         survey.is_defended({x + static_cast<int>(toward) * dogfight_shot_range, foe.position.y});
     const bool waits = guns_ahead && distance(jet.position, foe.position) > stand_off_range;
-    return airmanship.cruise(waits ? opposite(toward) : toward, foe.position.y);
+    // Nor does it follow one up to the top of the sky, where it has no room to turn and a fighter that comes
+    // back from beyond the field dives on it: it waits below for it.
+    return airmanship.cruise(waits ? opposite(toward) : toward,
+                             std::max(foe.position.y, survey.ceiling() + room_to_fight));
   }
 
   const double apart = std::abs(target_x - x);

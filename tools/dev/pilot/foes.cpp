@@ -170,17 +170,20 @@ constexpr FoeRow rows[]{
     // Only the convoy's own rocket brings the challenge fighter down; it is what the cockpit fires there. The
     // guided missile that the cockpit launches there passes through it.
     {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20, .frailty = {.rocket = fatal},
-     .gun_line = 600},
+     .gun_line = 600, .chase_turn = 1.5, .passes_within = 380},
     // What of the convoy takes a life at the end of the road and falls to the convoy's own weapons. The truck
-    // stops for good once badly hurt; a bullet is the rifleman's end.
+    // stops for good once badly hurt; a bullet or a blast is the rifleman's end.
     {.kind = Kind::car_new_obj1, .finished_below = 30,
      .frailty = {.bullet = 1, .rocket = 100, .missile = fatal, .zone = 100}},
-    {.kind = Kind::soljer_new_obj, .finished_below = 90, .frailty = {.bullet = 100}},
+    {.kind = Kind::soljer_new_obj, .finished_below = 90, .frailty = {.bullet = 100, .rocket = 100, .zone = 100}},
     {.kind = Kind::motor_new_obj, .finished_below = 10, .frailty = {.bullet = 1, .rocket = 100, .zone = 100}},
     // The launchers' rockets climb, then home until they strike or fly into the ground. Once stopped, a
     // launcher fires no more.
     {.kind = Kind::anti_new_obj2, .finished_below = 30, .frailty = {.bullet = 1, .rocket = 100, .zone = 100},
      .struck_first = true},
+    // A jeep of the convoy that costs no life, but fires homing rockets at a jet that comes near it.
+    {.kind = Kind::jeep_new_obj1, .role = bystander, .finished_below = 40, .frailty = {.bullet = 1, .rocket = 40},
+     .reach = 510},
     {.kind = Kind::anti_new_obj1, .finished_below = 30, .frailty = {.bullet = 1, .rocket = 100, .zone = 100},
      .struck_first = true},
     {.kind = Kind::mig21_obj2, .role = fighter, .finished_below = 5,

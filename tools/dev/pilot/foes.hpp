@@ -47,6 +47,10 @@ struct FoeRow {
   // A fighter that turns its nose onto the jet wherever it is and fires along it this far. Coming at the jet
   // it keeps to the line of a shot fired back at it, so it is met head-on from further.
   double gun_line = 0;
+  // Such a fighter turns its nose toward the jet by this many degrees a frame while the jet is further off
+  // than `passes_within`, and flies straight on once it is nearer.
+  double chase_turn = 0;
+  double passes_within = 0;  // pixels
 };
 
 std::span<const FoeRow> foe_rows();

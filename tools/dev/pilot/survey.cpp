@@ -5,9 +5,11 @@
 
 #include "air_ai/allied/refuelling_boom.hpp"
 #include "battle/battle_mode.hpp"
+#include "battle/battle_state.hpp"
 #include "battle/carried.hpp"
 #include "battle/health.hpp"
 #include "battle/player_aircraft.hpp"
+#include "core/angles.hpp"
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
 #include "engine/world/world.hpp"
@@ -104,12 +106,55 @@ void Survey::learn_land() {
 }
 
 void Survey::look(const Instance& jet) {
+  jet_position = jet.position;
+  jet_velocity = jet.velocity();
+  const std::vector<Foe> before = seen;
   read_foes();
+  learn_life_line(before);
   rank_along_the_way(jet);
   watch_for_missiles(jet);
   watch_for_rounds(jet);
   watch_altimeter(jet);
   look_for_tanker();
+}
+
+// A life is lost as a unit drives past the line, so the line lies on the stretch that some unit drove along
+// since the last look. Each loss keeps those parts of the stretches known so far that one of its own meets.
+void Survey::learn_life_line(const std::vector<Foe>& before) {
+  constexpr double known_within = 40;  // pixels
+  if (!convoy) return;
+  const int now = battle_state(game).anime_number_red;
+  const bool lost = lives && now < *lives;
+  lives = now;
+  if (!lost || line) return;
+  std::vector<std::pair<double, double>> driven;
+  for (const Foe& was : before) {
+    const Foe* is = find(was.identity);
+    if (was.row->role == FoeRole::target && is && is->position.x > was.position.x)
+      driven.emplace_back(was.position.x, is->position.x);
+  }
+  std::vector<std::pair<double, double>> kept;
+  for (const auto& [from, to] : line_spans) {
+    for (const auto& [start, end] : driven) {
+      if (std::max(from, start) <= std::min(to, end))
+        kept.emplace_back(std::max(from, start), std::min(to, end));
+    }
+  }
+  // A loss that no stretch known so far explains starts the count afresh.
+  line_spans = kept.empty() ? driven : kept;
+  if (line_spans.empty()) return;
+  double from = line_spans.front().first, to = line_spans.front().second;
+  for (const auto& [start, end] : line_spans) {
+    from = std::min(from, start);
+    to = std::max(to, end);
+  }
+  if (to - from < known_within) line = (from + to) / 2;
+}
+
+std::optional<double> Survey::frames_to_line(const Foe& foe) const {
+  if (!line || foe.row->role != FoeRole::target || foe.velocity.x <= 0 || foe.position.x > *line)
+    return std::nullopt;
+  return (*line - foe.position.x) / foe.velocity.x;
 }
 
 // While the altimeter flashes red the jet is seen, so the floor goes down until it stops.
@@ -141,10 +186,15 @@ void Survey::rank_along_the_way(const Instance& jet) {
     if (ahead >= room_for_a_run) return (ahead - foe.reach) / std::max(speed - drift, speed / 4);
     return turn_frames + (room_for_a_run - ahead) / std::max(speed + drift, speed / 4);
   };
+  // What drives toward the life line goes by the time it has left, and one that will be past it before the
+  // jet can be there only after the rest.
   const auto rank = [&](const Foe& foe) {
     const bool stays_behind = !foe.moves() && (foe.position.x - jet.position.x) * way < room_for_a_run;
     const bool first = foe.row->role == FoeRole::fighter || foe.row->struck_first;
-    return std::tuple{!first, stays_behind, foe.reach == 0 && !foe.moves(), frames_to_reach(foe)};
+    const double reached = frames_to_reach(foe);
+    const std::optional<double> left = frames_to_line(foe);
+    return std::tuple{!first, left && *left < reached, stays_behind, foe.reach == 0 && !foe.moves(),
+                      left.value_or(reached)};
   };
   std::stable_sort(seen.begin(), seen.end(), [&](const Foe& a, const Foe& b) { return rank(a) < rank(b); });
 }
@@ -166,6 +216,10 @@ void Survey::read_foes() {
                       .health = std::max(0.0, health),
                       .reach = row.reach * (row.reach_tuned ? reach_factor : 1)});
       seen.back().helicopter_reach = std::max(seen.back().reach, row.helicopter_reach);
+      // Past the life line it has cost what it could; only what still fires at the jet is fought there.
+      const bool passed =
+          line && row.role == FoeRole::target && seen.back().velocity.x > 0 && unit.position.x > *line;
+      if (passed && !row.struck_first) seen.pop_back();
       ceiling_y = std::max(ceiling_y, row.alert_line + below_alert_line);
     }
   }
@@ -284,6 +338,18 @@ bool Survey::has_line_of_fire(Vec2 from, Vec2 to, const Foe& target, Delivery de
 
 Vec2 Survey::foresee(const Foe& foe, double frames) const {
   if (!foe.moves()) return foe.position;
+  if (foe.row->role == FoeRole::fighter && foe.row->chase_turn > 0) {
+    Vec2 at = foe.position;
+    double way = heading_to({}, foe.velocity);
+    const double speed = length(foe.velocity);
+    for (int frame = 1; frame <= static_cast<int>(std::ceil(frames)); ++frame) {
+      const Vec2 jet_then = jet_position + jet_velocity * frame;
+      if (distance(at, jet_then) > foe.row->passes_within)
+        way = angle_rotate(way, heading_to(at, jet_then), foe.row->chase_turn);
+      at += polar(speed * std::min(1.0, frames - frame + 1), way);
+    }
+    return at;
+  }
   if (foe.row->role == FoeRole::fighter) return foe.position + foe.velocity * frames;
   double x = foe.position.x + foe.velocity.x * frames;
   const int way = sign(foe.velocity.x);

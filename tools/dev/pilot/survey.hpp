@@ -107,11 +107,18 @@ class Survey {
   const std::optional<TankerBoom>& tanker() const { return boom; }
   bool is_defended(Vec2 point) const { return point.y > out_of_reach_at(point.x); }
   bool has_line_of_fire(Vec2 from, Vec2 to, const Foe& target, Delivery delivery) const;
-  // Where it will be; a vehicle turns back at the ends of its beat.
+  // Where it will be; a vehicle turns back at the ends of its beat, and a fighter that chases the jet turns
+  // toward where the jet will be if it flies on as it does.
   Vec2 foresee(const Foe& foe, double frames) const;
 
   // Against the convoy some weapons fire shots of the convoy's own.
   bool against_convoy() const { return convoy; }
+  // Where a unit that drives past it costs one of the lives that the screen counts: learnt from the count as
+  // it falls, as a player learns it, once only one place fits every loss seen. Nothing until then.
+  const std::optional<double>& life_line() const { return line; }
+  // How many frames a target has left before it drives past the life line; nothing for one that is not on
+  // its way there, or while the line is not known.
+  std::optional<double> frames_to_line(const Foe& foe) const;
   double width() const { return room_width; }
   double height() const { return room_height; }
   // Where a landing begins.
@@ -121,6 +128,7 @@ class Survey {
   std::size_t column_of(double x) const;
   void learn_land();
   void read_foes();
+  void learn_life_line(const std::vector<Foe>& before);
   void rank_along_the_way(const Instance& jet);
   void watch_for_missiles(const Instance& jet);
   void watch_for_rounds(const Instance& jet);
@@ -136,6 +144,11 @@ class Survey {
   std::optional<Vec2> airfield_gate;
 
   std::vector<Foe> seen;
+  Vec2 jet_position;
+  Vec2 jet_velocity;
+  std::optional<int> lives;
+  std::vector<std::pair<double, double>> line_spans;  // each holds the line, as far as the losses tell
+  std::optional<double> line;
   double ceiling_y = 0;
   double radar_floor = 0;
   bool minding_radar = false;
