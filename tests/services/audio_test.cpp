@@ -113,9 +113,19 @@ TEST_F(Loopback, AStreamPlaysToItsEndOrLoops) {
   EXPECT_GT(listen(700).loudness, 0.05);
 }
 
-// A sound that the last two rooms neither played nor preloaded is let go, and decoded again when it plays;
-// one that plays on through the changes is kept and heard.
-TEST_F(Loopback, TheSoundsOfEarlierRoomsAreLetGoUnlessTheyPlayOn) {
+// A sound that has ended is let go at the change of room, and decoded again when it plays; one preloaded for
+// the next room is kept into it, even if it plays before the change; one that plays on through the changes is
+// kept and heard.
+TEST_F(Loopback, TheSoundsOfEarlierRoomsAreLetGoUnlessTheyPlayOnOrComeNext) {
+  audio.play(tone);
+  listen(40);
+  audio.begin_scene();
+  EXPECT_EQ(audio.sounds_held(), 0);
+  audio.play(tone);
+  EXPECT_GT(listen().loudness, 0.05);
+  listen(40);
+
+  audio.preload(tone);
   audio.play(tone);
   listen(40);
   audio.begin_scene();

@@ -120,7 +120,7 @@ Voice Audio::play(SoundName name, PlayOptions options) {
   if (!name) return {};
   Sound& sound = state->sound(name);
   ++sound.times_played;
-  sound.used_in_scene = state->scene;
+  sound.used_in_scene = std::max(sound.used_in_scene, state->scene);
   if (!sound.readable()) {
     if (!sound.reported_missing) log_warning("[audio] no sound named {}", sound.name);
     sound.reported_missing = true;
@@ -204,7 +204,7 @@ double Audio::length_seconds(SoundName name) const {
 
 void Audio::preload(SoundName name) {
   Sound& sound = state->sound(name);
-  sound.used_in_scene = state->scene;
+  sound.used_in_scene = std::max(sound.used_in_scene, state->scene + 1);  // for the next room too
   if (sound.readable() && state->speakers) state->speakers->preload(sound.file);
 }
 
@@ -214,7 +214,7 @@ void Audio::begin_scene() {
     const bool playing =
         std::ranges::find(state->voices, &sound, &PlayingVoice::sound) != state->voices.end();
     if (playing) sound.used_in_scene = state->scene;
-    if (sound.used_in_scene < 0 || sound.used_in_scene >= state->scene - 1) continue;
+    if (sound.used_in_scene < 0 || sound.used_in_scene >= state->scene) continue;
     sound.used_in_scene = -1;
     if (state->speakers && sound.readable()) state->speakers->release(sound.file);
     if (state->loopback && sound.readable()) state->loopback->release(sound.file);

@@ -68,12 +68,12 @@ class Audio {
   // Of every sound file, in no particular order.
   std::vector<std::string> sound_names() const;
   double length_seconds(SoundName sound) const;
-  // Has a sound decoded in the background, ahead of its first use.
+  // Has a sound decoded in the background, ahead of its first use in this room or the next.
   void preload(SoundName sound);
-  // At every change of room: a decoded sound that neither this room nor the last one played or preloaded,
-  // and that is not playing, is let go; the next room may have preloaded it in the last.
+  // At every change of room: a decoded sound that is not playing, and that the last room did not preload
+  // for this one, is let go. One that this room plays again is decoded again, off the frame.
   void begin_scene();
-  // The sounds played or preloaded since the last room but one, or playing.
+  // The sounds decoded for this room, or playing.
   int sounds_held() const;
 
   // Advances by one step.

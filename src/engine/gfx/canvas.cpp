@@ -11,6 +11,8 @@ namespace {
 constexpr int max_cached_side = 4096;  // pixels
 // Up to this many texels to a pixel, a picture needs no mip level.
 constexpr double max_direct_shrinking = 1.9;
+// The pipeline's bias keeps a texture's finest level up to 2^0.9 texels a pixel, along either axis.
+const double finest_level_reach = std::exp2(0.9);
 // A picture that fills at least this many pixels is drawn in pieces by how opaque they are.
 constexpr double least_split_area = 16'384;
 // Once a frame has spent this long painting off-screen images, those still to paint wait for the next frames,
@@ -110,8 +112,10 @@ void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect&
   const bool finest_level =
       texels.width() * texels.height() < max_direct_shrinking * max_direct_shrinking * pixel_area;
   const bool untinted = !silhouette && packed == vertex_color(white, 1, false);
+  const bool direct = finest_level && untinted;
 
-  const Material material{&texture, finest_level && untinted};
+  const Affine to_texels = Affine::fitting(box, texels) * to_pixels.inverse();
+  const Material material{direct ? &texture : &levels_for(texture, to_texels), direct};
   const auto corners_of = [&](const Rect& part_texels, const Rect& part, std::vector<GlVertex>& vertices) {
     const auto places = box_corners(part);
     const auto sources = box_corners(part_texels);
@@ -149,6 +153,15 @@ void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect&
     }
     resources.batcher.add({material.texture, material.direct, solid}, clip, vertices, indices);
   }
+}
+
+const GlTexture& Canvas::levels_for(const GlTexture& texture, const Affine& pixels_to_texels) const {
+  const auto length = [](Vec2 v) { return std::hypot(v.x, v.y); };
+  const double texels_a_pixel = std::max(length(pixels_to_texels.x_axis), length(pixels_to_texels.y_axis));
+  if (texture.mip_levels() > 1 || !(texels_a_pixel > finest_level_reach)) return texture;
+  if (const GlTexture* smaller = texture.coarser()) return *smaller;
+  texture.ask_for_coarser();
+  return texture;
 }
 
 void Canvas::draw_cached(std::uint64_t key, Rect box, bool whole_pixels, const void* painter,

@@ -119,6 +119,8 @@ class Canvas final : public Shapes {
                  Color color, bool silhouette = false);
   void draw_frame(const SpriteFrame& frame, const Rect& part, const Affine& to_pixels, Color color,
                   bool silhouette = false);
+  // The texture whose levels serve a drawing of the page at that scale.
+  const GlTexture& levels_for(const GlTexture& texture, const Affine& pixels_to_texels) const;
   void draw_line_of_text(std::string_view line, Affine to_pixels, bool bold, Color color, Vec2 nudge);
   void draw_cached(std::uint64_t key, Rect box, bool whole_pixels, const void* painter,
                    void (*paint)(const void*));

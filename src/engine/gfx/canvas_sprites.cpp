@@ -90,7 +90,8 @@ void Canvas::sprite_in_disc(SpriteName name, Vec2 centre, double radius, const S
     const Vec2 uv = to_uv.point({vertex.x, vertex.y});
     vertex = {vertex.x, vertex.y, static_cast<float>(uv.x), static_cast<float>(uv.y), vertex.color};
   }
-  resources.batcher.add({texture}, clip, resources.shape_vertices, shape.indices);
+  const Affine to_texels = Affine::fitting({0, 0, 1, 1}, texture->box()) * to_uv;
+  resources.batcher.add({&levels_for(*texture, to_texels)}, clip, resources.shape_vertices, shape.indices);
 }
 
 // Draws what lies within `part` of the frame. What is out of sight does not even load its page.

@@ -8,6 +8,8 @@
 #include <functional>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/gfx/fonts.hpp"
 #include "engine/gfx/gl_window.hpp"
 #include "engine/gfx/particles.hpp"
@@ -466,6 +468,67 @@ TEST_F(CanvasTest, InTheBackgroundAPageDrawnBeforeItLoadsIsLeftOutUntilItIsIn) {
     }
     EXPECT_GT(frames, 2) << name;
     expect({sample});
+  }
+  renderer.reset();
+}
+
+// A page of one-texel red and green columns, which its smaller levels blend to yellow. Gives the folder.
+std::string write_striped_page(const TemporaryDirectory& folder, PixelSize size) {
+  Image page(size);
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) page.pixel(x, y)[x % 2] = page.pixel(x, y)[3] = 255;
+  }
+  replace_file(folder.file("sprites/striped.json"),
+               fmt::format(R"({{"pages": [{{"file": "0.png"}}], "sprites": [
+      {{"name": "stripes", "size": [{0}, {1}], "origin": [0, 0], "frames": [[0, 0, 0, {0}, {1}, 0, 0]]}}]}})",
+                           size.width, size.height));
+  page.save_png(folder.file("sprites/0.png"));
+  return folder.path();
+}
+
+// In the background a page comes in with its finest level alone, and the smaller ones follow apart once it is
+// drawn small: then it looks as it does with all its levels in one texture, small, tinted or at its own size.
+TEST_F(CanvasTest, APageHasItsSmallerLevelsOnlyOnceItIsDrawnSmall) {
+  const TemporaryDirectory folder;
+  SpriteCatalog striped{write_striped_page(folder, {256, 128})};
+  const std::size_t finest_bytes = 256 * 128 * Image::channels;
+  const auto at_scale = [](double scale, Color tint) -> Drawing {
+    return [=](Canvas& canvas) {
+      canvas.sprite(SpriteName{"stripes"}, {10, 10}, {.scale = scale, .color = tint});
+    };
+  };
+  const std::array<Drawing, 4> drawings{at_scale(1, white), at_scale(0.3, white), at_scale(0.15, white),
+                                        at_scale(0.6, white.faded(0.5))};
+  std::vector<Image> whole;
+  renderer.emplace(striped, fonts);
+  for (const Drawing& drawing : drawings) {
+    draw(drawing);
+    whole.push_back(picture);
+  }
+
+  renderer.emplace(striped, fonts);
+  renderer->load_pages_in_background(true);
+  const auto page_bytes = [this] { return renderer->statistics().page_bytes; };
+  const auto draw_until = [&](const Drawing& drawing, const std::function<bool()>& done) {
+    for (int frames = 0; frames < 5000 && !done(); ++frames) {
+      draw(drawing);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    draw(drawing);
+  };
+  draw_until(drawings[0], [this] { return renderer->frame_complete() && picture.color_at(20, 20).a > 0; });
+  for (int frame = 0; frame < 10; ++frame) draw(drawings[0]);
+  EXPECT_EQ(page_bytes(), finest_bytes);
+  EXPECT_TRUE(picture.bytes == whole[0].bytes);
+
+  draw_until(drawings[1], [&] { return page_bytes() == finest_bytes * 21 / 16; });
+  EXPECT_EQ(page_bytes(), finest_bytes * 21 / 16);
+  for (std::size_t i = 0; i < drawings.size(); ++i) {
+    draw(drawings[i]);
+    int worst = 0;
+    for (std::size_t byte = 0; byte < picture.bytes.size(); ++byte)
+      worst = std::max(worst, std::abs(picture.bytes[byte] - whole[i].bytes[byte]));
+    EXPECT_LE(worst, 1) << "drawing " << i;
   }
   renderer.reset();
 }

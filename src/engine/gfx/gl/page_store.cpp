@@ -39,6 +39,11 @@ void map_large_blocks_apart() {
 #endif
 }
 
+// A frame that waits for its page might as well have all of it.
+PageLoad::Levels fine_levels(bool in_background) {
+  return in_background ? PageLoad::Levels::finest : PageLoad::Levels::all;
+}
+
 }  // namespace
 
 PageStore::PageStore(const SpriteCatalog& sprites) : catalog(sprites) {
@@ -56,13 +61,14 @@ void PageStore::begin_frame() {
     Slot& slot = slots[page];
     if (slot.picture && slot.picture != catalog.pages()[page].picture) slot = {};
     const bool spare = catalog.pages()[page].spare_in_scene == catalog.scene() && !wanted(page);
-    if (spare && frame - slot.used_in_frame > 1) slot.texture.reset();
+    if (spare && frame - slot.used_in_frame > 1) release(slot);
   }
   release_earlier_rooms(earlier_room_frames);
   if (count() < pages_before) return_freed_memory();
   if (frame > 1) {  // the first picture waits for nothing that it does not show
     advance_loads();
     start_loads();
+    start_coarse_loads();
   }
 }
 
@@ -89,7 +95,7 @@ const GlTexture* PageStore::texture(int page) {
     load = std::move(under_way->load);
     loads.erase(under_way);
   } else {
-    load = std::make_unique<PageLoad>(catalog.pages()[index]);
+    load = std::make_unique<PageLoad>(catalog.pages()[index], fine_levels(in_background));
   }
   finish(index, *load);
   return slot.texture.get();
@@ -109,15 +115,13 @@ int PageStore::kept_count() const {
 }
 
 std::size_t PageStore::bytes() const {
-  std::size_t pixels = 0;
+  std::size_t total = 0;
   for (const Slot& slot : slots) {
-    if (slot.texture)
-      pixels += static_cast<std::size_t>(slot.texture->size().width) * slot.texture->size().height;
+    for (const auto* texture : {slot.texture.get(), slot.coarse.get()})
+      total += texture ? texture->bytes() : 0;
   }
-  for (const Load& load : loads) {  // their textures are already made
-    pixels += static_cast<std::size_t>(load.load->size().width) * load.load->size().height;
-  }
-  return pixels * Image::channels * 21 / 16;  // with the mip levels
+  for (const Load& load : loads) total += load.load->bytes();  // their textures are already made
+  return total;
 }
 
 bool PageStore::wanted(std::size_t page) const {
@@ -125,12 +129,15 @@ bool PageStore::wanted(std::size_t page) const {
 }
 
 std::vector<PageStore::Load>::iterator PageStore::load_of(std::size_t page) {
-  return std::find_if(loads.begin(), loads.end(), [page](const Load& load) { return load.page == page; });
+  return std::find_if(loads.begin(), loads.end(),
+                      [page](const Load& load) { return load.page == page && !load.coarse; });
 }
 
 void PageStore::advance_loads() {
   // A page fetched ahead that is no longer wanted is dropped; one that a drawing asked for is kept on.
-  std::erase_if(loads, [this](const Load& load) { return !load.drawn && !wanted(load.page); });
+  std::erase_if(loads, [this](const Load& load) {
+    return load.coarse ? !slots[load.page].texture : !load.drawn && !wanted(load.page);
+  });
   int strips = in_background ? strips_per_frame : 1;
   for (bool progress = true; progress && strips > 0;) {
     progress = false;
@@ -143,7 +150,11 @@ void PageStore::advance_loads() {
       ++load;
       continue;
     }
-    finish(load->page, *load->load);
+    if (load->coarse) {
+      finish_coarse(load->page, *load->load);
+    } else {
+      finish(load->page, *load->load);
+    }
     load = loads.erase(load);
   }
 }
@@ -155,7 +166,8 @@ void PageStore::start_loads() {
     make_room();
     const std::size_t page = to_draw.front();
     to_draw.erase(to_draw.begin());
-    loads.push_back({page, std::make_unique<PageLoad>(catalog.pages()[page]), true});
+    loads.push_back(
+        {page, std::make_unique<PageLoad>(catalog.pages()[page], fine_levels(in_background)), true});
   }
   for (std::size_t page = 0; page < slots.size() && loads.size() < most; ++page) {
     const TexturePage& source = catalog.pages()[page];
@@ -163,22 +175,62 @@ void PageStore::start_loads() {
         load_of(page) != loads.end())
       continue;
     make_room();
-    loads.push_back({page, std::make_unique<PageLoad>(source), false});
+    loads.push_back({page, std::make_unique<PageLoad>(source, fine_levels(in_background)), false});
+  }
+}
+
+void PageStore::start_coarse_loads() {
+  const std::size_t most = in_background ? parallel_loads : 1;
+  for (std::size_t page = 0; page < slots.size() && loads.size() < most; ++page) {
+    Slot& slot = slots[page];
+    if (!slot.texture || slot.coarse || slot.texture->mip_levels() > 1) continue;
+    slot.drawn_small = slot.drawn_small || slot.texture->coarser_asked();
+    const auto under_way = [page](const Load& load) { return load.page == page && load.coarse; };
+    if (!slot.drawn_small || slot.without_coarse || !PageLoad::can_split(slot.texture->size()) ||
+        std::any_of(loads.begin(), loads.end(), under_way))
+      continue;
+    loads.push_back(
+        {page, std::make_unique<PageLoad>(catalog.pages()[page], PageLoad::Levels::coarse), true, true});
   }
 }
 
 void PageStore::finish(std::size_t page, PageLoad& load) {
   Slot& slot = slots[page];
-  slot = {load.finish(), catalog.pages()[page].picture, false, frame, catalog.scene()};
+  const bool drawn_small = slot.drawn_small;
+  const bool without_coarse = slot.without_coarse;
+  slot = {.texture = load.finish(),
+          .picture = catalog.pages()[page].picture,
+          .drawn_small = drawn_small,
+          .without_coarse = without_coarse,
+          .used_in_frame = frame,
+          .used_in_scene = catalog.scene()};
   slot.unreadable = !slot.texture;
   if (slot.unreadable) log_warning("[gfx] cannot read {}", catalog.pages()[page].file);
   return_freed_memory();
 }
 
+void PageStore::finish_coarse(std::size_t page, PageLoad& load) {
+  Slot& slot = slots[page];
+  slot.coarse = load.finish();
+  // Without them the page goes on with its finest level, and is not asked for them again.
+  if (slot.coarse) {
+    slot.texture->set_coarser(slot.coarse.get());
+  } else {
+    slot.without_coarse = true;
+    log_warning("[gfx] cannot read the smaller levels of {}", catalog.pages()[page].file);
+  }
+  return_freed_memory();
+}
+
+void PageStore::release(Slot& slot) {
+  slot.texture.reset();
+  slot.coarse.reset();
+}
+
 void PageStore::make_room() {
   if (bytes() > earlier_room_budget) release_earlier_rooms(0);
   for (std::size_t page = 0; page < slots.size() && bytes() > room_budget; ++page) {
-    if (!wanted(page) && frame - slots[page].used_in_frame > idle_frames) slots[page].texture.reset();
+    if (!wanted(page) && frame - slots[page].used_in_frame > idle_frames) release(slots[page]);
   }
 }
 
@@ -187,7 +239,7 @@ void PageStore::release_earlier_rooms(std::int64_t unseen_frames) {
     Slot& slot = slots[page];
     if (!wanted(page) && slot.used_in_scene != catalog.scene() &&
         frame - slot.used_in_frame > unseen_frames) {
-      slot.texture.reset();
+      release(slot);
     }
   }
 }

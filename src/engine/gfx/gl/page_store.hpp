@@ -15,7 +15,9 @@ class SpriteCatalog;
 //
 // A page that is drawn before it is loaded is loaded at once, which holds up that frame, or, once
 // `load_in_background` is set, on other threads and handed to the device a few strips a frame, while the
-// frames go on without it.
+// frames go on without it. In the background a page comes in with its finest level only, which is all that
+// most pages ever show; its smaller levels follow in a texture of their own once it is drawn small, and come
+// with it whenever it is loaded again.
 class PageStore {
  public:
   explicit PageStore(const SpriteCatalog& sprites);
@@ -39,23 +41,30 @@ class PageStore {
 
  private:
   struct Slot {
+    std::unique_ptr<GlTexture> coarse;  // the smaller levels of `texture`, apart, once a drawing needed them
     std::unique_ptr<GlTexture> texture;
     std::shared_ptr<const Image> picture;  // the run-time picture from which it was made
     bool unreadable = false;
+    bool drawn_small = false;     // needed its smaller levels, and will again once it is back
+    bool without_coarse = false;  // they could not be read
     std::int64_t used_in_frame = 0;
     int used_in_scene = 0;
   };
   struct Load {
     std::size_t page;
     std::unique_ptr<PageLoad> load;
-    bool drawn;  // asked for by a drawing, not only wanted ahead
+    bool drawn;           // asked for by a drawing, not only wanted ahead
+    bool coarse = false;  // of the smaller levels of a page that is in
   };
 
   bool wanted(std::size_t page) const;
   std::vector<Load>::iterator load_of(std::size_t page);
   void advance_loads();
   void start_loads();
+  void start_coarse_loads();
   void finish(std::size_t page, PageLoad& load);
+  void finish_coarse(std::size_t page, PageLoad& load);
+  void release(Slot& slot);
   void make_room();
   void release_earlier_rooms(std::int64_t unseen_frames);
 

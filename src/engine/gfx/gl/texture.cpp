@@ -4,6 +4,7 @@
 // The extensions' constants build on the header above.
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -23,7 +24,7 @@ GLenum color_layout() {
 }  // namespace
 
 GlTexture::GlTexture(PixelSize size, Format format, int mip_levels)
-    : extent(size), layout(format == Format::color ? color_layout() : GL_RED) {
+    : extent(size), levels(mip_levels), layout(format == Format::color ? color_layout() : GL_RED) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   // The pipeline's samplers do the filtering; this only tells the driver which levels to make room for.
@@ -44,6 +45,16 @@ GlTexture::GlTexture(PixelSize size, Format format, int mip_levels)
 
 GlTexture::~GlTexture() {
   glDeleteTextures(1, &name);
+}
+
+std::size_t GlTexture::bytes() const {
+  const std::size_t texel_bytes = layout == GL_RED ? 1 : Image::channels;
+  std::size_t texels = 0;
+  for (int level = 0; level < levels; ++level) {
+    texels +=
+        static_cast<std::size_t>(std::max(1, extent.width >> level)) * std::max(1, extent.height >> level);
+  }
+  return texels * texel_bytes;
 }
 
 void GlTexture::write(int x, int y, PixelSize size, std::span<std::uint8_t> pixels, int mip_level) {

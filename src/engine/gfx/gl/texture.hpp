@@ -25,16 +25,29 @@ class GlTexture {
 
   unsigned id() const { return name; }
   PixelSize size() const { return extent; }
+  int mip_levels() const { return levels; }
+  // Of all its levels.
+  std::size_t bytes() const;
   Rect box() const { return {0, 0, 1.0 * extent.width, 1.0 * extent.height}; }
   // Empty unless whoever wrote the pixels learnt it.
   const TexelOpacity& opacity() const { return seen; }
   TexelOpacity& opacity() { return seen; }
 
+  // A texture of a single level may have its smaller levels apart, in a texture half as wide and high, made
+  // only once something is drawn small enough to need them. Until then it asks for them and makes do.
+  const GlTexture* coarser() const { return smaller; }
+  void set_coarser(const GlTexture* levels_below) { smaller = levels_below; }
+  void ask_for_coarser() const { coarser_wanted = true; }
+  bool coarser_asked() const { return coarser_wanted; }
+
  private:
   unsigned name = 0;
   TexelOpacity seen;
   PixelSize extent;
+  int levels = 1;
   unsigned layout;  // GL's name for the order of channels
+  const GlTexture* smaller = nullptr;
+  mutable bool coarser_wanted = false;  // drawing is const, but may find that it needs the levels below
 };
 
 // A texture that can be drawn into.
