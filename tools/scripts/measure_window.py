@@ -369,14 +369,19 @@ def first_level(window):
     out_of_battle(window)
 
 
-def helicopter_level(window):
+def battle_from_tab(window, tab, menu, taps, battle):
+    """Opens a mode's tab on the mode select, taps its way to the battle and leaves it again."""
     mode_select(window)
-    window.tap(1117, 76)
-    window.wait_for("map_room_hava")
-    window.tap(345, 585)
-    window.tap(960, 912)
-    window.wait_for(r"level1_room_h")
+    window.tap(*tab)
+    window.wait_for(menu)
+    for tap in taps:
+        window.tap(*tap)
+    window.wait_for(battle)
     out_of_battle(window)
+
+
+def helicopter_level(window):
+    battle_from_tab(window, (1117, 76), "map_room_hava", [(345, 585), (960, 912)], r"level1_room_h")
 
 
 def operation(card, drag=False):
@@ -408,13 +413,8 @@ def convoy(window):
 
 
 def endless_battle(window):
-    mode_select(window)
-    window.tap(1530, 76)
-    window.wait_for("room_network1")
-    window.tap(1440, 810)  # buys a rocket, without which the start stays shut
-    window.tap(960, 966)
-    window.wait_for(r"benhaet_room_\d")
-    out_of_battle(window)
+    # The first tap buys a rocket, without which the start stays shut.
+    battle_from_tab(window, (1530, 76), "room_network1", [(1440, 810), (960, 966)], r"benhaet_room_\d")
 
 
 def duel(window):
