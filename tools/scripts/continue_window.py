@@ -29,6 +29,7 @@ GUI_HEIGHT = 1080
 GUI_WIDTH = 1920  # at least; a wider window shows more on both sides
 VIDEO_BUTTON = (1151, 622)  # the centre of the offer's video button, with both ways on offer
 DEFEAT_RETRY = (1116, 718)
+AFTER_SECONDS = 2  # from the card's end to the screenshot of the battle, which a loaded machine draws late
 HOLDS = [0, 0.02, 0.06, 0.12, 0.2]  # seconds a click is held
 DELAYS = [0.45, 0.5, 0.55, 0.6, 0.8, 1.5, 3]  # seconds from the offer to the click; input opens at 0.5
 KEYS = ["none", "space held", "down held late", "enter before", "space after", "enter after", "p after",
@@ -124,41 +125,36 @@ class Game:
         self.xdotool("windowfocus", "--sync", self.window())
 
 
+def tap_and_wait(game, point, pattern, seconds, settle):
+    """Taps a point of the GUI and waits for a line of the log, if one is named, then for the screen to settle."""
+    game.click(*point)
+    line = game.wait(pattern, seconds) if pattern else None
+    time.sleep(settle)
+    return line
+
+
 def to_newest_level(game, difficulty_y):
-    game.click(960, 975)
-    game.wait(r"showing room_network", 15)
-    time.sleep(2.5)
-    game.click(585, 937)
-    game.wait(r"showing chapter_choose_room", 15)
-    time.sleep(2.5)
-    game.click(258, 945)
-    game.wait(r"showing room_chapter_1_levels", 15)
-    time.sleep(3.5)
-    game.click(1717, difficulty_y)
-    time.sleep(0.8)
-    game.click(1714, 910)
-    level = game.wait(r"showing level\d+_room", 20)
-    time.sleep(3)
-    return level
+    tap_and_wait(game, (960, 975), r"showing room_network", 15, 2.5)
+    tap_and_wait(game, (585, 937), r"showing chapter_choose_room", 15, 2.5)
+    tap_and_wait(game, (258, 945), r"showing room_chapter_1_levels", 15, 3.5)
+    tap_and_wait(game, (1717, difficulty_y), None, 0, 0.8)
+    return tap_and_wait(game, (1714, 910), r"showing level\d+_room", 20, 3)
+
+
+def watch_video(game, button):
+    """Taps an advert button and waits for its card to end; whether a card came."""
+    shown = tap_and_wait(game, button, r"\[adverts\] card shown", 5, 0)
+    game.wait(r"\[adverts\] card closed", 8)
+    time.sleep(2)
+    return bool(shown)
 
 
 def menu_videos(game, tally):
-    game.click(1804, 282)
-    tally["menu card"] = bool(game.wait(r"\[adverts\] card shown", 5))
-    game.wait(r"\[adverts\] card closed", 8)
-    time.sleep(2)
-    game.click(116, 622)
-    game.wait(r"showing room59", 10)
-    time.sleep(2)
-    game.click(960, 1010)
-    time.sleep(9)
-    game.click(1620, 820)
-    tally["wheel card"] = bool(game.wait(r"\[adverts\] card shown", 5))
-    game.wait(r"\[adverts\] card closed", 8)
-    time.sleep(2)
-    game.click(150, 76)
-    game.wait(r"showing room4", 10)
-    time.sleep(3)
+    tally["menu card"] = watch_video(game, (1804, 282))
+    tap_and_wait(game, (116, 622), r"showing room59", 10, 2)
+    tap_and_wait(game, (960, 1010), None, 0, 9)
+    tally["wheel card"] = watch_video(game, (1620, 820))
+    tap_and_wait(game, (150, 76), r"showing room4", 10, 3)
 
 
 def trial(game, number, choose):
@@ -202,6 +198,7 @@ def trial(game, number, choose):
         game.away_and_back(choose)
     closed = game.wait(r"\[adverts\] card closed", 8)
     after = game.wait(r"\[viseo_obj\] no continue|\[viseo_obj\] continued", 1.5)
+    time.sleep(AFTER_SECONDS)
     game.shot(f"after_{number}")
     if not closed or "reward" not in closed or not after or "no continue" in after:
         return f"card, then {closed} / {after}"
