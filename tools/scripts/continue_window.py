@@ -152,8 +152,13 @@ def watch_video(game, button):
 def menu_videos(game, tally):
     tally["menu card"] = watch_video(game, (1804, 282))
     tap_and_wait(game, (116, 622), r"showing room59", 10, 2)
-    tap_and_wait(game, (960, 1010), None, 0, 9)
-    tally["wheel card"] = watch_video(game, (1620, 820))
+    # A stop on "spin again" offers no video, but the spin that it gives may.
+    for _ in range(2):
+        tap_and_wait(game, (960, 1010), None, 0, 9)
+        game.shot("wheel")
+        tally["wheel card"] = watch_video(game, (1620, 820))
+        if tally["wheel card"]:
+            break
     tap_and_wait(game, (150, 76), r"showing room4", 10, 3)
 
 
