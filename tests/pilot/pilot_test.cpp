@@ -13,8 +13,10 @@
 #include "engine/storage/save_store.hpp"
 #include "engine/world/registry.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
+#include "flight/displays/status_display.hpp"
 #include "ground/fire/shots.hpp"
 #include "weapons/effects/blast.hpp"
+#include "weapons/enemy_missiles/missile_site.hpp"
 
 namespace parvaz {
 namespace {
@@ -174,6 +176,61 @@ TEST_F(PilotTest, FliesFarToATakenTargetOnceItsLastGuardIsDown) {
     EXPECT_TRUE(fly_battle(driver, {.most_frames = 6000}).won) << fuel;
     EXPECT_EQ(battle.number_tikup, 0) << fuel;
   }
+}
+
+// The reactor goes up in a blast zone eight times a bomb's: the jet strikes it from above that zone and is
+// not hurt when it goes.
+TEST_F(PilotTest, KeepsAboveTheWideBlastOfAReactor) {
+  driver.open(Room::proving_ground);
+  spawn(Kind::oserak_raktor, {6000, 1430});
+  PilotSeat seat;
+  std::optional<double> first, lowest;
+  BattleReport report;
+  for (int piece = 0; piece < 600 && !report.won; ++piece) {
+    report = seat.fly(driver, {.most_frames = 5});
+    const PlayerAircraft* jet = player_jet(world);
+    if (!jet || battle.tekup != FlightState::airborne) continue;
+    first = first.value_or(jet->joon);
+    lowest = std::min(lowest.value_or(jet->joon), jet->joon);
+  }
+  EXPECT_TRUE(report.won);
+  EXPECT_EQ(world.count(Kind::oserak_raktor), 0);
+  EXPECT_EQ(lowest, first);
+}
+
+// A site's missile is no danger while it rests on its rail, and is met with flares once it flies: it goes
+// for the nearest flare in the room.
+TEST_F(PilotTest, MeetsASiteMissileWithFlaresOnceItFlies) {
+  stock(WeaponKey::flare) = 4;
+  CarefulPilot pilot{game};
+  PlayerAircraft* jet = airborne_at(pilot, {3000, 800});
+  ASSERT_TRUE(jet);
+  auto& site = spawn<MissileSite>(Kind::s2_obj, {jet->position.x - 500, 1380});
+  step();
+  Survey survey{game};
+  survey.look(*jet);
+  EXPECT_TRUE(survey.missiles().empty());
+  site.clear_to_launch();
+  for (int frame = 0; frame < 300 && player_jet(world); ++frame, step()) pilot.think();
+  EXPECT_TRUE(player_jet(world));
+  EXPECT_LT(game.state<Loadout>().number_flar, 4);
+}
+
+// Once the screen counts an alert, the radar that the jet kept under no longer sets its ceiling.
+TEST_F(PilotTest, ForgetsTheRadarOnceAnAlertIsCounted) {
+  CarefulPilot pilot{game};
+  PlayerAircraft* jet = airborne_at(pilot, {3000, 800});
+  auto* display = world.first<StatusDisplay>(Kind::contrul_puy);
+  ASSERT_TRUE(jet && display);
+  Survey survey{game};
+  survey.mind_radar(true);
+  display->mode.red_h = true;
+  survey.look(*jet);
+  EXPECT_GT(survey.ceiling(), jet->position.y);
+  display->mode.red_h = false;
+  display->mode.alarm_show = true;
+  survey.look(*jet);
+  EXPECT_LT(survey.ceiling(), jet->position.y);
 }
 
 // The drone flies into the jet, which cannot take the blow: the pilot passes above or below it, and lives
