@@ -233,6 +233,36 @@ TEST_F(PilotTest, ForgetsTheRadarOnceAnAlertIsCounted) {
   EXPECT_LT(survey.ceiling(), jet->position.y);
 }
 
+// With nothing left to strike, the jet flies home high, beyond the reach of what it may not have seen fire,
+// and comes down along the glide slope to land: here over the reactor raid's desert once the alert is up,
+// where the missile sites reach a jet at 1,000 pixels.
+TEST_F(PilotTest, FliesHomeHighAndComesDownAlongTheGlideSlope) {
+  driver.open(Room::benhaet_room_h3);
+  PilotSeat seat;
+  seat.fly(driver, {.most_frames = 300});
+  for (const Kind kind : {Kind::eroshin, Kind::object185, Kind::oserak_raktor, Kind::raket_andaz_small_obj}) {
+    for (Instance& target : world.each(kind)) target.destroy();
+  }
+  step();
+  ASSERT_EQ(battle.no_anim, 0);
+  PlayerAircraft* jet = player_jet(world);
+  ASSERT_TRUE(jet);
+  jet->position = {14000, 1300};
+  world.first<StatusDisplay>(Kind::contrul_puy)->mode.alarm_show = true;  // the alert is up: no more hiding
+  std::optional<double> lowest;                                           // far from the airfield
+  BattleReport report;
+  for (int piece = 0; piece < 1000 && !report.won; ++piece) {
+    battle.sokht = 100;
+    report = seat.fly(driver, {.most_frames = 5});
+    jet = player_jet(world);
+    if (jet && jet->position.x > 20000 && jet->position.x < 24000)
+      lowest = std::max(lowest.value_or(jet->position.y), jet->position.y);
+  }
+  EXPECT_TRUE(report.won);
+  ASSERT_TRUE(lowest);
+  EXPECT_LT(*lowest, 900);
+}
+
 // The drone flies into the jet, which cannot take the blow: the pilot passes above or below it, and lives
 // to bring down the helicopter with a fighter about.
 TEST_F(PilotTest, KeepsClearOfADroneThatRams) {
