@@ -313,9 +313,9 @@ def session_saves(options, folder):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def out_of_battle(window, key="p"):
+def out_of_battle(window, key="p", settle=4):
     """Pauses the battle and leaves it for the main menu."""
-    time.sleep(4)
+    time.sleep(settle)
     window.hold("Return", 0.1)  # ends a lesson, which would hold the pause off
     time.sleep(1)
     window.hold(key, 0.1)
@@ -409,7 +409,8 @@ def convoy(window):
     window.wait_for("background_loding_grap")
     window.tap(960, 880)  # the start, under what the challenge asks
     window.wait_for("benhaet_room_grap", 60)
-    out_of_battle(window)
+    # A jet left alone climbs into the convoy fighters' lane and is shot down within 3.5 s on some seeds.
+    out_of_battle(window, settle=1)
 
 
 def endless_battle(window):
