@@ -112,10 +112,8 @@ void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect&
   const bool finest_level =
       texels.width() * texels.height() < max_direct_shrinking * max_direct_shrinking * pixel_area;
   const bool untinted = !silhouette && packed == vertex_color(white, 1, false);
-  const bool direct = finest_level && untinted;
-
   const Affine to_texels = Affine::fitting(box, texels) * to_pixels.inverse();
-  const Material material{direct ? &texture : &levels_for(texture, to_texels), direct};
+  const Material material = levels_for(texture, to_texels, finest_level && untinted);
   const auto corners_of = [&](const Rect& part_texels, const Rect& part, std::vector<GlVertex>& vertices) {
     const auto places = box_corners(part);
     const auto sources = box_corners(part_texels);
@@ -155,13 +153,23 @@ void Canvas::draw_quad(const GlTexture& texture, const Rect& texels, const Rect&
   }
 }
 
-const GlTexture& Canvas::levels_for(const GlTexture& texture, const Affine& pixels_to_texels) const {
-  const auto length = [](Vec2 v) { return std::hypot(v.x, v.y); };
-  const double texels_a_pixel = std::max(length(pixels_to_texels.x_axis), length(pixels_to_texels.y_axis));
-  if (texture.mip_levels() > 1 || !(texels_a_pixel > finest_level_reach)) return texture;
-  if (const GlTexture* smaller = texture.coarser()) return *smaller;
-  texture.ask_for_coarser();
-  return texture;
+Material Canvas::levels_for(const GlTexture& texture, const Affine& pixels_to_texels, bool direct) const {
+  if (texture.mip_levels() > 1) return {&texture, direct};
+  const bool small = !direct && drawn_small(pixels_to_texels);
+  texture.want(small ? GlTexture::Detail::smaller : GlTexture::Detail::finest);
+  const GlTexture* smaller = texture.coarser();
+  if (small) return {smaller ? smaller : &texture};
+  if (texture.mip_levels() == 1 || !smaller) return {&texture, direct};
+  // Its finest level is on its way: the smaller ones stand in, and the frame is not complete.
+  resources.pages.stand_in();
+  return {smaller};
+}
+
+bool Canvas::drawn_small(const Affine& pixels_to_texels) {
+  const auto squared = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
+  const double texels_a_pixel_squared =
+      std::max(squared(pixels_to_texels.x_axis), squared(pixels_to_texels.y_axis));
+  return texels_a_pixel_squared > finest_level_reach * finest_level_reach;
 }
 
 void Canvas::draw_cached(std::uint64_t key, Rect box, bool whole_pixels, const void* painter,

@@ -13,6 +13,7 @@ class Fonts;
 class GlTexture;
 class SpriteCatalog;
 struct DrawResources;
+struct Material;
 struct SpriteFrame;
 
 // A frame number, whole or not: it is rounded down and wraps round the sprite's frames.
@@ -119,8 +120,11 @@ class Canvas final : public Shapes {
                  Color color, bool silhouette = false);
   void draw_frame(const SpriteFrame& frame, const Rect& part, const Affine& to_pixels, Color color,
                   bool silhouette = false);
-  // The texture whose levels serve a drawing of the page at that scale.
-  const GlTexture& levels_for(const GlTexture& texture, const Affine& pixels_to_texels) const;
+  // The texture whose levels serve a drawing of the page at that scale; `direct` for one of the finest level
+  // as it is, where the page has it.
+  Material levels_for(const GlTexture& texture, const Affine& pixels_to_texels, bool direct = false) const;
+  // Whether a drawing at that scale samples the smaller levels.
+  static bool drawn_small(const Affine& pixels_to_texels);
   void draw_line_of_text(std::string_view line, Affine to_pixels, bool bold, Color color, Vec2 nudge);
   void draw_cached(std::uint64_t key, Rect box, bool whole_pixels, const void* painter,
                    void (*paint)(const void*));

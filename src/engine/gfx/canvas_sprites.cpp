@@ -91,7 +91,7 @@ void Canvas::sprite_in_disc(SpriteName name, Vec2 centre, double radius, const S
     vertex = {vertex.x, vertex.y, static_cast<float>(uv.x), static_cast<float>(uv.y), vertex.color};
   }
   const Affine to_texels = Affine::fitting({0, 0, 1, 1}, texture->box()) * to_uv;
-  resources.batcher.add({&levels_for(*texture, to_texels)}, clip, resources.shape_vertices, shape.indices);
+  resources.batcher.add(levels_for(*texture, to_texels), clip, resources.shape_vertices, shape.indices);
 }
 
 // Draws what lies within `part` of the frame. What is out of sight does not even load its page.
@@ -99,9 +99,11 @@ void Canvas::draw_frame(const SpriteFrame& frame, const Rect& part, const Affine
                         bool silhouette) {
   const Rect box = common_part(frame.box, part);
   if (!has_area(box) || !to_pixels.bounds(box).overlaps(clip)) return;
-  const GlTexture* texture = resources.pages.texture(frame.page);
-  if (!texture) return;
   const Rect texels = box == frame.box ? frame.texels : Affine::fitting(frame.box, frame.texels).bounds(box);
+  const bool small = drawn_small(Affine::fitting(box, texels) * to_pixels.inverse());
+  const GlTexture* texture =
+      resources.pages.texture(frame.page, small ? GlTexture::Detail::smaller : GlTexture::Detail::finest);
+  if (!texture) return;
   draw_quad(*texture, texels, box, to_pixels, color, silhouette);
 }
 

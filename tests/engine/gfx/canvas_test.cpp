@@ -486,12 +486,15 @@ std::string write_striped_page(const TemporaryDirectory& folder, PixelSize size)
   return folder.path();
 }
 
-// In the background a page comes in with its finest level alone, and the smaller ones follow apart once it is
-// drawn small: then it looks as it does with all its levels in one texture, small, tinted or at its own size.
-TEST_F(CanvasTest, APageHasItsSmallerLevelsOnlyOnceItIsDrawnSmall) {
+// In the background a page comes in with the levels that its drawings sample: its finest alone when drawn at
+// its own size, its smaller ones alone when drawn small. The other follows when a drawing needs it, standing
+// in meanwhile, and goes again once the drawings do without it; one that has gone and come back stays. At
+// every step it looks as it does with all its levels in one texture, small, tinted or at its own size.
+TEST_F(CanvasTest, APageHoldsTheLevelsThatItsDrawingsSample) {
   const TemporaryDirectory folder;
   SpriteCatalog striped{write_striped_page(folder, {256, 128})};
-  const std::size_t finest_bytes = 256 * 128 * Image::channels;
+  const std::size_t finest = 256 * 128 * Image::channels;
+  const std::size_t smaller = finest * 5 / 16;
   const auto at_scale = [](double scale, Color tint) -> Drawing {
     return [=](Canvas& canvas) {
       canvas.sprite(SpriteName{"stripes"}, {10, 10}, {.scale = scale, .color = tint});
@@ -506,8 +509,6 @@ TEST_F(CanvasTest, APageHasItsSmallerLevelsOnlyOnceItIsDrawnSmall) {
     whole.push_back(picture);
   }
 
-  renderer.emplace(striped, fonts);
-  renderer->load_pages_in_background(true);
   const auto page_bytes = [this] { return renderer->statistics().page_bytes; };
   const auto draw_until = [&](const Drawing& drawing, const std::function<bool()>& done) {
     for (int frames = 0; frames < 5000 && !done(); ++frames) {
@@ -516,20 +517,42 @@ TEST_F(CanvasTest, APageHasItsSmallerLevelsOnlyOnceItIsDrawnSmall) {
     }
     draw(drawing);
   };
-  draw_until(drawings[0], [this] { return renderer->frame_complete() && picture.color_at(20, 20).a > 0; });
-  for (int frame = 0; frame < 10; ++frame) draw(drawings[0]);
-  EXPECT_EQ(page_bytes(), finest_bytes);
-  EXPECT_TRUE(picture.bytes == whole[0].bytes);
+  const auto complete_with = [&](std::size_t bytes) {
+    return [&, bytes] { return renderer->frame_complete() && page_bytes() == bytes; };
+  };
+  const auto expect_whole = [&](std::initializer_list<std::size_t> shown) {
+    for (const std::size_t i : shown) {
+      draw(drawings[i]);
+      int worst = 0;
+      for (std::size_t byte = 0; byte < picture.bytes.size(); ++byte)
+        worst = std::max(worst, std::abs(picture.bytes[byte] - whole[i].bytes[byte]));
+      EXPECT_LE(worst, 1) << "drawing " << i;
+    }
+  };
 
-  draw_until(drawings[1], [&] { return page_bytes() == finest_bytes * 21 / 16; });
-  EXPECT_EQ(page_bytes(), finest_bytes * 21 / 16);
-  for (std::size_t i = 0; i < drawings.size(); ++i) {
-    draw(drawings[i]);
-    int worst = 0;
-    for (std::size_t byte = 0; byte < picture.bytes.size(); ++byte)
-      worst = std::max(worst, std::abs(picture.bytes[byte] - whole[i].bytes[byte]));
-    EXPECT_LE(worst, 1) << "drawing " << i;
-  }
+  renderer.emplace(striped, fonts);
+  renderer->load_pages_in_background(true);
+  draw_until(drawings[0], complete_with(finest));
+  for (int frame = 0; frame < 10; ++frame) draw(drawings[0]);
+  EXPECT_EQ(page_bytes(), finest);
+  expect_whole({0});
+
+  draw_until(drawings[1], complete_with(smaller));
+  EXPECT_EQ(page_bytes(), smaller);
+  expect_whole({1, 2});
+  draw(drawings[0]);
+  EXPECT_FALSE(renderer->frame_complete());  // the smaller levels stood in
+  draw_until(drawings[0], complete_with(finest + smaller));
+  for (int frame = 0; frame < 200; ++frame) draw(drawings[frame % 2 == 0 ? 0 : 3]);
+  EXPECT_EQ(page_bytes(), finest + smaller);
+  expect_whole({0, 1, 2, 3});
+
+  renderer.emplace(striped, fonts);
+  renderer->load_pages_in_background(true);
+  draw_until(drawings[2], complete_with(smaller));
+  for (int frame = 0; frame < 10; ++frame) draw(drawings[2]);
+  EXPECT_EQ(page_bytes(), smaller);
+  expect_whole({2, 1});
   renderer.reset();
 }
 

@@ -28,10 +28,7 @@ PageLoad::PageLoad(const TexturePage& page, Levels wanted) : reader(page), level
   const PixelSize size = reader.size();
   if (size == PixelSize{}) return;
   mip_levels = mip_levels_of(size);
-  if (!can_split(size)) {
-    if (levels == Levels::coarse) return;  // nothing to make: `finish` gives null
-    levels = Levels::all;
-  }
+  if (!can_split(size)) levels = Levels::all;
   decode_next_strip();
   switch (levels) {
     case Levels::all:
@@ -41,8 +38,9 @@ PageLoad::PageLoad(const TexturePage& page, Levels wanted) : reader(page), level
     case Levels::coarse:
       texture = std::make_unique<GlTexture>(PixelSize{size.width / 2, size.height / 2},
                                             GlTexture::Format::color, mip_levels - 1);
-      return;  // the finer texture knows what is opaque
+      break;
   }
+  // Of the whole page, also where only its smaller levels are made, which may be all that is drawn of it.
   texture->opacity() = TexelOpacity(size);
 }
 
@@ -80,7 +78,7 @@ void PageLoad::take_strip() {
   if (strip_levels.empty()) return texture.reset();
   const int top = std::exchange(rows_done, rows_done + strip_levels[0].height);
   if (rows_done < reader.size().height) decode_next_strip();
-  if (levels != Levels::coarse) texture->opacity().take(top, strip_levels[0]);
+  texture->opacity().take(top, strip_levels[0]);
   const int first = levels == Levels::coarse ? 1 : 0;
   for (int level = first; level < std::ssize(strip_levels); ++level) {
     Image& image = strip_levels[level];

@@ -16,10 +16,14 @@ class PageLoad {
   enum class Levels {
     all,     // every mip level, in one texture
     finest,  // only the finest, where the page allows its smaller levels to come apart later
-    coarse,  // only the smaller levels, in a texture half the size, to go with a page loaded `finest`
+    coarse,  // only the smaller levels, in a texture half the size, with the opacity of the whole page
   };
 
+  // A page whose levels cannot come apart is made `all` whatever is wanted.
   explicit PageLoad(const TexturePage& page, Levels wanted = Levels::all);
+
+  Levels made() const { return levels; }
+  PixelSize page_size() const { return reader.size(); }
 
   // Hands over a strip if one is ready; false if none was.
   bool take_ready_strip();

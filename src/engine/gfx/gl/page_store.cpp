@@ -39,6 +39,9 @@ void map_large_blocks_apart() {
 #endif
 }
 
+// A detail of a page that its drawings have done without for this long goes, if they need the other.
+constexpr std::int64_t unneeded_detail_frames = 90;
+
 // A frame that waits for its page might as well have all of it.
 PageLoad::Levels fine_levels(bool in_background) {
   return in_background ? PageLoad::Levels::finest : PageLoad::Levels::all;
@@ -60,6 +63,11 @@ void PageStore::begin_frame() {
   for (std::size_t page = 0; page < slots.size(); ++page) {
     Slot& slot = slots[page];
     if (slot.picture && slot.picture != catalog.pages()[page].picture) slot = {};
+    if (slot.texture) {
+      const GlTexture::Wants wants = slot.texture->take_wants();
+      if (wants.finest) slot.finest_wanted_in = frame - 1;
+      if (wants.smaller) slot.smaller_wanted_in = frame - 1;
+    }
     const bool spare = catalog.pages()[page].spare_in_scene == catalog.scene() && !wanted(page);
     if (spare && frame - slot.used_in_frame > 1) release(slot);
   }
@@ -68,23 +76,25 @@ void PageStore::begin_frame() {
   if (frame > 1) {  // the first picture waits for nothing that it does not show
     advance_loads();
     start_loads();
-    start_coarse_loads();
+    follow_drawings();
   }
 }
 
-const GlTexture* PageStore::texture(int page) {
+const GlTexture* PageStore::texture(int page, GlTexture::Detail first) {
   const auto index = static_cast<std::size_t>(page);
   if (index >= slots.size()) return nullptr;
   Slot& slot = slots[index];
   slot.used_in_frame = frame;
   slot.used_in_scene = catalog.scene();
   if (slot.texture || slot.unreadable) return slot.texture.get();
+  (first == GlTexture::Detail::finest ? slot.finest_wanted_in : slot.smaller_wanted_in) = frame;
   if (in_background) {
     ++missed;
-    if (const auto under_way = load_of(index); under_way != loads.end()) {
-      under_way->drawn = true;
-    } else if (std::find(to_draw.begin(), to_draw.end(), index) == to_draw.end()) {
-      to_draw.push_back(index);
+    const auto of_page = [index](const auto& entry) { return entry.page == index; };
+    if (const auto load = std::find_if(loads.begin(), loads.end(), of_page); load != loads.end()) {
+      load->drawn = true;
+    } else if (std::none_of(to_draw.begin(), to_draw.end(), of_page)) {
+      to_draw.push_back({index, first});
     }
     return nullptr;
   }
@@ -128,15 +138,21 @@ bool PageStore::wanted(std::size_t page) const {
   return catalog.pages()[page].wanted_until_scene >= catalog.scene();
 }
 
+bool PageStore::under_way(std::size_t page, Part part) const {
+  return std::any_of(loads.begin(), loads.end(),
+                     [=](const Load& load) { return load.page == page && load.part == part; });
+}
+
 std::vector<PageStore::Load>::iterator PageStore::load_of(std::size_t page) {
   return std::find_if(loads.begin(), loads.end(),
-                      [page](const Load& load) { return load.page == page && !load.coarse; });
+                      [page](const Load& load) { return load.page == page && load.part == Part::page; });
 }
 
 void PageStore::advance_loads() {
-  // A page fetched ahead that is no longer wanted is dropped; one that a drawing asked for is kept on.
+  // A page fetched ahead that is no longer wanted is dropped, as are the smaller levels of a page that has
+  // gone; what a drawing asked for is kept on.
   std::erase_if(loads, [this](const Load& load) {
-    return load.coarse ? !slots[load.page].texture : !load.drawn && !wanted(load.page);
+    return !load.drawn && (load.part == Part::coarse ? !slots[load.page].texture : !wanted(load.page));
   });
   int strips = in_background ? strips_per_frame : 1;
   for (bool progress = true; progress && strips > 0;) {
@@ -150,7 +166,7 @@ void PageStore::advance_loads() {
       ++load;
       continue;
     }
-    if (load->coarse) {
+    if (load->part == Part::coarse && load->load->made() == PageLoad::Levels::coarse) {
       finish_coarse(load->page, *load->load);
     } else {
       finish(load->page, *load->load);
@@ -161,65 +177,115 @@ void PageStore::advance_loads() {
 
 void PageStore::start_loads() {
   const std::size_t most = in_background ? parallel_loads : 1;
-  std::erase_if(to_draw, [this](std::size_t page) { return slots[page].texture || slots[page].unreadable; });
+  std::erase_if(to_draw, [this](const Waiting& waiting) {
+    return slots[waiting.page].texture || slots[waiting.page].unreadable;
+  });
   while (loads.size() < most && !to_draw.empty()) {
     make_room();
-    const std::size_t page = to_draw.front();
+    const Waiting next = to_draw.front();
     to_draw.erase(to_draw.begin());
+    // A page drawn small first comes in with its smaller levels alone, if it has them apart.
+    const bool smaller = in_background && next.first == GlTexture::Detail::smaller;
     loads.push_back(
-        {page, std::make_unique<PageLoad>(catalog.pages()[page], fine_levels(in_background)), true});
+        {next.page,
+         std::make_unique<PageLoad>(catalog.pages()[next.page],
+                                    smaller ? PageLoad::Levels::coarse : fine_levels(in_background)),
+         true, smaller ? Part::coarse : Part::page});
   }
   for (std::size_t page = 0; page < slots.size() && loads.size() < most; ++page) {
     const TexturePage& source = catalog.pages()[page];
     if (!wanted(page) || slots[page].texture || slots[page].unreadable || source.picture ||
-        load_of(page) != loads.end())
+        std::any_of(loads.begin(), loads.end(), [page](const Load& load) { return load.page == page; }))
       continue;
     make_room();
     loads.push_back({page, std::make_unique<PageLoad>(source, fine_levels(in_background)), false});
   }
 }
 
-void PageStore::start_coarse_loads() {
+// Fetches the detail that the last frame's drawings needed and a page lacks, and lets go of one that they
+// have long done without.
+void PageStore::follow_drawings() {
   const std::size_t most = in_background ? parallel_loads : 1;
-  for (std::size_t page = 0; page < slots.size() && loads.size() < most; ++page) {
+  const int scene = catalog.scene();
+  bool freed = false;
+  for (std::size_t page = 0; page < slots.size(); ++page) {
     Slot& slot = slots[page];
-    if (!slot.texture || slot.coarse || slot.texture->mip_levels() > 1) continue;
-    slot.drawn_small = slot.drawn_small || slot.texture->coarser_asked();
-    const auto under_way = [page](const Load& load) { return load.page == page && load.coarse; };
-    if (!slot.drawn_small || slot.without_coarse || !PageLoad::can_split(slot.texture->size()) ||
-        std::any_of(loads.begin(), loads.end(), under_way))
+    if (!slot.texture || slot.texture->mip_levels() > 1) continue;
+    const bool without_finest = slot.texture->mip_levels() == 0;
+    const bool finest_drawn = slot.finest_wanted_in == frame - 1;
+    const bool smaller_drawn = slot.smaller_wanted_in == frame - 1;
+    const auto fetch = [&](Part part, PageLoad::Levels levels) {
+      if (loads.size() >= most || under_way(page, part)) return;
+      if (slot.let_go_in_scene == scene) slot.kept_in_scene = scene;
+      if (part == Part::page) make_room();
+      loads.push_back(
+          {page, std::make_unique<PageLoad>(catalog.pages()[page], levels), part == Part::page, part});
+    };
+    if (finest_drawn && without_finest) fetch(Part::page, PageLoad::Levels::finest);
+    if (smaller_drawn && !slot.coarse && !slot.without_coarse && PageLoad::can_split(slot.texture->size()))
+      fetch(Part::coarse, PageLoad::Levels::coarse);
+
+    if (without_finest || !slot.coarse || slot.kept_in_scene == scene) continue;
+    if (smaller_drawn && frame - slot.finest_wanted_in > unneeded_detail_frames) {
+      let_go_of_finest(slot);
+    } else if (finest_drawn && frame - slot.smaller_wanted_in > unneeded_detail_frames) {
+      slot.texture->set_coarser(nullptr);
+      slot.coarse.reset();
+    } else {
       continue;
-    loads.push_back(
-        {page, std::make_unique<PageLoad>(catalog.pages()[page], PageLoad::Levels::coarse), true, true});
+    }
+    slot.let_go_in_scene = scene;
+    freed = true;
   }
+  if (freed) return_freed_memory();
 }
 
 void PageStore::finish(std::size_t page, PageLoad& load) {
   Slot& slot = slots[page];
-  const bool drawn_small = slot.drawn_small;
-  const bool without_coarse = slot.without_coarse;
-  slot = {.texture = load.finish(),
-          .picture = catalog.pages()[page].picture,
-          .drawn_small = drawn_small,
-          .without_coarse = without_coarse,
-          .used_in_frame = frame,
-          .used_in_scene = catalog.scene()};
+  slot.texture = load.finish();
+  slot.picture = catalog.pages()[page].picture;
   slot.unreadable = !slot.texture;
+  slot.used_in_frame = frame;
+  slot.used_in_scene = catalog.scene();
+  if (!slot.texture || slot.texture->mip_levels() > 1) {
+    slot.coarse.reset();
+  } else if (slot.coarse) {
+    slot.texture->set_coarser(slot.coarse.get());
+  }
   if (slot.unreadable) log_warning("[gfx] cannot read {}", catalog.pages()[page].file);
   return_freed_memory();
 }
 
 void PageStore::finish_coarse(std::size_t page, PageLoad& load) {
   Slot& slot = slots[page];
-  slot.coarse = load.finish();
+  std::unique_ptr<GlTexture> coarse = load.finish();
+  if (!slot.texture) {  // the page's first load: without them there is nothing of it to draw
+    if (!coarse) return finish(page, load);
+    slot.texture = std::make_unique<GlTexture>(load.page_size(), GlTexture::Format::color, 0);
+    slot.texture->opacity() = std::move(coarse->opacity());
+    slot.picture = catalog.pages()[page].picture;
+    slot.used_in_frame = frame;
+    slot.used_in_scene = catalog.scene();
+  } else if (slot.texture->mip_levels() > 1) {
+    return;  // it came in whole meanwhile
+  }
   // Without them the page goes on with its finest level, and is not asked for them again.
-  if (slot.coarse) {
+  if (coarse) {
+    slot.coarse = std::move(coarse);
     slot.texture->set_coarser(slot.coarse.get());
   } else {
     slot.without_coarse = true;
     log_warning("[gfx] cannot read the smaller levels of {}", catalog.pages()[page].file);
   }
   return_freed_memory();
+}
+
+// It stands for the page by its size and opacity while its smaller levels are drawn.
+void PageStore::let_go_of_finest(Slot& slot) {
+  auto levels_apart = std::make_unique<GlTexture>(slot.texture->size(), GlTexture::Format::color, 0);
+  levels_apart->opacity() = slot.texture->opacity();
+  levels_apart->set_coarser(slot.coarse.get());
+  slot.texture = std::move(levels_apart);
 }
 
 void PageStore::release(Slot& slot) {

@@ -25,6 +25,7 @@ GLenum color_layout() {
 
 GlTexture::GlTexture(PixelSize size, Format format, int mip_levels)
     : extent(size), levels(mip_levels), layout(format == Format::color ? color_layout() : GL_RED) {
+  if (mip_levels < 1) return;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   // The pipeline's samplers do the filtering; this only tells the driver which levels to make room for.
@@ -44,7 +45,7 @@ GlTexture::GlTexture(PixelSize size, Format format, int mip_levels)
 }
 
 GlTexture::~GlTexture() {
-  glDeleteTextures(1, &name);
+  if (name != 0) glDeleteTextures(1, &name);
 }
 
 std::size_t GlTexture::bytes() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "engine/color.hpp"
 #include "engine/geometry.hpp"
@@ -15,6 +16,7 @@ class GlTexture {
  public:
   enum class Format { color, coverage };  // coverage is a byte a pixel, and reads as white of that opacity
 
+  // With no mip level it holds no pixels, and stands for a picture whose levels are all in `coarser()`.
   explicit GlTexture(PixelSize size, Format format = Format::color, int mip_levels = 1);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
@@ -34,11 +36,19 @@ class GlTexture {
   TexelOpacity& opacity() { return seen; }
 
   // A texture of a single level may have its smaller levels apart, in a texture half as wide and high, made
-  // only once something is drawn small enough to need them. Until then it asks for them and makes do.
+  // only once something is drawn small enough to need them; and one of no level at all holds only the size
+  // and opacity of a picture whose smaller levels are all that is drawn of it. Drawings tell which of the two
+  // they needed, and make do with the other until it is there.
   const GlTexture* coarser() const { return smaller; }
   void set_coarser(const GlTexture* levels_below) { smaller = levels_below; }
-  void ask_for_coarser() const { coarser_wanted = true; }
-  bool coarser_asked() const { return coarser_wanted; }
+  enum class Detail { finest, smaller };
+  void want(Detail detail) const { (detail == Detail::finest ? finest_wanted : smaller_wanted) = true; }
+  struct Wants {
+    bool finest = false;
+    bool smaller = false;
+  };
+  // What the drawings since the last call needed.
+  Wants take_wants() { return {std::exchange(finest_wanted, false), std::exchange(smaller_wanted, false)}; }
 
  private:
   unsigned name = 0;
@@ -47,7 +57,9 @@ class GlTexture {
   int levels = 1;
   unsigned layout;  // GL's name for the order of channels
   const GlTexture* smaller = nullptr;
-  mutable bool coarser_wanted = false;  // drawing is const, but may find that it needs the levels below
+  // Drawing is const, but may find which levels it needs.
+  mutable bool finest_wanted = false;
+  mutable bool smaller_wanted = false;
 };
 
 // A texture that can be drawn into.
