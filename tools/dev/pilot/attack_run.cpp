@@ -152,13 +152,23 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double range = distance(jet.position, aim);
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
-  // A fighter that falls close ahead leaves its blast where the jet is about to fly: the jet holds its fire
-  // and leaves the fighter's line, to meet it again from further off.
+  // A fighter that falls close ahead leaves its blast where the jet is about to fly. A jet as fast as its
+  // rocket would follow it into that blast, so it fires and at once turns off the line, out of the fighter's
+  // gun too, until the rocket has arrived; where even that would not take it clear, it holds its fire and
+  // leaves the line, to meet the fighter again from further off.
+  bool breaks_after_shot = false;
   if (in_the_air && strike.weapon->delivery == Delivery::aimed) {
+    if (breaking_off > 0) {
+      --breaking_off;
+      return off_the_line(jet, foe);
+    }
     const double frames = flight_of(*strike.weapon, survey, jet.speed()).frames_to(range);
     if (distance(aim, jet.position + jet.velocity() * frames) < blast_clearance) {
-      diving = false;
-      return off_the_line(jet, foe);
+      breaks_after_shot = distance(aim, broken_off(jet, foe, frames)) >= blast_clearance;
+      if (!breaks_after_shot) {
+        diving = false;
+        return off_the_line(jet, foe);
+      }
     }
   }
   const bool in_range = range < firing_range(jet, foe) + (diving ? range_kept : 0) &&
@@ -168,7 +178,11 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   if (!diving) return std::nullopt;
   // The nose turns before the weapon fires.
   if (std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate()) {
+    const int fired = rounds_fired;
     pull_trigger();
+    if (breaks_after_shot && rounds_fired > fired) {
+      breaking_off = static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
+    }
     // One that comes down its gun line gets shot after shot until it is down or past.
     if (strike.rounds == 0 && comes_head_on(jet, foe)) strike.rounds = 1;
   }
@@ -184,6 +198,18 @@ double AttackRun::off_the_line(const PlayerAircraft& jet, const Foe& foe) const 
   const Airmanship airmanship{jet, survey};
   const double sooner = turn(left) < turn(right) ? left : right;
   return airmanship.is_clear(sooner) ? sooner : airmanship.kept_clear(sooner == left ? right : left);
+}
+
+// Where the jet is after `frames`, if it turns off the line to `foe` at once.
+Vec2 AttackRun::broken_off(const PlayerAircraft& jet, const Foe& foe, double frames) const {
+  const double away = off_the_line(jet, foe);
+  Vec2 at = jet.position;
+  double course = jet.heading();
+  for (int frame = 0; frame < frames; ++frame) {
+    course = angle_rotate(course, away, jet.turn_rate());
+    at += polar(jet.speed(), course);
+  }
+  return at;
 }
 
 void AttackRun::release_bomb(const PlayerAircraft& jet, const Foe& foe) {
