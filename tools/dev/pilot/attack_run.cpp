@@ -152,19 +152,17 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double range = distance(jet.position, aim);
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
-  // A fighter that falls close ahead leaves its blast where the jet is about to fly. A jet as fast as its
-  // rocket would follow it into that blast, so it fires and at once turns off the line, out of the fighter's
-  // gun too, until the rocket has arrived; where even that would not take it clear, it holds its fire and
-  // leaves the line, to meet the fighter again from further off.
+  // A fighter that falls close ahead leaves its blast where the jet is about to fly: the jet holds its fire
+  // and leaves the fighter's line, to meet it again from further off. But a jet as fast as its rocket would
+  // follow it into that blast from any range, so one that the fighter cannot run down fires where turning
+  // off the line at once takes it clear, and turns off it.
   bool breaks_after_shot = false;
   if (in_the_air && strike.weapon->delivery == Delivery::aimed) {
-    if (breaking_off > 0) {
-      --breaking_off;
-      return off_the_line(jet, foe);
-    }
     const double frames = flight_of(*strike.weapon, survey, jet.speed()).frames_to(range);
+    if (breaking_off > 0) --breaking_off;
     if (distance(aim, jet.position + jet.velocity() * frames) < blast_clearance) {
-      breaks_after_shot = distance(aim, broken_off(jet, foe, frames)) >= blast_clearance;
+      breaks_after_shot = breaking_off == 0 && jet.speed() >= length(foe.velocity) &&
+                          distance(aim, broken_off(jet, foe, frames)) >= blast_clearance;
       if (!breaks_after_shot) {
         diving = false;
         return off_the_line(jet, foe);
