@@ -35,6 +35,7 @@ class AttackRun {
   bool comes_head_on(const PlayerAircraft& jet, const Foe& foe) const;
   double off_the_line(const PlayerAircraft& jet, const Foe& foe) const;
   Vec2 broken_off(const PlayerAircraft& jet, const Foe& foe, double frames) const;
+  bool follows_own_rocket(const PlayerAircraft& jet, const Foe& foe) const;
   void pull_trigger();
 
   Strike strike;

@@ -277,28 +277,20 @@ std::optional<double> way_out(const PlayerAircraft& jet, const Survey& survey) {
   return best->hold > 0 ? jet.heading() : best->heading;
 }
 
-// The first to arrive of those that `counts`, which need not be the first of all.
-const IncomingMissile* first_arriving(const Survey& survey, bool (*counts)(const IncomingMissile&)) {
+// The first to arrive of those that a manoeuvre fools, which need not be the first of all.
+const IncomingMissile* first_evadable(const Survey& survey) {
   const IncomingMissile* first = nullptr;
   for (const IncomingMissile& missile : survey.missiles()) {
-    if (counts(missile) && (!first || missile.frames_away < first->frames_away)) first = &missile;
+    if (missile.evadable && (!first || missile.frames_away < first->frames_away)) first = &missile;
   }
   return first;
-}
-
-// A manoeuvre fools some; flares draw off all but a rocket launched straight up.
-bool is_evadable(const IncomingMissile& missile) {
-  return missile.evadable;
-}
-bool is_lured(const IncomingMissile& missile) {
-  return !missile.vertical;
 }
 
 }  // namespace
 
 std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey& survey) {
   const std::optional<IncomingMissile>& missile = survey.incoming();
-  const IncomingMissile* evadable = first_arriving(survey, is_evadable);
+  const IncomingMissile* evadable = first_evadable(survey);
   ++since_lever_moved;
   ++since_flares;
   since_manoeuvre = jet.evade_on() ? 0 : since_manoeuvre + 1;
@@ -321,9 +313,8 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   // Within `break_range` it breaks away from a missile however slowly that closes, for one may yet swing in.
   const bool near = missile && missile->range < break_range;
   if (since_lever_moved <= manoeuvre_onset) return std::nullopt;
-  // Flares are kept for what they draw off.
-  const bool flares_wanted = comes_within(first_arriving(survey, is_lured), flare_warning, flare_range) ||
-                             comes_within(evadable, flare_warning, flare_range);
+  const bool flares_wanted =
+      arrives_within(flare_warning, flare_range) || comes_within(evadable, flare_warning, flare_range);
   if (since_flares > flare_burn && flares_wanted && hands.tap(CockpitButton::flare)) {
     since_flares = 0;
   }
