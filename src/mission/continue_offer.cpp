@@ -50,7 +50,7 @@ class ContinueOffer final : public Overlay {
     world.destroy_all(Kind::particl_clud);
     if (in_operation(game)) {
       log_info("[viseo_obj] manage_level exists -> straight to game over");
-      give_up();
+      give_up("a story operation");
       return;
     }
     world.destroy_all(Kind::game_over_plan);
@@ -70,7 +70,7 @@ class ContinueOffer final : public Overlay {
     advance();
     if (video.on_screen()) return;
     if (video.ready() || age > loading_frames) awaits_video = false;
-    if (--frames_left == 0) return give_up();
+    if (--frames_left == 0) return give_up("the countdown ran out");
     read_buttons();
   }
 
@@ -79,23 +79,32 @@ class ContinueOffer final : public Overlay {
     if (!can_pay() && online && !video.ready() && ++frames_waited < grace_frames) return;
     log_info("[viseo_obj] net={} ad={} coin1={} can_coin={}", online, video.ready(),
              game.state<Wallet>().coin1, can_pay());
-    if (!can_pay() && !video.ready()) return give_up();
+    if (!can_pay() && !video.ready()) return give_up("neither coins nor a video");
     awaits_video = online && !video.ready();
     places = continue_offer_layout(online, can_pay());
     age = -1;  // this step, the first on show, counts as 0
   }
 
   void act(OverlayAction action) override {
-    if (action == OverlayAction::skip) return give_up();
+    if (action == OverlayAction::skip) return give_up("declined");
     if (action == OverlayAction::video) {
-      if (!awaits_video) video.show();
+      if (awaits_video) return log_info("[viseo_obj] video tapped while it loads");
+      video.show();
     } else if (pay_for_revival(game, continue_price)) {
+      log_info("[viseo_obj] continued for {} coins", continue_price);
       continue_battle(game, flares_left);
       backup_push(game);
     }
   }
 
-  void give_up() {
+  void continue_by_video() {
+    log_info("[viseo_obj] continued for a video");
+    continue_battle(game, flares_left);
+  }
+
+  // `why` goes to the log.
+  void give_up(const char* why) {
+    log_info("[viseo_obj] no continue: {}", why);
     close_continue_offer(game);
     world.ensure(Kind::game_over_plan, position);
   }
@@ -146,7 +155,7 @@ class ContinueOffer final : public Overlay {
 
   const int flares_left = game.state<Loadout>().number_flar;
   Suspension suspension{*this};
-  OfferVideo video{*this, [this] { continue_battle(game, flares_left); }};
+  OfferVideo video{*this, [this] { continue_by_video(); }};
   int frames_waited = 0;
   int frames_left = countdown_frames;
   bool awaits_video = false;  // its button says "loading", and ignores taps

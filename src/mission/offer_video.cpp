@@ -1,6 +1,7 @@
 #include "mission/offer_video.hpp"
 
 #include "engine/game.hpp"
+#include "engine/log.hpp"
 #include "engine/platform/device.hpp"
 #include "mission/revival.hpp"
 #include "online/adverts/adverts.hpp"
@@ -45,9 +46,10 @@ void OfferVideo::request() {
 
 void OfferVideo::show() {
   if (!ready()) {
-    stage = Stage::failed;
+    fail("it was not ready");
     return;
   }
+  log_info("[viseo_obj] video shown");
   stage = Stage::shown;
   opening_guard.start(opening_limit);
   adverts.show(first_video);
@@ -61,7 +63,13 @@ void OfferVideo::hear(const AdEvent& event) {
   if (event.news == AdNews::rewarded) return reward();
   if (!on_screen() || event.news == AdNews::loaded) return;
   opening_guard.cancel();
-  if (event.news != AdNews::opened) stage = Stage::failed;
+  if (event.news != AdNews::opened)
+    fail(event.news == AdNews::closed ? "it closed before its end" : "it could not be shown");
+}
+
+void OfferVideo::fail(const char* why) {
+  log_info("[viseo_obj] video lost: {}", why);
+  stage = Stage::failed;
 }
 
 }  // namespace parvaz

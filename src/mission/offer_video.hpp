@@ -30,6 +30,8 @@ class OfferVideo {
 
   void request();
   void hear(const AdEvent& event);
+  // `why` goes to the log.
+  void fail(const char* why);
 
   Instance& owner;
   Adverts& adverts;
@@ -37,7 +39,7 @@ class OfferVideo {
   Stage stage = Stage::wanted;
   int requests = 0;
   int frames_to_request = 0;
-  Timer opening_guard{owner, [this] { stage = Stage::failed; }};
+  Timer opening_guard{owner, [this] { fail("it never opened"); }};
 };
 
 }  // namespace parvaz

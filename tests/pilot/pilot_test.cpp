@@ -14,8 +14,10 @@
 #include "engine/storage/save_store.hpp"
 #include "engine/world/registry.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
+#include "flight/displays/status_display.hpp"
 #include "ground/fire/shots.hpp"
 #include "weapons/effects/blast.hpp"
+#include "weapons/enemy_missiles/missile_site.hpp"
 
 namespace parvaz {
 namespace {
@@ -175,6 +177,91 @@ TEST_F(PilotTest, FliesFarToATakenTargetOnceItsLastGuardIsDown) {
     EXPECT_TRUE(fly_battle(driver, {.most_frames = 6000}).won) << fuel;
     EXPECT_EQ(battle.number_tikup, 0) << fuel;
   }
+}
+
+// The reactor goes up in a blast zone eight times a bomb's: the jet strikes it from above that zone and is
+// not hurt when it goes.
+TEST_F(PilotTest, KeepsAboveTheWideBlastOfAReactor) {
+  driver.open(Room::proving_ground);
+  spawn(Kind::oserak_raktor, {6000, 1430});
+  PilotSeat seat;
+  std::optional<double> first, lowest;
+  BattleReport report;
+  for (int piece = 0; piece < 600 && !report.won; ++piece) {
+    report = seat.fly(driver, {.most_frames = 5});
+    const PlayerAircraft* jet = player_jet(world);
+    if (!jet || battle.tekup != FlightState::airborne) continue;
+    first = first.value_or(jet->joon);
+    lowest = std::min(lowest.value_or(jet->joon), jet->joon);
+  }
+  EXPECT_TRUE(report.won);
+  EXPECT_EQ(world.count(Kind::oserak_raktor), 0);
+  EXPECT_EQ(lowest, first);
+}
+
+// A site's missile is no danger while it rests on its rail, and is met with flares once it flies: it goes
+// for the nearest flare in the room.
+TEST_F(PilotTest, MeetsASiteMissileWithFlaresOnceItFlies) {
+  stock(WeaponKey::flare) = 4;
+  CarefulPilot pilot{game};
+  PlayerAircraft* jet = airborne_at(pilot, {3000, 800});
+  ASSERT_TRUE(jet);
+  auto& site = spawn<MissileSite>(Kind::s2_obj, {jet->position.x - 500, 1380});
+  step();
+  Survey survey{game};
+  survey.look(*jet);
+  EXPECT_TRUE(survey.missiles().empty());
+  site.clear_to_launch();
+  for (int frame = 0; frame < 300 && player_jet(world); ++frame, step()) pilot.think();
+  EXPECT_TRUE(player_jet(world));
+  EXPECT_LT(game.state<Loadout>().number_flar, 4);
+}
+
+// Once the screen counts an alert, the radar that the jet kept under no longer sets its ceiling.
+TEST_F(PilotTest, ForgetsTheRadarOnceAnAlertIsCounted) {
+  CarefulPilot pilot{game};
+  PlayerAircraft* jet = airborne_at(pilot, {3000, 800});
+  auto* display = world.first<StatusDisplay>(Kind::contrul_puy);
+  ASSERT_TRUE(jet && display);
+  Survey survey{game};
+  survey.mind_radar(true);
+  display->mode.red_h = true;
+  survey.look(*jet);
+  EXPECT_GT(survey.ceiling(), jet->position.y);
+  display->mode.red_h = false;
+  display->mode.alarm_show = true;
+  survey.look(*jet);
+  EXPECT_LT(survey.ceiling(), jet->position.y);
+}
+
+// With nothing left to strike, the jet flies home high, beyond the reach of what it may not have seen fire,
+// and comes down along the glide slope to land: here over the reactor raid's desert once the alert is up,
+// where the missile sites reach a jet at 1,000 pixels.
+TEST_F(PilotTest, FliesHomeHighAndComesDownAlongTheGlideSlope) {
+  driver.open(Room::benhaet_room_h3);
+  PilotSeat seat;
+  seat.fly(driver, {.most_frames = 300});
+  for (const Kind kind : {Kind::eroshin, Kind::object185, Kind::oserak_raktor, Kind::raket_andaz_small_obj}) {
+    for (Instance& target : world.each(kind)) target.destroy();
+  }
+  step();
+  ASSERT_EQ(battle.no_anim, 0);
+  PlayerAircraft* jet = player_jet(world);
+  ASSERT_TRUE(jet);
+  jet->position = {14000, 1300};
+  world.first<StatusDisplay>(Kind::contrul_puy)->mode.alarm_show = true;  // the alert is up: no more hiding
+  std::optional<double> lowest;                                           // far from the airfield
+  BattleReport report;
+  for (int piece = 0; piece < 1000 && !report.won; ++piece) {
+    battle.sokht = 100;
+    report = seat.fly(driver, {.most_frames = 5});
+    jet = player_jet(world);
+    if (jet && jet->position.x > 20000 && jet->position.x < 24000)
+      lowest = std::max(lowest.value_or(jet->position.y), jet->position.y);
+  }
+  EXPECT_TRUE(report.won);
+  ASSERT_TRUE(lowest);
+  EXPECT_LT(*lowest, 900);
 }
 
 // The drone flies into the jet, which cannot take the blow: the pilot passes above or below it, and lives

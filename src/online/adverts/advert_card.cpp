@@ -4,6 +4,7 @@
 #include "core/ui/bars.hpp"
 #include "core/ui/pictures.hpp"
 #include "engine/game.hpp"
+#include "engine/log.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/world/world.hpp"
 #include "online/adverts/adverts.hpp"
@@ -12,6 +13,9 @@ namespace parvaz {
 namespace {
 
 constexpr int video_frames = 5 * frames_per_second;
+// It cannot be closed before it has come in: a key or click that was under way as it opened is no wish to
+// skip it, and would end it unseen.
+constexpr int deaf_frames = 24;
 constexpr double ring_radius = 52;
 
 const Label title{"تبلیغ"};
@@ -34,6 +38,7 @@ struct CardLayout {
 AdvertCard::AdvertCard(const Spawn& spawn, AdSlot shown)
     : Instance(spawn), slot(shown), popup(game.input), frames_left(video_frames) {
   depth = -200'000;
+  log_info("[adverts] card shown");
   popup.open();
   world.hold(*this);
   game.audio.pause_all();
@@ -48,7 +53,9 @@ void AdvertCard::on_step() {
   popup.step();
   const Rect close_target[]{CardLayout{game.screen.gui_bounds()}.close_box};
   const Touch touch = popup.touch();
-  if (close_press.step(touch, box_at(close_target, touch.position, 16)) || popup.back_pressed()) {
+  const bool closing =
+      close_press.step(touch, box_at(close_target, touch.position, 16)) || popup.back_pressed();
+  if (closing && video_frames - frames_left >= deaf_frames) {
     destroy();
     play_click_sfx(game);
   } else if (--frames_left == 0) {
@@ -58,6 +65,7 @@ void AdvertCard::on_step() {
 }
 
 void AdvertCard::on_clean_up() {
+  log_info("[adverts] card closed {}", frames_left == 0 ? "with its reward" : "early");
   popup.close();
   game.audio.resume_all();
   report(AdNews::closed);

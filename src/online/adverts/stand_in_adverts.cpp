@@ -2,6 +2,7 @@
 
 #include "core/kinds.hpp"
 #include "engine/game.hpp"
+#include "engine/log.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/world/world.hpp"
 #include "online/adverts/advert_card.hpp"
@@ -28,6 +29,8 @@ void StandInAdverts::show(AdSlot slot) {
   if (available && !game.world.exists(Kind::advert_card)) {
     game.world.create<AdvertCard>(Kind::advert_card, {}, slot);
   } else {
+    if (slot.format == AdFormat::video)
+      log_info("[adverts] no card: {}", available ? "one is up" : "none was loaded");
     answer(slot, AdNews::show_failed);
   }
 }

@@ -166,7 +166,7 @@ constexpr FoeRow rows[]{
     {.kind = Kind::obj_tran11049, .role = bystander, .finished_below = 0,
      .frailty = {.rocket = 20 + rocket_blast, .zone = 10}},
     {.kind = Kind::oserak_raktor, .finished_below = 1, .frailty = {.rocket = rocket_blast, .zone = 10},
-     .zones_left = 1, .solid = true},
+     .zones_left = 1, .end_blast = 400, .solid = true},
     // Only the convoy's own rocket brings the challenge fighter down; it is what the cockpit fires there. The
     // guided missile that the cockpit launches there passes through it.
     {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20, .frailty = {.rocket = fatal},

@@ -34,6 +34,9 @@ struct FoeRow {
   Frailty frailty;
   std::optional<int> wreck_frame;  // if it has one, only that picture tells that it is finished
   int zones_left = 0;              // blast zones that its end leaves
+  // Half the width of the blast zone that its end leaves, where that is far wider than a bomb's: the jet
+  // keeps out of the square about it, which would hurt it more than its guns.
+  double end_blast = 0;  // pixels
 
   double reach = 0;             // of its weapons, in pixels
   double helicopter_reach = 0;  // of a gun that rides on it and fires at a helicopter alone

@@ -21,7 +21,8 @@ constexpr double helicopter_climb_frames = 300;  // off the pad and up beyond th
 constexpr double approach_length = 700;
 constexpr double shortest_approach = 150;
 constexpr double glide_slope = 0.25;
-constexpr double homeward_height = 400;  // above the gate
+constexpr double homeward_height = 400;  // above the gate, at the least
+constexpr double below_ceiling = 150;
 
 // Refuelling. Percent, frames and pixels.
 constexpr double top_up_below = 88;
@@ -135,7 +136,9 @@ bool Pilot::hand_over_due(const PlayerAircraft& jet) const {
   return false;
 }
 
-// Without an airfield it can only stay in the air.
+// Without an airfield it can only stay in the air. Far from the gate it flies home high, beyond the reach of
+// what it has not seen fire yet, and comes down along the glide slope; but not for a helicopter that waits to
+// take over, whose time was reckoned on the shorter way.
 double Pilot::go_home(const PlayerAircraft& jet) {
   const Vec2 gate = survey.gate().value_or(Vec2{survey.width() / 2, survey.ceiling() + homeward_height});
   const double to_go = gate.x - jet.position.x;
@@ -143,7 +146,10 @@ double Pilot::go_home(const PlayerAircraft& jet) {
   if (to_go > approach_length) going_round = false;
   if (jet.land_button() == LandButton::land && to_go < approach_length) hands.tap_land();
   if (going_round) return travel(jet, Way::west, gate.y - homeward_height);
-  return travel(jet, Way::east, gate.y - std::min(homeward_height, to_go * glide_slope));
+  const bool hands_over = game.world.exists(Kind::hilecopter_obj) && !battle_state(game).hilecopter_truee;
+  const double highest =
+      hands_over ? homeward_height : std::max(homeward_height, gate.y - survey.ceiling() - below_ceiling);
+  return travel(jet, Way::east, gate.y - std::min(highest, to_go * glide_slope));
 }
 
 }  // namespace parvaz

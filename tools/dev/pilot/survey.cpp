@@ -30,7 +30,8 @@ constexpr double reach_margin = 160;  // reaches are measured between boxes, not
 
 constexpr Kind enemy_missiles[]{
     Kind::character_ract_obj, Kind::tank_raket2_ter_obj, Kind::zed_have_obj, Kind::pantrs_miss1,
-    Kind::roct_air,           Kind::roct_air_n,          Kind::havak_miss,   Kind::character_ract_obj1};
+    Kind::roct_air,           Kind::roct_air_n,          Kind::havak_miss,   Kind::character_ract_obj1,
+    Kind::s2_misil_obj,       Kind::s6_misil_obj1};
 
 const FoeRow* row_of(const Instance& instance) {
   for (const FoeRow& row : foe_rows()) {
@@ -97,6 +98,14 @@ void Survey::learn_land() {
   if (game.world.exists(Kind::fllowe_mouse1101)) {
     for (double& top : skyline) top = std::min(top, banded_camera_crash_from);
   }
+  // Where a target's end leaves a wide blast, the top of that blast is land to the jet.
+  for (const Foe& foe : seen) {
+    const double reach = foe.row->end_blast;
+    for (std::size_t column = column_of(foe.position.x - reach);
+         reach > 0 && column <= column_of(foe.position.x + reach); ++column) {
+      skyline[column] = std::min(skyline[column], foe.position.y - reach);
+    }
+  }
   for (const Foe& foe : seen) {
     if (!foe.row->solid) continue;
     for (std::size_t column = column_of(foe.box.left); column <= column_of(foe.box.right); ++column) {
@@ -162,6 +171,8 @@ void Survey::watch_altimeter(const Instance& jet) {
   constexpr double under_the_radar = 60;  // pixels
   const auto* display = game.world.first<StatusDisplay>(Kind::contrul_puy);
   if (display && display->mode.red_h) radar_floor = std::max(radar_floor, jet.position.y + under_the_radar);
+  // Once the screen counts an alert the enemy knows that the jet is there, and the radar no longer matters.
+  alerted = alerted || (display && display->mode.alarm_show);
 }
 
 void Survey::look_for_tanker() {
@@ -236,7 +247,8 @@ void Survey::watch_for_missiles(const Instance& jet) {
   for (const Kind kind : enemy_missiles) {
     for (const Instance& shot : game.world.each(kind)) {
       const auto* evadable = dynamic_cast<const Evadable*>(&shot);
-      if (evadable && evadable->fooled) continue;
+      // One that still rests on its launcher is not yet after the jet.
+      if ((evadable && evadable->fooled) || shot.velocity() == Vec2{}) continue;
       const Vec2 to_jet = jet.position - shot.position;
       const double range = std::max(1.0, length(to_jet));
       const double closing = dot(shot.velocity() - jet.velocity(), to_jet) / range;

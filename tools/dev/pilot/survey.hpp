@@ -101,8 +101,9 @@ class Survey {
   // The y above which nothing on the ground can reach the jet at `x`.
   double out_of_reach_at(double x) const;
   // The y above which the jet loses its weapons or wakes a heavy launcher, or, while the pilot minds it, is
-  // seen by a radar: the altimeter has flashed red at that height.
-  double ceiling() const { return minding_radar ? std::max(ceiling_y, radar_floor) : ceiling_y; }
+  // seen by a radar: the altimeter has flashed red at that height. The radar counts no longer once the
+  // screen counts an alert.
+  double ceiling() const { return minding_radar && !alerted ? std::max(ceiling_y, radar_floor) : ceiling_y; }
   void mind_radar(bool on) { minding_radar = on; }
   const std::optional<TankerBoom>& tanker() const { return boom; }
   bool is_defended(Vec2 point) const { return point.y > out_of_reach_at(point.x); }
@@ -152,6 +153,7 @@ class Survey {
   double ceiling_y = 0;
   double radar_floor = 0;
   bool minding_radar = false;
+  bool alerted = false;
   std::optional<IncomingMissile> missile;
   std::vector<IncomingMissile> all_missiles;
   std::optional<IncomingRound> next_round;
