@@ -7,6 +7,7 @@
 #include "battle/carried.hpp"
 #include "battle/loadout.hpp"
 #include "battle/sortie_file.hpp"
+#include "core/jet_catalog.hpp"
 #include "core/progress.hpp"
 #include "dev/pilot/careful_pilot.hpp"
 #include "engine/storage/files.hpp"
@@ -310,6 +311,31 @@ TEST_F(PilotTest, ShootsDownAGunFighterHeadOnBeforeItsGunBears) {
   EXPECT_GT(player_jet(world)->joon, 12);
 }
 
+// The F-4M flies as fast as the convoy's fighter, and its rocket starts no faster than the jet: flying on
+// after a head-on shot, it would follow the rocket into the fighter's blast, and holding its fire, it would
+// let the fighter close to gun range. It fires, turns off the line and the fighter falls behind its rocket.
+TEST_F(PilotTest, ShootsDownAFighterAsFastAsItselfHeadOn) {
+  for (const std::size_t model : {std::size_t{0}, std::size_t{3}}) {
+    const JetConfig& config = jet_get_catalog()[model];
+    Fleet& fleet = game.state<Fleet>();
+    fleet.air_select = config.id;
+    fleet[config].owned = true;
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
+    ASSERT_TRUE(jet);
+    const double health = jet->joon;
+    Instance& fighter = spawn(Kind::mig23_obj11106);
+    fighter.position = jet->position + polar(1500, jet->heading());
+    fighter.set_motion(heading_to(fighter.position, jet->position), 14);
+    const Handle<> coming{fighter};
+    int frames = 0;
+    for (; frames < 200 && coming && player_jet(world); ++frames, step()) pilot.think();
+    EXPECT_FALSE(coming) << model;
+    ASSERT_TRUE(player_jet(world));
+    EXPECT_EQ(player_jet(world)->joon, health) << model;
+  }
+}
+
 // A fighter that falls close ahead leaves its blast where the jet is about to fly, and a blast costs the jet
 // more than a round. Met head-on too near for that, it is not shot at, and the jet leaves its line.
 TEST_F(PilotTest, HoldsFireOnAFighterThatWouldFallCloseAhead) {
@@ -372,7 +398,8 @@ TEST_F(PilotTest, LeavesTheLineOfAFightersGun) {
 
 // The convoy's launchers send up rockets that home for as long as they fly, twice as fast as the jet, until
 // they strike it or fly into the last stretch above the ground. From wherever one is launched, the jet makes
-// it pass or leads it down.
+// it pass or leads it down, and keeps its flares, which such a rocket ignores, for a missile that they draw
+// off.
 TEST_F(PilotTest, OutfliesARocketThatHomesUntilItFalls) {
   struct Launch {
     double height, beside;

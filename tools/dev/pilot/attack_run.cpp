@@ -153,12 +153,20 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
   // A fighter that falls close ahead leaves its blast where the jet is about to fly: the jet holds its fire
-  // and leaves the fighter's line, to meet it again from further off.
+  // and leaves the fighter's line, to meet it again from further off. But a jet nearly as fast as its rocket
+  // would follow it into that blast from any range, so it fires where turning off the line at once takes it
+  // clear, and turns off it.
+  bool breaks_after_shot = false;
   if (in_the_air && strike.weapon->delivery == Delivery::aimed) {
     const double frames = flight_of(*strike.weapon, survey, jet.speed()).frames_to(range);
+    if (breaking_off > 0) --breaking_off;
     if (distance(aim, jet.position + jet.velocity() * frames) < blast_clearance) {
-      diving = false;
-      return off_the_line(jet, foe);
+      breaks_after_shot = breaking_off == 0 && follows_own_rocket(jet, foe) &&
+                          distance(aim, broken_off(jet, foe, frames)) >= blast_clearance;
+      if (!breaks_after_shot) {
+        diving = false;
+        return off_the_line(jet, foe);
+      }
     }
   }
   const bool in_range = range < firing_range(jet, foe) + (diving ? range_kept : 0) &&
@@ -168,7 +176,11 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   if (!diving) return std::nullopt;
   // The nose turns before the weapon fires.
   if (std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate()) {
+    const int fired = rounds_fired;
     pull_trigger();
+    if (breaks_after_shot && rounds_fired > fired) {
+      breaking_off = static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
+    }
     // One that comes down its gun line gets shot after shot until it is down or past.
     if (strike.rounds == 0 && comes_head_on(jet, foe)) strike.rounds = 1;
   }
@@ -184,6 +196,29 @@ double AttackRun::off_the_line(const PlayerAircraft& jet, const Foe& foe) const 
   const Airmanship airmanship{jet, survey};
   const double sooner = turn(left) < turn(right) ? left : right;
   return airmanship.is_clear(sooner) ? sooner : airmanship.kept_clear(sooner == left ? right : left);
+}
+
+// Whether a rocket fired at `foe` coming head-on from as far as the jet fires would meet it within the
+// blast's clearance of the jet flying on: then holding fire until the shot is clear would never let it fire.
+bool AttackRun::follows_own_rocket(const PlayerAircraft& jet, const Foe& foe) const {
+  constexpr double range_step = 10;  // pixels
+  const ShotFlight flight = flight_of(*strike.weapon, survey, jet.speed());
+  const double farthest = foe.row->gun_line + beyond_gun_line;
+  double flown = 0;
+  while (flown + length(foe.velocity) * flight.frames_to(flown) < farthest) flown += range_step;
+  return flown - jet.speed() * flight.frames_to(flown) < blast_clearance;
+}
+
+// Where the jet is after `frames`, if it turns off the line to `foe` at once.
+Vec2 AttackRun::broken_off(const PlayerAircraft& jet, const Foe& foe, double frames) const {
+  const double away = off_the_line(jet, foe);
+  Vec2 at = jet.position;
+  double course = jet.heading();
+  for (int frame = 0; frame < frames; ++frame) {
+    course = angle_rotate(course, away, jet.turn_rate());
+    at += polar(jet.speed(), course);
+  }
+  return at;
 }
 
 void AttackRun::release_bomb(const PlayerAircraft& jet, const Foe& foe) {

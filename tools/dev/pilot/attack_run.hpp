@@ -34,6 +34,8 @@ class AttackRun {
   double firing_range(const PlayerAircraft& jet, const Foe& foe) const;
   bool comes_head_on(const PlayerAircraft& jet, const Foe& foe) const;
   double off_the_line(const PlayerAircraft& jet, const Foe& foe) const;
+  Vec2 broken_off(const PlayerAircraft& jet, const Foe& foe, double frames) const;
+  bool follows_own_rocket(const PlayerAircraft& jet, const Foe& foe) const;
   void pull_trigger();
 
   Strike strike;
@@ -44,6 +46,7 @@ class AttackRun {
   bool diving = false;
   bool dived = false;
   int rounds_fired = 0;
+  int breaking_off = 0;  // frames for which it turns off a fighter's line after a shot
 };
 
 }  // namespace parvaz
