@@ -140,5 +140,24 @@ TEST_F(Loopback, TheSoundsOfEarlierRoomsAreLetGoUnlessTheyPlayOnOrComeNext) {
   EXPECT_GT(listen(60).loudness, 0.05);
 }
 
+// A sound let go of at the change of room while its source had not yet been stopped, as when the room's end
+// stops it in the same step, is let go as soon as the source has gone; one that plays again meanwhile stays.
+TEST_F(Loopback, ASoundLetGoOfWhileItsSourceStillHoldsItGoesOnceTheSourceHasGone) {
+  audio.play(tone);
+  listen(5);
+  audio.stop(tone);
+  audio.begin_scene();
+  listen(2);
+  EXPECT_EQ(audio.sounds_decoded(), 0);
+
+  audio.play(tone);
+  listen(5);
+  audio.stop(tone);
+  audio.begin_scene();
+  audio.play(tone);
+  EXPECT_GT(listen().loudness, 0.05);
+  EXPECT_EQ(audio.sounds_decoded(), 1);
+}
+
 }  // namespace
 }  // namespace parvaz

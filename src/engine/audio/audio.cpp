@@ -226,6 +226,10 @@ int Audio::sounds_held() const {
       state->sounds, [](const auto& entry) { return entry.second.used_in_scene >= 0; }));
 }
 
+int Audio::sounds_decoded() const {
+  return state->loopback ? static_cast<int>(state->loopback->decoded_count()) : 0;
+}
+
 void Audio::update() {
   // Published first, so that even a sound shorter than a step is heard.
   if (state->speakers) state->speakers->publish(state->mix());

@@ -75,6 +75,8 @@ class Audio {
   void begin_scene();
   // The sounds decoded for this room, or playing.
   int sounds_held() const;
+  // For tests: the sounds that the loopback output's device holds decoded; 0 with the other outputs.
+  int sounds_decoded() const;
 
   // Advances by one step.
   void update();

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <list>
 #include <map>
+#include <set>
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/limiter.hpp"
@@ -190,6 +191,7 @@ struct Mixer::Output {
   // 0 for a sound that is streamed.
   ALuint buffer_of(const SoundFile& file) {
     if (file.seconds >= stream_from_seconds) return 0;
+    releasing.erase(&file);  // wanted again after all
     ALuint& buffer = buffers[&file];
     if (buffer == 0) {
       SoundDecoder decoder(file.path);
@@ -202,13 +204,24 @@ struct Mixer::Output {
     return buffer;
   }
 
-  // Keeps a buffer that a source still plays, which the device refuses to delete.
+  // A buffer that a source still plays, which the device refuses to delete, goes once that source has gone.
   void release(const SoundFile& file) {
+    if (!delete_buffer(file)) releasing.insert(&file);
+  }
+
+  // Whether nothing of the file is decoded any more.
+  bool delete_buffer(const SoundFile& file) {
     const auto decoded = buffers.find(&file);
-    if (decoded == buffers.end()) return;
+    if (decoded == buffers.end()) return true;
     alGetError();
     alDeleteBuffers(1, &decoded->second);
-    if (alGetError() == AL_NO_ERROR) buffers.erase(decoded);
+    if (alGetError() != AL_NO_ERROR) return false;
+    buffers.erase(decoded);
+    return true;
+  }
+
+  void retry_releases() {
+    std::erase_if(releasing, [this](const SoundFile* file) { return delete_buffer(*file); });
   }
 
   static constexpr Uint16 speaker_block_frames = 1024;
@@ -218,6 +231,7 @@ struct Mixer::Output {
   SDL_AudioDeviceID speakers = 0;
   Limiter limiter;
   std::map<const SoundFile*, ALuint> buffers;
+  std::set<const SoundFile*> releasing;  // let go of while a source still played them
   std::list<Channel> channels;
 };
 
@@ -237,6 +251,7 @@ void Mixer::follow(std::span<const MixedVoice> voices) {
         found != channels.end() ? *found : channels.emplace_back(voice, output->buffer_of(*voice.file));
     channel.follow(voice);
   }
+  output->retry_releases();
 }
 
 void Mixer::preload(const SoundFile& file) {
@@ -245,6 +260,10 @@ void Mixer::preload(const SoundFile& file) {
 
 void Mixer::release(const SoundFile& file) {
   if (output->make_current()) output->release(file);
+}
+
+std::size_t Mixer::decoded_count() const {
+  return output->buffers.size();
 }
 
 void Mixer::render(std::span<float> samples) {

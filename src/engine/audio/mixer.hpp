@@ -40,8 +40,10 @@ class Mixer {
   // Starts, adjusts and stops sources to match `voices`, and feeds the streams.
   void follow(std::span<const MixedVoice> voices);
   void preload(const SoundFile& file);
-  // Lets go of a decoded sound that no source plays now; a later use decodes it again.
+  // Lets go of a decoded sound, at once or as soon as no source plays it; a later use decodes it again.
   void release(const SoundFile& file);
+  // The sounds held decoded.
+  std::size_t decoded_count() const;
   // For the loopback target: interleaved stereo.
   void render(std::span<float> samples);
 
