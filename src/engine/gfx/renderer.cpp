@@ -12,7 +12,7 @@ namespace parvaz {
 namespace {
 
 // An off-screen image that has not been drawn for this many frames is released; so are all at a change of
-// room.
+// room, with the room that an earlier room's busiest frames made for their triangles.
 constexpr int cached_image_frames = 120;
 
 }  // namespace
@@ -38,8 +38,13 @@ void Renderer::begin_frame(PixelSize size, Color background) {
   for (auto& [key, image] : resources.images) ++image.unused_frames;
   std::erase_if(resources.images,
                 [](const auto& entry) { return entry.second.unused_frames > cached_image_frames; });
-  if (std::exchange(parts->scene, resources.sprites.scene()) != resources.sprites.scene())
+  if (std::exchange(parts->scene, resources.sprites.scene()) != resources.sprites.scene()) {
     resources.images.clear();
+    resources.batcher.release_working_space();
+    resources.shape_vertices = {};
+    resources.pieces = {};
+    resources.piece_indices = {};
+  }
   resources.pages.begin_frame();
   resources.painting_seconds = 0;
   resources.paintings_put_off = 0;

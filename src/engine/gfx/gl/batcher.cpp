@@ -40,6 +40,15 @@ void Batcher::add(Material material, const Rect& clip, std::span<const GlVertex>
   for (const std::uint32_t index : triangles) indices.push_back(first + index);
 }
 
+void Batcher::release_working_space() {
+  flush();
+  vertices = {};
+  indices = {};
+  indices_by_batch = {};
+  runs = {};
+  batches = {};
+}
+
 void Batcher::flush() {
   if (batches.empty()) return;
   std::uint32_t total = 0;

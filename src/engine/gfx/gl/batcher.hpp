@@ -22,6 +22,8 @@ class Batcher {
   void add(Material material, const Rect& clip, std::span<const GlVertex> corners,
            std::span<const std::uint32_t> triangles);
   void flush();
+  // Draws what is pending and gives back the room that the busiest frames so far made for their triangles.
+  void release_working_space();
 
   struct Counts {
     int draw_calls = 0;
