@@ -42,6 +42,7 @@ void Renderer::begin_frame(PixelSize size, Color background) {
     resources.images.clear();
     resources.batcher.release_working_space();
     resources.shape_vertices = {};
+    resources.picture_shape = {};
     resources.pieces = {};
     resources.piece_indices = {};
   }
