@@ -47,8 +47,8 @@ BASE_BATTLE_SECONDS = 200  # of a base battle's hundred and more, and of its clo
 DUEL_SCORE = 1500  # the duel opens at a best score of 1200
 CHANGE_MS = 100  # the longest that a frame may stand on a change of room
 # The frames that belong to a change: those that end from a little before the log tells of the new room (its
-# first picture reaches the screen about then) until its first frames have been drawn.
-CHANGE_EARLY, CHANGE_LATE = 0.1, 0.4
+# first picture reaches the screen about then) until its pages have streamed in behind the loading cover.
+CHANGE_EARLY, CHANGE_LATE = 0.1, 2.0
 MENU_NOISE_MIB = 4  # what the allocator's pages alone may add to the main menu between two visits
 
 
