@@ -556,6 +556,40 @@ TEST_F(CanvasTest, APageHoldsTheLevelsThatItsDrawingsSample) {
   renderer.reset();
 }
 
+// A page kept for every room, drawn small in one room and only large in the next, lets go of its smaller
+// levels there, and has them again when it is next drawn small.
+TEST_F(CanvasTest, APageKeptForEveryRoomLetsGoOfTheLevelsThatALaterRoomDoesWithout) {
+  const TemporaryDirectory folder;
+  SpriteCatalog striped{write_striped_page(folder, {256, 128})};
+  striped.request_group("striped", WantedFor::every_room);
+  const std::size_t finest = 256 * 128 * Image::channels;
+  const std::size_t smaller = finest * 5 / 16;
+  const auto at_scale = [](double scale) -> Drawing {
+    return [=](Canvas& canvas) { canvas.sprite(SpriteName{"stripes"}, {10, 10}, {.scale = scale}); };
+  };
+  renderer.emplace(striped, fonts);
+  renderer->load_pages_in_background(true);
+  const auto page_bytes = [this] { return renderer->statistics().page_bytes; };
+  const auto draw_until = [&](const Drawing& drawing, std::size_t bytes) {
+    for (int frames = 0; frames < 5000 && !(renderer->frame_complete() && page_bytes() == bytes); ++frames) {
+      draw(drawing);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  draw_until(at_scale(1), finest);
+  draw_until(at_scale(0.3), finest + smaller);
+  for (int frame = 0; frame < 20; ++frame) draw(frame % 2 == 0 ? at_scale(1) : at_scale(0.3));
+  EXPECT_EQ(page_bytes(), finest + smaller) << "while its room draws it at both sizes";
+
+  striped.begin_scene();
+  for (int frame = 0; frame < 200; ++frame) draw(at_scale(1));
+  EXPECT_EQ(page_bytes(), finest);
+  EXPECT_EQ(renderer->statistics().pages_kept, 1);
+  draw_until(at_scale(0.3), finest + smaller);
+  EXPECT_EQ(page_bytes(), finest + smaller);
+  renderer.reset();
+}
+
 TEST_F(CanvasTest, PagesWantedForEveryRoomOutlastTheRooms) {
   sprites.request_group("sky", WantedFor::every_room);
   for (int room = 0; room < 3; ++room) {
