@@ -26,6 +26,16 @@ TEST(ChapterProgress, EveryStarFillsTheChapter) {
   EXPECT_EQ(full.stars_collected, 687);
   EXPECT_EQ(full.max_stars, full.stars_collected);
   EXPECT_EQ(full.diff_progress, (std::array{1.0, 1.0, 1.0}));
+
+  // Stars in the slots of a difficulty that the first level does not offer, as a win there with a harder
+  // difficulty left over writes them, neither pass the total nor count the level as completed.
+  Progress odd;
+  odd.level(1).stars = {0, 3, 3};
+  const ChapterProgress shown = chapter_calc_progress(odd, 1, level_count);
+  EXPECT_EQ(shown.stars_collected, 0);
+  EXPECT_EQ(shown.levels_completed, 0);
+  progress.level(1).stars = {3, 3, 3};
+  EXPECT_EQ(chapter_calc_progress(progress, 1, level_count).stars_collected, 687);
 }
 
 class ChapterSelectTest : public GameTest {

@@ -14,14 +14,18 @@ ChapterProgress chapter_calc_progress(const Progress& progress, int first, int l
   ChapterProgress result{.total_levels = last - first + 1};
   std::array<int, difficulty_count> offered{};  // the stars that each difficulty can give
   for (int number = first; number <= last; ++number) {
+    // Only the difficulties that the level offers count: a star in another slot (a win of the first level
+    // with a harder difficulty left over from an earlier battle) is not one that the campaign gives.
     const LevelStars& stars = progress.level(number).stars;
-    result.levels_completed += stars.sum() > 0;
-    result.stars_collected += stars.sum();
-    result.max_stars += level_max_stars(number);
+    int won = 0;
     for (int row = 0; row < level_diff_count(number); ++row) {
+      won += stars.on(row + 1);
       result.diff_progress[row] += stars.on(row + 1);
       offered[row] += stars_per_difficulty;
     }
+    result.levels_completed += won > 0;
+    result.stars_collected += won;
+    result.max_stars += level_max_stars(number);
   }
   for (int row = 0; row < difficulty_count; ++row) result.diff_progress[row] /= std::max(1, offered[row]);
   return result;
