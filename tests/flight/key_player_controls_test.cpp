@@ -29,8 +29,8 @@ double difference(const Image& one, const Image& other, Vec2 gui_point, double p
   return static_cast<double>(sum) / pixels;
 }
 
-// The field shows through the stick and the weapon buttons that keys replace; the first touch brings them
-// back whole, where they were.
+// The field shows through the stick, the weapon buttons and the lever that keys replace; the first touch
+// brings them back whole, where they were.
 TEST(KeyPlayerControls, TheFieldShowsThroughUntilAFingerTouches) {
   Driver driver({.size = {1280, 720}, .offline = true});
   if (!driver.draw()) GTEST_SKIP() << "this machine cannot draw";
@@ -56,7 +56,8 @@ wait 30
     Vec2 at;
   } controls[]{{"stick knob", battle_state(game).stick_knob},
                {"gun", button_place(CockpitButton::gun, gui).centre},
-               {"rocket", button_place(CockpitButton::rocket, gui).centre}};
+               {"rocket", button_place(CockpitButton::rocket, gui).centre},
+               {"lever", lever_place(gui).point_of(1)}};
   for (const auto& [control, at] : controls) {
     EXPECT_GT(difference(by_keys, by_touch, at, pixels_per_unit), 30) << control;
   }

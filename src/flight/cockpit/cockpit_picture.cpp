@@ -48,10 +48,17 @@ void record_lever_track(Mesh& mesh) {
   }
 }
 
-void draw_handle(Canvas& canvas, Vec2 at, const ThrottleLever& lever) {
-  ui_oct(canvas, Rect::around(at, {108, 52}), 11, lever.held() ? held_yellow : Palette::amber);
-  ui_oct(canvas, Rect::around(at, {100, 44}), 9, Palette::ink.faded(0.75));
-  ui_text(canvas, std::lround(100.0 * lever.position() / lever_top_position), at, {.size = 38, .shadow = 0});
+// The reading is drawn whole for a player on keys too, as a button's count is, and outlined once the plate
+// under it lets the field show through.
+void draw_handle(Canvas& canvas, const Game& game, Vec2 at, const ThrottleLever& lever) {
+  const double opacity = keyed_control_opacity(game);
+  {
+    const auto see_through = canvas.faded(opacity);
+    ui_oct(canvas, Rect::around(at, {108, 52}), 11, lever.held() ? held_yellow : Palette::amber);
+    ui_oct(canvas, Rect::around(at, {100, 44}), 9, Palette::ink.faded(0.75));
+  }
+  ui_text(canvas, std::lround(100.0 * lever.position() / lever_top_position), at,
+          {.size = 38, .shadow = 0, .outline = opacity < 1 ? 1.5 : 0, .outline_color = Palette::ink});
 }
 
 void draw_lever_hint(Canvas& canvas, Vec2 handle, double pulse) {
@@ -129,14 +136,17 @@ void CockpitPicture::draw_lever(const Frame& frame, const ThrottleLever& lever,
   const LeverPlace place = lever_place(frame.game.screen.gui_size());
   const Vec2 handle{place.lev_cx, lever.handle_y()};
 
-  canvas.still_mesh(fnv1a("lever track"), lever_track, {place.lev_cx, 0});
-  if (handle.y < place.lev_bot) {
-    const double half = 0.55 * track_half_width;
-    canvas.rect({handle.x - half, handle.y, handle.x + half, place.lev_bot},
-                Paint::vertical(Palette::amber.faded(0.92), dark_amber.faded(0.92)));
+  {
+    const auto see_through = canvas.faded(keyed_control_opacity(frame.game));
+    canvas.still_mesh(fnv1a("lever track"), lever_track, {place.lev_cx, 0});
+    if (handle.y < place.lev_bot) {
+      const double half = 0.55 * track_half_width;
+      canvas.rect({handle.x - half, handle.y, handle.x + half, place.lev_bot},
+                  Paint::vertical(Palette::amber.faded(0.92), dark_amber.faded(0.92)));
+    }
+    ui_text(canvas, speed_caption, {place.lev_cx, place.lev_top - 40}, caption_style(caption_size));
   }
-  draw_handle(canvas, handle, lever);
-  ui_text(canvas, speed_caption, {place.lev_cx, place.lev_top - 40}, caption_style(caption_size));
+  draw_handle(canvas, frame.game, handle, lever);
   if (lever.shows_hint()) draw_lever_hint(canvas, handle, ui_pulse(frame.age, pulse_rate));
   draw_lever_caps(canvas, frame.game, place,
                   lever.position() < lift_off.value_or(0) ? lift_off : std::nullopt);
