@@ -1,6 +1,7 @@
 // How the on-screen controls look to a player on keys or the mouse, and once a finger has touched the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/world/frame_renderer.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
+#include "flight/displays/status_layout.hpp"
 
 namespace parvaz {
 namespace {
@@ -63,6 +65,59 @@ wait 30
   }
   // The field itself is drawn as before.
   EXPECT_LT(difference(by_keys, by_touch, gui / 2, pixels_per_unit), 3);
+}
+
+// The brightest channel of the pixels within 8 units of the point, as GUI units.
+int brightest(const Image& image, Vec2 gui_point, double pixels_per_unit) {
+  const Vec2 at = gui_point * pixels_per_unit;
+  const int reach = static_cast<int>(8 * pixels_per_unit);
+  int most = 0;
+  for (int y = static_cast<int>(at.y) - reach; y <= static_cast<int>(at.y) + reach; ++y) {
+    for (int x = static_cast<int>(at.x) - reach; x <= static_cast<int>(at.x) + reach; ++x) {
+      const std::uint8_t* pixel = image.pixel(x, y);
+      most = std::max({most, int{pixel[0]}, int{pixel[1]}, int{pixel[2]}});
+    }
+  }
+  return most;
+}
+
+// A base battle cannot be paused, so its pause button is drawn out of use: the bars of its symbol, light
+// where a pause is offered, are dimmed.
+TEST(KeyPlayerControls, ABaseBattlesPauseButtonIsDrawnOutOfUse) {
+  const auto pause_symbol = [](bool base_battle) {
+    Driver driver({.size = {1280, 720}, .offline = !base_battle});
+    if (!driver.draw()) return -1;
+    std::istringstream script(base_battle ? R"(room room4
+until net_synced_once 1
+set rival_city_info M_1:600:1330:1.5:*M_5:426:1330:1:*
+set name_attaker عقاب
+set rewer_attaker 300
+set user_id_attaker -2
+room room_serch_online
+wait 10
+spawn draw_ui_playe_net 0 0
+until room desghi_room_attack 300
+until count:obj_airplane 1 600
+wait 60
+)"
+                                          : R"(room level1_room
+wait 35
+key enter down
+wait 1
+key enter up
+until tekup 1
+wait 60
+)");
+    std::ostringstream out, errors;
+    EXPECT_EQ(run_script(driver, script, out, errors), ScriptResult::passed) << errors.str();
+    const Image picture = driver.draw()->renderer.read_pixels();
+    const Vec2 gui = driver.game().screen.gui_size();
+    return brightest(picture, StatusLayout{gui}.pause.centre(), picture.height / gui.y);
+  };
+  const int offered = pause_symbol(false);
+  if (offered < 0) GTEST_SKIP() << "this machine cannot draw";
+  EXPECT_GT(offered, 200);
+  EXPECT_LT(pause_symbol(true), 160);
 }
 
 }  // namespace
