@@ -3,16 +3,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
+#include <string>
 
 #include "battle/battle_state.hpp"
 #include "dev/driver.hpp"
-#include "dev/script.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/world/frame_renderer.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
 #include "flight/displays/status_layout.hpp"
+#include "tests/support/battle_scripts.hpp"
 
 namespace parvaz {
 namespace {
@@ -36,16 +36,7 @@ double difference(const Image& one, const Image& other, Vec2 gui_point, double p
 TEST(KeyPlayerControls, TheFieldShowsThroughUntilAFingerTouches) {
   Driver driver({.size = {1280, 720}, .offline = true});
   if (!driver.draw()) GTEST_SKIP() << "this machine cannot draw";
-  std::istringstream script(R"(room level1_room
-wait 35
-key enter down
-wait 1
-key enter up
-until tekup 1
-wait 30
-)");
-  std::ostringstream out, errors;
-  ASSERT_EQ(run_script(driver, script, out, errors), ScriptResult::passed) << errors.str();
+  ASSERT_EQ(run_battle_script(driver, std::string{first_level_in_the_air} + "wait 30\n"), "");
   Game& game = driver.game();
   const Vec2 gui = game.screen.gui_size();
   const Image by_keys = driver.draw()->renderer.read_pixels();
@@ -87,29 +78,8 @@ TEST(KeyPlayerControls, ABaseBattlesPauseButtonIsDrawnOutOfUse) {
   const auto pause_symbol = [](bool base_battle) {
     Driver driver({.size = {1280, 720}, .offline = !base_battle});
     if (!driver.draw()) return -1;
-    std::istringstream script(base_battle ? R"(room room4
-until net_synced_once 1
-set rival_city_info M_1:600:1330:1.5:*M_5:426:1330:1:*
-set name_attaker عقاب
-set rewer_attaker 300
-set user_id_attaker -2
-room room_serch_online
-wait 10
-spawn draw_ui_playe_net 0 0
-until room desghi_room_attack 300
-until count:obj_airplane 1 600
-wait 60
-)"
-                                          : R"(room level1_room
-wait 35
-key enter down
-wait 1
-key enter up
-until tekup 1
-wait 60
-)");
-    std::ostringstream out, errors;
-    EXPECT_EQ(run_script(driver, script, out, errors), ScriptResult::passed) << errors.str();
+    const std::string into = base_battle ? base_attack_under_way : first_level_in_the_air;
+    EXPECT_EQ(run_battle_script(driver, into + "wait 60\n"), "");
     const Image picture = driver.draw()->renderer.read_pixels();
     const Vec2 gui = driver.game().screen.gui_size();
     return brightest(picture, StatusLayout{gui}.pause.centre(), picture.height / gui.y);

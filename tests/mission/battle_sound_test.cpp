@@ -10,6 +10,7 @@
 #include "engine/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
+#include "tests/support/battle_scripts.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace parvaz {
@@ -76,18 +77,7 @@ set obj_airplane.joon 100000
 // A base battle cannot be paused, and neither the pause keys nor the pause button's place change anything:
 // its sound plays on with its clock.
 TEST_F(BattleSound, ABaseAttackPlaysOnThroughEveryRequestToPause) {
-  run(R"(room room4
-until net_synced_once 1
-set rival_city_info M_1:600:1330:1.5:*M_5:426:1330:1:*
-set name_attaker عقاب
-set rewer_attaker 300
-set user_id_attaker -2
-room room_serch_online
-wait 10
-spawn draw_ui_playe_net 0 0
-until room desghi_room_attack 300
-until count:obj_airplane 1 600
-)");
+  run(base_attack_under_way);
   Game& game = driver.game();
   const auto request = [&](int way) {
     if (way == 2) return driver.tap({game.screen.gui_size().x - 96, 78});
