@@ -33,6 +33,7 @@ DEFEAT_RETRY = (1116, 718)
 AFTER_SECONDS = 2  # from the card's end to the screenshot of the battle, which a loaded machine draws late
 HOLDS = [0, 0.02, 0.06, 0.12, 0.2]  # seconds a click is held
 DESCENT = (0.25, 0.2)  # seconds of Down and then of Up that bring the jet from its start into the enemy's reach
+DESCENTS = 4
 DELAYS = [0.45, 0.5, 0.55, 0.6, 0.8, 1.5, 3]  # seconds from the offer to the click; input opens at 0.5
 KEYS = ["none", "space held", "down held late", "enter before", "space after", "enter after", "p after",
         "backspace after", "double click"]
@@ -169,12 +170,17 @@ def lose_the_jet(game, keys, shot):
     the log, and how the jet was lost."""
     held = [] if shot else ["Down"]
     held += ["space"] if keys == "space held" else []
-    if shot:  # from the height at which a continue puts it, down to where the missiles and guns reach
-        game.key("Down", DESCENT[0])
-        game.key("Up", DESCENT[1])
     for key in held:
         game.xdotool("keydown", key)
-    lost = game.wait(r"\[jet\] lost", 90 if shot else 25)
+    lost = None
+    # From the height at which a continue puts it, down to where the missiles and guns reach, and down again
+    # while nothing has brought it down.
+    for _ in range(DESCENTS if shot else 1):
+        if shot:
+            game.key("Down", DESCENT[0])
+            game.key("Up", DESCENT[1])
+        if lost := game.wait(r"\[jet\] lost", 30 if shot else 25):
+            break
     offer = game.wait(r"\[viseo_obj\] net=|\[viseo_obj\] no continue", 5)
     for key in held:
         if not (key == "Down" and keys == "down held late"):
