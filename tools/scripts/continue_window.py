@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Plays the free continue in the real window, under Xvfb, as a player on the mouse and keys does: the menu's
 coin video, the wheel's extra-spin video, then the newest level of the saves, in which the jet is flown into the
-ground again and again and each time continued by the offer's video. It varies what a player varies: how soon
+ground again and again (or, with --loss shot, down into the enemy's missiles and guns until it is shot down)
+and each time continued by the offer's video. It varies what a player varies: how soon
 after the offer the click comes, how long it is held and whether it wanders, which keys are held through the
 loss or pressed around the click, and whether the window loses its focus to another one and gets it back.
 
     python3 tools/scripts/continue_window.py --saves DIR [--width 1280 --height 720] [--trials 20]
-        [--difficulty easy|hard] [--sound] [--focus] [--seed N] [--shots DIR]
+        [--difficulty easy|hard] [--loss crash|shot] [--sound] [--focus] [--seed N] [--shots DIR]
 
 The saves are those that `parvaz-dev campaign --to N --saves DIR` leaves. It reads the game's log: every click
 on the free video must show the advert card, and every card watched to its end must be followed by the battle,
@@ -31,6 +32,8 @@ VIDEO_BUTTON = (1151, 622)  # the centre of the offer's video button, with both 
 DEFEAT_RETRY = (1116, 718)
 AFTER_SECONDS = 2  # from the card's end to the screenshot of the battle, which a loaded machine draws late
 HOLDS = [0, 0.02, 0.06, 0.12, 0.2]  # seconds a click is held
+DESCENT = (0.25, 0.2)  # seconds of Down and then of Up that bring the jet from its start into the enemy's reach
+DESCENTS = 4
 DELAYS = [0.45, 0.5, 0.55, 0.6, 0.8, 1.5, 3]  # seconds from the offer to the click; input opens at 0.5
 KEYS = ["none", "space held", "down held late", "enter before", "space after", "enter after", "p after",
         "backspace after", "double click"]
@@ -162,18 +165,42 @@ def menu_videos(game, tally):
     tap_and_wait(game, (150, 76), r"showing room4", 10, 3)
 
 
-def trial(game, number, choose):
-    """One loss and one click on the free video. Gives what came of it."""
-    keys = choose(KEYS)
-    held = ["Down"] + (["space"] if keys == "space held" else [])
+def lose_the_jet(game, keys, shot):
+    """Flies the jet into the ground, or down into the enemy's fire to be shot down; the offer's first line of
+    the log, and how the jet was lost."""
+    held = [] if shot else ["Down"]
+    held += ["space"] if keys == "space held" else []
     for key in held:
         game.xdotool("keydown", key)
-    offer = game.wait(r"\[viseo_obj\] net=|\[viseo_obj\] no continue", 25)
+    lost = None
+    # From the height at which a continue puts it, down to where the missiles and guns reach, and down again
+    # while nothing has brought it down.
+    for _ in range(DESCENTS if shot else 1):
+        if shot:
+            game.key("Down", DESCENT[0])
+            game.key("Up", DESCENT[1])
+        if lost := game.wait(r"\[jet\] lost", 30 if shot else 25):
+            break
+    offer = game.wait(r"\[viseo_obj\] net=|\[viseo_obj\] no continue", 5)
     for key in held:
         if not (key == "Down" and keys == "down held late"):
             game.xdotool("keyup", key)
+    if keys == "down held late" and shot:
+        game.xdotool("keydown", "Down")
+    way = "in the air" if lost and "ejects" in lost else "on the ground" if lost else "not lost"
+    if lost:
+        way += ", " + ("worn down" if "offer is up" in lost else "in one blow")
+    return offer, way
+
+
+def trial(game, number, choose, shot):
+    """One loss and one click on the free video. Gives what came of it, and how the jet was lost."""
+    keys = choose(KEYS)
+    offer, way = lose_the_jet(game, keys, shot)
     if not offer or "no continue" in offer:
-        return "no offer: " + str(offer)
+        if keys == "down held late":
+            game.xdotool("keyup", "Down")
+        return "no offer: " + str(offer), way
     if choose([True, False]):
         game.away_and_back(choose)
     time.sleep(choose(DELAYS))
@@ -196,7 +223,7 @@ def trial(game, number, choose):
         outcome = game.wait(r"\[adverts\] card shown|\[viseo_obj\] no continue", 2.5)
     if not outcome or "no continue" in outcome:
         game.shot(f"failed_{number}")
-        return f"no card ({keys}): {outcome}"
+        return f"no card ({keys}): {outcome}", way
     time.sleep(1)
     game.shot(f"card_{number}")
     if choose([True, False]):
@@ -206,8 +233,8 @@ def trial(game, number, choose):
     time.sleep(AFTER_SECONDS)
     game.shot(f"after_{number}")
     if not closed or "reward" not in closed or not after or "no continue" in after:
-        return f"card, then {closed} / {after}"
-    return "card, again after an early click" if early else "card"
+        return f"card, then {closed} / {after}", way
+    return ("card, again after an early click" if early else "card"), way
 
 
 def main():
@@ -218,6 +245,8 @@ def main():
     parser.add_argument("--height", type=int, default=720)
     parser.add_argument("--trials", type=int, default=20)
     parser.add_argument("--difficulty", choices=["easy", "hard"], default="hard")
+    parser.add_argument("--loss", choices=["crash", "shot"], default="crash",
+                        help="fly into the ground, or down into the enemy's fire to be shot down")
     parser.add_argument("--sound", action="store_true", help="play through SDL's disk output, not the null one")
     parser.add_argument("--focus", action="store_true", help="let another window take the focus now and then")
     parser.add_argument("--seed", type=int, default=1)
@@ -226,6 +255,8 @@ def main():
     options = parser.parse_args()
     choose = random.Random(options.seed).choice
 
+    if Path(f"/tmp/.X{options.display}-lock").exists():
+        sys.exit(f"display :{options.display} is taken; choose another with --display")
     display = f":{options.display}"
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{options.width}x{options.height}x24"],
                             stderr=subprocess.DEVNULL)
@@ -247,9 +278,10 @@ def main():
             game.key("Return", 0.15)
             time.sleep(5)
             for number in range(options.trials):
-                outcome = trial(game, number, choose)
-                print(number, outcome, flush=True)
+                outcome, way = trial(game, number, choose, options.loss == "shot")
+                print(number, way, outcome, flush=True)
                 tally[outcome] = tally.get(outcome, 0) + 1
+                tally[f"lost {way}"] = tally.get(f"lost {way}", 0) + 1
                 if not outcome.startswith("card"):
                     game.click(*DEFEAT_RETRY)
                     time.sleep(5)
@@ -262,7 +294,8 @@ def main():
             game.close()
             xvfb.terminate()
     print(json.dumps(tally, ensure_ascii=False))
-    trials = {outcome: count for outcome, count in tally.items() if type(count) is int}
+    trials = {outcome: count for outcome, count in tally.items()
+              if type(count) is int and not outcome.startswith("lost ")}
     failures = sum(count for outcome, count in trials.items() if not outcome.startswith("card"))
     sys.exit(1 if failures or not tally.get("menu card") or not tally.get("wheel card") else 0)
 

@@ -5,6 +5,7 @@
 #include "core/progress.hpp"
 #include "core/sounds.hpp"
 #include "engine/game.hpp"
+#include "engine/log.hpp"
 #include "engine/world/world.hpp"
 #include "flight/jet/jet.hpp"
 #include "weapons/effects/blast.hpp"
@@ -120,6 +121,8 @@ void JetDamage::blow_up() {
 void JetDamage::eject_or_offer() {
   const AfterLoss next = battle_rules(jet.game).after_loss;
   const bool too_low = jet.position.y >= ejection_floor;
+  log_info("[jet] lost at y {:.0f}{}{}", jet.position.y, too_low ? "" : "; the pilot ejects",
+           jet.world.exists(Kind::viseo_obj) ? "; the offer is up" : "");
   if (too_low && next == AfterLoss::continue_offer) return open_battle_screen(jet, Kind::viseo_obj);
   jet.game.particles.effect(Effect::firework, jet.position, effect_size::small, rgb(0xFFFF00));
   if (!too_low || next == AfterLoss::defeat) jet.world.spawn(Kind::eject_anim1_obj, jet.position);
