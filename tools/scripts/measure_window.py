@@ -13,9 +13,12 @@ Needs Xvfb and xdotool. The battle is the newest open level: for a later one, gi
 With --session it makes saves in which every mode is open and tours them all in one launch, by taps and keys:
 the campaign's last and first levels, a helicopter level, the three operations, the convoy, the endless battle,
 a duel, the base editor, an attack and a manoeuvre, and the boards. For every change of room it prints the
-longest frame, read from the screen, and it ends with one JSON line of the longest change, the peak memory and
-the main menu's memory at the first visit and after the tour. It exits 1 over a budget. The machine's load
-sways these figures: repeat it.
+longest frame, read from the screen, from the tap or key that asked for the change until its room has come in
+whole from behind the loading cover and a little after; then the longest frame between changes, which has no
+budget. It ends with one JSON line of the longest change, the peak memory and the main menu's memory at the
+first visit and after the tour. It exits 1 over a budget, when a stage does not reach its room, when a change
+showed too few pictures to be measured, or when a room never came in whole. The machine's load sways these
+figures: repeat it.
 """
 
 import argparse
