@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/application.hpp"
+#include "core/startup/startup.hpp"
 #include "core/ui/overlays.hpp"
 #include "engine/gfx/gl_window.hpp"
 #include "engine/log.hpp"
@@ -43,7 +44,10 @@ int main() {
   WindowLoop loop(*window, application->game);
   loop.run_frame();  // the first picture need not wait for the icon
   loop.set_icon("window_icon"_sprite);
-  loop.set_loading_cover([](Canvas& gui, int frames) { ui_loading_overlay(gui, frames); });
+  // Over the main menu's first frames the loading screen hands over with its own picture.
+  loop.set_loading_cover([&game = application->game](Canvas& gui, int frames) {
+    if (!loading_picture_covers_the_screen(game.world)) ui_loading_overlay(gui, frames);
+  });
   log_info("[window] running with the assets in {} and the saves in {}", assets_directory(),
            user_data_directory());
   loop.run();

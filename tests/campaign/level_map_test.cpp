@@ -156,6 +156,8 @@ TEST_F(LevelMapTest, TheMinimapScrollsTheViewOnlyWhileItShows) {
 TEST_F(LevelMapTest, StartWaitsOutTheLoadingCardAndTheFirstLevelIsAlwaysEasy) {
   progress.hard_level = 3;
   enter_having_won(0);
+  step(4 *
+       60);  // the map warms a sound a frame from its 76th frame, and then the card waits for nothing else
   driver.tap(map().layout().difficulty_row(2).centre());
   tap_start();
   driver.press(Key::back);
@@ -164,6 +166,19 @@ TEST_F(LevelMapTest, StartWaitsOutTheLoadingCardAndTheFirstLevelIsAlwaysEasy) {
   step();
   EXPECT_EQ(world.room(), Room::level1_room);
   EXPECT_EQ(progress.hard_level, 1);
+}
+
+// The first start in a run, before the map has warmed a sound, waits for the warm-up, which hurries at six
+// sounds a frame; once it is done, the card shows for no longer than its shortest.
+TEST_F(LevelMapTest, AStartBeforeTheWarmUpWaitsForItAtSixSoundsAFrame) {
+  enter();
+  step(20);  // the panel slides in; the map warms nothing in its first 75 frames
+  const int sounds = static_cast<int>(game.audio.sound_names().size());
+  ASSERT_GT(sounds, 6 * LoadingCard::loading_min);
+  tap_start();
+  ASSERT_TRUE(map().loading());
+  const int frames = frames_while([this] { return world.room() == Room::room_chapter_1_levels; });
+  EXPECT_EQ(frames, (sounds + 5) / 6);
 }
 
 TEST_F(LevelMapTest, ALockedLevelDoesNotStart) {

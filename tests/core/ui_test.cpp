@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/kinds.hpp"
+#include "core/rooms.hpp"
 #include "core/startup/loading_sequence.hpp"
+#include "core/startup/startup.hpp"
 #include "core/ui/buttons.hpp"
 #include "core/ui/doors.hpp"
 #include "core/ui/popup.hpp"
 #include "core/ui/scroller.hpp"
+#include "dev/driver.hpp"
+#include "engine/game.hpp"
 #include "engine/gfx/fonts.hpp"
+#include "engine/world/world.hpp"
 
 namespace parvaz {
 namespace {
@@ -153,6 +159,27 @@ TEST(LoadingSequence, HoldsBelowFullUntilTheTimeOutWhenLoadingHangs) {
   EXPECT_EQ(sequence.shown(), 0.99);
   while (sequence.age() < 1530) sequence.step({.loaded = 0.995});
   EXPECT_EQ(sequence.phase(), LoadingSequence::Phase::hand_over);
+}
+
+// The window covers a room whose pictures are still loading, but not while the loading screen's own picture
+// hides it: from launch through the main menu's first 20 frames and the 8 to black. Then the menu's
+// frames are its own, and a page that it still lacks would be covered.
+TEST(LoadingScreen, ItsPictureHidesTheMainMenuUntilTheFadeBackFromBlack) {
+  Driver driver({.offline = true});
+  const World& world = driver.game().world;
+  while (world.room() != Room::room4) {
+    ASSERT_TRUE(loading_picture_covers_the_screen(world)) << "in " << world.room_name();
+    driver.step();
+    ASSERT_LT(driver.game().clock.frame(), 600);
+  }
+  int hidden_frames = 0;
+  for (; loading_picture_covers_the_screen(world); driver.step()) ++hidden_frames;
+  EXPECT_EQ(hidden_frames,
+            20 + 8 + 1);  // the first of them drawn before the loading screen has stepped there
+  EXPECT_EQ(world.count(Kind::load_obj_splash), 1);
+  driver.step(8);
+  EXPECT_EQ(world.count(Kind::load_obj_splash), 0);
+  EXPECT_FALSE(loading_picture_covers_the_screen(world));
 }
 
 }  // namespace

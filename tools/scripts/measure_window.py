@@ -13,9 +13,12 @@ Needs Xvfb and xdotool. The battle is the newest open level: for a later one, gi
 With --session it makes saves in which every mode is open and tours them all in one launch, by taps and keys:
 the campaign's last and first levels, a helicopter level, the three operations, the convoy, the endless battle,
 a duel, the base editor, an attack and a manoeuvre, and the boards. For every change of room it prints the
-longest frame, read from the screen, and it ends with one JSON line of the longest change, the peak memory and
-the main menu's memory at the first visit and after the tour. It exits 1 over a budget. The machine's load
-sways these figures: repeat it.
+longest frame, read from the screen, from the tap or key that asked for the change until its room has come in
+whole from behind the loading cover and a little after; then the longest frame between changes, which has no
+budget. It ends with one JSON line of the longest change, the peak memory and the main menu's memory at the
+first visit and after the tour. It exits 1 over a budget, when a stage does not reach its room, when a change
+showed too few pictures to be measured, or when a room never came in whole. The machine's load sways these
+figures: repeat it.
 """
 
 import argparse
@@ -46,9 +49,11 @@ CAMPAIGN_LEVELS = 77
 BASE_BATTLE_SECONDS = 200  # of a base battle's hundred and more, and of its closing panel
 DUEL_SCORE = 1500  # the duel opens at a best score of 1200
 CHANGE_MS = 100  # the longest that a frame may stand on a change of room
-# The frames that belong to a change: those that end from a little before the log tells of the new room (its
-# first picture reaches the screen about then) until its pages have streamed in behind the loading cover.
-CHANGE_EARLY, CHANGE_LATE = 0.1, 2.0
+# The frames that belong to a change: those on the screen from the tap or key that asked for it (at most
+# CHANGE_WAIT before the log tells of the new room, and at least CHANGE_EARLY: its first picture reaches the
+# screen about then), through the loading cover, until CHANGE_LATE after the room has come in whole.
+CHANGE_EARLY, CHANGE_WAIT, CHANGE_LATE = 0.1, 1.0, 2.0
+LEAST_PICTURES = 10  # that a change must show: fewer, and its frames were not seen
 MENU_NOISE_MIB = 4  # what the allocator's pages alone may add to the main menu between two visits
 
 
@@ -68,6 +73,9 @@ class Window:
         self.process, self.environment, self.height = process, environment, height
         self.rooms = queue.Queue()
         self.changes = []  # (seconds on the monotonic clock, room) at which the log said that a room was shown
+        self.whole = {}  # the index of a change: when its room came in whole from behind the loading cover
+        self.never_whole = []  # the rooms that showed what they had when the cover gave up on them
+        self.inputs = []  # seconds at which a tap or a key had reached the game
         self.reader = threading.Thread(target=self.read_log)
         self.reader.start()
 
@@ -80,6 +88,10 @@ class Window:
             if shown := re.search(r"\[window\] showing (\w+)", line):
                 self.changes.append((time.monotonic(), shown[1]))
                 self.rooms.put(shown[1])
+            elif re.search(r"\[window\] \w+ came in whole", line) and self.changes:
+                self.whole[len(self.changes) - 1] = time.monotonic()
+            elif lacking := re.search(r"\[window\] (\w+) shows what it has", line):
+                self.never_whole.append(lacking[1])
 
     def wait_for(self, room_pattern, seconds=30):
         if not (room := self.shows(room_pattern, seconds)):
@@ -98,6 +110,14 @@ class Window:
 
     def xdotool(self, *words):
         subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
+        self.inputs.append(time.monotonic())
+
+    def change_span(self, index):
+        """The seconds on the monotonic clock over which the screen shows the change of room."""
+        at = self.changes[index][0]
+        asked = max((moment for moment in self.inputs if moment <= at), default=at)
+        since = min(at - CHANGE_EARLY, asked) if asked >= at - CHANGE_WAIT else at - CHANGE_EARLY
+        return since, max(at, self.whole.get(index, at)) + CHANGE_LATE
 
     def resize(self, width):
         self.xdotool("search", "--name", "Parvaz", "windowsize", width, self.height, "windowmove", 0, 0, "windowfocus")
@@ -195,12 +215,14 @@ class FrameWatch:
         self.screen, self.size = Screen(display), size
         self.moments = []
         self.stopping = False
+        self.closed_at = None
         self.thread = threading.Thread(target=self.run)
         self.thread.start()
 
     def close(self):
         self.stopping = True
         self.thread.join()
+        self.closed_at = time.monotonic()
 
     def run(self):
         last = None
@@ -209,10 +231,16 @@ class FrameWatch:
                 self.moments.append(time.monotonic())
                 last = digest
 
-    def longest_frame(self, since, until):
-        """Seconds of the longest frame that ended within the time span."""
+    def frames(self, since, until):
+        """The seconds of every frame that stood on the screen within the time span: one that began before it or
+        outlasted it too, and one still standing when the watch closed."""
+        moments = self.moments + ([self.closed_at] if self.closed_at else [])
+        return [b - a for a, b in zip(moments, moments[1:]) if b >= since and a <= until]
+
+    def longest_frame_outside(self, spans):
         moments = self.moments[:]
-        return max((b - a for a, b in zip(moments, moments[1:]) if since <= b <= until), default=0)
+        return max((b - a for a, b in zip(moments, moments[1:])
+                    if not any(b >= since and a <= until for since, until in spans)), default=0)
 
 
 def first_picture(screen, size, process, seconds=10):
@@ -384,7 +412,7 @@ def helicopter_level(window):
     battle_from_tab(window, (1117, 76), "map_room_hava", [(345, 585), (960, 912)], r"level1_room_h")
 
 
-def operation(card, drag=False):
+def operation(card, briefing, battle, drag=False):
     def fly(window):
         mode_select(window)
         window.tap(1246, 76)
@@ -394,12 +422,12 @@ def operation(card, drag=False):
                 time.sleep(1.5)
                 window.drag([(1700, 700), (1500, 700), (1300, 700), (900, 700), (500, 700)])
         window.tap(*card, after=4)
-        window.wait_for(r"story_room_\w+")
+        window.wait_for(briefing)  # and not another operation's, which would leave this one out
         window.tap(1702, 990, after=6)
-        window.wait_for(r"benhaet_room_\w+")
+        window.wait_for(battle)
         out_of_battle(window)
 
-    fly.__name__ = f"operation at {card[0]}"
+    fly.__name__ = f"operation {battle}"
     return fly
 
 
@@ -472,9 +500,11 @@ def boards(window):
     window.wait_for("room4")
 
 
-SESSION = [session_start, session_hangar, last_level, first_level, helicopter_level, operation((441, 684)),
-           operation((1431, 684)), operation((1095, 684), drag=True), convoy, endless_battle, duel, base_modes,
-           boards]
+SESSION = [session_start, session_hangar, last_level, first_level, helicopter_level,
+           operation((441, 684), "story_room_alvand", "benhaet_room_alvand"),
+           operation((1431, 684), "story_room_baqdad", "benhaet_room_baqdad"),
+           operation((1095, 684), "story_room_oserak", "benhaet_room_h3", drag=True), convoy, endless_battle, duel,
+           base_modes, boards]
 
 
 def tour(options, display, width):
@@ -484,9 +514,9 @@ def tour(options, display, width):
         session_saves(options, saves)
         options.saves = saves
         with launched(options, display, Screen(display), size) as (window, _):
-            window.resize(width)
             watch = FrameWatch(display, size)
             try:
+                window.resize(width)
                 menu_first, whole = None, True
                 for stage in SESSION:
                     print(f"{stage.__name__.replace('_', ' ')}", flush=True)
@@ -500,17 +530,28 @@ def tour(options, display, width):
                         menu_first = window.resident_mib()
                 time.sleep(4)
                 menu_after, peak = window.resident_mib(), window.resident_mib("VmHWM")
+                menu_first = menu_first or menu_after
             finally:
                 watch.close()
-            changes = [(room, watch.longest_frame(at - CHANGE_EARLY, at + CHANGE_LATE)) for at, room in window.changes]
-    for room, seconds in changes:
-        print(f"{room:28} {seconds * 1000:6.0f} ms", flush=True)
-    room, longest = max(changes[1:], key=lambda change: change[1])  # the first picture has no frame before it
+            spans = [window.change_span(index) for index in range(len(window.changes))]
+            changes = [(room, watch.frames(*span)) for (_, room), span in zip(window.changes, spans)]
+            elsewhere = watch.longest_frame_outside(spans)
+            never_whole = window.never_whole
+    unseen = [room for room, frames in changes[1:] if len(frames) < LEAST_PICTURES]
+    for room, frames in changes:
+        print(f"{room:28} {max(frames, default=0) * 1000:6.0f} ms{'  NOT SEEN' if len(frames) < LEAST_PICTURES else ''}",
+              flush=True)
+    for room in never_whole:
+        print(f"{room} never came in whole", flush=True)
+    print(f"longest frame between changes {elsewhere * 1000:.0f} ms (not a change of room: no budget)", flush=True)
+    # The first picture has no frame before it.
+    room, longest = max(((room, max(frames, default=0)) for room, frames in changes[1:]), key=lambda change: change[1])
     figures = {"longest_change_ms": round(longest * 1000), "longest_change_room": room, "peak_mib": round(peak, 1),
                "menu_first_mib": round(menu_first, 1), "menu_after_mib": round(menu_after, 1)}
     print(f"load {os.getloadavg()[0]:.1f}", flush=True)
     print(json.dumps(figures), flush=True)
-    return whole and longest * 1000 <= CHANGE_MS and peak < BATTLE_MIB and menu_after <= menu_first + MENU_NOISE_MIB
+    return (whole and not unseen and not never_whole and longest * 1000 <= CHANGE_MS and peak < BATTLE_MIB and
+            menu_after <= menu_first + MENU_NOISE_MIB)
 
 
 @contextmanager

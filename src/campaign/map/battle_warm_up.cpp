@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::string_view explosion_group = "effects";
 constexpr int idle_frames = 75;  // left to the map's own opening
-// Hurried, every sound is decoded within the loading card's shortest showing, with room for more sounds.
-constexpr int hurried_sounds_per_frame = 8;
+// Hurried, while the loading card waits for it.
+constexpr int hurried_sounds_per_frame = 6;
 // Shots and hits must sound at once. The longer sounds can wait a moment, and would take most of the memory.
 constexpr double longest_warmed_seconds = 2;
 

@@ -81,6 +81,8 @@ class LoadingScreen final : public Instance {
     game.sprites.prefetch(backdrop);
   }
 
+  bool covers_the_screen() const { return sequence.shows_picture() || sequence.blackness() >= 1; }
+
  private:
   using Phase = LoadingSequence::Phase;
 
@@ -128,6 +130,11 @@ class LoadingOverlay final : public Instance {
 };
 
 }  // namespace
+
+bool loading_picture_covers_the_screen(const World& world) {
+  const auto* screen = world.first<LoadingScreen>(Kind::load_obj_splash);
+  return screen && screen->covers_the_screen();
+}
 
 void register_startup(Registry& registry) {
   registry.add<Launcher>(Kind::logo_sp1);

@@ -5,7 +5,12 @@
 namespace parvaz {
 
 class Registry;
+class World;
 
 void register_startup(Registry& registry);
+
+// Whether the loading screen still draws its own picture over everything, as it does over the main menu's
+// first frames: nothing of the room beneath shows, whatever that room still lacks.
+bool loading_picture_covers_the_screen(const World& world);
 
 }  // namespace parvaz

@@ -91,8 +91,15 @@ void WindowLoop::cover_a_loading_room() {
     drawn_scene = scene;
     covered_frames = 0;
   }
-  if (covered_frames < 0 || frame.renderer.frame_complete() || covered_frames >= longest_cover_frames ||
-      !loading_cover) {
+  if (covered_frames < 0 || !loading_cover) return;
+  const bool complete = frame.renderer.frame_complete();
+  if (complete || covered_frames >= longest_cover_frames) {
+    if (complete && covered_frames > 0) {
+      log_info("[window] {} came in whole after {} frames", game.world.room_name(), covered_frames);
+    } else if (!complete) {
+      log_warning("[window] {} shows what it has: its pictures still load after {} frames",
+                  game.world.room_name(), covered_frames);
+    }
     covered_frames = -1;
     return;
   }
