@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/audio/mixer.hpp"
 #include "engine/clock.hpp"
 
 namespace parvaz {
@@ -157,6 +158,21 @@ TEST_F(Loopback, ASoundLetGoOfWhileItsSourceStillHoldsItGoesOnceTheSourceHasGone
   audio.play(tone);
   EXPECT_GT(listen().loudness, 0.05);
   EXPECT_EQ(audio.sounds_decoded(), 1);
+}
+
+// With no device to play them, sources would never finish, and a sound that rang out would stay decoded for
+// good; so nothing is decoded at all. The speakers' audio is not started here, which leaves them without one.
+TEST(Mixer, WithoutSpeakersHoldsNoSound) {
+  const SoundFile tone_file{std::string(TEST_SOUNDS) + "/audio/tone.ogg", 0.5};
+  Mixer mixer(Mixer::Target::speakers);
+  mixer.preload(tone_file);
+  for (const double position : {0.0, 0.25, 0.49}) {
+    const MixedVoice voice{.id = 1, .file = &tone_file, .position = position};
+    mixer.follow(std::span(&voice, 1));
+  }
+  mixer.follow({});
+  mixer.release(tone_file);
+  EXPECT_EQ(mixer.decoded_count(), 0U);
 }
 
 }  // namespace

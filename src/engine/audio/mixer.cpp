@@ -147,8 +147,18 @@ struct Mixer::Output {
                               0};
     if (device) context = alcCreateContext(device, attributes);
     if (context && target == Target::speakers) open_speakers();
-    if (!context || (target == Target::speakers && speakers == 0))
+    if (!context || (target == Target::speakers && speakers == 0)) {
       log_warning("[audio] no sound device; the game stays silent");
+      // Nothing would ever render it: its sources would stay playing, and hold every sound they were given.
+      close();
+    }
+  }
+
+  void close() {
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+    context = nullptr;
+    device = nullptr;
   }
 
   // The audio subsystem is started by `MixerThread`, on the thread that starts the others.

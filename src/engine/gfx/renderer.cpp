@@ -41,10 +41,10 @@ void Renderer::begin_frame(PixelSize size, Color background) {
   if (std::exchange(parts->scene, resources.sprites.scene()) != resources.sprites.scene()) {
     resources.images.clear();
     resources.batcher.release_working_space();
-    resources.shape_vertices = {};
+    resources.shape_vertices = std::vector<GlVertex>();
     resources.picture_shape = {};
-    resources.pieces = {};
-    resources.piece_indices = {};
+    resources.pieces = std::vector<TexelOpacity::Piece>();
+    resources.piece_indices = std::vector<std::uint32_t>();
   }
   resources.pages.begin_frame();
   resources.painting_seconds = 0;
@@ -63,8 +63,14 @@ void Renderer::finish_frame() {
   resources.batcher.flush();
   const Batcher::Counts counts = resources.batcher.take_counts();
   const int kept = resources.pages.kept_count();
-  last_frame = {counts.draw_calls, counts.triangles, resources.pages.count() - kept, resources.pages.bytes(),
-                kept};
+  last_frame = {counts.draw_calls,
+                counts.triangles,
+                resources.pages.count() - kept,
+                resources.pages.bytes(),
+                kept,
+                resources.batcher.working_bytes() + resources.shape_vertices.capacity() * sizeof(GlVertex) +
+                    resources.pieces.capacity() * sizeof(TexelOpacity::Piece) +
+                    resources.piece_indices.capacity() * sizeof(std::uint32_t)};
 }
 
 void Renderer::load_pages_in_background(bool on) {

@@ -20,6 +20,7 @@ struct RenderStatistics {
   int pages_in_memory = 0;     // held for rooms: not those kept for every room, which are `pages_kept`
   std::size_t page_bytes = 0;  // of them all
   int pages_kept = 0;
+  std::size_t working_bytes = 0;  // held for the triangles of a frame, as many as the busiest of this room
 };
 
 // Owns everything on the graphics device and draws frames into a framebuffer of its own. The GL context

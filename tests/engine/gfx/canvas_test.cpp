@@ -611,6 +611,20 @@ TEST_F(CanvasTest, PagesWantedForOneRoomAreNotKeptInTheNext) {
   EXPECT_EQ(pages_in_memory(), 0);
 }
 
+TEST_F(CanvasTest, TheRoomForABusyRoomsTrianglesGoesWithThatRoom) {
+  const auto crowd = [](Canvas& canvas) {
+    for (int i = 0; i < 20'000; ++i) canvas.rect({i % 400 * 1.0, i / 400 * 6.0, 1, 1}, white);
+  };
+  draw(crowd);
+  const std::size_t busiest = renderer->statistics().working_bytes;
+  EXPECT_GT(busiest, 1'000'000U);
+  draw([](Canvas&) {});
+  EXPECT_EQ(renderer->statistics().working_bytes, busiest);  // the room itself may be busy again
+  sprites.begin_scene();
+  draw([](Canvas& canvas) { canvas.rect({0, 0, 10, 10}, white); });
+  EXPECT_LT(renderer->statistics().working_bytes, busiest / 50);
+}
+
 TEST_F(CanvasTest, ParticlesMoveFallAndChangeColourRelativeToTheirSystem) {
   Particles particles(1);
   const ParticleSystem system = particles.create({.position = {100, 100}});

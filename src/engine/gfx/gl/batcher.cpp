@@ -40,13 +40,20 @@ void Batcher::add(Material material, const Rect& clip, std::span<const GlVertex>
   for (const std::uint32_t index : triangles) indices.push_back(first + index);
 }
 
+// Assigning a braced empty list would keep the capacity; a new vector takes it away.
 void Batcher::release_working_space() {
   flush();
-  vertices = {};
-  indices = {};
-  indices_by_batch = {};
-  runs = {};
-  batches = {};
+  vertices = std::vector<GlVertex>();
+  indices = std::vector<std::uint32_t>();
+  indices_by_batch = std::vector<std::uint32_t>();
+  runs = std::vector<Run>();
+  batches = std::vector<DrawBatch>();
+}
+
+std::size_t Batcher::working_bytes() const {
+  return vertices.capacity() * sizeof(GlVertex) +
+         (indices.capacity() + indices_by_batch.capacity()) * sizeof(std::uint32_t) +
+         runs.capacity() * sizeof(Run) + batches.capacity() * sizeof(DrawBatch);
 }
 
 void Batcher::flush() {

@@ -24,6 +24,8 @@ class Batcher {
   void flush();
   // Draws what is pending and gives back the room that the busiest frames so far made for their triangles.
   void release_working_space();
+  // Of the room that it holds for triangles.
+  std::size_t working_bytes() const;
 
   struct Counts {
     int draw_calls = 0;
