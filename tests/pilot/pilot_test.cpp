@@ -336,6 +336,33 @@ TEST_F(PilotTest, ShootsDownAFighterAsFastAsItselfHeadOn) {
   }
 }
 
+// Against the convoy the guided-missile button launches the convoy's own missile, which brings the convoy's
+// fighter down; the salvo's missiles are the usual ones, which pass through it, and are not spent on it.
+TEST_F(PilotTest, MeetsTheConvoysFighterWithTheConvoysGuidedMissile) {
+  for (const int guided : {2, 0}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
+    ASSERT_TRUE(jet);
+    Loadout& loadout = game.state<Loadout>();
+    loadout.number_racket1 = 0;
+    loadout.number_hdraket = guided;
+    loadout.number_multi = 1;
+    Instance& fighter = spawn(Kind::mig23_obj11106);
+    fighter.position = jet->position + polar(1800, jet->heading());
+    fighter.set_motion(heading_to(fighter.position, jet->position), 14);
+    const Handle<> coming{fighter};
+    bool convoy_missile = false;
+    for (int frame = 0; frame < 400 && coming && player_jet(world); ++frame, step()) {
+      pilot.think();
+      convoy_missile = convoy_missile || world.exists(Kind::racket_hdaet_obj_grap);
+      EXPECT_FALSE(world.exists(Kind::racket_hdaet_obj)) << guided << " " << frame;
+    }
+    EXPECT_EQ(convoy_missile, guided > 0);
+    EXPECT_TRUE(guided == 0 || !coming);
+    EXPECT_EQ(loadout.number_multi, 1) << guided;
+  }
+}
+
 // A fighter that falls close ahead leaves its blast where the jet is about to fly, and a blast costs the jet
 // more than a round. Met head-on too near for that, it is not shot at, and the jet leaves its line.
 TEST_F(PilotTest, HoldsFireOnAFighterThatWouldFallCloseAhead) {

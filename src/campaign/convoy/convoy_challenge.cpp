@@ -45,9 +45,9 @@ ModeReadings* display_of(World& world) {
   return display ? &display->mode : nullptr;
 }
 
-// Both ways into the convoy's room write the sortie, set the difficulty to easy outside the tutorial and
-// fetch the battle's pictures first.
-void start_convoy(Game& game) {
+}  // namespace
+
+void prepare_convoy(Game& game) {
   save_sortie_loadout(game, jet_apply_selected_loadout(game).id);
   if (!game.world.exists(Kind::character_tutorials)) {
     game.state<Progress>().hard_level = 1;
@@ -56,6 +56,12 @@ void start_convoy(Game& game) {
   for (const std::string_view group : {"effects", "munitions", "ground_forces", "enemy_missiles"}) {
     game.sprites.request_group(group, WantedFor::next_room_too);
   }
+}
+
+namespace {
+
+void start_convoy(Game& game) {
+  prepare_convoy(game);
   ui_go_to_room_safe(game, Room::benhaet_room_grap);
 }
 

@@ -7,6 +7,7 @@
 
 namespace parvaz {
 
+class Game;
 class Registry;
 struct BattleState;
 
@@ -33,6 +34,10 @@ class ConvoyController final : public Instance {
   Timer spawner{*this, [this] { send_unit(); }};
   Timer sandstorm{*this, [this] { raise_sandstorm(); }};
 };
+
+// What both ways into the convoy's room do before they go there: they write the sortie, set the difficulty
+// to easy outside the tutorial and fetch the battle's pictures.
+void prepare_convoy(Game& game);
 
 void register_convoy_challenge(Registry& registry);
 

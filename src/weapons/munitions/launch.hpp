@@ -10,6 +10,10 @@
 // Stocks are the caller's business, but for `number_hdraket`: a single guided missile lowers that itself.
 #pragma once
 
+#include <span>
+
+#include "core/kinds.hpp"
+
 namespace parvaz {
 
 class Game;
@@ -23,6 +27,8 @@ bool fire_rocket(Game& game, const PlayerAircraft& aircraft);
 // In the duel these fire team missiles, which cost nothing. Against the convoy the single guided missile is
 // `racket_hdaet_obj_grap`, which needs no lock.
 void fire_guided_missile(Game& game, const PlayerAircraft& aircraft);
+// What `racket_hdaet_obj_grap` steers for, first to last: the nearest of the first kind within its reach.
+std::span<const Kind> convoy_missile_targets();
 // Four guided missiles, with the targets in range dealt out among them.
 void fire_salvo(Game& game, const PlayerAircraft& aircraft);
 

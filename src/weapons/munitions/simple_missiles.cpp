@@ -11,6 +11,7 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/world.hpp"
 #include "weapons/effects/blast.hpp"
+#include "weapons/munitions/launch.hpp"
 #include "weapons/munitions/missile.hpp"
 #include "weapons/munitions/missile_inset.hpp"
 #include "weapons/munitions/register_munitions.hpp"
@@ -176,6 +177,10 @@ class ConvoyMissile final : public SimpleMissile {
 };
 
 }  // namespace
+
+std::span<const Kind> convoy_missile_targets() {
+  return convoy_targets;
+}
 
 void register_simple_missiles(Registry& registry) {
   registry.add<HelicopterMissile>(Kind::racket_hdaet_obj1);

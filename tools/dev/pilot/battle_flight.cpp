@@ -153,8 +153,12 @@ BattleReport fly_special(Driver& driver, Room room, const FlightOrders& orders) 
   Game& game = driver.game();
   wait_for_main_menu(driver);
   const bool convoy = battle_rules(room).type == BattleType::convoy;
-  if (!convoy) game.state<Fleet>().air_select = operation_jet;
-  save_sortie_loadout(game, jet_apply_selected_loadout(game).id);
+  if (convoy) {
+    prepare_convoy(game);
+  } else {
+    game.state<Fleet>().air_select = operation_jet;
+    save_sortie_loadout(game, jet_apply_selected_loadout(game).id);
+  }
   driver.open(room);
   BattleReport report = fly_battle(driver, orders);
   if (report.won) driver.step(payout_frames);

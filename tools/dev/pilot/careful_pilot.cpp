@@ -89,7 +89,8 @@ void CarefulPilot::plan_run(const PlayerAircraft& jet, const Handle<>& awaited) 
   // Ammunition is kept for a fighter that is still far off, but the targets come first.
   std::stable_partition(foes.begin(), foes.end(), std::not_fn(is_far_fighter));
 
-  const std::optional<Strike> strike = plan_strike(foes, stocks(), worths());
+  const std::optional<Strike> strike =
+      plan_strike(foes, stocks(), worths(), guided_seekers(survey.against_convoy()));
   until_plan = idle_plan_period;
   if (!strike) return run.reset();
   if (!run || run->target() != strike->target) run.emplace(*strike, hands, survey);

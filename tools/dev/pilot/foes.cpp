@@ -167,9 +167,10 @@ constexpr FoeRow rows[]{
      .frailty = {.rocket = 20 + rocket_blast, .zone = 10}},
     {.kind = Kind::oserak_raktor, .finished_below = 1, .frailty = {.rocket = rocket_blast, .zone = 10},
      .zones_left = 1, .end_blast = 400, .solid = true},
-    // Only the convoy's own rocket brings the challenge fighter down; it is what the cockpit fires there. The
-    // guided missile that the cockpit launches there passes through it.
-    {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20, .frailty = {.rocket = fatal},
+    // Only the convoy's own rocket and guided missile bring the challenge fighter down; they are what the
+    // cockpit fires there.
+    {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20,
+     .frailty = {.rocket = fatal, .missile = fatal},
      .gun_line = 600, .chase_turn = 1.5, .passes_within = 380},
     // What of the convoy takes a life at the end of the road and falls to the convoy's own weapons. The truck
     // stops for good once badly hurt; a bullet or a blast is the rifleman's end.

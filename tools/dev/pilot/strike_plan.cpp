@@ -1,6 +1,7 @@
 #include "dev/pilot/strike_plan.hpp"
 
 #include "weapons/munitions/guided_missile.hpp"
+#include "weapons/munitions/launch.hpp"
 
 namespace parvaz {
 namespace {
@@ -30,7 +31,8 @@ struct Plan {
 // A beam search: takes the foes in their order, and tries on each every strike that would hurt it.
 class Planner {
  public:
-  Planner(const std::vector<Foe>& seen, const Worths& round_worths) : foes(seen), worths(round_worths) {}
+  Planner(const std::vector<Foe>& seen, const Worths& round_worths, const Seekers& guided)
+      : foes(seen), worths(round_worths), seekers(guided) {}
 
   std::optional<Strike> best_opening(const Stocks& stocks) const {
     Plan start{.stocks = stocks};
@@ -101,7 +103,7 @@ class Planner {
       case Delivery::burst: strike.rounds = strafe(plan, target, plan.stocks[slot]); break;
       case Delivery::aimed: hurt(plan, target, foe.row->frailty.rocket); break;
       case Delivery::dropped: bomb(plan, weapon, target, foe.position + Vec2{offset, 0}); break;
-      case Delivery::homing: launch(plan, weapon, target); break;
+      case Delivery::homing: launch(plan, slot, target); break;
     }
     plan.stocks[slot] -= strike.rounds;
     plan.spent += worths[slot] * strike.rounds;
@@ -138,9 +140,10 @@ class Planner {
   }
 
   // The missiles choose for themselves, so they serve only if the target is among their choices.
-  void launch(Plan& plan, const WeaponRow& weapon, std::size_t target) const {
+  void launch(Plan& plan, std::size_t slot, std::size_t target) const {
+    const WeaponRow& weapon = arsenal[slot];
     std::vector<std::size_t> chosen;
-    for (const Kind family : GuidedMissile::target_priority_list()) {
+    for (const Kind family : seekers[slot]) {
       for (std::size_t index = 0; index < foes.size(); ++index) {
         const bool in_range = distance(foes[index].position, foes[target].position) < seeker_range / 2;
         const bool is_new = std::find(chosen.begin(), chosen.end(), index) == chosen.end();
@@ -168,6 +171,7 @@ class Planner {
 
   const std::vector<Foe>& foes;
   const Worths& worths;
+  const Seekers& seekers;
 };
 
 }  // namespace
@@ -178,8 +182,22 @@ Worths usual_worths() {
   return worths;
 }
 
-std::optional<Strike> plan_strike(const std::vector<Foe>& foes, const Stocks& stocks, const Worths& worths) {
-  return Planner{foes, worths}.best_opening(stocks);
+Seekers guided_seekers(bool against_convoy) {
+  Seekers seekers{};
+  for (std::size_t slot = 0; slot < arsenal.size(); ++slot) {
+    if (arsenal[slot].delivery != Delivery::homing) continue;
+    if (!against_convoy) {
+      seekers[slot] = GuidedMissile::target_priority_list();
+    } else if (arsenal[slot].button == CockpitButton::homing) {
+      seekers[slot] = convoy_missile_targets();
+    }
+  }
+  return seekers;
+}
+
+std::optional<Strike> plan_strike(const std::vector<Foe>& foes, const Stocks& stocks, const Worths& worths,
+                                  const Seekers& seekers) {
+  return Planner{foes, worths, seekers}.best_opening(stocks);
 }
 
 }  // namespace parvaz
