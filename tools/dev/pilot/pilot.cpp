@@ -23,6 +23,7 @@ constexpr double shortest_approach = 150;
 constexpr double glide_slope = 0.25;
 constexpr double homeward_height = 400;  // above the gate, at the least
 constexpr double below_ceiling = 150;
+constexpr double below_fighters = 550;  // where it waits without an airfield, once it has seen them come in
 
 // Refuelling. Percent, frames and pixels.
 constexpr double top_up_below = 88;
@@ -49,6 +50,7 @@ void Pilot::think() {
     if (jet->up_t() == FlightPhase::free) hands.tap_take_off();
   } else if (jet && state == FlightState::airborne) {
     survey.look(*jet);
+    note_fighters();
     watch_fuel();
     std::optional<double> heading = evade(*jet);
     if (!heading) heading = take_fuel(*jet);
@@ -136,16 +138,38 @@ bool Pilot::hand_over_due(const PlayerAircraft& jet) const {
   return false;
 }
 
-// Without an airfield it can only stay in the air. Far from the gate it flies home high, beyond the reach of
-// what it has not seen fire yet, and comes down along the glide slope; but not for a helicopter that waits to
-// take over, whose time was reckoned on the shorter way.
+// The highest that a fighter has been when the jet first saw it: where they come into the field.
+void Pilot::note_fighters() {
+  std::erase_if(fighters_seen, [](const Handle<>& fighter) { return !fighter; });
+  for (const Foe& foe : survey.foes()) {
+    if (foe.row->role != FoeRole::fighter ||
+        std::ranges::find(fighters_seen, foe.identity) != fighters_seen.end())
+      continue;
+    fighters_seen.push_back(foe.identity);
+    fighters_come_in = std::min(fighters_come_in.value_or(foe.position.y), foe.position.y);
+  }
+}
+
+// Without an airfield it can only stay in the air, and waits at the top, beyond the reach of what it has not
+// seen fire yet, until it has seen where the fighters come in. Then it waits well below that: met where it
+// comes in, a fighter is on the jet at once, at the top of the sky where the jet has no room to turn.
+std::optional<double> Pilot::waiting_height() const {
+  if (survey.gate() || !fighters_come_in) return std::nullopt;
+  return std::max(survey.ceiling(), *fighters_come_in + below_fighters);
+}
+
+// Far from the gate it flies home high, beyond the reach of what it has not seen fire yet, and comes down
+// along the glide slope; but not for a helicopter that waits to take over, whose time was reckoned on the
+// shorter way.
 double Pilot::go_home(const PlayerAircraft& jet) {
   const Vec2 gate = survey.gate().value_or(Vec2{survey.width() / 2, survey.ceiling() + homeward_height});
   const double to_go = gate.x - jet.position.x;
   if (to_go < shortest_approach) going_round = true;
   if (to_go > approach_length) going_round = false;
   if (jet.land_button() == LandButton::land && to_go < approach_length) hands.tap_land();
-  if (going_round) return travel(jet, Way::west, gate.y - homeward_height);
+  const std::optional<double> waiting = waiting_height();
+  if (going_round) return travel(jet, Way::west, waiting.value_or(gate.y - homeward_height));
+  if (waiting) return travel(jet, Way::east, *waiting);
   const bool hands_over = game.world.exists(Kind::hilecopter_obj) && !battle_state(game).hilecopter_truee;
   const double highest =
       hands_over ? homeward_height : std::max(homeward_height, gate.y - survey.ceiling() - below_ceiling);

@@ -39,6 +39,10 @@ class Pilot {
   bool fuel_is_low(const PlayerAircraft& jet);
   // Whether the fuel left takes it that far, with a reserve, at the rate at which it burns.
   bool fuel_reaches(const PlayerAircraft& jet, Vec2 point, double reserve_frames);
+  void note_fighters();
+  // Without an airfield, the height at which it waits with nothing to strike; nothing while it waits at the
+  // top.
+  std::optional<double> waiting_height() const;
   double go_home(const PlayerAircraft& jet);
   // Whether the jet must land now for a helicopter that waits to take over to get clear of the fire at it.
   bool hand_over_due(const PlayerAircraft& jet) const;
@@ -51,7 +55,9 @@ class Pilot {
   bool closing_in = false;   // on the tanker's boom
   bool going_round = false;  // it is past the gate, and flies west to have room for an approach
   std::optional<double> last_fuel;
-  double fuel_use = 0;  // percent a frame, as last seen
+  double fuel_use = 0;                     // percent a frame, as last seen
+  std::vector<Handle<>> fighters_seen;     // that are still in the air
+  std::optional<double> fighters_come_in;  // y
 };
 
 }  // namespace parvaz
