@@ -23,7 +23,6 @@ constexpr double shortest_approach = 150;
 constexpr double glide_slope = 0.25;
 constexpr double homeward_height = 400;  // above the gate, at the least
 constexpr double below_ceiling = 150;
-constexpr double below_fighters = 550;  // where it waits without an airfield, once it has seen them come in
 
 // Refuelling. Percent, frames and pixels.
 constexpr double top_up_below = 88;
@@ -151,11 +150,12 @@ void Pilot::note_fighters() {
 }
 
 // Without an airfield it can only stay in the air, and waits at the top, beyond the reach of what it has not
-// seen fire yet, until it has seen where the fighters come in. Then it waits well below that: met where it
-// comes in, a fighter is on the jet at once, at the top of the sky where the jet has no room to turn.
-std::optional<double> Pilot::waiting_height() const {
+// seen fire yet, until it has seen where the fighters come in. Then it waits halfway between there and the
+// land below `x`, where a fighter has a long way to come down to it in sight, rather than where they come in,
+// where one is on the jet at once and the jet has no room to turn at the top of the sky.
+std::optional<double> Pilot::waiting_height(double x) const {
   if (survey.gate() || !fighters_come_in) return std::nullopt;
-  return std::max(survey.ceiling(), *fighters_come_in + below_fighters);
+  return std::max(survey.ceiling(), (*fighters_come_in + survey.surface_at(x)) / 2);
 }
 
 // Far from the gate it flies home high, beyond the reach of what it has not seen fire yet, and comes down
@@ -167,7 +167,7 @@ double Pilot::go_home(const PlayerAircraft& jet) {
   if (to_go < shortest_approach) going_round = true;
   if (to_go > approach_length) going_round = false;
   if (jet.land_button() == LandButton::land && to_go < approach_length) hands.tap_land();
-  const std::optional<double> waiting = waiting_height();
+  const std::optional<double> waiting = waiting_height(gate.x);
   if (going_round) return travel(jet, Way::west, waiting.value_or(gate.y - homeward_height));
   if (waiting) return travel(jet, Way::east, *waiting);
   const bool hands_over = game.world.exists(Kind::hilecopter_obj) && !battle_state(game).hilecopter_truee;

@@ -40,9 +40,9 @@ class Pilot {
   // Whether the fuel left takes it that far, with a reserve, at the rate at which it burns.
   bool fuel_reaches(const PlayerAircraft& jet, Vec2 point, double reserve_frames);
   void note_fighters();
-  // Without an airfield, the height at which it waits with nothing to strike; nothing while it waits at the
-  // top.
-  std::optional<double> waiting_height() const;
+  // Without an airfield, the height at which it waits about `x` with nothing to strike; nothing while it
+  // waits at the top.
+  std::optional<double> waiting_height(double x) const;
   double go_home(const PlayerAircraft& jet);
   // Whether the jet must land now for a helicopter that waits to take over to get clear of the fire at it.
   bool hand_over_due(const PlayerAircraft& jet) const;
