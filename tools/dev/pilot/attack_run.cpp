@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -235,8 +236,13 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   diving = in_range && survey.has_line_of_fire(jet.position, aim, foe, strike.weapon->delivery) &&
            Airmanship{jet, survey}.is_clear(heading);
   if (!diving) return std::nullopt;
-  // The nose turns before the weapon fires.
-  if (std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate()) {
+  // The nose turns before the weapon fires. A shot that goes where the nose pointed as it was fired, though,
+  // waits until the nose bears on the target, from afar within the target's own height.
+  const double bears_within =
+      strike.weapon->delivery == Delivery::aimed && in_the_air
+          ? std::min(jet.turn_rate(), std::atan2(foe.box.height() / 2, range) * 180 / std::numbers::pi)
+          : jet.turn_rate();
+  if (std::abs(angle_difference(heading, jet.heading())) <= bears_within) {
     const int fired = rounds_fired;
     pull_trigger();
     if (rounds_fired > fired && turns_off_after_shot(jet, foe)) {
