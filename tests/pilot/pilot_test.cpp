@@ -358,6 +358,35 @@ TEST_F(PilotTest, ShootsDownAFighterAsFastAsItselfHeadOn) {
   }
 }
 
+// The convoy's fighter comes in slow and gathers speed as it turns after the jet, and the convoy's rocket
+// sinks one of a few ways, the more the faster it flies. Met head-on from afar, whether it is still slow or
+// already at its top speed, the fighter falls to the first two rockets when they sink the middle way, and the
+// jet, which turns off the fighter's line once they are away, takes none of its rounds.
+TEST_F(PilotTest, LeadsAFighterThatGathersSpeedWithRocketsThatSink) {
+  constexpr double sinking = 0.04;
+  for (const double speed : {3.0, 14.0}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
+    for (int frame = 0; frame < 150; ++frame, step()) pilot.think();
+    ASSERT_TRUE(jet);
+    const double health = jet->joon;
+    Loadout& loadout = game.state<Loadout>();
+    loadout.number_racket1 = 2;
+    Instance& fighter = spawn(Kind::mig23_obj11106);
+    fighter.position = jet->position + Vec2{jet->heads_left() ? -1700.0 : 1700.0, 0};
+    fighter.set_motion(heading_to(fighter.position, jet->position), speed);
+    const Handle<> coming{fighter};
+    for (int frame = 0; frame < 200 && coming && player_jet(world); ++frame, step()) {
+      pilot.think();
+      for (Instance& rocket : world.each(Kind::racket_obj2)) rocket.gravity = sinking;
+    }
+    EXPECT_FALSE(coming) << speed;
+    EXPECT_EQ(loadout.number_racket1, 0) << speed;
+    ASSERT_TRUE(player_jet(world));
+    EXPECT_EQ(player_jet(world)->joon, health) << speed;
+  }
+}
+
 // Against the convoy the guided-missile button launches the convoy's own missile, which brings the convoy's
 // fighter down; the salvo's missiles are the usual ones, which pass through it, and are not spent on it.
 TEST_F(PilotTest, MeetsTheConvoysFighterWithTheConvoysGuidedMissile) {
@@ -567,27 +596,30 @@ TEST_F(PilotTest, LearnsWhereTheConvoyCostsALifeAndStrikesWhatWillPassThereFirst
   EXPECT_EQ(order[1], rifleman);
 }
 
-// The convoy's fighter turns after the jet as long as it is not near: where it will be is foreseen along that
-// turn, not straight on, or a rocket aimed at it flies wide.
+// The convoy's fighter turns after the jet as long as it is not near, gathering speed up to its top speed:
+// where it will be is foreseen along that turn and at that speed, not straight on, or a rocket aimed at it
+// flies wide.
 TEST_F(PilotTest, ForeseesAFighterThatTurnsAfterTheJet) {
-  CarefulPilot pilot{game};
-  PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 1000);
-  ASSERT_TRUE(jet);
-  Instance& fighter = spawn(Kind::mig23_obj11106, jet->position + Vec2{-1400, 0});
-  fighter.position.y = jet->position.y + 600;
-  fighter.set_motion(0, 12);
-  const Handle<> chasing{fighter};
-  step();
-  Survey survey{game};
-  survey.look(*jet);
-  const Foe* seen = survey.find(chasing);
-  ASSERT_TRUE(seen);
-  constexpr int frames = 50;
-  const Vec2 foreseen = survey.foresee(*seen, frames);
-  const Vec2 straight_on = seen->position + seen->velocity * frames;
-  step(frames);
-  ASSERT_TRUE(chasing);
-  EXPECT_LT(distance(foreseen, chasing->position), 0.4 * distance(straight_on, chasing->position));
+  for (const double speed : {12.0, 3.0}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 1000);
+    ASSERT_TRUE(jet);
+    Instance& fighter = spawn(Kind::mig23_obj11106, jet->position + Vec2{-1400, 0});
+    fighter.position.y = jet->position.y + 600;
+    fighter.set_motion(0, speed);
+    const Handle<> chasing{fighter};
+    step();
+    Survey survey{game};
+    survey.look(*jet);
+    const Foe* seen = survey.find(chasing);
+    ASSERT_TRUE(seen);
+    constexpr int frames = 50;
+    const Vec2 foreseen = survey.foresee(*seen, frames);
+    const Vec2 straight_on = seen->position + seen->velocity * frames;
+    step(frames);
+    ASSERT_TRUE(chasing);
+    EXPECT_LT(distance(foreseen, chasing->position), 0.2 * distance(straight_on, chasing->position)) << speed;
+  }
 }
 
 }  // namespace

@@ -51,11 +51,13 @@ inline constexpr std::array arsenal{
 };
 
 // Against the convoy the rocket button fires the convoy's own rocket: from the jet's cruising speed it
-// gathers speed by a pixel a frame every other frame up to a top speed, and it sinks as it goes.
+// gathers speed by a pixel a frame every other frame up to a top speed, and it sinks as it goes, each rocket
+// in one of a few ways. What it gains in speed it gains in its sinking too, so that it falls away ever
+// faster.
 struct ConvoyRocketFlight {
-  static constexpr double acceleration = 0.5;  // pixels a frame, each frame
-  static constexpr double top_speed = 25;      // pixels a frame
-  static constexpr double sinking = 0.037;     // pixels a frame, each frame, on average
+  static constexpr double acceleration = 0.5;              // pixels a frame, each frame
+  static constexpr double top_speed = 25;                  // pixels a frame
+  static constexpr std::array sinkings{0.01, 0.04, 0.06};  // pixels a frame, each frame
 };
 
 // Rounds that can be fired, in the order of the arsenal.

@@ -1,6 +1,10 @@
 #include "dev/pilot/attack_run.hpp"
 
+#include <algorithm>
 #include <limits>
+#include <numbers>
+#include <tuple>
+#include <vector>
 
 namespace parvaz {
 namespace {
@@ -28,12 +32,13 @@ constexpr double run_height(Delivery delivery) {
 }
 
 // How a shot along the nose flies: it starts at a speed of its own or the jet's, gathers speed, perhaps up to
-// a top speed, and perhaps sinks.
+// a top speed, and perhaps sinks, each shot in one of a few ways. A sinking that the gathering speed carries
+// along grows with it.
 struct ShotFlight {
   double start_speed = 0;
   double acceleration = 0;
   double top_speed = std::numeric_limits<double>::infinity();
-  double sinking = 0;
+  std::span<const double> sinkings;  // pixels a frame, each frame
 
   double frames_to(double range) const {
     if (acceleration == 0) return range / start_speed;
@@ -42,7 +47,43 @@ struct ShotFlight {
     if (range > range_to_top) return frames_to_top + (range - range_to_top) / top_speed;
     return (std::sqrt(start_speed * start_speed + 2 * acceleration * range) - start_speed) / acceleration;
   }
-  double sunk_after(double frames) const { return sinking * frames * frames / 2; }
+
+  // Below the line that it was fired along.
+  double sunk_after(double frames, double sinking) const {
+    double speed = std::max(1.0, start_speed), falling = 0, sunk = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+      if (speed < top_speed) {
+        falling *= (speed + acceleration) / speed;
+        speed += acceleration;
+      }
+      falling += sinking;
+      sunk += falling * std::min(1.0, frames - frame + 1);
+    }
+    return sunk;
+  }
+
+  // The depth below its line to aim for: within `tolerance` of as many of the ways that it sinks as can be,
+  // and of those the closest together, nearest the middle of them all.
+  double sunk_aimed_at(double frames, double tolerance) const {
+    if (sinkings.empty()) return 0;
+    std::vector<double> depths;
+    for (const double sinking : sinkings) depths.push_back(sunk_after(frames, sinking));
+    std::ranges::sort(depths);
+    const double middle = (depths.front() + depths.back()) / 2;
+    double best = depths.front();
+    // The ways that it comes within the tolerance of, and its spread and its distance off the middle,
+    // negated.
+    std::tuple<std::size_t, double, double> best_worth{0, 0, 0};
+    for (std::size_t first = 0; first < depths.size(); ++first) {
+      for (std::size_t last = first; last < depths.size() && depths[last] - depths[first] <= 2 * tolerance;
+           ++last) {
+        const double aimed = (depths[first] + depths[last]) / 2;
+        const std::tuple worth{last - first + 1, depths[first] - depths[last], -std::abs(aimed - middle)};
+        if (worth > best_worth) std::tie(best, best_worth) = std::pair{aimed, worth};
+      }
+    }
+    return best;
+  }
 };
 
 ShotFlight flight_of(const WeaponRow& weapon, const Survey& survey, double jet_speed) {
@@ -51,7 +92,7 @@ ShotFlight flight_of(const WeaponRow& weapon, const Survey& survey, double jet_s
     return {.start_speed = jet_speed,
             .acceleration = Convoy::acceleration,
             .top_speed = Convoy::top_speed,
-            .sinking = Convoy::sinking};
+            .sinkings = Convoy::sinkings};
   }
   return {.start_speed = weapon.acceleration == 0 ? weapon.muzzle_speed : jet_speed,
           .acceleration = weapon.acceleration};
@@ -138,12 +179,22 @@ Vec2 AttackRun::point_of_aim(const PlayerAircraft& jet, const Foe& foe) const {
   const bool at_foot = foe.row->rockets_pass && strike.weapon->delivery == Delivery::aimed;
   const Vec2 spot = at_foot ? Vec2{0, foe.box.bottom - foe.position.y} : foe.box.centre() - foe.position;
   const ShotFlight flight = flight_of(*strike.weapon, survey, jet.speed());
-  Vec2 aim = foe.position + spot;
-  for (int refinement = 0; refinement < 3; ++refinement) {
-    const double frames = flight.frames_to(distance(jet.position, aim));
-    aim = survey.foresee(foe, frames) + spot - Vec2{0, flight.sunk_after(frames)};
+  constexpr int longest_flight = 150;  // frames
+  // A fighter that turns after the jet turns after it as it leaves the line once the shot is away.
+  const std::vector<Vec2> jet_course =
+      turns_off_after_shot(jet, foe) ? broken_off_course(jet, foe, longest_flight) : std::vector<Vec2>{};
+  // The frame at which the shot would first reach where the target is by then.
+  const auto to_spare = [&](double frames) {
+    return frames - flight.frames_to(distance(jet.position, survey.foresee(foe, frames, jet_course) + spot));
+  };
+  double frames = 0, spare = to_spare(0);
+  while (spare < 0 && frames < longest_flight) {
+    const double earlier = spare;
+    spare = to_spare(++frames);
+    if (spare >= 0) frames -= spare / (spare - earlier);
   }
-  return aim;
+  return survey.foresee(foe, frames, jet_course) + spot -
+         Vec2{0, flight.sunk_aimed_at(frames, foe.box.height() / 2)};
 }
 
 // Gives the heading to the point of aim while there is a shot to be had.
@@ -152,6 +203,17 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double range = distance(jet.position, aim);
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
+  // Once it has fired down the line of a fighter that turns after it, it turns off that line at once and
+  // holds that way while the shot flies, as the aim foresaw; a second shot follows straight after the first.
+  constexpr int salvo_frames = 3;
+  if (turning_off > 0) {
+    --turning_off;
+    const bool bears = std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate();
+    if (++since_shot > salvo_frames || !bears) {
+      diving = false;
+      return Airmanship{jet, survey}.kept_clear(turned_off_heading);
+    }
+  }
   // A fighter that falls close ahead leaves its blast where the jet is about to fly: the jet holds its fire
   // and leaves the fighter's line, to meet it again from further off. But a jet nearly as fast as its rocket
   // would follow it into that blast from any range, so it fires where turning off the line at once takes it
@@ -174,10 +236,20 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   diving = in_range && survey.has_line_of_fire(jet.position, aim, foe, strike.weapon->delivery) &&
            Airmanship{jet, survey}.is_clear(heading);
   if (!diving) return std::nullopt;
-  // The nose turns before the weapon fires.
-  if (std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate()) {
+  // The nose turns before the weapon fires. A shot that goes where the nose pointed as it was fired, though,
+  // waits until the nose bears on the target, from afar within the target's own height.
+  const double bears_within =
+      strike.weapon->delivery == Delivery::aimed && in_the_air
+          ? std::min(jet.turn_rate(), std::atan2(foe.box.height() / 2, range) * 180 / std::numbers::pi)
+          : jet.turn_rate();
+  if (std::abs(angle_difference(heading, jet.heading())) <= bears_within) {
     const int fired = rounds_fired;
     pull_trigger();
+    if (rounds_fired > fired && turns_off_after_shot(jet, foe)) {
+      turning_off = static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
+      turned_off_heading = off_the_line(jet, foe);
+      since_shot = 0;
+    }
     if (breaks_after_shot && rounds_fired > fired) {
       breaking_off = static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
     }
@@ -188,13 +260,19 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   return heading;
 }
 
-// Square to the line from the jet to `foe`, on the side that the jet turns to the sooner.
+// Square to the line from the jet to `foe`, on the side that the jet turns to the sooner, unless that climbs
+// toward the top of the sky, where it has no room to turn.
 double AttackRun::off_the_line(const PlayerAircraft& jet, const Foe& foe) const {
+  constexpr double steep = 0.5;  // the sine of a climb
   const double bearing = heading_to(jet.position, foe.position);
   const double left = wrap_degrees(bearing + 90), right = wrap_degrees(bearing - 90);
   const auto turn = [&](double heading) { return std::abs(angle_difference(heading, jet.heading())); };
+  const auto cornered = [&](double heading) {
+    return sin_deg(heading) > steep && jet.position.y < survey.ceiling() + room_to_fight;
+  };
   const Airmanship airmanship{jet, survey};
-  const double sooner = turn(left) < turn(right) ? left : right;
+  const bool left_first = cornered(right) || (!cornered(left) && turn(left) < turn(right));
+  const double sooner = left_first ? left : right;
   return airmanship.is_clear(sooner) ? sooner : airmanship.kept_clear(sooner == left ? right : left);
 }
 
@@ -211,14 +289,27 @@ bool AttackRun::follows_own_rocket(const PlayerAircraft& jet, const Foe& foe) co
 
 // Where the jet is after `frames`, if it turns off the line to `foe` at once.
 Vec2 AttackRun::broken_off(const PlayerAircraft& jet, const Foe& foe, double frames) const {
-  const double away = off_the_line(jet, foe);
+  const std::vector<Vec2> course = broken_off_course(jet, foe, frames);
+  return course.empty() ? jet.position : course.back();
+}
+
+// Where it is frame by frame.
+std::vector<Vec2> AttackRun::broken_off_course(const PlayerAircraft& jet, const Foe& foe,
+                                               double frames) const {
+  const double away = turning_off > 0 ? turned_off_heading : off_the_line(jet, foe);
+  std::vector<Vec2> course;
   Vec2 at = jet.position;
-  double course = jet.heading();
+  double heading = jet.heading();
   for (int frame = 0; frame < frames; ++frame) {
-    course = angle_rotate(course, away, jet.turn_rate());
-    at += polar(jet.speed(), course);
+    heading = angle_rotate(heading, away, jet.turn_rate());
+    course.push_back(at += polar(jet.speed(), heading));
   }
-  return at;
+  return course;
+}
+
+// A fighter that turns its nose after the jet and comes at it down its gun line.
+bool AttackRun::turns_off_after_shot(const PlayerAircraft& jet, const Foe& foe) const {
+  return strike.weapon->delivery == Delivery::aimed && foe.row->chase_turn > 0 && comes_head_on(jet, foe);
 }
 
 void AttackRun::release_bomb(const PlayerAircraft& jet, const Foe& foe) {

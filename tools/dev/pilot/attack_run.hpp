@@ -14,7 +14,7 @@ class AttackRun {
       : strike(planned), hands(pilots_hands), survey(surroundings) {}
 
   // The rounds are away, or the target is gone.
-  bool over() const { return strike.rounds == 0 || !survey.find(strike.target); }
+  bool over() const { return (strike.rounds == 0 && turning_off == 0) || !survey.find(strike.target); }
   bool has_fired() const { return rounds_fired > 0; }
   // Whether it ends nose down, toward whatever defends the ground.
   bool was_dive() const { return dived; }
@@ -35,6 +35,8 @@ class AttackRun {
   bool comes_head_on(const PlayerAircraft& jet, const Foe& foe) const;
   double off_the_line(const PlayerAircraft& jet, const Foe& foe) const;
   Vec2 broken_off(const PlayerAircraft& jet, const Foe& foe, double frames) const;
+  std::vector<Vec2> broken_off_course(const PlayerAircraft& jet, const Foe& foe, double frames) const;
+  bool turns_off_after_shot(const PlayerAircraft& jet, const Foe& foe) const;
   bool follows_own_rocket(const PlayerAircraft& jet, const Foe& foe) const;
   void pull_trigger();
 
@@ -47,6 +49,11 @@ class AttackRun {
   bool dived = false;
   int rounds_fired = 0;
   int breaking_off = 0;  // frames for which it turns off a fighter's line after a shot
+  // After a shot down a fighter's line: frames left of the turn off it, its heading, and frames since the
+  // shot.
+  int turning_off = 0;
+  double turned_off_heading = 0;
+  int since_shot = 0;
 };
 
 }  // namespace parvaz

@@ -171,7 +171,7 @@ constexpr FoeRow rows[]{
     // cockpit fires there.
     {.kind = Kind::mig23_obj11106, .role = fighter, .finished_below = 20,
      .frailty = {.rocket = fatal, .missile = fatal},
-     .gun_line = 600, .chase_turn = 1.5, .passes_within = 380},
+     .gun_line = 600, .chase_turn = 1.5, .passes_within = 380, .chase_acceleration = 0.125, .chase_speed = 14},
     // What of the convoy takes a life at the end of the road and falls to the convoy's own weapons. The truck
     // stops for good once badly hurt; a bullet or a blast is the rifleman's end.
     {.kind = Kind::car_new_obj1, .finished_below = 30,

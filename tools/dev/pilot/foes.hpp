@@ -54,6 +54,9 @@ struct FoeRow {
   // than `passes_within`, and flies straight on once it is nearer.
   double chase_turn = 0;
   double passes_within = 0;  // pixels
+  // Meanwhile it gathers speed by so many pixels a frame each frame, up to a top speed.
+  double chase_acceleration = 0;
+  double chase_speed = 0;  // pixels a frame
 };
 
 std::span<const FoeRow> foe_rows();

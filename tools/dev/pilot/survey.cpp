@@ -348,16 +348,21 @@ bool Survey::has_line_of_fire(Vec2 from, Vec2 to, const Foe& target, Delivery de
   return true;
 }
 
-Vec2 Survey::foresee(const Foe& foe, double frames) const {
+Vec2 Survey::foresee(const Foe& foe, double frames, std::span<const Vec2> jet_course) const {
   if (!foe.moves()) return foe.position;
   if (foe.row->role == FoeRole::fighter && foe.row->chase_turn > 0) {
     Vec2 at = foe.position;
     double way = heading_to({}, foe.velocity);
-    const double speed = length(foe.velocity);
+    double speed = length(foe.velocity);
     for (int frame = 1; frame <= static_cast<int>(std::ceil(frames)); ++frame) {
-      const Vec2 jet_then = jet_position + jet_velocity * frame;
-      if (distance(at, jet_then) > foe.row->passes_within)
+      const auto step = static_cast<std::size_t>(frame);
+      const Vec2 jet_then =
+          step <= jet_course.size() ? jet_course[step - 1] : jet_position + jet_velocity * frame;
+      if (distance(at, jet_then) > foe.row->passes_within) {
         way = angle_rotate(way, heading_to(at, jet_then), foe.row->chase_turn);
+        if (speed < foe.row->chase_speed)
+          speed = std::min(speed + foe.row->chase_acceleration, foe.row->chase_speed);
+      }
       at += polar(speed * std::min(1.0, frames - frame + 1), way);
     }
     return at;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "dev/pilot/arsenal.hpp"
@@ -109,8 +110,9 @@ class Survey {
   bool is_defended(Vec2 point) const { return point.y > out_of_reach_at(point.x); }
   bool has_line_of_fire(Vec2 from, Vec2 to, const Foe& target, Delivery delivery) const;
   // Where it will be; a vehicle turns back at the ends of its beat, and a fighter that chases the jet turns
-  // toward where the jet will be if it flies on as it does.
-  Vec2 foresee(const Foe& foe, double frames) const;
+  // toward where the jet will be: frame by frame along `jet_course`, as far as that goes, and else where it
+  // flies on as it does.
+  Vec2 foresee(const Foe& foe, double frames, std::span<const Vec2> jet_course = {}) const;
 
   // Against the convoy some weapons fire shots of the convoy's own.
   bool against_convoy() const { return convoy; }
