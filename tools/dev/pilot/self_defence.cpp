@@ -167,7 +167,7 @@ struct Evasion {
 };
 
 // A homing missile's frame: for the nearest flare that burns within its pull, else for the jet. One that
-// meets the flare is spent there, and its blast hurts the jet if that is near: how much is given back.
+// meets the flare is spent there; 1 if its blast then catches the jet, else 0.
 double follow_home(ChasingRocket& rocket, Vec2 jet, const std::vector<BurningFlare>& flares) {
   using Flight = HomingMissileFlight;
   constexpr double lure_blast = 100;  // pixels
