@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "air_ai/older_aircraft/older_fighter.hpp"
 #include "battle/carried.hpp"
 #include "battle/loadout.hpp"
 #include "battle/sortie_file.hpp"
@@ -15,6 +16,7 @@
 #include "engine/world/registry.hpp"
 #include "flight/cockpit/cockpit_layout.hpp"
 #include "flight/displays/status_display.hpp"
+#include "flight/jet/jet.hpp"
 #include "ground/fire/shots.hpp"
 #include "weapons/effects/blast.hpp"
 #include "weapons/enemy_missiles/missile_site.hpp"
@@ -458,7 +460,8 @@ TEST_F(PilotTest, LeavesTheLineOfAFightersGun) {
     PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
     ASSERT_TRUE(jet);
     const double behind = jet->heading() + 180 + off_tail;
-    Instance& fighter = spawn(Kind::mig23_obj11106);
+    auto& fighter = spawn<OlderFighter>(Kind::mig23_obj11106);
+    fighter.missle = 0;  // its gun alone: a missile is met otherwise
     fighter.position = jet->position + polar(450, behind);
     fighter.set_motion(heading_to(fighter.position, jet->position), 14);
     const Handle<> chasing{fighter};
@@ -493,6 +496,74 @@ TEST_F(PilotTest, OutfliesARocketThatHomesUntilItFalls) {
     EXPECT_FALSE(rocket) << launch.height << " " << launch.beside;
     ASSERT_TRUE(player_jet(world)) << launch.height << " " << launch.beside;
     EXPECT_EQ(player_jet(world)->joon, health) << launch.height << " " << launch.beside;
+  }
+}
+
+// A battle that starts in the air starts no manoeuvre as the lever goes up: the jet keeps it for the first
+// missile. Against one that will soon arrive it is a kulbit, which fools it from any attitude, where the jet
+// does not rear from a steep climb or dive.
+TEST_F(PilotTest, KeepsItsManoeuvreForAMissileAndFoolsItFromAnyAttitude) {
+  for (const double attitude : {0.0, 180.0, 65.0, 295.0}) {
+    CarefulPilot pilot{game};
+    driver.open(Room::benhaet_room_grap);
+    for (Instance& spawner : world.each(Kind::control_anime_new)) spawner.destroy();
+    bool evaded = false;
+    for (int frame = 0; frame < 300; ++frame, step()) {
+      pilot.think();
+      evaded = evaded || (player_jet(world) && player_jet(world)->evade_on());
+    }
+    EXPECT_FALSE(evaded) << attitude;
+    auto* jet = dynamic_cast<Jet*>(player_jet(world));
+    ASSERT_TRUE(jet);
+    jet->position = {jet->position.x, 900};
+    jet->steer_to(attitude);
+    const double health = jet->joon;
+    spawn(Kind::tank_raket2_ter_obj, jet->position + polar(260, attitude));
+    bool kulbit = false;
+    for (int frame = 0; frame < 200 && player_jet(world); ++frame, step()) {
+      pilot.think();
+      kulbit = kulbit || jet->manoeuvres.current() == Manoeuvre::kulbit;
+    }
+    ASSERT_TRUE(player_jet(world)) << attitude;
+    EXPECT_TRUE(kulbit) << attitude;
+    EXPECT_EQ(jet->joon, health) << attitude;
+  }
+}
+
+// With its manoeuvre spent on one missile, the jet meets the next pair, fired by a fighter a few frames
+// apart, with flares that draw them off and a way that keeps clear of those, or a turn that they cannot
+// follow.
+TEST_F(PilotTest, BeatsMissilesThatComeWhileTheManoeuvreRests) {
+  constexpr int pair_apart = 10;  // frames
+  struct Launch {
+    double bearing, range;  // from the jet, off its heading
+  };
+  for (const Launch launch : {Launch{180, 450}, Launch{0, 550}, Launch{90, 400}, Launch{-90, 400},
+                              Launch{150, 350}, Launch{-30, 500}, Launch{-160, 600}, Launch{20, 350}}) {
+    stock(WeaponKey::flare) = 4;
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = airborne_at(pilot, {3000, 800});
+    ASSERT_TRUE(jet);
+    spawn(Kind::tank_raket2_ter_obj, jet->position + polar(300, jet->heading()));
+    bool spent = false;
+    for (int frame = 0; frame < 300 && player_jet(world) && !(spent && !player_jet(world)->evade_on());
+         ++frame, step()) {
+      pilot.think();
+      spent = spent || player_jet(world)->evade_on();
+    }
+    ASSERT_TRUE(spent && player_jet(world)) << launch.bearing;
+    jet = player_jet(world);
+    jet->position.y = 800;
+    const double health = jet->joon;
+    const Vec2 off = polar(launch.range, jet->heading() + launch.bearing);
+    for (int frame = 0; frame < 300 && player_jet(world); ++frame, step()) {
+      if (frame == 0 || frame == pair_apart)
+        spawn(Kind::tank_raket2_ter_obj, player_jet(world)->position + off);
+      pilot.think();
+      EXPECT_FALSE(player_jet(world)->evade_on()) << launch.bearing;
+    }
+    ASSERT_TRUE(player_jet(world)) << launch.bearing;
+    EXPECT_EQ(player_jet(world)->joon, health) << launch.bearing;
   }
 }
 

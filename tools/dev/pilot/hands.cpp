@@ -30,6 +30,11 @@ void Hands::move_lever(int position) {
   lever_asked = position;
 }
 
+std::optional<int> Hands::lever_position() const {
+  const auto* cockpit = game.world.first<Cockpit>(Kind::control_hud);
+  return cockpit ? std::optional{cockpit->lev_pp()} : std::nullopt;
+}
+
 void Hands::regrip_lever() {
   constexpr int patience = 3;  // frames; the lever follows in the next one
   const auto* cockpit = game.world.first<Cockpit>(Kind::control_hud);

@@ -21,6 +21,8 @@ class Hands {
 
   void point_stick(double heading);
   void move_lever(int position);
+  // Where the lever stands, as the cockpit draws it; nothing without a cockpit.
+  std::optional<int> lever_position() const;
   void hold_gun();
   // False, and no tap, if the button would not answer or the finger has not come up from its last tap.
   bool tap(CockpitButton button);

@@ -2,14 +2,17 @@
 
 #include "dev/pilot/airmanship.hpp"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace parvaz {
 namespace {
 
 // Frames.
-constexpr int manoeuvre_rest = 760;
-constexpr int manoeuvre_onset = 11;  // from the lever's movement until missiles lose their lock
+constexpr int manoeuvre_rest = 600;  // from the end of a kulbit's window
+constexpr int manoeuvre_onset = 9;   // from the lever's movement until missiles lose their lock
+constexpr int lever_lag = 3;         // until the jet has seen the lever where the finger put it
 constexpr int flare_burn = 45;
 constexpr double manoeuvre_warning = 30;
 constexpr double flare_warning = 26;
@@ -32,6 +35,7 @@ constexpr double vertical_watch_range = 1500;
 constexpr double room_to_turn = 600;  // from the end of the room
 
 constexpr double beam_angle = 90;  // degrees off the missile's bearing
+constexpr double stick_up = 80;    // degrees: a heading that holds the stick up, a little ahead
 
 // Across the missile's path and a little away from it, so that the jet is not between it and the flares; not
 // into the land, the ceiling or the end of the room, where it would be cornered.
@@ -104,6 +108,7 @@ constexpr double blast_margin = 30;  // pixels around a zone, within which the j
 // Health, and what a point of it is worth in pixels of room from a rocket.
 constexpr double round_harm = 7.5;
 constexpr double blast_harm = 1.25;  // each frame in a zone
+constexpr double lured_harm = 10;    // a missile spent on a flare close by
 constexpr double health_worth = 20;
 constexpr double gun_harm = 0.5;     // each frame on a fighter's line of fire, on average
 constexpr double gun_spread = 0.09;  // across its line for each pixel along: the turn of its aim
@@ -135,7 +140,8 @@ struct ChasingRocket {
   double course = 0;
   double speed = 0;
   bool climbing = false;  // straight up, for as long as the jet can tell
-  bool fallen = false;
+  bool homing = false;    // one that a manoeuvre fools, and flares draw
+  bool fallen = false;    // into the ground, or spent on a flare
 };
 
 // A fighter that fires along its nose; near the jet it turns little before it is past.
@@ -151,6 +157,7 @@ struct Danger {
   std::vector<Gunner> gunners;
   std::vector<FlyingRound> rounds;
   std::vector<Rect> blasts;
+  std::vector<BurningFlare> flares;
 };
 
 // A way out: the present heading held for some frames, then `heading`.
@@ -158,6 +165,26 @@ struct Evasion {
   int hold = 0;
   double heading = 0;
 };
+
+// A homing missile's frame: for the nearest flare that burns within its pull, else for the jet. One that
+// meets the flare is spent there; 1 if its blast then catches the jet, else 0.
+double follow_home(ChasingRocket& rocket, Vec2 jet, const std::vector<BurningFlare>& flares) {
+  using Flight = HomingMissileFlight;
+  constexpr double lure_blast = 100;  // pixels
+  const BurningFlare* lure = nullptr;
+  for (const BurningFlare& flare : flares) {
+    const double apart = distance(flare.position, rocket.position);
+    if (flare.frames_left > 0 && apart < Flight::flare_pull &&
+        (!lure || apart < distance(lure->position, rocket.position)))
+      lure = &flare;
+  }
+  const Vec2 aim = lure ? lure->position : jet;
+  rocket.speed = std::min(rocket.speed + Flight::speed_growth, Flight::top_speed);
+  rocket.course = angle_rotate(rocket.course, heading_to(rocket.position, aim), Flight::sharpest_turn);
+  rocket.position += polar(rocket.speed, rocket.course);
+  rocket.fallen = lure && distance(rocket.position, lure->position) < rocket.speed;
+  return rocket.fallen && distance(lure->position, jet) < lure_blast ? 1 : 0;
+}
 
 // How well the jet fares if it flies `evasion`: the nearest that the rockets come, the better for each that
 // it leads into the ground, and the worse for the health that rounds and blasts would cost and for being
@@ -174,8 +201,16 @@ double fare(const PlayerAircraft& jet, const Survey& survey, Danger danger, Evas
   bool cornered = false;
   std::vector<bool> spent(danger.rounds.size());
   for (int frame = 0; frame < outlook_frames; ++frame) {
+    for (BurningFlare& flare : danger.flares) {
+      flare.position += flare.velocity;
+      --flare.frames_left;
+    }
     for (ChasingRocket& rocket : danger.rockets) {
       if (rocket.fallen) continue;
+      if (rocket.homing) {
+        harm += lured_harm * follow_home(rocket, at, danger.flares);
+        continue;
+      }
       if (!rocket.climbing) {
         rocket.speed = std::min(rocket.speed + Flight::acceleration, Flight::top_speed);
         rocket.course += Flight::sharpest_turn * sin_deg(heading_to(rocket.position, at) - rocket.course);
@@ -232,18 +267,36 @@ bool flies_into(const PlayerAircraft& jet, const Rect& blast) {
   return false;
 }
 
+struct WayOut {
+  double heading = 0;
+  bool flares = false;  // dropped now
+};
+
 // A rocket that homes at a bounded rate and does not tire is only shaken off by making it pass or fly into
 // the ground, a blast only by leaving the place where it will be, and a fighter's gun only by leaving its
-// line: of the ways out, the one that comes off best, rounds in the air counted too. Nothing while no rocket,
-// blast or fighter's line is near.
-std::optional<double> way_out(const PlayerAircraft& jet, const Survey& survey) {
-  Danger danger{.rounds = survey.rounds()};
+// line: of the ways out, the one that comes off best, rounds in the air counted too. So is a missile that a
+// manoeuvre fools while none can (`homing`), and then also flares that draw it off, if the jet keeps clear of
+// them: with `flares_ready`, those dropped now are weighed too. Nothing while no rocket, blast or fighter's
+// line is near.
+std::optional<WayOut> way_out(const PlayerAircraft& jet, const Survey& survey, bool homing,
+                              bool flares_ready) {
+  Danger danger{.rounds = survey.rounds(), .flares = survey.flares()};
   bool near = false;
+  bool homing_near = false;
   for (const IncomingMissile& missile : survey.missiles()) {
-    if (!missile.vertical) continue;
-    danger.rockets.push_back({missile.position, missile.course, length(missile.velocity), missile.climbing});
-    near = near || missile.range < (missile.climbing ? climbing_watch : outturn_range);
+    if (missile.vertical) {
+      danger.rockets.push_back(
+          {missile.position, missile.course, length(missile.velocity), missile.climbing});
+      near = near || missile.range < (missile.climbing ? climbing_watch : outturn_range);
+    } else if (homing && missile.evadable) {
+      danger.rockets.push_back({.position = missile.position,
+                                .course = missile.course,
+                                .speed = length(missile.velocity),
+                                .homing = true});
+      homing_near = homing_near || missile.range < outturn_range || missile.frames_away < outlook_frames;
+    }
   }
+  near = near || homing_near;
   for (const Foe& foe : survey.foes()) {
     if (foe.row->gun_line == 0 || !foe.moves()) continue;
     danger.gunners.push_back({foe.position, foe.velocity, foe.row->gun_line});
@@ -258,23 +311,34 @@ std::optional<double> way_out(const PlayerAircraft& jet, const Survey& survey) {
     near = near || flies_into(jet, blast);
   }
   if (!near) return std::nullopt;
+  // A new flare, one of a pair, as it leaves the jet in the next frame: thrown up, slowly.
+  constexpr double flare_throw = 2;  // pixels a frame
+  constexpr double flare_cost = 15;  // what a drop must gain, in pixels of room
+  Danger flared = danger;
+  flared.flares.push_back({jet.position + jet.velocity(), polar(flare_throw, 90), flare_burn});
   constexpr int holds[]{0, 4, 8, 12, 16, 20};
   constexpr double heading_step = 15;  // degrees
   std::optional<Evasion> best;
+  bool best_flared = false;
   double best_fare = 0;
-  for (const int hold : holds) {
-    for (double heading = 0; heading < 360; heading += heading_step) {
-      const Evasion evasion{hold, heading};
-      // What is left for later may be too late: a way that waits must do better by a margin.
-      constexpr double waiting_cost = 1;  // for each frame
-      const double fared = fare(jet, survey, danger, evasion) - waiting_cost * hold;
-      if (!best || fared > best_fare) {
-        best = evasion;
-        best_fare = fared;
+  for (const bool drop : {false, true}) {
+    if (drop && !(homing_near && flares_ready)) continue;
+    for (const int hold : holds) {
+      for (double heading = 0; heading < 360; heading += heading_step) {
+        const Evasion evasion{hold, heading};
+        // What is left for later may be too late: a way that waits must do better by a margin.
+        constexpr double waiting_cost = 1;  // for each frame
+        const double fared = fare(jet, survey, drop ? flared : danger, evasion) - waiting_cost * hold -
+                             (drop ? flare_cost : 0);
+        if (!best || fared > best_fare) {
+          best = evasion;
+          best_flared = drop;
+          best_fare = fared;
+        }
       }
     }
   }
-  return best->hold > 0 ? jet.heading() : best->heading;
+  return WayOut{best->hold > 0 ? jet.heading() : best->heading, best_flared};
 }
 
 // The first to arrive of those that a manoeuvre fools, which need not be the first of all.
@@ -287,6 +351,20 @@ const IncomingMissile* first_evadable(const Survey& survey) {
 }
 
 }  // namespace
+
+void SelfDefence::raise_lever() {
+  // Lever positions: a surge is a rise of 4 or more within the frames watched, to 10 or above.
+  constexpr int unnoticed_rise = 3;
+  constexpr int below_surge = 9;
+  const std::optional<int> at = hands.lever_position();
+  if (!at) return hands.move_lever(lever_top_position);
+  if (lever_frames == 0) lever_seen.fill(*at);
+  lever_seen[lever_frames++ % lever_seen.size()] = *at;
+  const bool after_slam = since_lever_moved < static_cast<int>(lever_seen.size());
+  const int lowest = *std::ranges::min_element(lever_seen);
+  const int gentle = std::max(lowest + unnoticed_rise, below_surge);
+  hands.move_lever(after_slam ? lever_top_position : std::min(lever_top_position, std::max(*at, gentle)));
+}
 
 std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey& survey) {
   const std::optional<IncomingMissile>& missile = survey.incoming();
@@ -301,21 +379,35 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
     return comes_within(missile ? &*missile : nullptr, frames, range);
   };
 
-  // Slamming the lever down starts a cobra, or a kulbit if the stick is up; but the jet does not rear from a
-  // steep climb or dive, so until it is out of one it only breaks away.
-  constexpr double steepest_rearing = 0.75;  // the sine of the attitude
+  // Slamming the lever down with the stick up starts a kulbit: sooner over and sooner ready again than the
+  // cobra that the lever alone starts, and flown from any attitude, where the jet does not rear from a steep
+  // climb or dive.
   const bool rested = since_manoeuvre > manoeuvre_rest && since_lever_moved > 4 * manoeuvre_onset;
-  const bool may_rear = std::abs(sin_deg(jet.angle)) <= steepest_rearing;
-  const bool slams = rested && may_rear && comes_within(evadable, manoeuvre_warning, manoeuvre_range);
+  // The lever answers a frame or two after the stick: the stick is held up from the frame before the slam
+  // until the jet has seen the lever down.
+  const bool wanted = rested && comes_within(evadable, manoeuvre_warning, manoeuvre_range);
+  const bool slams = wanted && std::exchange(stick_held_up, false);
+  stick_held_up = wanted && !slams;
   if (slams) since_lever_moved = 0;
-  hands.move_lever(slams ? 0 : lever_top_position);
+  if (slams) {
+    hands.move_lever(0);
+  } else {
+    raise_lever();
+  }
 
   // Within `break_range` it breaks away from a missile however slowly that closes, for one may yet swing in.
   const bool near = missile && missile->range < break_range;
+  if (stick_held_up || since_lever_moved <= lever_lag) return jet.heads_left() ? 180 - stick_up : stick_up;
   if (since_lever_moved <= manoeuvre_onset) return std::nullopt;
-  const bool flares_wanted =
-      arrives_within(flare_warning, flare_range) || comes_within(evadable, flare_warning, flare_range);
-  if (since_flares > flare_burn && flares_wanted && hands.tap(CockpitButton::flare)) {
+  // Once no manoeuvre can fool a homing missile in time, the way out weighs the flares against it.
+  const bool unfooled = !rested && !jet.evade_on();
+  const bool flares_ready = since_flares > flare_burn;
+  const std::optional<WayOut> out = way_out(jet, survey, unfooled, flares_ready);
+  const bool first_is_homing = missile && missile->evadable;
+  const bool flares_wanted = (out && out->flares) ||
+                             (!(unfooled && first_is_homing) && arrives_within(flare_warning, flare_range)) ||
+                             (!unfooled && comes_within(evadable, flare_warning, flare_range));
+  if (flares_ready && flares_wanted && hands.tap(CockpitButton::flare)) {
     since_flares = 0;
   }
   // A missile that a manoeuvre fools and that is at hand is broken away from, unless a rocket is nearer.
@@ -324,15 +416,7 @@ std::optional<double> SelfDefence::step(const PlayerAircraft& jet, const Survey&
   const bool rocket_at_hand = std::ranges::any_of(survey.missiles(), [](const IncomingMissile& shot) {
     return shot.vertical && !shot.climbing && shot.range < rocket_at_hand_range;
   });
-  if (!homing_at_hand || rocket_at_hand) {
-    if (const std::optional<double> heading = way_out(jet, survey)) return heading;
-  }
-  // Else out of a steep climb or dive first, so that the jet can rear before the missile arrives.
-  constexpr double rearing_range = 900;
-  const bool closes = evadable && evadable->closing > 0;
-  if (rested && !may_rear && closes && evadable->range < rearing_range) {
-    return level_off(jet, survey, jet.heads_left() ? 180 : 0);
-  }
+  if (out && (unfooled || !homing_at_hand || rocket_at_hand)) return out->heading;
   if (homing_at_hand) return break_heading(jet, survey, evadable->bearing);
   if (!missile) return dodge(jet, survey);
   // One that no manoeuvre fools is faster than the jet but turns the slower the straighter it points at it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "dev/pilot/hands.hpp"
 #include "dev/pilot/survey.hpp"
 
@@ -8,8 +10,8 @@ namespace parvaz {
 class PlayerAircraft;
 
 // Works the lever and the flares. The lever stands at full throttle until a missile is about to arrive; then
-// a manoeuvre breaks its lock, or, while the jet needs its rest from the last one, flares draw it off as the
-// jet breaks away.
+// a kulbit breaks its lock; while the jet needs its rest from the last one, flares draw it off where the jet
+// keeps clear of them, or a turn makes it pass.
 class SelfDefence {
  public:
   explicit SelfDefence(Hands& pilots_hands) : hands(pilots_hands) {}
@@ -18,10 +20,16 @@ class SelfDefence {
   std::optional<double> step(const PlayerAircraft& jet, const Survey& survey);
 
  private:
+  // The lever up to the top, no faster than a surge that starts a manoeuvre needs; but at once after a slam.
+  void raise_lever();
+
   Hands& hands;
+  std::array<int, 30> lever_seen{};  // its last positions, a frame each: as long as the jet watches them
+  std::size_t lever_frames = 0;
   int since_lever_moved = 1000;  // frames
   int since_manoeuvre = 1000;
   int since_flares = 1000;
+  bool stick_held_up = false;  // for a kulbit
 };
 
 }  // namespace parvaz

@@ -48,6 +48,22 @@ struct VerticalRocketFlight {
   static constexpr double ground_band = 135;   // pixels above the room's bottom
 };
 
+// How a missile that a manoeuvre fools homes: on the jet, or on a flare of the jet's that it comes near and
+// is spent on, turning at a bounded rate and ever faster.
+struct HomingMissileFlight {
+  static constexpr double sharpest_turn = 9;    // degrees a frame, of the most agile of them
+  static constexpr double speed_growth = 0.08;  // pixels a frame, each frame
+  static constexpr double top_speed = 32;       // pixels a frame
+  static constexpr double flare_pull = 420;     // pixels from a flare's middle
+};
+
+// One of the jet's own flares, as it burns down.
+struct BurningFlare {
+  Vec2 position;
+  Vec2 velocity;
+  double frames_left = 0;
+};
+
 // An enemy round that will hit the jet if both fly on as they do.
 struct IncomingRound {
   double course = 0;  // the way it flies
@@ -89,6 +105,8 @@ class Survey {
   const std::optional<IncomingRound>& round() const { return next_round; }
   // Every one in the air.
   const std::vector<FlyingRound>& rounds() const { return rounds_seen; }
+  // The jet's own flares in the air.
+  const std::vector<BurningFlare>& flares() const { return flares_seen; }
   // The short-lived zones of explosions, which hurt the jet too.
   const std::vector<Rect>& blasts() const { return blasts_seen; }
   // A shot of the jet's own has not yet done its work.
@@ -161,6 +179,7 @@ class Survey {
   std::optional<IncomingRound> next_round;
   std::vector<FlyingRound> rounds_seen;
   std::vector<Rect> blasts_seen;
+  std::vector<BurningFlare> flares_seen;
   std::optional<TankerBoom> boom;
 };
 
