@@ -568,5 +568,37 @@ TEST_F(PilotTest, ForeseesAFighterThatTurnsAfterTheJet) {
   EXPECT_LT(distance(foreseen, chasing->position), 0.4 * distance(straight_on, chasing->position));
 }
 
+// Further off than 300 pixels the convoy's fighter turns its nose after the jet and, while the jet lies along
+// it, fires rounds at where the jet is then. Its rockets spent, and met from every side at three heights, the
+// jet crosses that line where the rounds go wide: fewer than one meeting in four costs it a round.
+TEST_F(PilotTest, CrossesAGunFightersLineWhereItsRoundsGoWide) {
+  int meetings = 0;
+  int struck = 0;
+  for (const double height : {400.0, 800.0, 1200.0}) {
+    for (double side = 0; side < 360; side += 15) {
+      CarefulPilot pilot{game};
+      PlayerAircraft* jet = over_the_convoy_road(driver, pilot, height);
+      ASSERT_TRUE(jet);
+      Loadout& loadout = game.state<Loadout>();
+      loadout.number_racket1 = 0;
+      loadout.number_hdraket = 0;
+      Instance& fighter = spawn(Kind::mig23_obj11106);
+      fighter.position = jet->position + polar(1000, jet->heading() + side);
+      fighter.position.y = std::max(fighter.position.y, 100.0);
+      fighter.set_motion(heading_to(fighter.position, jet->position), 14);
+      double health = jet->joon;
+      for (int frame = 0; frame < 160 && player_jet(world); ++frame, step()) {
+        pilot.think();
+        if (const PlayerAircraft* flown = player_jet(world)) {
+          struck += flown->joon < health;
+          health = flown->joon;
+        }
+      }
+      ++meetings;
+    }
+  }
+  EXPECT_LT(struck * 4, meetings) << struck << " rounds in " << meetings << " meetings";
+}
+
 }  // namespace
 }  // namespace parvaz
