@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <numbers>
-
 #include "battle/carried.hpp"
 #include "battle/loadout.hpp"
 #include "battle/sortie_file.hpp"
@@ -397,10 +395,10 @@ TEST_F(PilotTest, TurnsAsideFromABlastJustAhead) {
   }
 }
 
-// The convoy's fighter fires whenever the jet lies along its nose within its gun line, and near the jet it
-// turns little before it is past. Chased from behind or a little beside, where flying on would keep the jet
-// on that line throughout, the jet turns off it at once and is on it for fewer than 18 of the first 40
-// frames.
+// The convoy's fighter fires while it chases the jet, further off than 300 pixels, and the jet lies along its
+// nose within its gun line; nearer, it flies straight on until it is past. Chased from behind or a little
+// beside, where flying on would keep the jet on that line throughout, the jet gets off it at once and is on
+// it for fewer than 10 of the first 40 frames.
 TEST_F(PilotTest, LeavesTheLineOfAFightersGun) {
   for (const double off_tail : {0.0, 25.0, -25.0}) {
     CarefulPilot pilot{game};
@@ -414,12 +412,14 @@ TEST_F(PilotTest, LeavesTheLineOfAFightersGun) {
     int on_the_line = 0;
     for (int frame = 0; frame < 40 && chasing && player_jet(world); ++frame, step()) {
       pilot.think();
-      const Vec2 to_jet = player_jet(world)->position - chasing->position;
-      const double off_nose = std::abs(angle_difference(heading_to({}, to_jet), chasing->heading()));
-      if (length(to_jet) < 600 && off_nose < 5 + 180 / std::numbers::pi * std::atan(60 / length(to_jet)))
+      const PlayerAircraft* flown = player_jet(world);
+      const double aim = angle_rotate(chasing->heading(), heading_to(chasing->position, flown->position), 5);
+      const Vec2 line_end = chasing->position + polar(600, aim);
+      if (gap(chasing->box(), flown->box()) > 300 &&
+          world.on_segment(chasing->position, line_end, Kind::obj_airplane) == flown)
         ++on_the_line;
     }
-    EXPECT_LT(on_the_line, 18) << off_tail;
+    EXPECT_LT(on_the_line, 10) << off_tail << ": " << on_the_line;
   }
 }
 
