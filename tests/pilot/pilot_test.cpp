@@ -450,10 +450,10 @@ TEST_F(PilotTest, TurnsAsideFromABlastJustAhead) {
   }
 }
 
-// The convoy's fighter fires whenever the jet lies along its nose within its gun line, and near the jet it
-// turns little before it is past. Chased from behind or a little beside, where flying on would keep the jet
-// on that line throughout, the jet turns off it at once and is on it for fewer than 18 of the first 40
-// frames.
+// The convoy's fighter fires while it chases the jet, further off than 300 pixels, and the jet lies along its
+// nose within its gun line; nearer, it flies straight on until it is past. Chased from behind or a little
+// beside, where flying on would keep the jet on that line throughout, the jet gets off it at once and is on
+// it for fewer than 10 of the first 40 frames.
 TEST_F(PilotTest, LeavesTheLineOfAFightersGun) {
   for (const double off_tail : {0.0, 25.0, -25.0}) {
     CarefulPilot pilot{game};
@@ -468,12 +468,14 @@ TEST_F(PilotTest, LeavesTheLineOfAFightersGun) {
     int on_the_line = 0;
     for (int frame = 0; frame < 40 && chasing && player_jet(world); ++frame, step()) {
       pilot.think();
-      const Vec2 to_jet = player_jet(world)->position - chasing->position;
-      const double off_nose = std::abs(angle_difference(heading_to({}, to_jet), chasing->heading()));
-      if (length(to_jet) < 600 && off_nose < 5 + 180 / std::numbers::pi * std::atan(60 / length(to_jet)))
+      const PlayerAircraft* flown = player_jet(world);
+      const double aim = angle_rotate(chasing->heading(), heading_to(chasing->position, flown->position), 5);
+      const Vec2 line_end = chasing->position + polar(600, aim);
+      if (gap(chasing->box(), flown->box()) > 300 &&
+          world.on_segment(chasing->position, line_end, Kind::obj_airplane) == flown)
         ++on_the_line;
     }
-    EXPECT_LT(on_the_line, 18) << off_tail;
+    EXPECT_LT(on_the_line, 10) << off_tail << ": " << on_the_line;
   }
 }
 
@@ -691,6 +693,38 @@ TEST_F(PilotTest, ForeseesAFighterThatTurnsAfterTheJet) {
     ASSERT_TRUE(chasing);
     EXPECT_LT(distance(foreseen, chasing->position), 0.2 * distance(straight_on, chasing->position)) << speed;
   }
+}
+
+// Further off than 300 pixels the convoy's fighter turns its nose after the jet and, while the jet lies along
+// it, fires rounds at where the jet is then. Its rockets spent, and met from every side at three heights, the
+// jet crosses that line where the rounds go wide: fewer than one meeting in four costs it a round.
+TEST_F(PilotTest, CrossesAGunFightersLineWhereItsRoundsGoWide) {
+  int meetings = 0;
+  int struck = 0;
+  for (const double height : {400.0, 800.0, 1200.0}) {
+    for (double side = 0; side < 360; side += 15) {
+      CarefulPilot pilot{game};
+      PlayerAircraft* jet = over_the_convoy_road(driver, pilot, height);
+      ASSERT_TRUE(jet);
+      Loadout& loadout = game.state<Loadout>();
+      loadout.number_racket1 = 0;
+      loadout.number_hdraket = 0;
+      Instance& fighter = spawn(Kind::mig23_obj11106);
+      fighter.position = jet->position + polar(1000, jet->heading() + side);
+      fighter.position.y = std::max(fighter.position.y, 100.0);
+      fighter.set_motion(heading_to(fighter.position, jet->position), 14);
+      double health = jet->joon;
+      for (int frame = 0; frame < 160 && player_jet(world); ++frame, step()) {
+        pilot.think();
+        if (const PlayerAircraft* flown = player_jet(world)) {
+          struck += flown->joon < health;
+          health = flown->joon;
+        }
+      }
+      ++meetings;
+    }
+  }
+  EXPECT_LT(struck * 4, meetings) << struck << " rounds in " << meetings << " meetings";
 }
 
 }  // namespace

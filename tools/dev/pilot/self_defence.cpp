@@ -110,8 +110,13 @@ constexpr double round_harm = 7.5;
 constexpr double blast_harm = 1.25;  // each frame in a zone
 constexpr double lured_harm = 10;    // a missile spent on a flare close by
 constexpr double health_worth = 20;
-constexpr double gun_harm = 0.5;     // each frame on a fighter's line of fire, on average
-constexpr double gun_spread = 0.09;  // across its line for each pixel along: the turn of its aim
+// A fighter's gun, as a player comes to know it: while it chases the jet and the jet lies along its nose, it
+// fires now and then a round that flies at where the jet is then, scattered along the room.
+constexpr double gun_spread = 0.09;     // across its line for each pixel along: the turn of its aim
+constexpr double rounds_a_frame = 0.2;  // on its line, on average
+constexpr double round_speed = 35;      // pixels a frame
+constexpr double round_scatter = 200;   // pixels to either side along the room, at the most
+constexpr int round_life = 30;          // frames
 
 double point_to_segment(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 along = to - from;
@@ -144,11 +149,21 @@ struct ChasingRocket {
   bool fallen = false;    // into the ground, or spent on a flare
 };
 
-// A fighter that fires along its nose; near the jet it turns little before it is past.
+// A fighter that fires along its nose. Further off than `passes_within` it turns its nose after the jet and
+// fires; nearer, it flies straight on until it is past.
 struct Gunner {
   Vec2 position;
+  double speed = 0;
+  double course = 0;
+  const FoeRow* row = nullptr;
+};
+
+// A round that a gunner would fire, and the share of all its rounds that fly as it does.
+struct LikelyRound {
+  Vec2 position;
   Vec2 velocity;
-  double gun_line = 0;
+  double share = 0;
+  int age = 0;
 };
 
 // What is about to strike the jet.
@@ -200,6 +215,7 @@ double fare(const PlayerAircraft& jet, const Survey& survey, Danger danger, Evas
   double harm = 0;
   bool cornered = false;
   std::vector<bool> spent(danger.rounds.size());
+  std::vector<LikelyRound> likely;
   for (int frame = 0; frame < outlook_frames; ++frame) {
     for (BurningFlare& flare : danger.flares) {
       flare.position += flare.velocity;
@@ -240,14 +256,33 @@ double fare(const PlayerAircraft& jet, const Survey& survey, Danger danger, Evas
       spent[index] = true;
       harm += round_harm;
     }
+    for (LikelyRound& round : likely) {
+      round.position += round.velocity;
+      if (round.share == 0 || ++round.age > round_life) continue;
+      const Vec2 half_step = round.velocity / 2;
+      if (bodies_apart(at, body, round.position - half_step, half_step) >= round_touching) continue;
+      harm += round.share * round_harm;
+      round.share = 0;
+    }
+    std::erase_if(likely,
+                  [](const LikelyRound& round) { return round.share == 0 || round.age > round_life; });
     for (Gunner& gunner : danger.gunners) {
-      gunner.position += gunner.velocity;
+      const bool chases = distance(gunner.position, at) > gunner.row->passes_within;
+      if (chases)
+        gunner.course = angle_rotate(gunner.course, heading_to(gunner.position, at), gunner.row->chase_turn);
+      gunner.position += polar(gunner.speed, gunner.course);
       const Vec2 to_jet = at - gunner.position;
-      const Vec2 nose = gunner.velocity / std::max(1.0, length(gunner.velocity));
+      const Vec2 nose = polar(1, gunner.course);
       const double along = dot(to_jet, nose);
       const double across = std::abs(to_jet.x * nose.y - to_jet.y * nose.x);
-      if (along > 0 && along < gunner.gun_line && across < jet_half_length / 2 + along * gun_spread)
-        harm += gun_harm;
+      if (!chases || along <= 0 || along > gunner.row->gun_line ||
+          across > jet_half_length / 2 + along * gun_spread)
+        continue;
+      for (const double scatter : {-2.0 / 3, 0.0, 2.0 / 3}) {
+        const Vec2 aim = at + Vec2{scatter * round_scatter, 0};
+        likely.push_back(
+            {gunner.position, polar(round_speed, heading_to(gunner.position, aim)), rounds_a_frame / 3});
+      }
     }
     for (const Rect& blast : danger.blasts) {
       if (frame < blast_frames && in_blast(blast, at, body)) harm += blast_harm;
@@ -299,7 +334,7 @@ std::optional<WayOut> way_out(const PlayerAircraft& jet, const Survey& survey, b
   near = near || homing_near;
   for (const Foe& foe : survey.foes()) {
     if (foe.row->gun_line == 0 || !foe.moves()) continue;
-    danger.gunners.push_back({foe.position, foe.velocity, foe.row->gun_line});
+    danger.gunners.push_back({foe.position, length(foe.velocity), heading_to({}, foe.velocity), foe.row});
     const double off_nose =
         angle_difference(heading_to({}, foe.velocity), heading_to(foe.position, jet.position));
     near = near || (distance(foe.position, jet.position) < foe.row->gun_line + gunner_watch &&
