@@ -369,8 +369,11 @@ TEST_F(PilotTest, LeadsAFighterThatGathersSpeedWithRocketsThatSink) {
   for (const double speed : {3.0, 14.0}) {
     CarefulPilot pilot{game};
     PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
-    for (int frame = 0; frame < 150; ++frame, step()) pilot.think();
+    // Head-on: the fighter comes in at the jet's height while the jet flies level.
+    const auto flies_level = [&] { return std::abs(sin_deg(jet->heading())) < sin_deg(10); };
+    for (int frame = 0; jet && (frame < 150 || !flies_level()) && frame < 900; ++frame, step()) pilot.think();
     ASSERT_TRUE(jet);
+    ASSERT_TRUE(flies_level()) << jet->heading();
     const double health = jet->joon;
     Loadout& loadout = game.state<Loadout>();
     loadout.number_racket1 = 2;
