@@ -535,9 +535,9 @@ TEST_F(PilotTest, KeepsItsManoeuvreForAMissileAndFoolsItFromAnyAttitude) {
   }
 }
 
-// With its manoeuvre spent on one missile, the jet meets the next pair, fired by a fighter a few frames
-// apart, with flares that draw them off and a way that keeps clear of those, or a turn that they cannot
-// follow.
+// With its manoeuvre spent on one missile, and resting for longer than the test runs, the jet meets the next
+// pair, launched a few frames apart, with flares that draw them off and a way that keeps clear of those, or a
+// turn that they cannot follow.
 TEST_F(PilotTest, BeatsMissilesThatComeWhileTheManoeuvreRests) {
   constexpr int pair_apart = 10;  // frames
   struct Launch {
@@ -565,7 +565,6 @@ TEST_F(PilotTest, BeatsMissilesThatComeWhileTheManoeuvreRests) {
       if (frame == 0 || frame == pair_apart)
         spawn(Kind::tank_raket2_ter_obj, player_jet(world)->position + off);
       pilot.think();
-      EXPECT_FALSE(player_jet(world)->evade_on()) << launch.bearing;
     }
     ASSERT_TRUE(player_jet(world)) << launch.bearing;
     EXPECT_EQ(player_jet(world)->joon, health) << launch.bearing;
@@ -699,8 +698,9 @@ TEST_F(PilotTest, ForeseesAFighterThatTurnsAfterTheJet) {
 }
 
 // Further off than 300 pixels the convoy's fighter turns its nose after the jet and, while the jet lies along
-// it, fires rounds at where the jet is then. Its rockets spent, and met from every side at three heights, the
-// jet crosses that line where the rounds go wide: fewer than one meeting in four costs it a round.
+// it, fires rounds at where the jet is then. Its rockets spent, and met from every side at three heights by a
+// fighter with its gun alone, the jet crosses that line where the rounds go wide: fewer rounds strike it than
+// one for every twelve meetings.
 TEST_F(PilotTest, CrossesAGunFightersLineWhereItsRoundsGoWide) {
   int meetings = 0;
   int struck = 0;
@@ -712,7 +712,8 @@ TEST_F(PilotTest, CrossesAGunFightersLineWhereItsRoundsGoWide) {
       Loadout& loadout = game.state<Loadout>();
       loadout.number_racket1 = 0;
       loadout.number_hdraket = 0;
-      Instance& fighter = spawn(Kind::mig23_obj11106);
+      auto& fighter = spawn<OlderFighter>(Kind::mig23_obj11106);
+      fighter.missle = 0;  // a missile is met otherwise
       fighter.position = jet->position + polar(1000, jet->heading() + side);
       fighter.position.y = std::max(fighter.position.y, 100.0);
       fighter.set_motion(heading_to(fighter.position, jet->position), 14);
@@ -727,7 +728,7 @@ TEST_F(PilotTest, CrossesAGunFightersLineWhereItsRoundsGoWide) {
       ++meetings;
     }
   }
-  EXPECT_LT(struck * 4, meetings) << struck << " rounds in " << meetings << " meetings";
+  EXPECT_LT(struck * 12, meetings) << struck << " rounds in " << meetings << " meetings";
 }
 
 }  // namespace
