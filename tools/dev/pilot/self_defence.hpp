@@ -20,7 +20,8 @@ class SelfDefence {
   std::optional<double> step(const PlayerAircraft& jet, const Survey& survey);
 
  private:
-  // The lever up to the top, no faster than a surge that starts a manoeuvre needs; but at once after a slam.
+  // The lever up to the top, more slowly than would make a surge that starts a manoeuvre; but at once after a
+  // slam.
   void raise_lever();
 
   Hands& hands;
