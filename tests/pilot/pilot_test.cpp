@@ -697,6 +697,52 @@ TEST_F(PilotTest, ForeseesAFighterThatTurnsAfterTheJet) {
   }
 }
 
+// The convoy's fighter gathers speed only while it chases the jet, further off than 300 pixels; nearer, it
+// flies straight on as fast as it flew. The one model of it that the pilot's aim and its judgement of the
+// gun's rounds both go by keeps to it frame by frame, where a fighter foreseen at the speed that it has when
+// seen is soon far off.
+TEST_F(PilotTest, ModelsAChasingFighterFrameByFrame) {
+  struct Meeting {
+    Vec2 behind;  // the jet, and above it
+    double speed;
+    int frames;
+  };
+  for (const Meeting meeting : {Meeting{{1200, 600}, 3, 60}, Meeting{{250, 150}, 6, 12}}) {
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 1000);
+    ASSERT_TRUE(jet);
+    Instance& fighter = spawn(Kind::mig23_obj11106);
+    fighter.position =
+        jet->position + Vec2{jet->heads_left() ? meeting.behind.x : -meeting.behind.x, -meeting.behind.y};
+    fighter.set_motion(heading_to(fighter.position, jet->position) + 30, meeting.speed);
+    const Handle<> chasing{fighter};
+    Survey survey{game};
+    survey.look(*jet);
+    const Foe* seen = survey.find(chasing);
+    ASSERT_TRUE(seen);
+    FoeRow unhurried = *seen->row;
+    unhurried.chase_acceleration = 0;
+    ChasingFighter foreseen{seen->position, heading_to({}, seen->velocity), length(seen->velocity),
+                            seen->row};
+    ChasingFighter at_its_speed = foreseen;
+    at_its_speed.row = &unhurried;
+    for (int frame = 0; frame < meeting.frames && chasing && player_jet(world); ++frame) {
+      foreseen.fly_after(jet->position);
+      at_its_speed.fly_after(jet->position);
+      step();
+    }
+    ASSERT_TRUE(chasing);
+    const double off = distance(foreseen.position, chasing->position);
+    EXPECT_NEAR(foreseen.speed, chasing->speed(), 1) << meeting.speed;
+    if (meeting.frames > 20) {
+      EXPECT_LT(off, 0.3 * distance(at_its_speed.position, chasing->position)) << off;
+    } else {
+      EXPECT_EQ(chasing->speed(), meeting.speed);
+      EXPECT_LT(off, 5);
+    }
+  }
+}
+
 // Further off than 300 pixels the convoy's fighter turns its nose after the jet and, while the jet lies along
 // it, fires rounds at where the jet is then. Its rockets spent, and met from every side at three heights by a
 // fighter with its gun alone, the jet crosses that line where the rounds go wide: fewer rounds strike it than

@@ -149,15 +149,6 @@ struct ChasingRocket {
   bool fallen = false;    // into the ground, or spent on a flare
 };
 
-// A fighter that fires along its nose. Further off than `passes_within` it turns its nose after the jet and
-// fires; nearer, it flies straight on until it is past.
-struct Gunner {
-  Vec2 position;
-  double speed = 0;
-  double course = 0;
-  const FoeRow* row = nullptr;
-};
-
 // A round that a gunner would fire, and the share of all its rounds that fly as it does.
 struct LikelyRound {
   Vec2 position;
@@ -169,7 +160,7 @@ struct LikelyRound {
 // What is about to strike the jet.
 struct Danger {
   std::vector<ChasingRocket> rockets;
-  std::vector<Gunner> gunners;
+  std::vector<ChasingFighter> gunners;  // they fire along the nose while they chase
   std::vector<FlyingRound> rounds;
   std::vector<Rect> blasts;
   std::vector<BurningFlare> flares;
@@ -266,11 +257,8 @@ double fare(const PlayerAircraft& jet, const Survey& survey, Danger danger, Evas
     }
     std::erase_if(likely,
                   [](const LikelyRound& round) { return round.share == 0 || round.age > round_life; });
-    for (Gunner& gunner : danger.gunners) {
-      const bool chases = distance(gunner.position, at) > gunner.row->passes_within;
-      if (chases)
-        gunner.course = angle_rotate(gunner.course, heading_to(gunner.position, at), gunner.row->chase_turn);
-      gunner.position += polar(gunner.speed, gunner.course);
+    for (ChasingFighter& gunner : danger.gunners) {
+      const bool chases = gunner.fly_after(at);
       const Vec2 to_jet = at - gunner.position;
       const Vec2 nose = polar(1, gunner.course);
       const double along = dot(to_jet, nose);
@@ -334,7 +322,7 @@ std::optional<WayOut> way_out(const PlayerAircraft& jet, const Survey& survey, b
   near = near || homing_near;
   for (const Foe& foe : survey.foes()) {
     if (foe.row->gun_line == 0 || !foe.moves()) continue;
-    danger.gunners.push_back({foe.position, length(foe.velocity), heading_to({}, foe.velocity), foe.row});
+    danger.gunners.push_back({foe.position, heading_to({}, foe.velocity), length(foe.velocity), foe.row});
     const double off_nose =
         angle_difference(heading_to({}, foe.velocity), heading_to(foe.position, jet.position));
     near = near || (distance(foe.position, jet.position) < foe.row->gun_line + gunner_watch &&

@@ -359,21 +359,14 @@ bool Survey::has_line_of_fire(Vec2 from, Vec2 to, const Foe& target, Delivery de
 Vec2 Survey::foresee(const Foe& foe, double frames, std::span<const Vec2> jet_course) const {
   if (!foe.moves()) return foe.position;
   if (foe.row->role == FoeRole::fighter && foe.row->chase_turn > 0) {
-    Vec2 at = foe.position;
-    double way = heading_to({}, foe.velocity);
-    double speed = length(foe.velocity);
+    ChasingFighter fighter{foe.position, heading_to({}, foe.velocity), length(foe.velocity), foe.row};
     for (int frame = 1; frame <= static_cast<int>(std::ceil(frames)); ++frame) {
       const auto step = static_cast<std::size_t>(frame);
       const Vec2 jet_then =
           step <= jet_course.size() ? jet_course[step - 1] : jet_position + jet_velocity * frame;
-      if (distance(at, jet_then) > foe.row->passes_within) {
-        way = angle_rotate(way, heading_to(at, jet_then), foe.row->chase_turn);
-        if (speed < foe.row->chase_speed)
-          speed = std::min(speed + foe.row->chase_acceleration, foe.row->chase_speed);
-      }
-      at += polar(speed * std::min(1.0, frames - frame + 1), way);
+      fighter.fly_after(jet_then, std::min(1.0, frames - frame + 1));
     }
-    return at;
+    return fighter.position;
   }
   if (foe.row->role == FoeRole::fighter) return foe.position + foe.velocity * frames;
   double x = foe.position.x + foe.velocity.x * frames;
@@ -383,6 +376,18 @@ Vec2 Survey::foresee(const Foe& foe, double frames, std::span<const Vec2> jet_co
     if ((marker.position.x - foe.position.x) * way > 0 && (x - turn) * way > 0) x = 2 * turn - x;
   }
   return {x, foe.position.y + surface_at(x) - surface_at(foe.position.x)};
+}
+
+// The row's turn and gain in speed are the fighter's own at each decision, shared among the frames between
+// its decisions (two, on average).
+bool ChasingFighter::fly_after(Vec2 jet, double flown) {
+  const bool chases = distance(position, jet) > row->passes_within;
+  if (chases) {
+    course = angle_rotate(course, heading_to(position, jet), row->chase_turn);
+    if (speed < row->chase_speed) speed = std::min(speed + row->chase_acceleration, row->chase_speed);
+  }
+  position += polar(speed * flown, course);
+  return chases;
 }
 
 }  // namespace parvaz

@@ -57,6 +57,19 @@ struct HomingMissileFlight {
   static constexpr double flare_pull = 420;     // pixels from a flare's middle
 };
 
+// A fighter that turns after the jet (`chase_turn` in its row), as the pilot foresees it a frame at a time:
+// further off than `passes_within` it turns its nose toward the jet and gathers speed up to `chase_speed`;
+// nearer, it flies straight on at the speed that it has, until it is past.
+struct ChasingFighter {
+  Vec2 position;
+  double course = 0;
+  double speed = 0;
+  const FoeRow* row = nullptr;
+
+  // One frame after the jet at `jet`, of which it flies the share `flown`. Whether it chased.
+  bool fly_after(Vec2 jet, double flown = 1);
+};
+
 // One of the jet's own flares, as it burns down.
 struct BurningFlare {
   Vec2 position;
