@@ -10,6 +10,7 @@
 #include "battle/sortie_file.hpp"
 #include "core/jet_catalog.hpp"
 #include "core/progress.hpp"
+#include "dev/pilot/attack_run.hpp"
 #include "dev/pilot/careful_pilot.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/save_store.hpp"
@@ -694,6 +695,34 @@ TEST_F(PilotTest, ForeseesAFighterThatTurnsAfterTheJet) {
     step(frames);
     ASSERT_TRUE(chasing);
     EXPECT_LT(distance(foreseen, chasing->position), 0.2 * distance(straight_on, chasing->position)) << speed;
+  }
+}
+
+// A shot along the nose is aimed by how it flies: the frames that it takes to cover a range, to within half a
+// frame of its flight frame by frame, and how far it sinks meanwhile, to the last part of a frame. The
+// convoy's rocket, the usual one, and the gun.
+TEST(ShotFlightTest, FollowsAShotToTheLastPartOfAFrame) {
+  using Convoy = ConvoyRocketFlight;
+  const ShotFlight convoy_rocket{.start_speed = 9,
+                                 .acceleration = Convoy::acceleration,
+                                 .top_speed = Convoy::top_speed,
+                                 .sinkings = Convoy::sinkings};
+  for (const ShotFlight& flight :
+       {convoy_rocket, ShotFlight{.start_speed = 14, .acceleration = 1}, ShotFlight{.start_speed = 80}}) {
+    double speed = flight.start_speed, covered = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+      speed = std::min(speed + flight.acceleration, flight.top_speed);
+      covered += speed;
+      EXPECT_NEAR(flight.frames_to(covered), frame, 0.5) << flight.start_speed << " " << frame;
+    }
+  }
+  for (const double sinking : Convoy::sinkings) {
+    for (const int frames : {1, 20, 45, 80}) {
+      const double before = convoy_rocket.sunk_after(frames, sinking);
+      const double after = convoy_rocket.sunk_after(frames + 1, sinking);
+      EXPECT_LT(before, after);
+      EXPECT_NEAR(convoy_rocket.sunk_after(frames + 0.5, sinking), (before + after) / 2, 1e-9) << frames;
+    }
   }
 }
 

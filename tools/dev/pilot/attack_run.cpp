@@ -31,61 +31,6 @@ constexpr double run_height(Delivery delivery) {
   return delivery == Delivery::burst ? 280 : delivery == Delivery::dropped ? 300 : 560;
 }
 
-// How a shot along the nose flies: it starts at a speed of its own or the jet's, gathers speed, perhaps up to
-// a top speed, and perhaps sinks, each shot in one of a few ways. A sinking that the gathering speed carries
-// along grows with it.
-struct ShotFlight {
-  double start_speed = 0;
-  double acceleration = 0;
-  double top_speed = std::numeric_limits<double>::infinity();
-  std::span<const double> sinkings;  // pixels a frame, each frame
-
-  double frames_to(double range) const {
-    if (acceleration == 0) return range / start_speed;
-    const double frames_to_top = (top_speed - start_speed) / acceleration;
-    const double range_to_top = (start_speed + acceleration * frames_to_top / 2) * frames_to_top;
-    if (range > range_to_top) return frames_to_top + (range - range_to_top) / top_speed;
-    return (std::sqrt(start_speed * start_speed + 2 * acceleration * range) - start_speed) / acceleration;
-  }
-
-  // Below the line that it was fired along.
-  double sunk_after(double frames, double sinking) const {
-    double speed = std::max(1.0, start_speed), falling = 0, sunk = 0;
-    for (int frame = 1; frame <= frames; ++frame) {
-      if (speed < top_speed) {
-        falling *= (speed + acceleration) / speed;
-        speed += acceleration;
-      }
-      falling += sinking;
-      sunk += falling * std::min(1.0, frames - frame + 1);
-    }
-    return sunk;
-  }
-
-  // The depth below its line to aim for: within `tolerance` of as many of the ways that it sinks as can be,
-  // and of those the closest together, nearest the middle of them all.
-  double sunk_aimed_at(double frames, double tolerance) const {
-    if (sinkings.empty()) return 0;
-    std::vector<double> depths;
-    for (const double sinking : sinkings) depths.push_back(sunk_after(frames, sinking));
-    std::ranges::sort(depths);
-    const double middle = (depths.front() + depths.back()) / 2;
-    double best = depths.front();
-    // The ways that it comes within the tolerance of, and its spread and its distance off the middle,
-    // negated.
-    std::tuple<std::size_t, double, double> best_worth{0, 0, 0};
-    for (std::size_t first = 0; first < depths.size(); ++first) {
-      for (std::size_t last = first; last < depths.size() && depths[last] - depths[first] <= 2 * tolerance;
-           ++last) {
-        const double aimed = (depths[first] + depths[last]) / 2;
-        const std::tuple worth{last - first + 1, depths[first] - depths[last], -std::abs(aimed - middle)};
-        if (worth > best_worth) std::tie(best, best_worth) = std::pair{aimed, worth};
-      }
-    }
-    return best;
-  }
-};
-
 ShotFlight flight_of(const WeaponRow& weapon, const Survey& survey, double jet_speed) {
   using Convoy = ConvoyRocketFlight;
   if (weapon.button == CockpitButton::rocket && survey.against_convoy()) {
@@ -99,6 +44,51 @@ ShotFlight flight_of(const WeaponRow& weapon, const Survey& survey, double jet_s
 }
 
 }  // namespace
+
+double ShotFlight::frames_to(double range) const {
+  if (acceleration == 0) return range / start_speed;
+  const double frames_to_top = (top_speed - start_speed) / acceleration;
+  const double range_to_top = (start_speed + acceleration * frames_to_top / 2) * frames_to_top;
+  if (range > range_to_top) return frames_to_top + (range - range_to_top) / top_speed;
+  return (std::sqrt(start_speed * start_speed + 2 * acceleration * range) - start_speed) / acceleration;
+}
+
+// Frame by frame, the last one perhaps in part.
+double ShotFlight::sunk_after(double frames, double sinking) const {
+  double speed = std::max(1.0, start_speed), falling = 0, sunk = 0;
+  for (int frame = 1; frame <= static_cast<int>(std::ceil(frames)); ++frame) {
+    if (speed < top_speed) {
+      falling *= (speed + acceleration) / speed;
+      speed += acceleration;
+    }
+    falling += sinking;
+    sunk += falling * std::min(1.0, frames - frame + 1);
+  }
+  return sunk;
+}
+
+// Within `tolerance` of as many of the ways that it sinks as can be, and of those the closest together,
+// nearest the middle of them all.
+double ShotFlight::sunk_aimed_at(double frames, double tolerance) const {
+  if (sinkings.empty()) return 0;
+  std::vector<double> depths;
+  for (const double sinking : sinkings) depths.push_back(sunk_after(frames, sinking));
+  std::ranges::sort(depths);
+  const double middle = (depths.front() + depths.back()) / 2;
+  double best = depths.front();
+  // The ways that it comes within the tolerance of, and its spread and its distance off the middle,
+  // negated.
+  std::tuple<std::size_t, double, double> best_worth{0, 0, 0};
+  for (std::size_t first = 0; first < depths.size(); ++first) {
+    for (std::size_t last = first; last < depths.size() && depths[last] - depths[first] <= 2 * tolerance;
+         ++last) {
+      const double aimed = (depths[first] + depths[last]) / 2;
+      const std::tuple worth{last - first + 1, depths[first] - depths[last], -std::abs(aimed - middle)};
+      if (worth > best_worth) std::tie(best, best_worth) = std::pair{aimed, worth};
+    }
+  }
+  return best;
+}
 
 double AttackRun::fly(const PlayerAircraft& jet) {
   const Foe& foe = *survey.find(strike.target);

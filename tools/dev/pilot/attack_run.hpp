@@ -1,10 +1,31 @@
 #pragma once
 
+#include <limits>
+#include <span>
+
 #include "dev/pilot/airmanship.hpp"
 #include "dev/pilot/hands.hpp"
 #include "dev/pilot/strike_plan.hpp"
 
 namespace parvaz {
+
+// How a shot along the nose flies: it starts at a speed of its own or the jet's, gathers speed, perhaps up to
+// a top speed, and perhaps sinks, each shot in one of a few ways. A sinking that the gathering speed carries
+// along grows with it.
+struct ShotFlight {
+  double start_speed = 0;
+  double acceleration = 0;
+  double top_speed = std::numeric_limits<double>::infinity();
+  std::span<const double> sinkings;  // pixels a frame, each frame
+
+  // To cover `range`, gathering speed evenly: within a third of a frame of the same flight frame by frame,
+  // which the search for a point of aim would run through anew at each step.
+  double frames_to(double range) const;
+  // Below the line that it was fired along.
+  double sunk_after(double frames, double sinking) const;
+  // The depth below its line to aim for.
+  double sunk_aimed_at(double frames, double tolerance) const;
+};
 
 // Carries out one strike: draws off if the target is too near, runs in, and fires when the shot would hit.
 // A pass without a shot is flown again from the other side.
