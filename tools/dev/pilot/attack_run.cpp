@@ -193,6 +193,8 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double range = distance(jet.position, aim);
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
+  // A break after a shot runs on while the jet turns off a fighter's line, and lasts the shot's one flight.
+  if (breaking_off > 0) --breaking_off;
   // Once it has fired down the line of a fighter that turns after it, it turns off that line at once and
   // holds that way while the shot flies, as the aim foresaw; a second shot follows straight after the first.
   constexpr int salvo_frames = 3;
@@ -211,7 +213,6 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   bool breaks_after_shot = false;
   if (in_the_air && strike.weapon->delivery == Delivery::aimed) {
     const double frames = flight_of(*strike.weapon, survey, jet.speed()).frames_to(range);
-    if (breaking_off > 0) --breaking_off;
     if (distance(aim, jet.position + jet.velocity() * frames) < blast_clearance) {
       breaks_after_shot = breaking_off == 0 && follows_own_rocket(jet, foe) &&
                           distance(aim, broken_off(jet, foe, frames)) >= blast_clearance;
