@@ -196,12 +196,14 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   // A break after a shot runs on while the jet turns off a fighter's line, and lasts the shot's one flight.
   if (breaking_off > 0) --breaking_off;
   // Once it has fired down the line of a fighter that turns after it, it turns off that line at once and
-  // holds that way while the shot flies, as the aim foresaw; a second shot follows straight after the first.
+  // holds that way while the shot flies, as the aim foresaw; a second shot follows straight after the first,
+  // and no third: two shots, which sink each its own way, are the salvo, and the turn waits for no more.
   constexpr int salvo_frames = 3;
+  constexpr int salvo_shots = 2;
   if (turning_off > 0) {
     --turning_off;
     const bool bears = std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate();
-    if (++since_shot > salvo_frames || !bears) {
+    if (shots_in_salvo >= salvo_shots || ++since_shot > salvo_frames || !bears) {
       diving = false;
       return Airmanship{jet, survey}.kept_clear(turned_off_heading);
     }
@@ -237,6 +239,7 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
     const int fired = rounds_fired;
     pull_trigger();
     if (rounds_fired > fired && turns_off_after_shot(jet, foe)) {
+      shots_in_salvo = turning_off > 0 ? shots_in_salvo + 1 : 1;
       turning_off = static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
       turned_off_heading = off_the_line(jet, foe);
       since_shot = 0;

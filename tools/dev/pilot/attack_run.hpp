@@ -70,11 +70,12 @@ class AttackRun {
   bool dived = false;
   int rounds_fired = 0;
   int breaking_off = 0;  // frames for which it turns off a fighter's line after a shot
-  // After a shot down a fighter's line: frames left of the turn off it, its heading, and frames since the
-  // shot.
+  // After a shot down a fighter's line: frames left of the turn off it, its heading, frames since the shot,
+  // and the shots fired since the turn began.
   int turning_off = 0;
   double turned_off_heading = 0;
   int since_shot = 0;
+  int shots_in_salvo = 0;
 };
 
 }  // namespace parvaz
