@@ -211,14 +211,15 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   // A fighter that falls close ahead leaves its blast where the jet is about to fly: the jet holds its fire
   // and leaves the fighter's line, to meet it again from further off. But a jet nearly as fast as its rocket
   // would follow it into that blast from any range, so it fires where turning off the line at once takes it
-  // clear, and turns off it.
+  // clear, and turns off it: once for each flight, the salvo's second shot going with the first.
   bool breaks_after_shot = false;
   if (in_the_air && strike.weapon->delivery == Delivery::aimed) {
     const double frames = flight_of(*strike.weapon, survey, jet.speed()).frames_to(range);
     if (distance(aim, jet.position + jet.velocity() * frames) < blast_clearance) {
-      breaks_after_shot = breaking_off == 0 && follows_own_rocket(jet, foe) &&
+      const bool salvo_goes_on = turning_off > 0;
+      breaks_after_shot = (breaking_off == 0 || salvo_goes_on) && follows_own_rocket(jet, foe) &&
                           distance(aim, broken_off(jet, foe, frames)) >= blast_clearance;
-      if (!breaks_after_shot) {
+          if (!breaks_after_shot) {
         diving = false;
         return off_the_line(jet, foe);
       }
