@@ -193,17 +193,15 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double range = distance(jet.position, aim);
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
-  // A break after a shot runs on while the jet turns off a fighter's line, and lasts the shot's one flight.
-  if (breaking_off > 0) --breaking_off;
   // Once it has fired down the line of a fighter that turns after it, it turns off that line at once and
   // holds that way while the shot flies, as the aim foresaw; a second shot follows straight after the first,
   // and no third: two shots, which sink each its own way, are the salvo, and the turn waits for no more.
   constexpr int salvo_frames = 3;
   constexpr int salvo_shots = 2;
-  if (turning_off > 0) {
-    --turning_off;
+  const int now = survey.frame();
+  if (turning_off()) {
     const bool bears = std::abs(angle_difference(heading, jet.heading())) <= jet.turn_rate();
-    if (shots_in_salvo >= salvo_shots || ++since_shot > salvo_frames || !bears) {
+    if (shots_in_salvo >= salvo_shots || now - shot_at > salvo_frames || !bears) {
       diving = false;
       return Airmanship{jet, survey}.kept_clear(turned_off_heading);
     }
@@ -216,10 +214,9 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   if (in_the_air && strike.weapon->delivery == Delivery::aimed) {
     const double frames = flight_of(*strike.weapon, survey, jet.speed()).frames_to(range);
     if (distance(aim, jet.position + jet.velocity() * frames) < blast_clearance) {
-      const bool salvo_goes_on = turning_off > 0;
-      breaks_after_shot = (breaking_off == 0 || salvo_goes_on) && follows_own_rocket(jet, foe) &&
+      breaks_after_shot = (now >= breaking_off_until || turning_off()) && follows_own_rocket(jet, foe) &&
                           distance(aim, broken_off(jet, foe, frames)) >= blast_clearance;
-          if (!breaks_after_shot) {
+      if (!breaks_after_shot) {
         diving = false;
         return off_the_line(jet, foe);
       }
@@ -240,13 +237,15 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
     const int fired = rounds_fired;
     pull_trigger();
     if (rounds_fired > fired && turns_off_after_shot(jet, foe)) {
-      shots_in_salvo = turning_off > 0 ? shots_in_salvo + 1 : 1;
-      turning_off = static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
+      shots_in_salvo = turning_off() ? shots_in_salvo + 1 : 1;
+      turning_off_until =
+          now + static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
       turned_off_heading = off_the_line(jet, foe);
-      since_shot = 0;
+      shot_at = now;
     }
     if (breaks_after_shot && rounds_fired > fired) {
-      breaking_off = static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
+      breaking_off_until =
+          now + static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
     }
     // One that comes down its gun line gets shot after shot until it is down or past.
     if (strike.rounds == 0 && comes_head_on(jet, foe)) strike.rounds = 1;
@@ -291,7 +290,7 @@ Vec2 AttackRun::broken_off(const PlayerAircraft& jet, const Foe& foe, double fra
 // Where it is frame by frame.
 std::vector<Vec2> AttackRun::broken_off_course(const PlayerAircraft& jet, const Foe& foe,
                                                double frames) const {
-  const double away = turning_off > 0 ? turned_off_heading : off_the_line(jet, foe);
+  const double away = turning_off() ? turned_off_heading : off_the_line(jet, foe);
   std::vector<Vec2> course;
   Vec2 at = jet.position;
   double heading = jet.heading();

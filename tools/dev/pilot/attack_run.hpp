@@ -35,7 +35,7 @@ class AttackRun {
       : strike(planned), hands(pilots_hands), survey(surroundings) {}
 
   // The rounds are away, or the target is gone.
-  bool over() const { return (strike.rounds == 0 && turning_off == 0) || !survey.find(strike.target); }
+  bool over() const { return (strike.rounds == 0 && !turning_off()) || !survey.find(strike.target); }
   bool has_fired() const { return rounds_fired > 0; }
   // Whether it ends nose down, toward whatever defends the ground.
   bool was_dive() const { return dived; }
@@ -59,6 +59,7 @@ class AttackRun {
   std::vector<Vec2> broken_off_course(const PlayerAircraft& jet, const Foe& foe, double frames) const;
   bool turns_off_after_shot(const PlayerAircraft& jet, const Foe& foe) const;
   bool follows_own_rocket(const PlayerAircraft& jet, const Foe& foe) const;
+  bool turning_off() const { return survey.frame() <= turning_off_until; }
   void pull_trigger();
 
   Strike strike;
@@ -69,12 +70,14 @@ class AttackRun {
   bool diving = false;
   bool dived = false;
   int rounds_fired = 0;
-  int breaking_off = 0;  // frames for which it turns off a fighter's line after a shot
-  // After a shot down a fighter's line: frames left of the turn off it, its heading, frames since the shot,
+  // Frames of the survey's clock, which runs on whatever the pilot flies meanwhile. Until this one it turns
+  // off a fighter's line after a shot rather than fire.
+  int breaking_off_until = 0;
+  // After a shot down a fighter's line: the last frame of the turn off it, its heading, the shot's frame,
   // and the shots fired since the turn began.
-  int turning_off = 0;
+  int turning_off_until = 0;
   double turned_off_heading = 0;
-  int since_shot = 0;
+  int shot_at = 0;
   int shots_in_salvo = 0;
 };
 

@@ -115,6 +115,7 @@ void Survey::learn_land() {
 }
 
 void Survey::look(const Instance& jet) {
+  ++looks;
   jet_position = jet.position;
   jet_velocity = jet.velocity();
   const std::vector<Foe> before = seen;

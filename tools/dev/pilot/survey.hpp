@@ -104,6 +104,9 @@ class Survey {
   explicit Survey(Game& game);
 
   void look(const Instance& jet);
+  // The looks taken so far, one each frame in the air: the clock of what lasts some frames, whatever the
+  // pilot is about meanwhile.
+  int frame() const { return looks; }
 
   // Fighters first, then in the order in which a jet from the airfield meets them or their fire.
   const std::vector<Foe>& foes() const { return seen; }
@@ -177,6 +180,7 @@ class Survey {
   std::vector<double> skyline;
   std::optional<Vec2> airfield_gate;
 
+  int looks = 0;
   std::vector<Foe> seen;
   Vec2 jet_position;
   Vec2 jet_velocity;
