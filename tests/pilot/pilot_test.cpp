@@ -46,6 +46,32 @@ PlayerAircraft* over_the_convoy_road(Driver& driver, CarefulPilot& pilot, double
   return player_jet(world);
 }
 
+// The jet of the catalog's `model` (0 is the starter F-7M, 3 the F-4M) is the one flown.
+void fly_model(Game& game, std::size_t model) {
+  const JetConfig& config = jet_get_catalog()[model];
+  Fleet& fleet = game.state<Fleet>();
+  fleet.air_select = config.id;
+  fleet[config].owned = true;
+}
+
+// Over the empty convoy road, flying level at about the height `y`.
+PlayerAircraft* level_over_the_convoy_road(Driver& driver, CarefulPilot& pilot, double y) {
+  PlayerAircraft* jet = over_the_convoy_road(driver, pilot, y);
+  const auto flies_level = [&] { return std::abs(sin_deg(jet->heading())) < sin_deg(10); };
+  for (int frame = 0; jet && (frame < 150 || !flies_level()) && frame < 900; ++frame, driver.step()) {
+    pilot.think();
+  }
+  return jet && flies_level() ? jet : nullptr;
+}
+
+// A convoy fighter `apart` ahead of the jet at its height, coming straight at it at `speed`.
+Instance& fighter_head_on(World& world, const PlayerAircraft& jet, double apart, double speed) {
+  Instance& fighter = *world.spawn(Kind::mig23_obj11106, {});
+  fighter.position = jet.position + Vec2{jet.heads_left() ? -apart : apart, 0};
+  fighter.set_motion(heading_to(fighter.position, jet.position), speed);
+  return fighter;
+}
+
 // Where a unit stands on the ground at `x`.
 Vec2 on_ground(Game& game, double x) {
   return {x, Survey{game}.surface_at(x)};
@@ -390,6 +416,39 @@ TEST_F(PilotTest, LeadsAFighterThatGathersSpeedWithRocketsThatSink) {
     EXPECT_EQ(loadout.number_racket1, 0) << speed;
     ASSERT_TRUE(player_jet(world));
     EXPECT_EQ(player_jet(world)->joon, health) << speed;
+  }
+}
+
+// Down a fighter's line the jet fires a salvo of two rockets, the second straight after the first, and then
+// turns off the line while they fly; no third follows while the nose still bears. The F-4M, which would
+// follow its rocket into the fighter's blast, breaks off for that one flight too, not longer, however it
+// flies meanwhile: once they have flown, a fighter put on the jet's line again, coming at it, is met with the
+// next salvo as soon as the nose bears. Every rocket here misses, taken out of the air as it is fired.
+TEST_F(PilotTest, FiresTwoRocketsDownAFightersLineAndAgainAfterTheirFlight) {
+  constexpr int flown = 60;  // frames: the rockets' flight, and a little
+  for (const std::size_t model : {std::size_t{0}, std::size_t{3}}) {
+    fly_model(game, model);
+    CarefulPilot pilot{game};
+    PlayerAircraft* jet = level_over_the_convoy_road(driver, pilot, 900);
+    ASSERT_TRUE(jet) << model;
+    game.state<Loadout>().number_racket1 = 8;
+    const Handle<> coming{fighter_head_on(world, *jet, 1700, 14)};
+    std::vector<int> shots;  // the frames on which they were fired
+    for (int frame = 0; frame < 300 && coming && player_jet(world) && shots.size() < 3; ++frame, step()) {
+      pilot.think();
+      if (shots.size() == 2 && frame == shots[1] + flown) {
+        coming->position = jet->position + Vec2{jet->heads_left() ? -1000.0 : 1000.0, 0};
+        coming->set_motion(heading_to(coming->position, jet->position), 14);
+      }
+      for (Instance& rocket : world.each(Kind::racket_obj2)) {
+        shots.push_back(frame);
+        rocket.discard();
+      }
+    }
+    ASSERT_EQ(shots.size(), 3) << model;
+    EXPECT_LE(shots[1] - shots[0], 4) << model;
+    EXPECT_GT(shots[2] - shots[1], flown) << model;
+    EXPECT_LT(shots[2] - shots[1], flown + 20) << model;
   }
 }
 
