@@ -193,6 +193,7 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double range = distance(jet.position, aim);
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
+  const double flight_frames = flight_of(*strike.weapon, survey, jet.speed()).frames_to(range);
   // Once it has fired down the line of a fighter that turns after it, it turns off that line at once and
   // holds that way while the shot flies, as the aim foresaw; a second shot follows straight after the first,
   // and no third: two shots, which sink each its own way, are the salvo, and the turn waits for no more.
@@ -212,10 +213,9 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   // clear, and turns off it: once for each flight, the salvo's second shot going with the first.
   bool breaks_after_shot = false;
   if (in_the_air && strike.weapon->delivery == Delivery::aimed) {
-    const double frames = flight_of(*strike.weapon, survey, jet.speed()).frames_to(range);
-    if (distance(aim, jet.position + jet.velocity() * frames) < blast_clearance) {
+    if (distance(aim, jet.position + jet.velocity() * flight_frames) < blast_clearance) {
       breaks_after_shot = (now >= breaking_off_until || turning_off()) && follows_own_rocket(jet, foe) &&
-                          distance(aim, broken_off(jet, foe, frames)) >= blast_clearance;
+                          distance(aim, broken_off(jet, foe, flight_frames)) >= blast_clearance;
       if (!breaks_after_shot) {
         diving = false;
         return off_the_line(jet, foe);
@@ -238,14 +238,12 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
     pull_trigger();
     if (rounds_fired > fired && turns_off_after_shot(jet, foe)) {
       shots_in_salvo = turning_off() ? shots_in_salvo + 1 : 1;
-      turning_off_until =
-          now + static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
+      turning_off_until = now + static_cast<int>(flight_frames);
       turned_off_heading = off_the_line(jet, foe);
       shot_at = now;
     }
     if (breaks_after_shot && rounds_fired > fired) {
-      breaking_off_until =
-          now + static_cast<int>(flight_of(*strike.weapon, survey, jet.speed()).frames_to(range));
+      breaking_off_until = now + static_cast<int>(flight_frames);
     }
     // One that comes down its gun line gets shot after shot until it is down or past.
     if (strike.rounds == 0 && comes_head_on(jet, foe)) strike.rounds = 1;

@@ -13,7 +13,7 @@ namespace {
 constexpr int manoeuvre_rest = 600;  // from the end of a kulbit's window
 constexpr int manoeuvre_onset = 9;   // from the lever's movement until missiles lose their lock
 constexpr int lever_lag = 3;         // until the jet has seen the lever where the finger put it
-constexpr int flare_burn = 45;
+constexpr int flare_burn = BurningFlare::shortest_burn;
 constexpr double manoeuvre_warning = 30;
 constexpr double flare_warning = 26;
 constexpr double break_warning = 28;
@@ -174,7 +174,7 @@ struct Evasion {
 
 // A homing missile's frame: for the nearest flare that burns within its pull, else for the jet. One that
 // meets the flare is spent there; 1 if its blast then catches the jet, else 0.
-double follow_home(ChasingRocket& rocket, Vec2 jet, const std::vector<BurningFlare>& flares) {
+double homing_step(ChasingRocket& rocket, Vec2 jet, const std::vector<BurningFlare>& flares) {
   using Flight = HomingMissileFlight;
   constexpr double lure_blast = 100;  // pixels
   const BurningFlare* lure = nullptr;
@@ -215,7 +215,7 @@ double fare(const PlayerAircraft& jet, const Survey& survey, Danger danger, Evas
     for (ChasingRocket& rocket : danger.rockets) {
       if (rocket.fallen) continue;
       if (rocket.homing) {
-        harm += lured_harm * follow_home(rocket, at, danger.flares);
+        harm += lured_harm * homing_step(rocket, at, danger.flares);
         continue;
       }
       if (!rocket.climbing) {

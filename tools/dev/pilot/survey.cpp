@@ -244,14 +244,13 @@ void Survey::read_foes() {
 void Survey::watch_for_missiles(const Instance& jet) {
   constexpr double least_closing_speed = 0.5;
   // A flare shrinks as it burns: from its size, how long it has left.
-  constexpr double burnt_out = 0.1;
-  constexpr double burnt_each_frame = 0.02;
+  using Flare = BurningFlare;
   missile.reset();
   all_missiles.clear();
   flares_seen.clear();
   for (const Instance& flare : game.world.each(Kind::palse_obj)) {
-    flares_seen.push_back(
-        {flare.position, flare.velocity(), std::max(0.0, (flare.scale.x - burnt_out) / burnt_each_frame)});
+    flares_seen.push_back({flare.position, flare.velocity(),
+                           std::max(0.0, (flare.scale.x - Flare::burnt_out) / Flare::burnt_each_frame)});
   }
   for (const Kind kind : enemy_missiles) {
     for (const Instance& shot : game.world.each(kind)) {

@@ -70,8 +70,14 @@ struct ChasingFighter {
   bool fly_after(Vec2 jet, double flown = 1);
 };
 
-// One of the jet's own flares, as it burns down.
+// One of the jet's own flares, as it burns down: from a size of 1 to 1.5 it shrinks evenly, and it is out
+// once it is smaller than `burnt_out`.
 struct BurningFlare {
+  static constexpr double burnt_out = 0.1;
+  static constexpr double burnt_each_frame = 0.02;
+  // From the smallest size that it starts at: the burn that can be counted on.
+  static constexpr int shortest_burn = static_cast<int>((1 - burnt_out) / burnt_each_frame + 0.5);
+
   Vec2 position;
   Vec2 velocity;
   double frames_left = 0;
