@@ -395,19 +395,13 @@ TEST_F(PilotTest, LeadsAFighterThatGathersSpeedWithRocketsThatSink) {
   constexpr double sinking = 0.04;
   for (const double speed : {3.0, 14.0}) {
     CarefulPilot pilot{game};
-    PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
     // Head-on: the fighter comes in at the jet's height while the jet flies level.
-    const auto flies_level = [&] { return std::abs(sin_deg(jet->heading())) < sin_deg(10); };
-    for (int frame = 0; jet && (frame < 150 || !flies_level()) && frame < 900; ++frame, step()) pilot.think();
+    PlayerAircraft* jet = level_over_the_convoy_road(driver, pilot, 900);
     ASSERT_TRUE(jet);
-    ASSERT_TRUE(flies_level()) << jet->heading();
     const double health = jet->joon;
     Loadout& loadout = game.state<Loadout>();
     loadout.number_racket1 = 2;
-    Instance& fighter = spawn(Kind::mig23_obj11106);
-    fighter.position = jet->position + Vec2{jet->heads_left() ? -1700.0 : 1700.0, 0};
-    fighter.set_motion(heading_to(fighter.position, jet->position), speed);
-    const Handle<> coming{fighter};
+    const Handle<> coming{fighter_head_on(world, *jet, 1700, speed)};
     for (int frame = 0; frame < 200 && coming && player_jet(world); ++frame, step()) {
       pilot.think();
       for (Instance& rocket : world.each(Kind::racket_obj2)) rocket.gravity = sinking;
