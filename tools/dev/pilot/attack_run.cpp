@@ -1,6 +1,7 @@
 #include "dev/pilot/attack_run.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numbers>
 #include <tuple>
@@ -270,13 +271,25 @@ double AttackRun::off_the_line(const PlayerAircraft& jet, const Foe& foe) const 
 
 // Whether a rocket fired at `foe` coming head-on from as far as the jet fires would meet it within the
 // blast's clearance of the jet flying on: then holding fire until the shot is clear would never let it fire.
+// The fighter comes on as it chases, gathering speed.
 bool AttackRun::follows_own_rocket(const PlayerAircraft& jet, const Foe& foe) const {
-  constexpr double range_step = 10;  // pixels
+  constexpr int longest_flight = 150;  // frames
   const ShotFlight flight = flight_of(*strike.weapon, survey, jet.speed());
-  const double farthest = foe.row->gun_line + beyond_gun_line;
-  double flown = 0;
-  while (flown + length(foe.velocity) * flight.frames_to(flown) < farthest) flown += range_step;
-  return flown - jet.speed() * flight.frames_to(flown) < blast_clearance;
+  // Along the line from the jet to the fighter: the frames by which the rocket is not yet there, and how far
+  // it is ahead of the jet by then.
+  ChasingFighter fighter{{foe.row->gun_line + beyond_gun_line, 0}, 180, length(foe.velocity), foe.row};
+  double short_by = flight.frames_to(fighter.position.x), ahead = fighter.position.x;
+  for (int frame = 1; frame <= longest_flight; ++frame) {
+    const double jet_x = jet.speed() * frame;
+    fighter.fly_after({jet_x, 0});
+    const double short_now = flight.frames_to(fighter.position.x) - frame,
+                 ahead_now = fighter.position.x - jet_x;
+    if (short_now <= 0)
+      return std::lerp(ahead, ahead_now, short_by / (short_by - short_now)) < blast_clearance;
+    short_by = short_now;
+    ahead = ahead_now;
+  }
+  return false;
 }
 
 // Where the jet is after `frames`, if it turns off the line to `foe` at once.
