@@ -64,12 +64,18 @@ PlayerAircraft* level_over_the_convoy_road(Driver& driver, CarefulPilot& pilot, 
   return jet && flies_level() ? jet : nullptr;
 }
 
-// A convoy fighter `apart` ahead of the jet at its height, coming straight at it at `speed`.
-Instance& fighter_head_on(World& world, const PlayerAircraft& jet, double apart, double speed) {
-  Instance& fighter = *world.spawn(Kind::mig23_obj11106, {});
-  fighter.position = jet.position + Vec2{jet.heads_left() ? -apart : apart, 0};
-  fighter.set_motion(heading_to(fighter.position, jet.position), speed);
+// A convoy fighter at `at`, flying toward `toward` at `speed`.
+OlderFighter& convoy_fighter(World& world, Vec2 at, Vec2 toward, double speed) {
+  auto& fighter = *world.spawn<OlderFighter>(Kind::mig23_obj11106, {});
+  fighter.position = at;  // it is made at the height where fighters come in
+  fighter.set_motion(heading_to(at, toward), speed);
   return fighter;
+}
+
+// One `apart` ahead of the jet at its height, coming straight at it.
+OlderFighter& fighter_head_on(World& world, const PlayerAircraft& jet, double apart, double speed) {
+  return convoy_fighter(world, jet.position + Vec2{jet.heads_left() ? -apart : apart, 0}, jet.position,
+                        speed);
 }
 
 // Where a unit stands on the ground at `x`.
@@ -367,18 +373,13 @@ TEST_F(PilotTest, WaitsWellBelowWhereTheFightersComeIn) {
 // let the fighter close to gun range. It fires, turns off the line and the fighter falls behind its rocket.
 TEST_F(PilotTest, ShootsDownAFighterAsFastAsItselfHeadOn) {
   for (const std::size_t model : {std::size_t{0}, std::size_t{3}}) {
-    const JetConfig& config = jet_get_catalog()[model];
-    Fleet& fleet = game.state<Fleet>();
-    fleet.air_select = config.id;
-    fleet[config].owned = true;
+    fly_model(game, model);
     CarefulPilot pilot{game};
     PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
     ASSERT_TRUE(jet);
     const double health = jet->joon;
-    Instance& fighter = spawn(Kind::mig23_obj11106);
-    fighter.position = jet->position + polar(1500, jet->heading());
-    fighter.set_motion(heading_to(fighter.position, jet->position), 14);
-    const Handle<> coming{fighter};
+    const Handle<> coming{
+        convoy_fighter(world, jet->position + polar(1500, jet->heading()), jet->position, 14)};
     int frames = 0;
     for (; frames < 200 && coming && player_jet(world); ++frames, step()) pilot.think();
     EXPECT_FALSE(coming) << model;
@@ -457,10 +458,8 @@ TEST_F(PilotTest, MeetsTheConvoysFighterWithTheConvoysGuidedMissile) {
     loadout.number_racket1 = 0;
     loadout.number_hdraket = guided;
     loadout.number_multi = 1;
-    Instance& fighter = spawn(Kind::mig23_obj11106);
-    fighter.position = jet->position + polar(1800, jet->heading());
-    fighter.set_motion(heading_to(fighter.position, jet->position), 14);
-    const Handle<> coming{fighter};
+    const Handle<> coming{
+        convoy_fighter(world, jet->position + polar(1800, jet->heading()), jet->position, 14)};
     bool convoy_missile = false;
     for (int frame = 0; frame < 400 && coming && player_jet(world); ++frame, step()) {
       pilot.think();
@@ -479,11 +478,7 @@ TEST_F(PilotTest, HoldsFireOnAFighterThatWouldFallCloseAhead) {
   CarefulPilot pilot{game};
   PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 700);
   ASSERT_TRUE(jet);
-  const double ahead = jet->heads_left() ? -1 : 1;
-  Instance& fighter = spawn(Kind::mig23_obj11106);
-  fighter.position = jet->position + Vec2{ahead * 650, 0};
-  fighter.set_motion(jet->heads_left() ? 0 : 180, 14);
-  const Handle<> coming{fighter};
+  const Handle<> coming{fighter_head_on(world, *jet, 650, 14)};
   for (int frame = 0; frame < 25 && coming && player_jet(world); ++frame, step()) {
     pilot.think();
     EXPECT_FALSE(world.exists(Kind::racket_obj2)) << frame;
@@ -517,10 +512,8 @@ TEST_F(PilotTest, LeavesTheLineOfAFightersGun) {
     PlayerAircraft* jet = over_the_convoy_road(driver, pilot, 900);
     ASSERT_TRUE(jet);
     const double behind = jet->heading() + 180 + off_tail;
-    auto& fighter = spawn<OlderFighter>(Kind::mig23_obj11106);
+    OlderFighter& fighter = convoy_fighter(world, jet->position + polar(450, behind), jet->position, 14);
     fighter.missle = 0;  // its gun alone: a missile is met otherwise
-    fighter.position = jet->position + polar(450, behind);
-    fighter.set_motion(heading_to(fighter.position, jet->position), 14);
     const Handle<> chasing{fighter};
     int on_the_line = 0;
     for (int frame = 0; frame < 40 && chasing && player_jet(world); ++frame, step()) {
@@ -840,11 +833,9 @@ TEST_F(PilotTest, CrossesAGunFightersLineWhereItsRoundsGoWide) {
       Loadout& loadout = game.state<Loadout>();
       loadout.number_racket1 = 0;
       loadout.number_hdraket = 0;
-      auto& fighter = spawn<OlderFighter>(Kind::mig23_obj11106);
-      fighter.missle = 0;  // a missile is met otherwise
-      fighter.position = jet->position + polar(1000, jet->heading() + side);
-      fighter.position.y = std::max(fighter.position.y, 100.0);
-      fighter.set_motion(heading_to(fighter.position, jet->position), 14);
+      Vec2 from = jet->position + polar(1000, jet->heading() + side);
+      from.y = std::max(from.y, 100.0);
+      convoy_fighter(world, from, jet->position, 14).missle = 0;  // a missile is met otherwise
       double health = jet->joon;
       for (int frame = 0; frame < 160 && player_jet(world); ++frame, step()) {
         pilot.think();
