@@ -18,8 +18,8 @@ struct ShotFlight {
   double top_speed = std::numeric_limits<double>::infinity();
   std::span<const double> sinkings;  // pixels a frame, each frame
 
-  // To cover `range`, gathering speed evenly: within a third of a frame of the same flight frame by frame,
-  // which the search for a point of aim would run through anew at each step.
+  // To cover `range`, gathering speed evenly: within half a frame of the same flight frame by frame, which
+  // the search for a point of aim would run through anew at each of its steps.
   double frames_to(double range) const;
   // Below the line that it was fired along.
   double sunk_after(double frames, double sinking) const;
