@@ -420,7 +420,9 @@ TEST_F(PilotTest, LeadsAFighterThatGathersSpeedWithRocketsThatSink) {
 // flies meanwhile: once they have flown, a fighter put on the jet's line again, coming at it, is met with the
 // next salvo as soon as the nose bears. Every rocket here misses, taken out of the air as it is fired.
 TEST_F(PilotTest, FiresTwoRocketsDownAFightersLineAndAgainAfterTheirFlight) {
-  constexpr int flown = 60;  // frames: the rockets' flight, and a little
+  // Frames: the rockets' flight here (about 30), and a little, but less than two flights, so that a break
+  // that outlasts its flight is seen.
+  constexpr int flown = 40;
   for (const std::size_t model : {std::size_t{0}, std::size_t{3}}) {
     fly_model(game, model);
     CarefulPilot pilot{game};
