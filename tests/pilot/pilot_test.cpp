@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <numbers>
+#include <stdexcept>
 
 #include "air_ai/older_aircraft/older_fighter.hpp"
 #include "battle/carried.hpp"
@@ -64,9 +65,11 @@ PlayerAircraft* level_over_the_convoy_road(Driver& driver, CarefulPilot& pilot, 
   return jet && flies_level() ? jet : nullptr;
 }
 
-// A convoy fighter at `at`, flying toward `toward` at `speed`.
+// A convoy fighter at `at`, flying toward `toward` at `speed`. It must be built.
 OlderFighter& convoy_fighter(World& world, Vec2 at, Vec2 toward, double speed) {
-  auto& fighter = *world.spawn<OlderFighter>(Kind::mig23_obj11106, {});
+  auto* made = world.spawn<OlderFighter>(Kind::mig23_obj11106, {});
+  if (!made) throw std::logic_error{"no convoy fighter was made"};
+  OlderFighter& fighter = *made;
   fighter.position = at;  // it is made at the height where fighters come in
   fighter.set_motion(heading_to(at, toward), speed);
   return fighter;
@@ -420,7 +423,9 @@ TEST_F(PilotTest, LeadsAFighterThatGathersSpeedWithRocketsThatSink) {
 // flies meanwhile: once they have flown, a fighter put on the jet's line again, coming at it, is met with the
 // next salvo as soon as the nose bears. Every rocket here misses, taken out of the air as it is fired.
 TEST_F(PilotTest, FiresTwoRocketsDownAFightersLineAndAgainAfterTheirFlight) {
-  constexpr int flown = 60;  // frames: the rockets' flight, and a little
+  // Frames: the rockets' flight here (about 30), and a little, but less than two flights, so that a break
+  // that outlasts its flight is seen.
+  constexpr int flown = 40;
   for (const std::size_t model : {std::size_t{0}, std::size_t{3}}) {
     fly_model(game, model);
     CarefulPilot pilot{game};

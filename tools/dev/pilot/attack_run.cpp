@@ -195,9 +195,10 @@ std::optional<double> AttackRun::shoot(const PlayerAircraft& jet, const Foe& foe
   const double heading = heading_to(jet.position, aim);
   const bool in_the_air = foe.row->role == FoeRole::fighter;
   const double flight_frames = flight_of(*strike.weapon, survey, jet.speed()).frames_to(range);
-  // Once it has fired down the line of a fighter that turns after it, it turns off that line at once and
-  // holds that way while the shot flies, as the aim foresaw; a second shot follows straight after the first,
-  // and no third: two shots, which sink each its own way, are the salvo, and the turn waits for no more.
+  // Once it has fired down the line of a fighter that turns after it, it keeps its nose there for a second
+  // shot, within three frames of the first while the nose bears, and no third: two shots, which sink each its
+  // own way, are the salvo. Then, or as soon as the nose no longer bears, it turns off that line, the way
+  // that the aim foresaw, and holds that way until the last shot has flown.
   constexpr int salvo_frames = 3;
   constexpr int salvo_shots = 2;
   const int now = survey.frame();
