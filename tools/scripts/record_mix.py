@@ -98,12 +98,18 @@ def main():
     parser.add_argument("--room", choices=["attack", "practice"], default="attack",
                         help="an attack on a rival's base, or the practice over one's own")
     parser.add_argument("--keep", help="where to keep the recording")
+    parser.add_argument("--display", type=int, help="an X display number of one's own; the first free one if not given")
     options = parser.parse_args()
     width = options.height * 16 // 9
-    server = ["Xvfb", "-displayfd", "1", "-noreset", "-br", "-screen", "0", f"{width}x{options.height}x24"]
+    if options.display is not None and Path(f"/tmp/.X{options.display}-lock").exists():
+        sys.exit(f"display :{options.display} is taken; choose another with --display")
+    where = [f":{options.display}"] if options.display is not None else ["-displayfd", "1"]
+    server = ["Xvfb", *where, "-noreset", "-br", "-screen", "0", f"{width}x{options.height}x24"]
     with tempfile.TemporaryDirectory() as folder, \
             running(server, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as xvfb:
-        display = ":" + xvfb.stdout.readline().strip()
+        if options.display is not None:
+            time.sleep(1)  # for the server to take its display
+        display = f":{options.display}" if options.display is not None else ":" + xvfb.stdout.readline().strip()
         mix = options.keep or f"{folder}/mix.f32"
         start, end = record(options, display, width, mix)
         measured = list(blocks(mix, start, end))
