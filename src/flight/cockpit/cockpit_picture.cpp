@@ -1,5 +1,9 @@
 #include "flight/cockpit/cockpit_picture.hpp"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "core/ui/easing.hpp"
 #include "core/ui/plates.hpp"
 #include "core/ui/text.hpp"
@@ -70,16 +74,22 @@ void draw_lever_hint(Canvas& canvas, Vec2 handle, double pulse) {
 }
 
 // The slam keys lie at the ends of the track and the step keys between them, on the side away from the
-// buttons; the take-off key beside the place to which it would lift the lever.
+// buttons; the take-off key beside the place to which it would lift the lever, in the middle of the gap
+// between the caps around that place, so that it touches neither.
 void draw_lever_caps(Canvas& canvas, const Game& game, const LeverPlace& place, std::optional<int> lift_off) {
-  const auto cap = [&](Control control, int position) {
-    draw_key_cap(canvas, game, control, place.point_of(position) - Vec2{90, 0});
+  constexpr int step_up_cap = 10, step_down_cap = 6;
+  const auto cap = [&](Control control, double position) {
+    draw_key_cap(canvas, game, control, Vec2{place.lev_cx - 90, LeverPlace::y_of(position)});
   };
   cap(Control::lever_slam_up, lever_top_position);
-  cap(Control::lever_up, 10);
-  cap(Control::lever_down, 6);
+  cap(Control::lever_up, step_up_cap);
+  cap(Control::lever_down, step_down_cap);
   cap(Control::lever_slam_down, 0);
-  if (lift_off) cap(Control::take_off, *lift_off);
+  if (!lift_off) return;
+  constexpr std::array caps{0, step_down_cap, step_up_cap, lever_top_position};
+  const auto above = std::ranges::upper_bound(caps, *lift_off);
+  const double gap_middle = above == caps.end() ? lever_top_position : (*above + *std::prev(above)) / 2.0;
+  cap(Control::take_off, gap_middle);
 }
 
 void draw_glow(Canvas& canvas, const ControlPlace& place, Color color) {
